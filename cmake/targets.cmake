@@ -1,0 +1,57 @@
+# How a folder becomes a target. Sources are found, never listed: a new file needs no edit here.
+
+# Adds every subfolder of `folder` that has a CMakeLists.txt.
+function(curbhop_add_subdirectories folder)
+    file(GLOB lists CONFIGURE_DEPENDS ${folder}/*/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+        get_filename_component(subfolder ${list} DIRECTORY)
+        add_subdirectory(${subfolder})
+    endforeach()
+endfunction()
+
+# Gives `target` the files that match the patterns, compiled with the precompiled header `pch`.
+function(curbhop_sources target pch)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${PROJECT_BINARY_DIR}/${pch}.pch")
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/${pch}.pch)
+    add_dependencies(${target} ${pch})
+endfunction()
+
+# curbhop_library(NAME [USES target...] [PACKAGES pkg-config-name...])
+# A library of every source in the current folder and below. It is linked whole, because templates register
+# themselves and nothing else refers to their files.
+function(curbhop_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PACKAGES")
+    add_library(${name}_code STATIC)
+    curbhop_sources(${name}_code precompiled *.cpp)
+    if(arg_PACKAGES)
+        pkg_check_modules(${name}_packages REQUIRED QUIET IMPORTED_TARGET GLOBAL ${arg_PACKAGES})
+        target_link_libraries(${name}_code PRIVATE PkgConfig::${name}_packages)
+    endif()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code> ${arg_USES})
+endfunction()
+
+# curbhop_program(NAME SOURCES pattern... USES target...)
+function(curbhop_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_executable(${name})
+    curbhop_sources(${name} precompiled ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_USES})
+    add_dependencies(programs ${name})
+endfunction()
+
+# curbhop_tests(NAME USES target...)
+# A program of every test in the current folder and below. Each test runs in a process of its own.
+function(curbhop_tests name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    add_executable(${name})
+    curbhop_sources(${name} precompiled_tests *.cpp)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE test_support ${arg_USES})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()

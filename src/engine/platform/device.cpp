@@ -1,0 +1,89 @@
+#include "engine/platform/device.h"
+
+#include "engine/base/log.h"
+#include "engine/base/text/text.h"
+
+#include <SDL2/SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include <fstream>
+
+namespace engine {
+namespace {
+
+/// The rest of the first line that starts with `key`, without separators and quotes around it.
+std::string ReadFact(const char* file, std::string_view key = "") {
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t first = line.find_first_not_of(" \t:=\"", key.size());
+        if (line.starts_with(key) && first != line.npos)
+            return line.substr(first, line.find_last_not_of(" \"") + 1 - first);
+    }
+    return "Unknown";
+}
+
+} // namespace
+
+DeviceFacts ReadDeviceFacts() {
+    utsname system{};
+    uname(&system);
+    return {
+        .platform = SDL_GetPlatform(),
+        .operatingSystem =
+            fmt::format("{} ({} {})", ReadFact("/etc/os-release", "PRETTY_NAME"), system.sysname, system.release),
+        .model = ReadFact("/sys/devices/virtual/dmi/id/product_name"),
+        .name = system.nodename,
+        .processor = ReadFact("/proc/cpuinfo", "model name"),
+        .processorCount = SDL_GetCPUCount(),
+        .memoryMb = SDL_GetSystemRAM(),
+    };
+}
+
+double ResidentMemoryMb() {
+    const std::string kilobytes = Split(ReadFact("/proc/self/status", "VmRSS"), ' ').front();
+    return ParseNumber<double>(kilobytes).value_or(0) / 1024;
+}
+
+bool IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0)
+        return true; // cannot tell, so let a request find out
+    bool reachable = false;
+    for (const ifaddrs* each = interfaces; each; each = each->ifa_next)
+        reachable |= (each->ifa_flags & IFF_UP) != 0;
+    freeifaddrs(interfaces);
+    return reachable;
+}
+
+void KeepScreenAwake(bool awake) {
+    awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
+std::string ClipboardText() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+    return text ? text.get() : "";
+}
+
+void SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+bool IsOpenableAddress(std::string_view address) {
+    const auto hasScheme = [&](std::string_view scheme) {
+        return address.size() > scheme.size() && EqualsIgnoringCase(address.substr(0, scheme.size()), scheme);
+    };
+    return (hasScheme("http://") || hasScheme("https://") || hasScheme("mailto:")) &&
+           std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
+}
+
+bool OpenAddress(const std::string& address) {
+    // SDL passes the address to the desktop's opener as one argument.
+    if (IsOpenableAddress(address) && SDL_OpenURL(address.c_str()) == 0)
+        return true;
+    LogWarning("Could not open the address {}", address);
+    return false;
+}
+
+} // namespace engine

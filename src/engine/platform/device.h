@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The machine that the game runs on, and the services of its desktop.
+namespace engine {
+
+struct DeviceFacts {
+    std::string platform;
+    std::string operatingSystem;
+    std::string model;
+    std::string name;
+    std::string processor;
+    int processorCount = 0;
+    int memoryMb = 0;
+};
+
+DeviceFacts ReadDeviceFacts();
+/// The memory that this process occupies now.
+double ResidentMemoryMb();
+/// Whether any network interface is up. Loopback counts: the server may be in this very process.
+bool IsNetworkReachable();
+void KeepScreenAwake(bool awake);
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+/// Whether it is an http, https or mailto address with no blank or control character in it.
+bool IsOpenableAddress(std::string_view address);
+/// Hands such an address to the user's browser or mail program, through no shell. Says whether that worked.
+bool OpenAddress(const std::string& address);
+
+} // namespace engine
