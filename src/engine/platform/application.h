@@ -62,8 +62,8 @@ private:
     PhaseHook polling{Phase::Input, [this] { PollEvents(); }};
     Assets assets;
     HttpClient http;
+    Renderer renderer{window};
     SceneTree scenes;
-    PhaseHook presenting{Phase::Present, [this] { window.Present(); }};
 };
 
 } // namespace engine
