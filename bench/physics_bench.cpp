@@ -40,7 +40,7 @@ void StepOfCarsInACity(benchmark::State& state) {
 }
 BENCHMARK(StepOfCarsInACity)->Arg(0)->Arg(10)->Unit(benchmark::kMicrosecond);
 
-/// Aim: under 300 ms.
+/// Mostly the making of the `CollisionMesh`, which a game can do in the background.
 void LoadACity(benchmark::State& state) {
     for (auto _ : state) {
         MainLoop loop;

@@ -80,12 +80,12 @@ TEST_F(WheelColliderTest, HopsAndHopsHigherInRhythm) {
     const PlainCar car;
     const float once = HighestHop(car, [](int step) { return step == 30; });
     const float inRhythm = HighestHop(car, [&](int) {
-        return FrontClearance(car) < 0.02f && car.wheels[0]->GroundHit() && car.wheels[0]->GroundHit()->force > 0;
+        const std::optional<WheelHit>& hit = car.wheels[0]->GroundHit();
+        return hit && hit->force > 0 && car.body->PointVelocity(hit->point).y > -0.5f; // the bottom of a landing
     });
     EXPECT_GT(once, 0.25f);
     EXPECT_GT(inRhythm, 0.8f);
     EXPECT_GT(car.node->Up().y, 0.5f);
-    fmt::print("DBG hop {} {}\n", once, inRhythm);
 }
 
 TEST_F(WheelColliderTest, ADropNeitherSinksThroughNorGainsEnergy) {

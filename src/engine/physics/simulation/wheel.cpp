@@ -179,7 +179,7 @@ void Wheel::FindGround(const ShapeTree& shapes, const Motion& motion) {
     groundDistance = ground->distance;
     uprightness = glm::dot(ground->normal, up);
     SoftenKerb();
-    hit.reset();
+    const bool wasGrounded = std::exchange(hit, std::nullopt).has_value();
     if (ground->distance <= reach)
         hit = WheelHit{ground->collider, ground->point, ground->normal};
 
@@ -194,7 +194,8 @@ void Wheel::FindGround(const ShapeTree& shapes, const Motion& motion) {
     normal.Aim(*body, ground->point, ground->normal, velocity);
     forward.Aim(*body, ground->point, heading, velocity);
     sideways.Aim(*body, ground->point, glm::cross(ground->normal, heading), velocity);
-    travelSpeed = forward.Speed(motion);
+    if (!wasGrounded)
+        travelSpeed = forward.Speed(motion);
 }
 
 // A ray meets the whole height of a kerb in one step, and a spring that is stiff enough to hop would throw the car.
@@ -277,6 +278,7 @@ void Wheel::Finish(const Motion& motion) {
 
     if (hit) {
         const float speed = forward.Speed(motion);
+        travelSpeed = speed;
         slip = Vec2(spin * settings.radius - speed, sideways.Speed(motion)) / std::max(std::abs(speed), slipSpeedFloor);
         hit->force = normal.impulse / dt;
         hit->forwardSlip = slip.x;

@@ -80,7 +80,7 @@ private:
     Axis forward;
     Axis sideways;
     float freeSpin = 0;    ///< after the motor, before the brake and the ground
-    float travelSpeed = 0; ///< along the tyre, when the step began
+    float travelSpeed = 0; ///< along the tyre, after the last step: gravity must not make a halt look like travel
     Vec2 slip;             ///< forward and sideways
 
     std::optional<float> extension; ///< none before the first step

@@ -157,11 +157,17 @@ void World::Show(Body& body, const Pose& pose) {
         Show(*passenger, Pose(passenger->shown));
 }
 
+void World::ShowTruePose(Body& body) {
+    // A kinematic body may just have been carried off by the body above it, and then the node is right.
+    if (!body.teleported && body.pose != body.shown)
+        Show(body, body.pose);
+}
+
 void World::BeginStep() {
     Sync();
     for (Body* body : awake) {
         body->previous = body->pose;
-        Show(*body, body->pose);
+        ShowTruePose(*body);
     }
 }
 
@@ -209,8 +215,7 @@ void World::MoveBodies() {
     for (size_t i = 0; i < freeFractions.size(); ++i) {
         Body& body = *awake[i];
         Place(body, body.Advanced(freeFractions[i]));
-        if (!body.teleported) // else it is kinematic, and the body above it has just carried it off
-            Show(body, body.pose);
+        ShowTruePose(body);
         if (body.HasComeToRest())
             body.Sleep();
     }

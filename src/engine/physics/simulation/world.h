@@ -35,6 +35,7 @@ public:
 
 private:
     void TakePoseFromNode(Body& body);
+    void ShowTruePose(Body& body);
     void TakeIn(Shape& shape);
     void WakeAround(const Bounds& bounds);
     void FindContacts();
