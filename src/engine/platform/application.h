@@ -67,8 +67,8 @@ private:
     Audio audio;
     HttpClient http;
     Physics physics;
+    Renderer renderer{window};
     SceneTree scenes;
-    PhaseHook presenting{Phase::Present, [this] { window.Present(); }};
 };
 
 } // namespace engine
