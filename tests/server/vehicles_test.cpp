@@ -1,4 +1,5 @@
 #include "server/server_test.h"
+#include "server/store/database.h"
 
 namespace testing_support {
 namespace {
@@ -58,6 +59,16 @@ TEST_F(Vehicles, ASaleIsPaidOnceAndNeverTakesTheLastCar) {
     EXPECT_EQ(ann.Balance("Gold"), 1100); // 100.5 goes to the even side
     EXPECT_FALSE(ann.Does("vehicles/sell", kept));
     EXPECT_EQ(ann.Vins(), List(kept));
+}
+
+TEST_F(Vehicles, ACarOnTheMarketIsHiddenAndNeitherSoldNorCounted) {
+    const std::string listed = ann.Buy(CheapCar());
+    const std::string driven = ann.Buy(CheapCar());
+    server::Database(settings.dataFolder / "server.db").Run("UPDATE vehicles SET on_market = 1 WHERE vin = ?", listed);
+
+    EXPECT_EQ(Each(ann.Get("vehicles/list/my").At("Vehicles"), "hidden"), List(true, false));
+    EXPECT_FALSE(ann.Does("vehicles/sell", listed));
+    EXPECT_FALSE(ann.Does("vehicles/sell", driven));
 }
 
 TEST_F(Vehicles, OthersMayLookButNotTouch) {
