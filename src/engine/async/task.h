@@ -26,6 +26,9 @@ public:
 
     bool IsDone() const { return !state || state->done; }
 
+    /// Whether the caller is being called from this coroutine, or from a task of the same object that it awaits.
+    bool IsRunning() const { return state && state->IsRunning(); }
+
     /// The value of a finished task, or its error thrown.
     T Result() const {
         if (!IsDone())
