@@ -32,6 +32,9 @@ TEST_F(Transport, AnswersOddRequestsByTheirStatus) {
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(HttpConnection(server.Url()).Exchange(request).status, status) << request;
+
+    const Json tinyValues = Json::Array(300'000, 0);
+    EXPECT_EQ(ann.Send("POST", "feedback/report", tinyValues.Dump()).status, 413);
 }
 
 TEST_F(Transport, AStalledConnectionDisturbsNobodyAndIsDropped) {

@@ -7,6 +7,14 @@
 namespace server {
 namespace {
 
+/// A body may be large for the sake of a picture, but everybody would wait while millions of tiny values were parsed.
+/// This leaves room for a car with thousands of decals.
+constexpr int mostValues = 200'000;
+
+bool HasTooManyValues(std::string_view json) {
+    return std::ranges::count_if(json, [](char c) { return c == ',' || c == '[' || c == '{'; }) > mostValues;
+}
+
 HttpReply ReplyToFailure(const Route& route, const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
@@ -29,6 +37,8 @@ void Api::Handle(HttpRequest request, HttpServer::Respond respond) {
     const Route* route = FindRoute(request.method, request.path);
     if (!route)
         return respond({404, "null"});
+    if (HasTooManyValues(request.body))
+        return respond({413, "null"});
 
     auto reply = std::make_shared<HttpReply>();
     auto work = [this, route, reply, request = std::move(request)](Database& db) {
