@@ -65,8 +65,8 @@ private:
     Assets assets;
     Audio audio;
     HttpClient http;
+    Renderer renderer{window};
     SceneTree scenes;
-    PhaseHook presenting{Phase::Present, [this] { window.Present(); }};
 };
 
 } // namespace engine
