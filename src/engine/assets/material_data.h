@@ -14,7 +14,7 @@ enum class Look {
     Plain,    ///< as glossy and as metallic as its numbers say: rubber, vinyl, floors, brushed metal
     CarPaint, ///< a base coat under a mirror-smooth clear coat
     Candy,    ///< car paint with sparkling flakes
-    Detailed, ///< car paint with a second, patterned texture over its base coat
+    Detailed, ///< car paint whose texture is a pattern in the base coat
     Chrome,   ///< a mirror tinted by the colour
     Glass,    ///< reflects, and hides as much of what is behind it as the colour's alpha says
     Emissive, ///< glossy, and gives off its emission: lamp lenses, neon tubes

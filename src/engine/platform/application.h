@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/async/main_loop.h"
+#include "engine/audio/audio.h"
 #include "engine/base/event.h"
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
@@ -21,6 +22,7 @@ public:
         Path dataFolder; ///< created when missing
         Path assetFolder = BakedFolder();
         HttpClient::Settings http;
+        SoundOutput sound = SoundOutput::Speakers; ///< an offscreen window never uses the speakers
     };
 
     explicit Application(const Settings& settings);
@@ -61,6 +63,7 @@ private:
     MainLoop loop;
     PhaseHook polling{Phase::Input, [this] { PollEvents(); }};
     Assets assets;
+    Audio audio;
     HttpClient http;
     Renderer renderer{window};
     SceneTree scenes;

@@ -2,11 +2,17 @@
 
 #include "engine/assets/image.h"
 #include "engine/async/main_loop.h"
+#include "engine/base/ref.h"
 #include "engine/base/singleton.h"
+#include "engine/render/quality.h"
 
 #include <functional>
 
 namespace engine {
+
+class Camera;
+class Pipeline;
+class Texture;
 
 /// What the renderer draws on: something with an OpenGL ES 3 context that is current.
 class Display {
@@ -40,6 +46,7 @@ public:
 
     /// While off, frames draw nothing; what cameras see is still known.
     bool drawing = true;
+    Quality quality;
 
     /// Draws the screens over the world. It is called with the window bound whole, and with depth test, culling,
     /// scissor and blending off; it may leave any state behind.
@@ -48,6 +55,8 @@ public:
     /// been drawn this frame, and resets the state as above. Those that are left over are drawn last.
     void DrawOverlayCameras(int upToOrder);
 
+    /// Draws one camera now, into `target` or else the window.
+    void DrawCamera(const Camera& camera, const Texture* target);
     void CountDraw(int triangles);
 
 private:
@@ -56,6 +65,9 @@ private:
     void BindScreen();
 
     Display& display;
+    std::unique_ptr<Pipeline> pipeline;
+    std::vector<Ref<Camera>> waitingOverlays; ///< in order
+    std::optional<bool> synchronised;
     Stats stats;
     PhaseHook presenting{Phase::Present, [this] { RunFrame(); }};
 };

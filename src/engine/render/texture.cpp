@@ -5,6 +5,15 @@
 #include <epoxy/gl.h>
 
 namespace engine {
+namespace {
+
+void Unpremultiply(Pixel& pixel) {
+    if (pixel.a != 0 && pixel.a != 255)
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+            *channel = static_cast<uint8_t>(std::min(255, *channel * 255 / pixel.a));
+}
+
+} // namespace
 
 Texture::Texture(Image picture, Settings settings)
     : image(picture.IsEmpty() ? Image({1, 1}) : std::move(picture)), settings(settings) {}
@@ -36,7 +45,9 @@ Image Texture::Read() const {
     if (!framebuffer)
         return image;
     BindAsTarget();
-    return gl::ReadBack(Size());
+    Image drawn = gl::ReadBack(Size());
+    std::ranges::for_each(drawn.Pixels(), Unpremultiply);
+    return drawn;
 }
 
 void Texture::Bind(int unit) const {

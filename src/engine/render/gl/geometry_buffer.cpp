@@ -28,8 +28,12 @@ void GeometryBuffer::UploadBytes(std::span<const std::byte> vertices, std::span<
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size_bytes()), triangles.data(), usage);
 }
 
-void GeometryBuffer::Draw(int firstIndex, int indexCount, int instances) const {
+void GeometryBuffer::Bind() const {
     glBindVertexArray(array.Name());
+}
+
+void GeometryBuffer::Draw(int firstIndex, int indexCount, int instances) const {
+    Bind();
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), instances);
     Renderer::Get().CountDraw(indexCount / 3 * instances);

@@ -32,6 +32,7 @@ public:
     void Upload(const Vertices& vertices, std::span<const uint32_t> triangles) {
         UploadBytes(std::as_bytes(std::span(vertices)), triangles);
     }
+    void Bind() const;
     /// With the program in use; counted in the frame's statistics.
     void Draw(int firstIndex, int indexCount, int instances = 1) const;
 
