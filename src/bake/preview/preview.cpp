@@ -24,9 +24,9 @@ struct Shot {
 };
 
 constexpr Shot shots[] = {
-    {{0, 0}, {1000, 600}, 142, 11, Atmosphere::GoldenHour}, {{1000, 0}, {1000, 600}, -38, 14, Atmosphere::Studio},
-    {{0, 600}, {1000, 400}, 90, 1, Atmosphere::GoldenHour}, {{1000, 600}, {500, 400}, 180, 3, Atmosphere::Studio},
-    {{1500, 600}, {500, 400}, 0, 3, Atmosphere::Studio},    {{0, 1000}, {1000, 440}, 90, 65, Atmosphere::Studio},
+    {{0, 0}, {1000, 600}, 142, 11, Atmosphere::GoldenHour},    {{1000, 0}, {1000, 600}, -38, 14, Atmosphere::Studio},
+    {{0, 600}, {1000, 400}, 90, 1, Atmosphere::GoldenHour},    {{1000, 600}, {500, 400}, 180, 3, Atmosphere::Studio},
+    {{1500, 600}, {500, 400}, 0, 3, Atmosphere::Studio},       {{0, 1000}, {1000, 440}, 90, 65, Atmosphere::Studio},
     {{1000, 1000}, {1000, 440}, 105, -50, Atmosphere::Studio},
 };
 
@@ -43,7 +43,8 @@ Node& AddFloor(const Bounds& bounds) {
 
     Projector& shadow = floor.AddChild("Shadow").AddComponent<Projector>();
     shadow.GetNode().SetPosition(foot + axis::up * 0.001f);
-    shadow.lens = {.nearClip = 0, .farClip = 1, .orthographic = true, .orthographicSize = 0.62f * bounds.Size().z + 0.001f};
+    shadow.lens = {
+        .nearClip = 0, .farClip = 1, .orthographic = true, .orthographicSize = 0.62f * bounds.Size().z + 0.001f};
     shadow.aspect = (0.72f * bounds.Size().x + 0.001f) / shadow.lens.orthographicSize;
     return floor;
 }
@@ -65,7 +66,8 @@ void Frame(Camera& camera, const Bounds& bounds, const Shot& shot) {
 
 Image DrawPreview(const Path& bakedFolder, std::string_view address) {
     const TemporaryFolder data;
-    Application application({.window = {.size = {64, 64}, .offscreen = true}, .dataFolder = data.path, .assetFolder = bakedFolder});
+    Application application(
+        {.window = {.size = {64, 64}, .offscreen = true}, .dataFolder = data.path, .assetFolder = bakedFolder});
     Renderer::Get().quality = {.shadows = Quality::bestShadows - 1, .detailBias = infinity};
 
     const std::shared_ptr<Model> model = Assets::Load<Model>(address);

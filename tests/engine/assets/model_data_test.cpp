@@ -1,5 +1,4 @@
 #include "engine/assets/model_data.h"
-
 #include "support/matchers.h"
 
 #include <tiny_gltf.h>
@@ -21,7 +20,8 @@ MeshData Triangle() {
 
 ModelData Cart() {
     ModelData model{{.name = "Cart"}};
-    ModelNode& wheel = model.root.AddPart("Left", Triangle(), {.name = "Rim", .look = Look::Chrome, .texture = "Spokes"});
+    ModelNode& wheel =
+        model.root.AddPart("Left", Triangle(), {.name = "Rim", .look = Look::Chrome, .texture = "Spokes"});
     wheel.position = {1, 2, 3};
     wheel.rotation = FromEuler({10, 20, 30});
     wheel.AddCoarser(30, Triangle());
@@ -59,7 +59,8 @@ TEST(ModelData, IsRightHandedGltfToAnotherReader) {
     const Bytes file = Cart().ToGlb();
     tinygltf::Model model;
     std::string problems;
-    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &problems, &problems, file.data(), file.size())) << problems;
+    ASSERT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromMemory(&model, &problems, &problems, file.data(), file.size()))
+        << problems;
 
     EXPECT_EQ(problems, "");
     EXPECT_THAT(model.nodes.at(0).translation, testing::ElementsAre(-1, 2, 3));

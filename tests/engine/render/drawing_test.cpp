@@ -1,3 +1,6 @@
+#include "engine/assets/font.h"
+#include "engine/base/system/files.h"
+#include "engine/render/drawables/world_text.h"
 #include "engine/base/text/enum_name.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -173,6 +176,22 @@ TEST_F(Drawing, EffectsShowWhereTheyStand) {
         EXPECT_GT(Seen({x, 1, 0}).r, 0.7f) << x;
     flare.beamAngle = 80;
     EXPECT_EQ(Seen({-2, 1, 0}).r, 0) << "the lamp points away";
+}
+
+TEST_F(Drawing, TextReadsFromLeftToRightAndShrinksToFit) {
+    camera.background = Camera::Background::Color;
+    WorldText& label = Node::Create("Label").AddComponent<WorldText>();
+    label.GetNode().SetPosition(ballCenter);
+    label.font = std::make_shared<Font>(ReadFile("/usr/share/fonts/opentype/inter/Inter-Regular.otf"));
+    label.fontSize = 3;
+    label.text = "L";
+
+    EXPECT_GT(Seen({-0.45f, 1.7f, 0}).r, 0.9f) << "the stem";
+    EXPECT_GT(Seen({0.4f, 0.04f, 0}).r, 0.9f) << "the foot";
+    EXPECT_EQ(Seen({0.45f, 1.7f, 0}).r, 0);
+    label.text = "Low and slow";
+    label.maxWidth = 2;
+    EXPECT_FLOAT_EQ(label.WorldBounds().Size().x, 2);
 }
 
 TEST_F(Drawing, LikeThingsAreDrawnTogetherAndCoarserWithDistance) {

@@ -48,7 +48,8 @@ TEST_F(Scenery, VisibilityFollowsPoseMeshAndMaskAtOnce) {
 
 TEST_F(Scenery, InstancesOfAModelShareItsMeshesAndABadOneIsReportedOnce) {
     ModelData data{{.name = "Car"}};
-    data.root.AddChild("Axle", {0, 1, 2}).AddPart("Wheel", Ball(3)->Data(), {.look = Look::Chrome}).extras["side"] = "left";
+    data.root.AddChild("Axle", {0, 1, 2}).AddPart("Wheel", Ball(3)->Data(), {.look = Look::Chrome}).extras["side"] =
+        "left";
     const TemporaryFolder folder;
     WriteFile(folder.path / "Car.glb", data.ToGlb());
     WriteTextFile(folder.path / "Wreck.glb", "glTF");
@@ -66,6 +67,18 @@ TEST_F(Scenery, InstancesOfAModelShareItsMeshesAndABadOneIsReportedOnce) {
         EXPECT_FALSE(InstantiateModel(address));
         EXPECT_LOGGED_ERROR(address);
     }
+}
+
+TEST_F(Scenery, AMaterialWhosePicturesAreBadNamesThemAndDoesWithout) {
+    const Bytes png = Image({8, 8}, colors::white).ToPng();
+    const TemporaryFolder folder;
+    WriteFile(folder.path / "Torn.png", std::span(png).first(png.size() / 2));
+    const Assets assets(folder.path);
+
+    const Material material = Material::From({.texture = "Torn", .emissionMap = "Lost"});
+    EXPECT_FALSE(material.texture || material.emissionMap);
+    EXPECT_LOGGED_ERROR("Torn");
+    EXPECT_LOGGED_ERROR("Lost");
 }
 
 TEST_F(Scenery, ParticlesAreEmittedForTheirDurationAndThenDieOut) {

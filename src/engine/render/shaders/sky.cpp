@@ -103,7 +103,9 @@ vec4 Photographed(vec3 direction) {
 
 void main() {
     vec3 direction = FromSquare(vUv);
-    vec3 light = Land(SkyLight(direction).rgb, direction);
+    // A real sky is far brighter than a screen can show it, above all low down, and paint has to show that.
+    float low = 1.0 - clamp(direction.y * 1.6, 0.0, 1.0);
+    vec3 light = Land(SkyLight(direction).rgb * (1.0 + 1.5 * low * low), direction);
 #if Captured
     vec4 near = Photographed(direction);
     light = mix(light, UndoToneMap(min(near.rgb / max(near.a, 0.01), 1.0)), near.a);

@@ -170,7 +170,7 @@ Shading Shade(vec3 albedo) {
     sheen *= max(1.0 + tilt.x * resolved, 0.0);
     diffuse += (albedo + 0.1) * uSecondColor * sun * (glint * 0.07 * resolved);
 #endif
-    diffuse = diffuse * (1.0 - uMetallic * (0.75 - 0.35 * facing)) + pearl * sheen * (0.06 + 0.7 * uMetallic);
+    diffuse = diffuse * (0.8 - uMetallic * (0.68 - 0.25 * facing)) + pearl * sheen * (0.05 + 0.5 * uMetallic);
 #endif
     return Shading(diffuse * (1.0 - fresnel), reflection, fresnel);
 #endif
@@ -236,8 +236,9 @@ void main() {
 } // namespace
 
 const ShaderSource& Surface() {
-    static const ShaderSource source{{"#define VARYING out\n", interface, vertex},
-                                     {"#define VARYING in\n", interface, toneMapping, surroundings, lighting, fragment}};
+    static const ShaderSource source{
+        {"#define VARYING out\n", interface, vertex},
+        {"#define VARYING in\n", interface, toneMapping, surroundings, lighting, fragment}};
     return source;
 }
 
