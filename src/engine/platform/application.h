@@ -7,6 +7,7 @@
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
 
@@ -65,6 +66,7 @@ private:
     Assets assets;
     Audio audio;
     HttpClient http;
+    Physics physics;
     Renderer renderer{window};
     SceneTree scenes;
 };
