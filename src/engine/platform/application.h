@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
+#include "engine/input/devices/device_reader.h"
 #include "engine/net/http_client.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
@@ -59,6 +60,8 @@ private:
     Window window;
     StoredSettings storedSettings;
     MainLoop loop;
+    Input input;
+    DeviceReader deviceReader;
     PhaseHook polling{Phase::Input, [this] { PollEvents(); }};
     Assets assets;
     HttpClient http;
