@@ -26,6 +26,9 @@ public:
 
     bool IsDone() const { return !state || state->done; }
 
+    /// Whether the caller is being called from this coroutine, or from a task of the same object that it awaits.
+    bool IsRunning() const { return state && state->IsRunning(); }
+
     /// The value of a finished task, or its error thrown.
     T Result() const {
         if (!IsDone())
@@ -110,17 +113,45 @@ struct Returns<void> : Frame {
 };
 
 template <class T>
+inline constexpr bool borrows = std::is_reference_v<T> || std::is_pointer_v<T> || std::ranges::enable_view<T>;
+template <class T>
+inline constexpr bool borrows<std::reference_wrapper<T>> = true;
+template <class T>
+inline constexpr bool borrows<std::initializer_list<T>> = true;
+
+/// A reference in first place may be the coroutine's `this`, which is judged apart from the parameters.
+template <class... Parameters>
+struct Signature {
+    using Self = void;
+    static constexpr bool ownsParameters = (!borrows<Parameters> && ...);
+};
+template <class First, class... Rest>
+struct Signature<First&, Rest...> {
+    using Self = std::remove_const_t<First>;
+    static constexpr bool ownsParameters = (!borrows<Rest> && ...);
+};
+
+/// None, an object that the task can keep alive, or a lambda that has captured nothing.
+template <class T>
+concept SafeSelf = std::is_void_v<T> || std::derived_from<T, Object> || (std::is_empty_v<T> && requires(T f) { +f; });
+
+template <class T, class Self>
 struct Promise : Returns<T> {
     Promise() : Returns<T>(std::make_shared<TaskResult<T>>(), nullptr) {}
-    template <std::derived_from<Object> Self>
-    explicit Promise(Self& self, const auto&...)
+    template <std::derived_from<Object> Owner>
+    explicit Promise(Owner& self, const auto&...)
         : Returns<T>(std::make_shared<TaskResult<T>>(), self.Object::shared_from_this()) {}
 
     Task<T> get_return_object() {
         this->handle = std::coroutine_handle<Promise>::from_promise(*this);
         return Task<T>(std::static_pointer_cast<TaskResult<T>>(this->state));
     }
-    std::suspend_never initial_suspend() { return {}; }
+    // Checked here and not in the traits, where a lambda's type is not complete yet.
+    std::suspend_never initial_suspend() {
+        static_assert(SafeSelf<Self>, "A Task outlives its call: take no reference, capture nothing, and make it a "
+                                      "member only of an Object");
+        return {};
+    }
     auto final_suspend() noexcept {
         struct Ending : std::suspend_always {
             void await_suspend(std::coroutine_handle<Promise> ended) noexcept { ended.promise().End(); }
@@ -130,32 +161,12 @@ struct Promise : Returns<T> {
     void unhandled_exception() { this->state->error = std::current_exception(); }
 };
 
-template <class T>
-inline constexpr bool borrows = std::is_reference_v<T> || std::is_pointer_v<T> || std::ranges::enable_view<T>;
-template <class T>
-inline constexpr bool borrows<std::reference_wrapper<T>> = true;
-template <class T>
-inline constexpr bool borrows<std::initializer_list<T>> = true;
-
-/// What may stand first among a coroutine's parameters as its `this`: an object that the task can keep alive, or a
-/// lambda that has captured nothing.
-template <class T>
-concept SafeSelf =
-    std::is_lvalue_reference_v<T> && (std::derived_from<std::remove_cvref_t<T>, Object> ||
-                                      (std::is_empty_v<std::remove_cvref_t<T>> && requires(T f) { +f; }));
-
-template <class... Parameters>
-inline constexpr bool outliveTheCall = true;
-template <class First, class... Rest>
-inline constexpr bool outliveTheCall<First, Rest...> = (SafeSelf<First> || !borrows<First>) && (!borrows<Rest> && ...);
-
 } // namespace detail
 } // namespace engine
 
 template <class T, class... Parameters>
 struct std::coroutine_traits<engine::Task<T>, Parameters...> {
-    static_assert(engine::detail::outliveTheCall<Parameters...>,
-                  "A Task outlives its call: take parameters by value (no reference, pointer or view), capture "
-                  "nothing, and make it a member only of an Object");
-    using promise_type = engine::detail::Promise<T>;
+    using Signature = engine::detail::Signature<Parameters...>;
+    static_assert(Signature::ownsParameters, "A Task outlives its call: take no reference, pointer or view");
+    using promise_type = engine::detail::Promise<T, typename Signature::Self>;
 };

@@ -71,6 +71,13 @@ void TaskState::Stop() {
         helper->Stop();
 }
 
+bool TaskState::IsRunning() const {
+    if (!frame || !frame->awaited)
+        return frame != nullptr;
+    const Frame* inner = frame->awaited->frame;
+    return inner && inner->owner == frame->owner && frame->awaited->IsRunning();
+}
+
 void TaskState::RethrowError() {
     if (error) {
         errorSeen = true;

@@ -72,6 +72,7 @@ public:
     /// The caller must keep this state alive through the call.
     void Finish();
     void Stop();
+    bool IsRunning() const;
     void RethrowError();
 
     bool done = false;

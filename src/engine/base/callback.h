@@ -97,6 +97,8 @@ public:
 
     bool operator==(const Callback& other) const { return identity == other.identity; }
     bool BelongsTo(const Object& object) const { return identity.owner == object.Handle(); }
+    /// The type of the object that it belongs to, for the log.
+    std::string OwnerName() const { return identity.owner.IsAlive() ? identity.owner.Find()->TypeName() : "function"; }
 
 private:
     using Call = std::function<void(Args...)>;

@@ -103,6 +103,10 @@ Json JsonCodec<Curve>::Write(const Curve& value, const JsonSettings&) {
 }
 
 void JsonCodec<Curve>::Read(const Json& json, Curve& value, const JsonSettings&) {
+    if (json.IsNumber()) {
+        value = Curve::Constant(FromJson<float>(json));
+        return;
+    }
     if (json.AsArray().empty() || json.AsArray()[0].AsArray().size() == 2) {
         value = Curve::Smooth(FromJson<std::vector<Vec2>>(json));
         return;

@@ -12,6 +12,7 @@ Application::Application(const Settings& settings)
       window(settings.window),
       storedSettings(dataFolder / "settings.json"),
       assets(settings.assetFolder),
+      audio(settings.window.offscreen && settings.sound == SoundOutput::Speakers ? SoundOutput::None : settings.sound),
       http(settings.http) {
     CreatePrivateFolder(dataFolder);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/async/main_loop.h"
+#include "engine/audio/audio.h"
 #include "engine/base/event.h"
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
@@ -22,6 +23,7 @@ public:
         Path dataFolder; ///< created when missing
         Path assetFolder = BakedFolder();
         HttpClient::Settings http;
+        SoundOutput sound = SoundOutput::Speakers; ///< an offscreen window never uses the speakers
     };
 
     explicit Application(const Settings& settings);
@@ -64,6 +66,7 @@ private:
     DeviceReader deviceReader;
     PhaseHook polling{Phase::Input, [this] { PollEvents(); }};
     Assets assets;
+    Audio audio;
     HttpClient http;
     SceneTree scenes;
     PhaseHook presenting{Phase::Present, [this] { window.Present(); }};

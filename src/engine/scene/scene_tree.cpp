@@ -35,7 +35,7 @@ Task<> SceneTree::Unload(Ref<Scene> scene) {
 
 Ref<Scene> SceneTree::Build(std::string name, const Node::Builder& build, LoadMode mode) {
     const std::vector<Ref<Scene>> earlier = Scenes();
-    const Ref<Scene> scene = scenes.emplace_back(std::make_shared<Scene>(name));
+    const Ref<Scene> scene = CreateScene(name);
     if (mode == LoadMode::Single) {
         active = scene;
         loadedAt = Time::Now();
@@ -74,7 +74,7 @@ void SceneTree::Remove(Scene& scene) {
 Scene& SceneTree::ActiveScene() {
     if (!active) {
         const auto staying = std::ranges::find(scenes, false, [](const auto& scene) { return scene->unloading; });
-        active = staying != scenes.end() ? *staying : scenes.emplace_back(std::make_shared<Scene>("Empty"));
+        active = staying != scenes.end() ? **staying : CreateScene("Empty");
     }
     return *active;
 }

@@ -42,6 +42,9 @@ public:
     /// Destroys the scene's nodes in the next frame.
     static Task<> Unload(Ref<Scene> scene);
 
+    /// An empty scene beside the others, at once.
+    Scene& CreateScene(std::string name) { return *scenes.emplace_back(std::make_shared<Scene>(std::move(name))); }
+
     /// Where new roots go.
     Scene& ActiveScene();
     void SetActiveScene(Scene& scene) { active = scene; }

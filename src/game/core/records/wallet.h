@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/json/record.h"
+#include "engine/base/ordered_map.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Amounts by currency key.
+using Amounts = OrderedMap<std::string, int>;
+
+/// Balances, a price or a reward. It starts with money, gold and experience at 0, and can hold other keys too.
+/// In JSON it is a plain object of amounts.
+struct Wallet {
+    static constexpr char MONEY[] = "Money";
+    static constexpr char GOLD[] = "Gold";
+    static constexpr char XP[] = "XP";
+
+    Amounts amounts{{MONEY, 0}, {GOLD, 0}, {XP, 0}};
+
+    int Money() const { return amounts.ValueOr(MONEY, 0); }
+    int Gold() const { return amounts.ValueOr(GOLD, 0); }
+    int Xp() const { return amounts.ValueOr(XP, 0); }
+
+    void AddMoney(int amount) { Increase(MONEY, amount); }
+    void AddGold(int amount) { Increase(GOLD, amount); }
+    void AddXp(int amount) { Increase(XP, amount); }
+    /// A negative amount subtracts, also below zero.
+    void Increase(const std::string& key, int amount);
+
+    Json ToJson() const;
+    static Wallet FromJson(const Json& json);
+};
+
+} // namespace game
