@@ -10,6 +10,7 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/ui.h"
 
 union SDL_Event;
 
@@ -68,8 +69,9 @@ private:
     Assets assets;
     Audio audio;
     HttpClient http;
+    Renderer renderer{window};
+    Ui ui;
     SceneTree scenes;
-    PhaseHook presenting{Phase::Present, [this] { window.Present(); }};
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/math.h"
+#include "engine/render/renderer.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@ struct SDL_Window;
 namespace engine {
 
 /// The game's window and its OpenGL ES 3 context, which is current while this exists.
-class Window {
+class Window final : public Display {
 public:
     struct Settings {
         std::string title;
@@ -24,10 +24,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    IVec2 PixelSize() const;
-    void SetVerticalSync(bool enabled);
-    /// Shows what has been drawn.
-    void Present();
+    IVec2 PixelSize() const override;
+    void SetVerticalSync(bool enabled) override;
+    void Present() override;
 
 private:
     struct Video {

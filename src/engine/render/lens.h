@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/math/geometry.h"
+
+namespace engine {
+
+/// How much of the world a camera or a projector takes in, looking along its +Z.
+struct Lens {
+    float fieldOfView = 60; ///< from bottom to top
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    bool orthographic = false;
+    float orthographicSize = 5; ///< half the height, in metres
+
+    /// To clip space. `aspect` is width over height.
+    Mat4 Projection(float aspect) const;
+};
+
+/// From the world into the space of something that stands there, whatever its scale.
+Mat4 ViewMatrix(Vec3 position, Quat rotation);
+
+/// The part of the world that a matrix brings into clip space.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip);
+
+    /// May also be true for a box just outside a corner.
+    bool Touches(const Bounds& box) const;
+
+private:
+    std::array<Vec4, 6> planes;
+};
+
+} // namespace engine
