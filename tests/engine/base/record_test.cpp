@@ -66,7 +66,7 @@ TEST(Records, AreReadOverTheirDefaultsWhateverTheCase) {
     EXPECT_EQ(build.name, "");
     EXPECT_EQ(build.paints[0]->finish, Finish::Candy);
     EXPECT_EQ(build.paints[0]->gloss, 0.5f);
-    EXPECT_EQ(build.paints[1], nullptr);
+    EXPECT_EQ(build.paints.size(), 1u);
     EXPECT_EQ(build.offset, Vec2(1, 2));
 }
 

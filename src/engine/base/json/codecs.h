@@ -123,7 +123,8 @@ struct JsonCodec<std::shared_ptr<T>> {
     }
 };
 
-/// Reading replaces the list; null reads as empty.
+/// Reading replaces the list; null reads as empty. A list of shared records drops its nulls, so that whoever walks
+/// a list from outside need not test each entry.
 template <class T>
 struct JsonCodec<std::vector<T>> {
     static Json Write(const std::vector<T>& values, const JsonSettings& settings) {
@@ -135,6 +136,8 @@ struct JsonCodec<std::vector<T>> {
             return;
         values.resize(json.AsArray().size());
         detail::ReadItems(json.AsArray(), values, settings);
+        if constexpr (requires(T shared) { shared.use_count(); })
+            std::erase(values, nullptr);
     }
 };
 

@@ -11,6 +11,10 @@ void Fields::Add(const Field& field) {
     list.push_back(field);
 }
 
+void Fields::Derived(std::string_view key, Json value) {
+    (*this)(key, *derivedValues.emplace_back(std::make_unique<Json>(std::move(value))));
+}
+
 // An exact match comes first, so that a record can hold keys that differ only in case.
 const Fields::Field* Fields::Find(std::string_view key) const {
     auto found = std::ranges::find(list, key, &Field::key);

@@ -94,6 +94,9 @@ public:
         Add({key, &value, &WriteAs<T>, &ReadAs<T>, true});
     }
 
+    /// A value worked out from the others: it is written for whoever reads the text, and ignored when read back.
+    void Derived(std::string_view key, Json value);
+
     Json Write(const JsonSettings& settings) const;
     void Read(const Json& json, const JsonSettings& settings) const;
 
@@ -119,6 +122,7 @@ private:
     const Field* Find(std::string_view key) const;
 
     std::vector<Field> list;
+    std::vector<std::unique_ptr<Json>> derivedValues;
 };
 
 } // namespace engine
