@@ -25,9 +25,8 @@ bool Pointers::IsOverInterface(int pointerId) const {
 }
 
 void Pointers::Handle(const PointerInput& input) {
-    using enum PointerInput::Kind;
     // What is held must still be let go.
-    if (click && !click->IsEnabled() && input.kind != Up)
+    if (click && !click->IsEnabled() && input.kind != PointerInput::Kind::Up)
         return;
 
     Pointer& pointer = pointers[input.pointerId];
@@ -36,11 +35,11 @@ void Pointers::Handle(const PointerInput& input) {
         if (id == input.pointerId || (id < 0 && input.pointerId < 0))
             Move(each, input.position);
 
-    if (input.kind == Down) {
+    if (input.kind == PointerInput::Kind::Down) {
         Press(pointer);
-    } else if (input.kind == Up) {
+    } else if (input.kind == PointerInput::Kind::Up) {
         Release(pointer);
-    } else if (input.kind == Wheel) {
+    } else if (input.kind == PointerInput::Kind::Wheel) {
         pointer.event.wheel = input.wheel;
         Notify(FindHandling<WheelHandler>(pointer.event.hit), &WheelHandler::OnWheel, pointer.event);
     }
