@@ -91,11 +91,11 @@ void LayoutCarRow(CarRow& row) {
 }
 
 void LayoutHud(DrivingHud& hud) {
-    const Element sky = Element("Sky").With<UiImage>([](UiImage& image) {
+    Element sky = Element("Sky").With<UiImage>([](UiImage& image) {
         image.gradient = {Color::Rgb(0xf0a35e), Color::Rgb(0x4f78b0), 90};
         image.catchesPointer = true;
     });
-    sky.AddTo(hud.GetNode());
+    sky.Fill().AddTo(hud.GetNode());
     ScenePage(hud, "Ocean Drive", {
         Panel({Figure("88").Centered(), Caption("km/h").Centered()}).Gap(space::none).Width(size::tile).At(Anchor::BottomRight),
         Panel({MenuButton("Paint", Icon::FormatPaint), MenuButton("Wheels", Icon::TireRepair),
@@ -156,7 +156,7 @@ void Layout(Gallery& gallery) {
         Tabs({{"Controls", Icon::Tune, ControlsPage()},
               {"Garage", Icon::Garage, GaragePage(gallery)},
               {"Inbox", Icon::Mail, Panel({EmptyState(Icon::Mail, "No messages yet").Grow()})}}),
-    }, {Caption("Ready").Into(gallery.status), Stat(Icon::Paid, "48 250")});
+    }, {Caption("Ready").Literal().Into(gallery.status), Stat(Icon::Paid, "48 250")});
 }
 // clang-format on
 

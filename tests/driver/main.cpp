@@ -3,7 +3,7 @@
 #include "engine/base/random.h"
 #include "engine/base/system/command_line.h"
 #include "engine/base/text/text.h"
-#include "game/core/startup/launch.h"
+#include "apps/whole_game.h"
 
 #include <fstream>
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     CommandLine commandLine("curbhop-drive", "Plays the game by a script, with no display, as a person would.");
     commandLine.Option("SCRIPT", script, "The lines to play");
     commandLine.Option("--data-dir", dataFolder, "The data folder; an empty one unless given");
-    commandLine.Option("--server", options.serverUrl, "The address of the server to play on");
+    commandLine.Option("--server", options.serverUrl, "The URL of a server to play on, instead of the game's own");
     commandLine.Option("--size", size, "Of the window, as WxH");
     commandLine.Option("--seed", seed, "For the game's random numbers");
     commandLine.Option("--requests", requestsFile, "Gets one JSON line for each call to the server");
@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
 
         Driver driver; // first, so that it hears the errors of the start
         std::optional<Application> bareEngine;
-        std::optional<game::Launch> launch;
+        std::optional<WholeGame> wholeGame;
         if (gallery) {
             bareEngine.emplace(game::Launch::EngineSettings(options));
             OpenGallery();
         } else {
-            launch.emplace(options);
+            wholeGame.emplace(options);
         }
         Renderer::Get().drawing = false;
         if (!requestsFile.empty())

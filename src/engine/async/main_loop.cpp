@@ -65,6 +65,7 @@ void MainLoop::RunSteps() {
     while (Time::FixedNow() + Time::step <= clocks.now + roundOff) {
         ++clocks.stepCount;
         clocks.inStep = true;
+        Run(Phase::BeginStep);
         Run(Phase::FixedUpdate);
         Run(Phase::Physics);
         services->waits.ResumeAfterStep();

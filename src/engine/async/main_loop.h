@@ -10,9 +10,10 @@
 
 namespace engine {
 
-/// The parts of a frame, in order. The two step phases run once per physics step: not at all, or several times.
+/// The parts of a frame, in order. The three step phases run once per physics step: not at all, or several times.
 enum class Phase {
     Input,       ///< devices are read and their events dispatched
+    BeginStep,   ///< bodies go back from their drawn poses to their true ones
     FixedUpdate, ///< components' step hooks
     Physics,     ///< the solver and its contacts; then waits for the next step resume
     Interpolate, ///< bodies are posed for this frame

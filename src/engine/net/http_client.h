@@ -38,8 +38,8 @@ struct HttpResponse {
     std::optional<std::string> Header(std::string_view name) const;
 };
 
-/// Sends any number of requests at once on a thread of its own. Redirects are not followed, so a request's
-/// credentials go only where they were addressed.
+/// Sends any number of requests at once on a thread of its own. Redirects are followed, but the "Authorization"
+/// header goes only to the server that it was addressed to.
 class HttpClient : public Singleton<HttpClient> {
 public:
     struct Settings {

@@ -8,6 +8,7 @@
 #include "engine/base/system/stored_settings.h"
 #include "engine/input/devices/device_reader.h"
 #include "engine/net/http_client.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui.h"
@@ -69,6 +70,7 @@ private:
     Assets assets;
     Audio audio;
     HttpClient http;
+    Physics physics;
     Renderer renderer{window};
     Ui ui;
     SceneTree scenes;

@@ -84,6 +84,10 @@ void Component::CancelDelayedCalls() {
     StopAll(delayedCalls);
 }
 
+void Component::WatchPlacement() {
+    node->watched = true;
+}
+
 void Component::FixedUpdate() {
     Unneeded(fixedTick);
 }

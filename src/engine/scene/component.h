@@ -60,6 +60,10 @@ protected:
     virtual void OnParentChanged() {}
     /// For components that have woken: a child of this node came, went, moved or was switched on or off.
     virtual void OnChildrenChanged() {}
+    /// After `WatchPlacement`: the node's layer changed, or its world pose did since that was last read. It comes in
+    /// the middle of the change, so only take note.
+    virtual void OnPlacementChanged() {}
+    void WatchPlacement();
 
     /// A component that can be cloned returns `std::make_shared<Self>(*this)`; one that cannot makes `Clone` fail.
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }

@@ -116,6 +116,11 @@ void Node::DestroyChildren() {
         child->Destroy();
 }
 
+void Node::SetLayer(Layer value) {
+    if (std::exchange(layer, value) != value)
+        TellWatchers();
+}
+
 void Node::SetLayerOfSubtree(Layer value) {
     for (const Ref<Node>& node : Subtree())
         node->SetLayer(value);
@@ -214,6 +219,12 @@ void Node::Tell(Reach reach, void (Component::*hook)()) const {
 void Node::TellParentOfChange() const {
     if (parent)
         parent->Tell(Reach::Self, &Component::OnChildrenChanged);
+}
+
+void Node::TellWatchers() const {
+    if (watched)
+        for (const std::shared_ptr<Component>& component : components)
+            component->OnPlacementChanged();
 }
 
 bool Node::IsWithin(const Node& ancestor) const {

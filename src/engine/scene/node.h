@@ -44,7 +44,7 @@ public:
     std::string tag;
 
     Layer GetLayer() const { return layer; }
-    void SetLayer(Layer value) { layer = value; }
+    void SetLayer(Layer value);
     void SetLayerOfSubtree(Layer value);
 
     /// The node's own switch.
@@ -204,6 +204,7 @@ private:
     void SpreadActive(std::vector<Ref<Component>>& affected);
     void Tell(Reach reach, void (Component::*hook)()) const;
     void TellParentOfChange() const;
+    void TellWatchers() const;
     void CopyInto(Node& copy, CloneMap& map) const;
 
     const WorldPose& World() const {
@@ -231,6 +232,7 @@ private:
     bool activeInHierarchy = false;
     bool underConstruction = true;
     bool dying = false;
+    bool watched = false;
 };
 
 } // namespace engine

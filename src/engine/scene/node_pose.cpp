@@ -23,6 +23,7 @@ Quat Mirrored(Quat rotation, Vec3 mirror) {
 void Node::PoseChanged() {
     if (std::exchange(world.stale, true))
         return;
+    TellWatchers();
     for (const std::shared_ptr<Node>& child : children)
         child->PoseChanged();
 }

@@ -50,7 +50,7 @@ void VisitTree(UiRect& rect, const UiGroup::State& state,
 
 struct Ui::Drawing {
     MaskAtlas atlas;
-    DrawList list;
+    OverlayList list;
     OverlayRenderer renderer;
 };
 

@@ -29,7 +29,7 @@ Json Fields::Write(const JsonSettings& settings) const {
     for (const Field& field : list) {
         try {
             Json value = field.write(field.value, settings);
-            if (settings.writeNulls || !value.IsNull())
+            if (settings.writeNulls || field.isAlwaysWritten || !value.IsNull())
                 members.emplace_back(field.key, std::move(value));
         } catch (const JsonError& error) {
             throw error.Within(field.key);

@@ -85,13 +85,13 @@ class Fields {
 public:
     template <class T>
     void operator()(std::string_view key, T& value) {
-        Add({key, &value, &WriteAs<T>, &ReadAs<T>, false});
+        Add({key, &value, &WriteAs<T>, &ReadAs<T>, isBareValue<T>, false});
     }
 
     /// A field whose absence is an error.
     template <class T>
     void Required(std::string_view key, T& value) {
-        Add({key, &value, &WriteAs<T>, &ReadAs<T>, true});
+        Add({key, &value, &WriteAs<T>, &ReadAs<T>, isBareValue<T>, true});
     }
 
     /// A value worked out from the others: it is written for whoever reads the text, and ignored when read back.
@@ -106,8 +106,13 @@ private:
         void* value;
         Json (*write)(const void*, const JsonSettings&);
         void (*read)(const Json&, void*, const JsonSettings&);
+        bool isAlwaysWritten;
         bool required;
     };
+
+    /// Such a field is never absent, so a null that it writes is its value.
+    template <class T>
+    static constexpr bool isBareValue = requires(const T value) { value.ToJson(); };
 
     template <class T>
     static Json WriteAs(const void* value, const JsonSettings& settings) {

@@ -79,6 +79,14 @@ std::string ReadTextFile(const Path& file) {
     return ReadAll<std::string>(file);
 }
 
+std::optional<DateTime> LastWriteTime(const Path& file) {
+    std::error_code missing;
+    const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file, missing));
+    if (missing)
+        return std::nullopt;
+    return DateTime::FromUnixSeconds(0) + std::chrono::floor<TimeSpan>(written.time_since_epoch());
+}
+
 void WriteFile(const Path& file, ByteView contents, FileKind kind) {
     const Path folder = fs::absolute(file).parent_path();
     CreateFolders(folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/bytes.h"
+#include "engine/base/date_time.h"
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,9 @@ using Path = std::filesystem::path;
 
 Bytes ReadFile(const Path& file);
 std::string ReadTextFile(const Path& file);
+
+/// Nothing when there is no such file.
+std::optional<DateTime> LastWriteTime(const Path& file);
 
 enum class FileKind {
     Precious,   ///< on disk before the call returns, and readable by its owner only

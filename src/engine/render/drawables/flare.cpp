@@ -24,7 +24,8 @@ void Flare::Submit(DrawList& list) {
 
     // Brought forward, or the lamp's own housing would cut it in half.
     const Vec3 center = position + ClampLength(toEye * 0.5f, size.y * 0.5f);
-    list.Add(*Mesh::Quad(), *material, Compose(center, list.view.rotation, {size, 1}), color.WithAlpha(color.a * strength));
+    list.Add(*Mesh::Quad(), *material, Compose(center, list.view.rotation, {size, 1}),
+             color.WithAlpha(color.a * strength));
 }
 
 } // namespace engine

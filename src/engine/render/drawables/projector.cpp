@@ -110,7 +110,9 @@ void Projector::Cover(MeshData& patch, const Mesh& receiver, const Mat4& toWorld
     const float handedness = Sign(glm::determinant(Mat3(toWorld)));
 
     receiver.VisitTrianglesNear(box.Transformed(glm::inverse(toWorld)), [&](size_t first) {
-        const auto corner = [&](size_t i) { return TransformPoint(toWorld, data.positions[data.triangles[first + i]]); };
+        const auto corner = [&](size_t i) {
+            return TransformPoint(toWorld, data.positions[data.triangles[first + i]]);
+        };
         const Vec3 a = corner(0);
         const Vec3 b = corner(1);
         const Vec3 c = corner(2);

@@ -23,9 +23,8 @@ const std::shared_ptr<Texture>& Spot() {
 
 const std::shared_ptr<Texture>& Slab() {
     constexpr float core = 0.5f;
-    static const auto slab = Make([](Vec2 point) {
-        return SmoothStep(1, 0, glm::length(glm::max(glm::abs(point) - core, 0.0f)) / (1 - core));
-    });
+    static const auto slab = Make(
+        [](Vec2 point) { return SmoothStep(1, 0, glm::length(glm::max(glm::abs(point) - core, 0.0f)) / (1 - core)); });
     return slab;
 }
 

@@ -26,7 +26,8 @@ void SpriteRenderer::Submit(DrawList& list) {
     textured.texture = Picture();
 
     const Node& node = GetNode();
-    const Mat4 pose = facesCamera ? Compose(node.Position(), list.view.rotation, node.WorldScale()) : node.WorldMatrix();
+    const Mat4 pose =
+        facesCamera ? Compose(node.Position(), list.view.rotation, node.WorldScale()) : node.WorldMatrix();
     const Vec3 scale(Size() * Vec2(flipX ? -1 : 1, flipY ? -1 : 1), 1);
     list.Add(*Mesh::Quad(), textured, pose * Compose(Vec3(0), Quat(), scale), color);
 }

@@ -50,7 +50,8 @@ Handle FrameBuffer::Attach(uint32_t attachment, uint32_t format) const {
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
         Handle storage(Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, storage.Name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(settings.samples, mostSamples), format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::min(settings.samples, mostSamples), format, size.x,
+                                         size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage.Name());
         return storage;
     }

@@ -10,7 +10,8 @@ constexpr std::pair<float, Color> glowByKelvin[] = {{1000, Color::Rgb(0xff3800)}
 Color GlowAt(float kelvin) {
     Color glow = glowByKelvin[0].second;
     for (size_t i = 1; i < std::size(glowByKelvin); ++i)
-        glow = Lerp(glow, glowByKelvin[i].second, InverseLerp(glowByKelvin[i - 1].first, glowByKelvin[i].first, kelvin));
+        glow =
+            Lerp(glow, glowByKelvin[i].second, InverseLerp(glowByKelvin[i - 1].first, glowByKelvin[i].first, kelvin));
     return glow;
 }
 

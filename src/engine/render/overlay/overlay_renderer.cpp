@@ -39,7 +39,7 @@ void main() {
     result = tint;
 })";
 
-using Vertex = DrawList::Vertex;
+using Vertex = OverlayList::Vertex;
 
 } // namespace
 
@@ -52,10 +52,10 @@ OverlayRenderer::OverlayRenderer()
                 {4, gl::Attribute::UnitByte, offsetof(Vertex, color)}},
                gl::GeometryBuffer::Use::Streamed) {}
 
-void OverlayRenderer::Draw(const DrawList& list) {
+void OverlayRenderer::Draw(const OverlayList& list) {
     Renderer& renderer = Renderer::Get();
     geometry.Upload(list.vertices, list.indices);
-    for (const DrawList::Batch& batch : list.batches) {
+    for (const OverlayList::Batch& batch : list.batches) {
         if (batch.camerasBefore)
             renderer.DrawOverlayCameras(*batch.camerasBefore);
         if (batch.indexCount == 0)

@@ -2,16 +2,16 @@
 
 #include "engine/render/gl/geometry_buffer.h"
 #include "engine/render/gl/program.h"
-#include "engine/render/overlay/draw_list.h"
+#include "engine/render/overlay/overlay_list.h"
 
 namespace engine {
 
-/// Puts a `DrawList` on the screen, from within `Renderer::drawOverlay`.
+/// Puts a `OverlayList` on the screen, from within `Renderer::drawOverlay`.
 class OverlayRenderer {
 public:
     OverlayRenderer();
 
-    void Draw(const DrawList& list);
+    void Draw(const OverlayList& list);
 
 private:
     gl::Program textured;

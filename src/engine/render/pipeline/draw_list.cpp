@@ -23,8 +23,7 @@ float DistanceTo(const Bounds& bounds, Vec3 point) {
 
 } // namespace
 
-DrawList::DrawList(const View& view)
-    : view(view), pixelsPerMetre(view.lens.Projection(1)[1][1] * view.size.y / 2) {
+DrawList::DrawList(const View& view) : view(view), pixelsPerMetre(view.lens.Projection(1)[1][1] * view.size.y / 2) {
     const Frustum frustum(view.WorldToClip());
     std::vector<std::pair<Drawable*, Bounds>> last;
     for (Drawable* drawable : Drawable::All()) {
@@ -54,15 +53,16 @@ void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matri
         return;
     // By its middle, a street that the camera stands on comes after the car that hides part of it.
     const float distance = glm::distance(currentBounds.Center(), view.position);
-    items.push_back({current, &mesh, &material, matrix, tint, currentBounds, distance, queue,
-                     glm::determinant(Mat3(matrix)) < 0});
+    items.push_back(
+        {current, &mesh, &material, matrix, tint, currentBounds, distance, queue, glm::determinant(Mat3(matrix)) < 0});
 }
 
 void DrawList::AddProjection(const Mesh& mesh, const Material& material) {
     // Light is added after the shadows, which would otherwise put out the neon under a car.
     const float distance = material.blend == Blend::Additive ? 0 : 1;
     if (!mesh.Data().IsEmpty())
-        items.push_back({current, &mesh, &material, Mat4(), colors::white, Bounds(), distance, Queue::Projection, false});
+        items.push_back(
+            {current, &mesh, &material, Mat4(), colors::white, Bounds(), distance, Queue::Projection, false});
 }
 
 void DrawList::Ask(Drawable& drawable, const Bounds& bounds) {
@@ -77,7 +77,9 @@ bool DrawList::IsTooSmall(const Bounds& bounds) const {
 }
 
 void DrawList::Sort() {
-    const auto kind = [](const DrawItem* item) { return std::tuple(item->queue, item->mesh, item->material, item->mirrored); };
+    const auto kind = [](const DrawItem* item) {
+        return std::tuple(item->queue, item->mesh, item->material, item->mirrored);
+    };
     for (const DrawItem& item : items)
         sorted.push_back(&item);
     std::ranges::sort(sorted, {}, [&](const DrawItem* item) { return std::pair(kind(item), item->distance); });

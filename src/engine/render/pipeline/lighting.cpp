@@ -29,7 +29,8 @@ void GatherLights(Lighting& lighting, const Camera& camera) {
     }
 
     const Vec3 eye = camera.GetNode().Position();
-    std::ranges::sort(lighting.lamps, {}, [&](const Light* lamp) { return LengthSquared(lamp->GetNode().Position() - eye); });
+    std::ranges::sort(lighting.lamps, {},
+                      [&](const Light* lamp) { return LengthSquared(lamp->GetNode().Position() - eye); });
     lighting.lamps.resize(std::min(lighting.lamps.size(), Lighting::mostLamps));
 }
 
@@ -107,7 +108,8 @@ void ViewUniforms::SetLamp(size_t index, const Light& lamp) {
     const float steepness = 2 / (1 - edge);
     lampPlaces[index] = {lamp.GetNode().Position(), 1 / (lamp.range * lamp.range)};
     lampLights[index] = {LightOf(lamp.Tint(), lamp.intensity), 0};
-    lampCones[index] = lamp.type == Light::Type::Spot ? Vec4(-lamp.GetNode().Forward(), -edge) * steepness : Vec4(0, 0, 0, 1);
+    lampCones[index] =
+        lamp.type == Light::Type::Spot ? Vec4(-lamp.GetNode().Forward(), -edge) * steepness : Vec4(0, 0, 0, 1);
 }
 
 } // namespace engine

@@ -22,8 +22,9 @@ void PostPass::Prepare(const gl::FrameBuffer& picture, const Settings& settings)
 
 void PostPass::Finish(const gl::FrameBuffer& picture, const Settings& settings, const Lens& lens) {
     const auto& [bloom, focus] = settings;
-    const gl::Program& program = shaders.Use(
-        shaders::Finish(), Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, focus.has_value()));
+    const gl::Program& program =
+        shaders.Use(shaders::Finish(),
+                    Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, focus.has_value()));
     picture.BindColor(UnitIndex(Unit::Main));
     if (bloom) {
         glow.back().BindColor(UnitIndex(Unit::Second));

@@ -16,7 +16,8 @@ constexpr float detailScale = 3; ///< a reflection can do with coarse meshes
 } // namespace
 
 std::vector<Lighting::Reflection> ProbePass::Update(const View& view, const Lighting& lighting) {
-    std::erase_if(byProbe, [](const auto& entry) { return !entry.second.probe || !entry.second.probe->IsActiveAndEnabled(); });
+    std::erase_if(byProbe,
+                  [](const auto& entry) { return !entry.second.probe || !entry.second.probe->IsActiveAndEnabled(); });
 
     Lighting ungraded = lighting;
     ungraded.effects = nullptr;

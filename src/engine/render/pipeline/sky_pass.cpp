@@ -66,7 +66,8 @@ void SkyPass::DrawBackground(const View& view, const Atmosphere& atmosphere) {
 }
 
 const ReflectionMap& SkyPass::ReflectionOf(const Atmosphere& atmosphere) {
-    const auto known = std::ranges::find_if(recent, [&](const auto& entry) { return LookAlike(entry.first, atmosphere); });
+    const auto known =
+        std::ranges::find_if(recent, [&](const auto& entry) { return LookAlike(entry.first, atmosphere); });
     if (known != recent.end()) {
         recent.splice(recent.begin(), recent, known);
     } else {

@@ -31,9 +31,27 @@ const ShaderSource& Finish();
 
 /// A switch in the shaders, which they see as a macro of the same name.
 enum class Feature {
-    Matte, Glossy, Coat, Flakes, Pattern, Glass, Unlit, DepthOnly, Projected,
-    Textured, EmissionMap, Cutout, Blended, TwoSided, Shadows, SoftShadows, Lamps,
-    Stars, Captured, Bloom, DepthOfField,
+    Matte,
+    Glossy,
+    Coat,
+    Flakes,
+    Pattern,
+    Glass,
+    Unlit,
+    DepthOnly,
+    Projected,
+    Textured,
+    EmissionMap,
+    Cutout,
+    Blended,
+    TwoSided,
+    Shadows,
+    SoftShadows,
+    Lamps,
+    Stars,
+    Captured,
+    Bloom,
+    DepthOfField,
 };
 
 class Features {

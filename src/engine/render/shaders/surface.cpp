@@ -235,8 +235,9 @@ void main() {
 } // namespace
 
 const ShaderSource& Surface() {
-    static const ShaderSource source{{"#define VARYING out\n", interface, vertex},
-                                     {"#define VARYING in\n", interface, toneMapping, surroundings, lighting, fragment}};
+    static const ShaderSource source{
+        {"#define VARYING out\n", interface, vertex},
+        {"#define VARYING in\n", interface, toneMapping, surroundings, lighting, fragment}};
     return source;
 }
 

@@ -34,6 +34,13 @@ std::optional<float> StepCost(const Rect& from, const Rect& to, Direction direct
     return std::max(gap, 0.0f) + (along == 0 ? 8 : 2) * aside + 0.02f * std::abs(to.min[across] - from.min[across]);
 }
 
+int LevelsUpToSharedParent(Ref<Node> node, const Node& other) {
+    int levels = 0;
+    for (; node && !other.IsWithin(*node); node = node->Parent())
+        ++levels;
+    return levels;
+}
+
 } // namespace
 
 void Focus::Select(Ref<Node> node) {
@@ -77,7 +84,7 @@ std::vector<Ref<Selectable>> Focus::Reachable() const {
 }
 
 Ref<Selectable> Focus::Nearest(const Selectable& from, Direction direction) const {
-    // A list is walked to its end before the selection leaves it, and is entered only where it can be seen.
+    // A column or a list is walked to its end before the selection leaves it. A list is entered where it can be seen.
     const auto listOf = [](const Selectable& control) {
         const Ref<Node> above = control.GetNode().Parent();
         return above ? above->GetComponentInParent<ScrollView>() : nullptr;
@@ -85,16 +92,17 @@ Ref<Selectable> Focus::Nearest(const Selectable& from, Direction direction) cons
     const Ref<ScrollView> list = listOf(from);
 
     Ref<Selectable> best;
-    std::pair<bool, float> lowest{true, infinity};
+    std::pair lowest{infinity, infinity};
     for (const Ref<Selectable>& control : Reachable()) {
         const bool sameList = listOf(*control) == list;
         const Rect target = sameList ? control->GetRect().ScreenRect() : control->GetRect().VisibleScreenRect();
         const auto cost = StepCost(from.GetRect().ScreenRect(), target, direction);
         if (&*control == &from || target.IsEmpty() || !cost)
             continue;
-        const bool leaves = list && !sameList && (VectorOf(direction).x != 0 ? list->horizontal : list->vertical);
-        if (std::pair(leaves, *cost) < lowest) {
-            lowest = {leaves, *cost};
+        const float remoteness = VectorOf(direction).y != 0 ? LevelsUpToSharedParent(from.GetNode(), control->GetNode())
+                                                            : list && list->horizontal && !sameList;
+        if (std::pair(remoteness, *cost) < lowest) {
+            lowest = {remoteness, *cost};
             best = control;
         }
     }

@@ -22,7 +22,7 @@ Color Brush::At(Vec2 point) const {
     return slope == Vec2() ? from : Lerp(from, to, 0.5f + glm::dot(point - origin, slope));
 }
 
-Painter::Painter(DrawList& list, MaskAtlas& atlas, Vec2 screenSize, float pixelsPerUnit)
+Painter::Painter(OverlayList& list, MaskAtlas& atlas, Vec2 screenSize, float pixelsPerUnit)
     : list(list), atlas(atlas), screenSize(screenSize), pixelsPerUnit(pixelsPerUnit) {
     list.Clear({{}, screenSize});
 }
@@ -113,7 +113,9 @@ void Painter::Cut(Vec2 point, Vec2 normal) {
 }
 
 void Painter::DrawShape(const Sprite::Shape& shape, const Rect& exactArea, const Brush& brush) {
-    const Rect area{Snapped(exactArea.min), Snapped(exactArea.max)};
+    // The size is rounded by itself, or a circle could come out a pixel wider than high.
+    const Vec2 size = onPixelGrid ? glm::round(exactArea.Size() * pixelsPerUnit) / pixelsPerUnit : exactArea.Size();
+    const Rect area = Rect::At(Snapped(exactArea.Center() - size / 2.0f), size);
     const float radius = std::min({shape.radius, area.Width() / 2, area.Height() / 2});
     const float scale = std::min(pixelsPerUnit, largestMask / std::max({radius, shape.stroke, shape.blur, 1.0f}));
     const float stroke = shape.stroke > 0 ? std::max(shape.stroke * scale, 1.0f) : 0;
@@ -150,7 +152,7 @@ void Painter::DrawQuad(const Rect& area, const Rect& uv, const Brush& brush, con
     };
     const Pixel plain = colorAt(area.min);
     const auto corner = [&](Vec2 point, Vec2 place) {
-        return DrawList::Vertex{origin + axes * point, place, brush.slope == Vec2() ? plain : colorAt(point)};
+        return OverlayList::Vertex{origin + axes * point, place, brush.slope == Vec2() ? plain : colorAt(point)};
     };
     list.AddQuad({corner(area.min, uv.min), corner({area.max.x, area.min.y}, {uv.max.x, uv.min.y}),
                   corner(area.max, uv.max), corner({area.min.x, area.max.y}, {uv.min.x, uv.max.y})},

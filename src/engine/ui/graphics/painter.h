@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/render/overlay/draw_list.h"
+#include "engine/render/overlay/overlay_list.h"
 #include "engine/render/overlay/mask_atlas.h"
 #include "engine/ui/graphics/sprite.h"
 
@@ -26,7 +26,7 @@ struct Brush {
 /// What the parts of a rectangle draw with. Everything is in the space of that rectangle's node.
 class Painter {
 public:
-    Painter(DrawList& list, MaskAtlas& atlas, Vec2 screenSize, float pixelsPerUnit);
+    Painter(OverlayList& list, MaskAtlas& atlas, Vec2 screenSize, float pixelsPerUnit);
 
     void PaintCanvas(UiRect& root);
 
@@ -59,7 +59,7 @@ private:
     void DrawQuad(const Rect& area, const Rect& uv, const Brush& brush, const Texture* texture);
     Vec2 Snapped(Vec2 point) const;
 
-    DrawList& list;
+    OverlayList& list;
     MaskAtlas& atlas;
     Vec2 screenSize;
     float pixelsPerUnit;

@@ -8,15 +8,17 @@ void Wallet::Increase(const std::string& key, int amount) {
     amounts[key] = RoundToInt(static_cast<double>(amounts[key]) + amount); // stops at the limits of an int
 }
 
-Json Wallet::ToJson() const {
-    return engine::ToJson(amounts);
-}
-
-Wallet Wallet::FromJson(const Json& json) {
-    Wallet wallet;
-    for (const auto& [key, amount] : engine::FromJson<Amounts>(json))
-        wallet.amounts[key] = amount;
-    return wallet;
-}
-
 } // namespace game
+
+namespace engine {
+
+Json JsonCodec<game::Wallet>::Write(const game::Wallet& wallet, const JsonSettings&) {
+    return ToJson(wallet.amounts);
+}
+
+void JsonCodec<game::Wallet>::Read(const Json& json, game::Wallet& wallet, const JsonSettings&) {
+    for (const auto& [key, amount] : FromJson<game::Amounts>(json))
+        wallet.amounts[key] = amount;
+}
+
+} // namespace engine

@@ -10,7 +10,7 @@ namespace game {
 using Amounts = OrderedMap<std::string, int>;
 
 /// Balances, a price or a reward. It starts with money, gold and experience at 0, and can hold other keys too.
-/// In JSON it is a plain object of amounts.
+/// In JSON it is a plain object of amounts, and reading one leaves the keys that it lacks as they are.
 struct Wallet {
     static constexpr char MONEY[] = "Money";
     static constexpr char GOLD[] = "Gold";
@@ -27,9 +27,10 @@ struct Wallet {
     void AddXp(int amount) { Increase(XP, amount); }
     /// A negative amount subtracts, also below zero.
     void Increase(const std::string& key, int amount);
-
-    Json ToJson() const;
-    static Wallet FromJson(const Json& json);
 };
 
 } // namespace game
+
+namespace engine {
+ENGINE_DECLARE_JSON_CODEC(game::Wallet);
+}

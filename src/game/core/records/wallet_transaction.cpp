@@ -31,13 +31,17 @@ WalletTransactionBuilder& WalletTransactionBuilder::As(WalletTransactionType kin
     return *this;
 }
 
-WalletTransaction WalletTransactionBuilder::Build() const {
-    if (type == WalletTransactionType::Unknown)
-        throw Error("WalletTransactionType not provided, call AsPayment() or AsTransfer() or other types");
+void WalletTransactionBuilder::RequireAccounts() const {
     if (target.IsEmpty())
         throw Error("Target Wallet Account from is not provided, call method SendTo(WalletAccount account)");
     if (source.IsEmpty())
         throw Error("Source Wallet Account from is not provided, call method From(WalletAccount account)");
+}
+
+WalletTransaction WalletTransactionBuilder::Build() const {
+    if (type == WalletTransactionType::Unknown)
+        throw Error("WalletTransactionType not provided, call AsPayment() or AsTransfer() or other types");
+    RequireAccounts();
     if (!amount)
         throw Error("Amount of {0} is not is not provided, call method With(Wallet amount)", EnumName(type));
     if (amount->empty())

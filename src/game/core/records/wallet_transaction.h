@@ -52,7 +52,8 @@ public:
     /// An error when anything is missing.
     WalletTransaction Build() const;
 
-private:
+protected:
+    void RequireAccounts() const;
     WalletTransactionBuilder& As(WalletTransactionType kind);
 
     std::optional<Amounts> amount;

@@ -14,8 +14,7 @@ Application::Settings Launch::EngineSettings(const Options& options) {
 
 Launch::Launch(const Options& options) : application(EngineSettings(options)) {
     const auto servers = std::make_shared<ServerConfigProvider>(ServerConfigProvider::Load());
-    if (!options.serverUrl.empty())
-        servers->UseApiServer(options.serverUrl);
+    servers->UseApiServer(options.serverUrl);
     Container::Bind(servers);
 }
 

@@ -11,7 +11,7 @@ class Launch {
 public:
     struct Options {
         Path dataFolder;
-        std::string serverUrl; ///< when not empty, in place of the configured one
+        std::string serverUrl; ///< of the API
         IVec2 windowSize{1280, 720};
         bool offscreen = false;
     };

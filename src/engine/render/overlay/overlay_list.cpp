@@ -1,16 +1,16 @@
-#include "engine/render/overlay/draw_list.h"
+#include "engine/render/overlay/overlay_list.h"
 
 namespace engine {
 namespace {
 
-using Vertex = DrawList::Vertex;
+using Vertex = OverlayList::Vertex;
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t),
             Pixel::From(Lerp(a.color.ToColor(), b.color.ToColor(), t))};
 }
 
-void CutPolygon(std::vector<Vertex>& polygon, const DrawList::Cut& cut) {
+void CutPolygon(std::vector<Vertex>& polygon, const OverlayList::Cut& cut) {
     std::vector<Vertex> kept;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const Vertex& from = polygon[i];
@@ -27,7 +27,7 @@ void CutPolygon(std::vector<Vertex>& polygon, const DrawList::Cut& cut) {
 
 } // namespace
 
-void DrawList::Clear(Rect screen) {
+void OverlayList::Clear(Rect screen) {
     clip = screen;
     cuts.clear();
     vertices.clear();
@@ -35,7 +35,7 @@ void DrawList::Clear(Rect screen) {
     batches.clear();
 }
 
-void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const Texture* texture) {
+void OverlayList::AddQuad(const std::array<Vertex, 4>& corners, const Texture* texture) {
     Rect bounds{corners[0].position, corners[0].position};
     for (const Vertex& corner : corners)
         bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
@@ -53,12 +53,12 @@ void DrawList::AddQuad(const std::array<Vertex, 4>& corners, const Texture* text
     AddPolygon(polygon, texture);
 }
 
-void DrawList::AddCameras(int upToOrder) {
+void OverlayList::AddCameras(int upToOrder) {
     const Texture* texture = batches.empty() ? nullptr : batches.back().texture;
     batches.push_back({texture, static_cast<int>(indices.size()), 0, upToOrder});
 }
 
-void DrawList::AddPolygon(std::span<const Vertex> corners, const Texture* texture) {
+void OverlayList::AddPolygon(std::span<const Vertex> corners, const Texture* texture) {
     if (batches.empty() || batches.back().texture != texture)
         batches.push_back({texture, static_cast<int>(indices.size())});
 

@@ -11,7 +11,7 @@ namespace engine {
 
 /// The flat pictures of one frame, back to front, in pixels from the bottom left. Clipping happens here and not on
 /// the graphics device, so only a change of texture starts another batch.
-class DrawList {
+class OverlayList {
 public:
     struct Vertex {
         Vec2 position;

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/api/status/rich_presence.h"
+#include "game/api/wallet/currency.h"
+#include "game/core/profiles/level_calculator.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+struct CarData;
+struct OwnerMeta;
+
+/// How a player or a bot is shown.
+struct BaseProfile {
+    virtual ~BaseProfile() = default;
+
+    std::string nick;
+    std::string club; ///< empty for none
+    bool isDeleted = false;
+    std::string avatar;
+
+    bool HasClub() const { return !club.empty(); }
+    /// Null when there is no such picture.
+    virtual std::shared_ptr<Texture> GetSpriteAvatar() const;
+
+    void Describe(Fields& fields) {
+        fields("Nick", nick);
+        fields("Club", club);
+        fields("IsDeleted", isDeleted);
+        fields("Avatar", avatar);
+    }
+};
+
+struct SocialProfile : BaseProfile {
+    UID uid;
+    bool isOnline = false;
+    std::vector<VIN> likedVehicles;
+    RichPresence presence;
+    std::shared_ptr<const ILevelCalculator> levelCalculator; ///< attached after loading
+
+    void ApplyLevelCalculator(std::shared_ptr<const ILevelCalculator> calculator) {
+        levelCalculator = std::move(calculator);
+    }
+
+    void Describe(Fields& fields) {
+        BaseProfile::Describe(fields);
+        fields("UID", uid);
+        fields("isOnline", isOnline);
+        fields("likedVehicles", likedVehicles);
+        fields("presence", presence);
+    }
+};
+
+/// The signed-in player's own, which screens can track in the game's context.
+struct MySocialProfile : SocialProfile, IDataContext {
+    std::shared_ptr<Currency> currency;
+
+    /// An error for a profile that the social service has not completed.
+    int Level() const;
+    void SetCurrency(std::shared_ptr<Currency> value);
+};
+
+/// Someone who once owned a car.
+struct OwnerProfile : SocialProfile {
+    DateTime boughtTime;
+    std::string transactionID;
+
+    void Init(const OwnerMeta& ownerMeta);
+};
+
+struct BotProfile : BaseProfile {
+    BotProfile(std::string name, std::string avatarId);
+
+    std::shared_ptr<Texture> GetSpriteAvatar() const override;
+};
+
+struct OpponentHoppingData {
+    std::shared_ptr<Texture> avatar;
+    std::shared_ptr<CarData> garageCarData;
+    std::string nickname;
+};
+
+/// Who is signed in; empty until the own profile has been loaded.
+struct CurrentPlayerProvider {
+    static inline UID uid;
+
+    static void SetUID(UID id) { uid = std::move(id); }
+};
+
+} // namespace game

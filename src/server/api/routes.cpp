@@ -1,0 +1,124 @@
+#include "server/accounts/accounts.h"
+#include "server/api/route.h"
+#include "server/catalogue/game_data.h"
+#include "server/clubs/invitations.h"
+#include "server/events/event_sessions.h"
+#include "server/followers/followers.h"
+#include "server/notifications/notifications.h"
+#include "server/profiles/nicknames.h"
+#include "server/profiles/profiles.h"
+#include "server/progress/achievements.h"
+#include "server/progress/stats.h"
+#include "server/reports/reports.h"
+#include "server/storage/storage.h"
+#include "server/vehicles/dealer.h"
+#include "server/vehicles/icons.h"
+#include "server/vehicles/likes.h"
+#include "server/wallet/ledger.h"
+#include "server/wallet/rewards.h"
+
+namespace server {
+namespace {
+
+const Route routes[] = {
+    Get("health", Health, Access::Anyone),
+    Post("login/with/deviceid", SignInWithDevice, Access::Anyone),
+    Post("login/with/apple", SignInWithProvider, Access::Anyone),
+    Post("login/with/google", SignInWithProvider, Access::Anyone),
+    Get("ValidateToken", ValidateToken),
+    Get("account/my/delete", DeleteAccount),
+
+    Post("game/data", GetGameData),
+    Post("game/price", GetPrice),
+    Get("currency/my", GetMyWallet),
+    Get("reward/gifts", ListGifts),
+    Post("redeemcode/activate", ActivateRedeemCode),
+
+    Post("game/event/start", StartEvent),
+    Post("game/event/stop", StopEvent),
+    Post("game/event/abort", AbortEvent),
+
+    Get("vehicles/list/my", GetMyGarage),
+    Post("vehicles/list", GetGarage),
+    Post("vehicles/vehicle/my", GetMyVehicle),
+    Post("vehicles/preview", GetVehicle),
+    Post("vehicles/my/rename", RenameVehicle),
+    Post("vehicles/buy", BuyVehicle),
+    Post("vehicles/sell", SellVehicle),
+    Post("vehicles/like", ToggleLike),
+    Get("vehicles/last/liked", ListLastLiked),
+    Post("vehicles/icon/get", GetIcon),
+    Post("vehicles/icon/save", SaveIcon),
+
+    Post("player/storage/get/my", GetMyObject),
+    Post("player/storage/create/my", CreateMyObject),
+    Post("player/storage/save/my", SaveMyObject),
+    Get("player/storage/list", ListMyObjects),
+    Post("player/storage/get/others", GetObject),
+    Post("player/storage/save", SaveObject),
+    Post("player/storage/delete", DeleteObject),
+    Post("player/storage/list", ListObjects),
+
+    Post("player/stats", GetPlayerStats),
+    Post("player/stats/vehicles", GetVehicleStats),
+    Post("player/achievements", GetMyAchievements),
+    Post("player/achievement/unlock", UnlockAchievement),
+    Post("player/achievements/unlock", UnlockAchievement),
+
+    Get("profile/my", GetMyProfile),
+    Post("profile/other", GetProfile),
+    Post("profiles/load/many", GetProfiles),
+    Post("getprofiles", GetProfileList),
+    Post("profile/search/nick", SearchProfiles),
+    Post("profile/avatar/change", ChangeAvatar),
+    Post("profile/nickname/available", IsNicknameAvailable),
+    Post("profile/nickname/change", ChangeNickname),
+    Get("profile/nickname/change-available", GetNicknameCoolDown),
+    Post("player/rich-presence", SetPresence),
+    Get("player/heartbeat", Heartbeat),
+    Get("players/online", ListOnlinePlayers),
+
+    Get("followers/load/my", GetMyFollowers),
+    Post("followers/load", QueryFollowers),
+    Post("followers/v2/load", GetFollowers),
+    Post("followers/follow", Follow),
+    Post("followers/unfollow", Unfollow),
+    Post("followers/block", Block),
+    Post("followers/unblock", Unblock),
+
+    Post("club/search", SearchClubs),
+    Post("club/data", GetClub),
+    Post("club/name/available", IsClubNameAvailable),
+    Post("club/create", CreateClub),
+    Get("club/my/roles", GetMyClubRole),
+    Get("club/my/leave", LeaveClub),
+    Get("club/my/delete", DeleteClub),
+    Post("club/my/new/random/owner", PassClubToRandomMember),
+    Post("club/my/new/description", DescribeClub),
+    Post("club/my/member/kick", KickMember),
+    Post("club/my/member/set/role", SetMemberRole),
+    Get("club/requests/my", ListInvitesToMe),
+    Post("club/request/accept", AcceptInvite),
+    Post("club/request/reject", RejectInvite),
+    Get("club/my/request/all", ListInvitesOfMyClub),
+    Post("club/my/invite/player", InvitePlayer),
+    Post("club/my/request/delete", WithdrawInvite),
+
+    Get("notifies/user", GetMyNotifications),
+    Post("feedback/report", ReportFeedback),
+    Post("benchmark/report", ReportBenchmark),
+};
+
+} // namespace
+
+std::span<const Route> Routes() {
+    return routes;
+}
+
+const Route* FindRoute(std::string_view method, std::string_view path) {
+    const auto found =
+        std::ranges::find_if(routes, [&](const Route& route) { return route.path == path && route.method == method; });
+    return found == std::end(routes) ? nullptr : found;
+}
+
+} // namespace server

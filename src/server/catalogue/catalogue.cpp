@@ -1,0 +1,133 @@
+#include "server/catalogue/catalogue.h"
+
+#include "engine/base/json/content.h"
+
+namespace server {
+namespace {
+
+using engine::Error;
+using engine::Path;
+
+constexpr const char* dealerList = "AutodealerLib";
+
+/// The rest of a car's file is the game's business.
+struct CarFile {
+    Price price;
+
+    void Describe(Fields& fields) { fields.Required("price", price); }
+};
+
+int Discounted(int cost, int percent) {
+    return cost - static_cast<int>(int64_t{cost} * percent / 100);
+}
+
+template <class T>
+T ReadStrictly(const Path& file) {
+    return engine::ReadJsonFile<T>(file, {.refuseUnknown = true});
+}
+
+void AddPrice(std::vector<Price>& list, const Price& price, const Path& file) {
+    if (price.key.empty() || std::ranges::count(list, price.key, &Price::key))
+        throw Error("{}: \"{}\" is not a key of its own", file.string(), price.key);
+    if (std::min({price.gold, price.money, price.goldDiscount, price.moneyDiscount}) < 0 ||
+        std::max(price.goldDiscount, price.moneyDiscount) > 100)
+        throw Error("{}: {}: a price is 0 or more, and a discount 0 to 100", file.string(), price.key);
+    list.push_back(price);
+}
+
+std::map<std::string, std::vector<Price>> ReadPriceLists(const Path& contentFolder) {
+    std::map<std::string, std::vector<Price>> lists;
+    for (const Path& file : engine::ListFiles(contentFolder / "prices", ".json")) {
+        std::vector<Price>& list = lists[file.stem()];
+        for (const Price& price : ReadStrictly<std::vector<Price>>(file))
+            AddPrice(list, price, file);
+    }
+    for (const Path& file : engine::ListFiles(contentFolder / "cars", ".json")) {
+        Price price = engine::ReadJsonFile<CarFile>(file).price;
+        price.key = file.stem();
+        AddPrice(lists[dealerList], price, file);
+    }
+    return lists;
+}
+
+int OperationGold(const Catalogue& catalogue, std::string_view key) {
+    if (const std::optional<Price> price = catalogue.FindPrice("GameOperations", key))
+        return price->gold;
+    throw Error("prices/GameOperations.json: {} is missing", key);
+}
+
+std::vector<RedeemOffer> ReadRedeemOffers(const Catalogue& catalogue, const Path& file) {
+    auto offers = ReadStrictly<std::vector<RedeemOffer>>(file);
+    for (const RedeemOffer& offer : offers) {
+        if (offer.code != engine::ToUpper(offer.code) || offer.code.find(' ') != std::string::npos)
+            throw Error("{}: {}: players can only send capitals without spaces", file.string(), offer.code);
+        const bool isCar = offer.type == RedeemOffer::Type::Vehicle;
+        if (isCar ? !catalogue.FindCarPrice(offer.data) : engine::ParseNumber<int>(offer.data).value_or(0) <= 0)
+            throw Error("{}: {}: \"{}\" is no {}", file.string(), offer.code, offer.data, isCar ? "car" : "amount");
+    }
+    return offers;
+}
+
+} // namespace
+
+int Price::GoldToPay() const {
+    return Discounted(gold, goldDiscount);
+}
+
+int Price::MoneyToPay() const {
+    return Discounted(money, moneyDiscount);
+}
+
+void Price::Describe(Fields& fields) {
+    fields("key", key);
+    fields("gold", gold);
+    fields("goldDiscount", goldDiscount);
+    fields("money", money);
+    fields("moneyDiscount", moneyDiscount);
+}
+
+void RedeemOffer::Describe(Fields& fields) {
+    fields.Required("code", code);
+    fields.Required("type", type);
+    fields.Required("data", data);
+    fields("comment", comment);
+    fields("createdAt", createdAt);
+    fields("expiryAt", expiryAt);
+}
+
+void Catalogue::StartingWallet::Describe(Fields& fields) {
+    fields("money", money);
+    fields("gold", gold);
+}
+
+Catalogue Catalogue::Read(const Path& contentFolder) {
+    Catalogue catalogue{
+        .priceLists = ReadPriceLists(contentFolder),
+        .startingWallet = ReadStrictly<StartingWallet>(contentFolder / "starting_wallet.json"),
+        .avatars = engine::ReadJsonFile<std::vector<Avatar>>(contentFolder / "avatars.json"),
+        .notificationTexts = ReadStrictly<std::map<int, std::string>>(contentFolder / "notifications.json"),
+        .readAt = DateTime::UtcNow(),
+    };
+    catalogue.clubGold = OperationGold(catalogue, "CreateClub");
+    catalogue.sellBackPercent = OperationGold(catalogue, "SellVehicleCoefficient");
+    catalogue.redeemOffers = ReadRedeemOffers(catalogue, contentFolder / "redeem_codes.json");
+    if (catalogue.avatars.empty())
+        throw Error("avatars.json: a new player needs at least one");
+    if (std::min(catalogue.startingWallet.money, catalogue.startingWallet.gold) < 0)
+        throw Error("starting_wallet.json: nobody starts in debt");
+    return catalogue;
+}
+
+std::optional<Price> Catalogue::FindPrice(const std::string& list, std::string_view key) const {
+    const auto prices = priceLists.find(list);
+    if (prices == priceLists.end())
+        return std::nullopt;
+    const auto price = std::ranges::find(prices->second, key, &Price::key);
+    return price == prices->second.end() ? std::nullopt : std::optional(*price);
+}
+
+std::optional<Price> Catalogue::FindCarPrice(std::string_view model) const {
+    return FindPrice(dealerList, model);
+}
+
+} // namespace server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "server/api/call.h"
+
+namespace server {
+
+struct Price {
+    std::string key;
+    int gold = 0;
+    int goldDiscount = 0; ///< percent
+    int money = 0;
+    int moneyDiscount = 0; ///< percent
+
+    int GoldToPay() const;
+    int MoneyToPay() const;
+
+    void Describe(Fields& fields);
+};
+
+/// A code that each player can redeem once.
+struct RedeemOffer {
+    enum class Type { Money, Gold, Vehicle };
+
+    std::string code;
+    Type type = Type::Money;
+    std::string data; ///< the amount, or the car model
+    std::string comment;
+    DateTime createdAt;
+    DateTime expiryAt = DateTime::FromCalendar({.year = 9999});
+
+    void Describe(Fields& fields);
+};
+
+/// What the server takes from the content folder, read once at the start.
+struct Catalogue {
+    struct StartingWallet {
+        int money = 0;
+        int gold = 0;
+
+        void Describe(Fields& fields);
+    };
+
+    struct Avatar {
+        std::string id;
+
+        void Describe(Fields& fields) { fields.Required("id", id); }
+    };
+
+    /// A mistake is an error that names the file.
+    static Catalogue Read(const engine::Path& contentFolder);
+
+    std::optional<Price> FindPrice(const std::string& list, std::string_view key) const;
+    std::optional<Price> FindCarPrice(std::string_view model) const;
+
+    std::map<std::string, std::vector<Price>> priceLists;
+    int clubGold = 0;        ///< to found one
+    int sellBackPercent = 0; ///< of a car's gold price before any discount
+    StartingWallet startingWallet;
+    std::vector<RedeemOffer> redeemOffers;
+    std::vector<Avatar> avatars; ///< a new player gets the first
+    std::map<int, std::string> notificationTexts;
+    DateTime readAt;
+};
+
+} // namespace server

@@ -1,0 +1,19 @@
+#include "server/catalogue/game_data.h"
+
+namespace server {
+
+Json GetGameData(Call& call, const std::string& name) {
+    const Catalogue& catalogue = call.catalogue;
+    const std::string time = catalogue.readAt.ToIso(3);
+    if (name == "notifications")
+        return Json::Members{{"lastmod", time}, {"list", engine::ToJson(catalogue.notificationTexts)}};
+
+    Require(catalogue.priceLists.contains(name));
+    return Json::Members{{"id", name}, {"list", engine::ToJson(catalogue.priceLists.at(name))}, {"time", time}};
+}
+
+std::optional<Price> GetPrice(Call& call, const PriceQuery& query) {
+    return call.catalogue.FindPrice(query.list, query.key);
+}
+
+} // namespace server

@@ -1,0 +1,151 @@
+#include "server/clubs/clubs.h"
+
+#include "server/catalogue/catalogue.h"
+#include "server/notifications/notifications.h"
+#include "server/profiles/nicknames.h"
+#include "server/profiles/presence.h"
+#include "server/wallet/ledger.h"
+
+namespace server {
+namespace {
+
+constexpr size_t mostMembers = 10;
+constexpr size_t longestDescription = 500;
+
+std::vector<ClubMember> MembersOf(Call& call, const std::string& club) {
+    return call.db.All<ClubMember>("SELECT player, role, active_at > ? FROM club_members JOIN players ON id = player"
+                                   " WHERE club = ? ORDER BY club_members.rowid",
+                                   OnlineSince(call), club);
+}
+
+void TellMembersOfCaller(Call& call, const std::string& club, NotificationType type) {
+    for (const ClubMember& member : MembersOf(call, club))
+        Notify(call, member.player, type, {{"nick", NicknameOf(call, call.player)}, {"club", club}});
+}
+
+void WriteRole(Call& call, const std::string& player, ClubRole role) {
+    call.db.Run("UPDATE club_members SET role = ? WHERE player = ?", role, player);
+}
+
+std::string RequireOwnedClub(Call& call) {
+    const Membership mine = Require(MembershipOf(call, call.player));
+    Require(mine.role == ClubRole::Owner);
+    return mine.club;
+}
+
+/// The caller's club, if the caller may remove that player from it or give them another role.
+std::string RequireAuthorityOver(Call& call, const std::string& player) {
+    const std::string club = Require(ManagedClub(call));
+    const Membership theirs = Require(MembershipOf(call, player));
+    Require(player != call.player && theirs.club == club && theirs.role != ClubRole::Owner);
+    return club;
+}
+
+void Dissolve(Call& call, const std::string& club) {
+    call.db.Run("DELETE FROM clubs WHERE name = ?", club);
+}
+
+} // namespace
+
+std::optional<Membership> MembershipOf(Call& call, const std::string& player) {
+    return call.db.Find<Membership>("SELECT club, role FROM club_members WHERE player = ?", player);
+}
+
+std::optional<std::string> ManagedClub(Call& call) {
+    const std::optional<Membership> mine = MembershipOf(call, call.player);
+    return mine && mine->role != ClubRole::Member ? std::optional(mine->club) : std::nullopt;
+}
+
+bool ShareClub(Call& call, const std::string& a, const std::string& b) {
+    return call.db.Has(
+        "SELECT 1 FROM club_members a JOIN club_members b USING (club) WHERE a.player = ? AND b.player = ?", a, b);
+}
+
+void JoinClub(Call& call, const std::string& club, ClubRole role) {
+    Require(!MembershipOf(call, call.player) && MembersOf(call, club).size() < mostMembers);
+    TellMembersOfCaller(call, club, NotificationType::ClubJoined);
+    call.db.Run("INSERT INTO club_members VALUES (?, ?, ?)", call.player, club, role);
+}
+
+void WithdrawFromClubs(Call& call) {
+    if (MembershipOf(call, call.player))
+        LeaveClub(call);
+    call.db.Run("DELETE FROM club_invites WHERE player = ?", call.player);
+}
+
+std::vector<ClubSummary> SearchClubs(Call& call, const ClubSearch& search) {
+    return call.db.All<ClubSummary>("SELECT name, (SELECT count(*) FROM club_members WHERE club = name) FROM clubs"
+                                    " WHERE instr(lower(name), lower(?)) ORDER BY name LIMIT ? OFFSET ?",
+                                    search.text, pageSize, search.from);
+}
+
+Club GetClub(Call& call, const std::string& name) {
+    Club club =
+        Require(call.db.Find<Club>("SELECT name, description, founder, founded_at FROM clubs WHERE name = ?", name));
+    club.members = MembersOf(call, club.name);
+    return club;
+}
+
+bool IsClubNameAvailable(Call& call, const std::string& name) {
+    return IsWellFormedName(name) && !call.db.Has("SELECT 1 FROM clubs WHERE name = ?", name);
+}
+
+void CreateClub(Call& call, const std::string& name) {
+    Require(IsClubNameAvailable(call, name));
+    Spend(call, accounts::clubFounding, Currency::Gold, call.catalogue.clubGold);
+    call.db.Run("INSERT INTO clubs (name, founder, founded_at) VALUES (?, ?, ?)", name, call.player, call.now);
+    JoinClub(call, name, ClubRole::Owner);
+    Notify(call, call.player, NotificationType::ClubCreated, {{"club", name}});
+}
+
+ClubMember GetMyClubRole(Call& call) {
+    const std::vector<ClubMember> members = MembersOf(call, Require(MembershipOf(call, call.player)).club);
+    return *std::ranges::find(members, call.player, &ClubMember::player);
+}
+
+void LeaveClub(Call& call) {
+    const Membership mine = Require(MembershipOf(call, call.player));
+    call.db.Run("DELETE FROM club_members WHERE player = ?", call.player);
+    const std::vector<ClubMember> rest = MembersOf(call, mine.club);
+    if (rest.empty())
+        return Dissolve(call, mine.club);
+
+    if (mine.role == ClubRole::Owner) {
+        const auto admin = std::ranges::find(rest, ClubRole::Admin, &ClubMember::role);
+        WriteRole(call, (admin != rest.end() ? *admin : rest.front()).player, ClubRole::Owner);
+    }
+    TellMembersOfCaller(call, mine.club, NotificationType::ClubMemberLeft);
+}
+
+void DeleteClub(Call& call) {
+    Dissolve(call, RequireOwnedClub(call));
+}
+
+void PassClubToRandomMember(Call& call, const std::string& name) {
+    const std::string heir = Require(call.db.Find<std::string>(
+        "SELECT player FROM club_members WHERE club = ? AND player != ? ORDER BY random()", name, call.player));
+    SetMemberRole(call, {heir, ClubRole::Owner});
+}
+
+void DescribeClub(Call& call, const std::string& description) {
+    Require(!engine::Trim(description).empty());
+    call.db.Run("UPDATE clubs SET description = ? WHERE name = ?", engine::TextPrefix(description, longestDescription),
+                Require(ManagedClub(call)));
+}
+
+void KickMember(Call& call, const PlayerInClub& request) {
+    Require(engine::EqualsIgnoringCase(RequireAuthorityOver(call, request.player), request.club));
+    call.db.Run("DELETE FROM club_members WHERE player = ?", request.player);
+}
+
+void SetMemberRole(Call& call, const ClubMember& member) {
+    Require(engine::IsEnumerator(member.role));
+    RequireAuthorityOver(call, member.player);
+    if (member.role == ClubRole::Owner) {
+        RequireOwnedClub(call);
+        WriteRole(call, call.player, ClubRole::Admin);
+    }
+    WriteRole(call, member.player, member.role);
+}
+
+} // namespace server

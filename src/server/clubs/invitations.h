@@ -1,0 +1,31 @@
+#pragma once
+
+#include "server/clubs/clubs.h"
+
+/// The way into a club: its owner or an admin invites, and the player answers.
+namespace server {
+
+struct ClubInvite {
+    std::string player;
+    std::string club;
+    std::string inviter;
+    DateTime invitedAt;
+
+    void Describe(Fields& fields) {
+        fields("UID", player);
+        fields("ClubName", club);
+        fields("InviterUID", inviter);
+        fields("InvitedAt", invitedAt);
+    }
+};
+
+std::vector<ClubInvite> ListInvitesToMe(Call& call);
+void AcceptInvite(Call& call, const PlayerInClub& invite);
+void RejectInvite(Call& call, const PlayerInClub& invite);
+
+/// Empty unless the caller manages a club.
+std::vector<ClubInvite> ListInvitesOfMyClub(Call& call);
+void InvitePlayer(Call& call, const std::string& player);
+void WithdrawInvite(Call& call, const PlayerInClub& invite);
+
+} // namespace server

@@ -1,0 +1,79 @@
+#include "server/events/event_sessions.h"
+
+#include "engine/base/random.h"
+#include "server/progress/stats.h"
+#include "server/vehicles/garage.h"
+
+namespace server {
+namespace {
+
+constexpr std::chrono::hours sessionLifetime{24};
+constexpr int sessionsKept = 32; // for each player
+constexpr int topSpeed = 500;    // km/h
+/// A car also reports what it drove in aborted sessions before this one.
+constexpr int distanceAllowance = 25; // km
+
+struct OpenSession {
+    EventType type;
+    DateTime startedAt;
+};
+
+struct StatChange {
+    int value = 0;
+
+    void Describe(Fields& fields) { fields("value", value); }
+};
+
+struct VehicleReport {
+    std::string vin;
+    std::map<Stat, StatChange> stats;
+
+    void Describe(Fields& fields) {
+        fields("vin", vin);
+        fields("stats", stats);
+    }
+};
+
+/// Of what the car says about itself only the distance is believed, and only as far as it can have come.
+void CountDrive(Call& call, VehicleReport report, const OpenSession& session) {
+    if (!IsMyVehicle(call, report.vin))
+        return;
+    const int seconds = std::max(0, static_cast<int>(engine::ToSeconds(call.now - session.startedAt)));
+    const int reach = seconds * topSpeed / 3600 + distanceAllowance;
+    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].value, 0, reach);
+
+    AddToVehicleStat(call, report.vin, call.player, Stat::VehicleDrivenDistance, distance);
+    AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedTime, seconds);
+    if (session.type != EventType::FreeRide)
+        AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedEvents, 1);
+}
+
+} // namespace
+
+EventSession StartEvent(Call& call, const EventSession& request) {
+    Require(request.type > EventType::None && request.type <= EventType::Last);
+    const EventSession session{engine::NewGuid(), request.type, engine::NewGuid()};
+    call.db.Run("INSERT INTO event_sessions VALUES (?, ?, ?, ?, ?, NULL)", session.id, call.player, session.type,
+                session.sign, call.now);
+    call.db.Run("DELETE FROM event_sessions WHERE rowid IN"
+                " (SELECT rowid FROM event_sessions WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                call.player, sessionsKept);
+    return session;
+}
+
+void StopEvent(Call& call, const EventResult& result) {
+    const OpenSession session = Require(call.db.Find<OpenSession>(
+        "UPDATE event_sessions SET stopped_at = ? WHERE id = ? AND player = ? AND stopped_at IS NULL"
+        " RETURNING type, started_at",
+        call.now, result.id, call.player));
+    Require(call.now - session.startedAt < sessionLifetime);
+    if (const Json& report = result.parameters.At("vehicle.stats"); report.IsText())
+        CountDrive(call, ReadRequest<VehicleReport>(report.AsText()), session);
+}
+
+void AbortEvent(Call& call, const EventSession& session) {
+    Require(call.db.Run("DELETE FROM event_sessions WHERE id = ? AND player = ? AND stopped_at IS NULL", session.id,
+                        call.player));
+}
+
+} // namespace server

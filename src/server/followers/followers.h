@@ -1,0 +1,43 @@
+#pragma once
+
+#include "server/api/call.h"
+
+/// Who follows whom, and whom each player has blocked.
+namespace server {
+
+struct Followers {
+    std::string player;
+    std::vector<std::string> followers;
+    std::vector<std::string> following;
+    std::vector<std::string> blocked; ///< shown only to the player
+    DateTime readAt;
+
+    void Describe(Fields& fields) {
+        fields("uid", player);
+        fields("followers", followers);
+        fields("following", following);
+        fields("blocked", blocked);
+        fields("lastmod", readAt);
+    }
+};
+
+struct FollowersQuery {
+    std::string player;
+
+    void Describe(Fields& fields) { fields("uid", player); }
+};
+
+/// Whether each follows the other.
+bool AreFriends(Call& call, const std::string& a, const std::string& b);
+
+Followers GetMyFollowers(Call& call);
+Followers GetFollowers(Call& call, const std::string& player);
+Followers QueryFollowers(Call& call, const FollowersQuery& query);
+
+// Each of these succeeds when things already are as asked.
+void Follow(Call& call, const std::string& player);
+void Unfollow(Call& call, const std::string& player);
+void Block(Call& call, const std::string& player);
+void Unblock(Call& call, const std::string& player);
+
+} // namespace server

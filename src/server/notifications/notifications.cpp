@@ -1,0 +1,38 @@
+#include "server/notifications/notifications.h"
+
+#include "server/catalogue/catalogue.h"
+
+namespace server {
+namespace {
+
+constexpr int notificationsKept = 100; // for each player
+
+int LastNumber(Call& call, const std::string& player) {
+    return call.db.One<int>("SELECT max(number) FROM notifications WHERE player = ?", player);
+}
+
+std::string TextOf(const Catalogue& catalogue, const Notification& notification) {
+    const auto found = catalogue.notificationTexts.find(notification.type);
+    std::string text = found == catalogue.notificationTexts.end() ? "" : found->second;
+    for (const auto& [name, value] : notification.parameters)
+        text = engine::ReplaceAll(text, '%' + name, value);
+    return text;
+}
+
+} // namespace
+
+void Notify(Call& call, const std::string& player, NotificationType type, const NotificationParameters& parameters) {
+    const int number = LastNumber(call, player) + 1;
+    call.db.Run("INSERT INTO notifications VALUES (?, ?, ?, ?, ?)", player, number, type, parameters, call.now);
+    call.db.Run("DELETE FROM notifications WHERE player = ? AND number <= ?", player, number - notificationsKept);
+}
+
+NotificationList GetMyNotifications(Call& call) {
+    auto messages = call.db.All<Notification>(
+        "SELECT kind, parameters, made_at FROM notifications WHERE player = ? ORDER BY number", call.player);
+    for (Notification& message : messages)
+        message.text = TextOf(call.catalogue, message);
+    return {LastNumber(call, call.player), std::move(messages), call.player};
+}
+
+} // namespace server

@@ -1,0 +1,17 @@
+#include "server/server.h"
+
+#include "server/api/api.h"
+
+namespace server {
+
+Server::Server(const Settings& settings) : http(settings.http) {
+    engine::CreatePrivateFolder(settings.dataFolder);
+    api = std::make_unique<Api>(settings.dataFolder, settings.contentFolder);
+    http.Start(std::bind_front(&Api::Handle, api.get()));
+}
+
+Server::~Server() {
+    http.Stop();
+}
+
+} // namespace server

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/system/folders.h"
+#include "server/transport/http_server.h"
+
+namespace server {
+
+/// The game's server, running on threads of its own for as long as this exists.
+///
+///     const server::Server server({.dataFolder = folder}); // on loopback and a free port; see Url()
+class Server {
+public:
+    struct Settings {
+        engine::Path dataFolder; ///< created when missing
+        engine::Path contentFolder = engine::ContentFolder();
+        HttpServer::Settings http;
+    };
+
+    /// Ready for requests when it returns. Throws `engine::Error` when it cannot start.
+    explicit Server(const Settings& settings);
+    /// Answers the requests under way first.
+    ~Server();
+
+    /// Such as "http://127.0.0.1:40123".
+    const std::string& Url() const { return http.Url(); }
+
+private:
+    HttpServer http;
+    std::unique_ptr<class Api> api;
+};
+
+} // namespace server

@@ -1,0 +1,164 @@
+#include "server/store/migrations.h"
+
+namespace server {
+namespace {
+
+constexpr const char* firstSchema = R"sql(
+CREATE TABLE players (
+    id TEXT PRIMARY KEY,
+    device_hash BLOB UNIQUE,
+    nick TEXT NOT NULL UNIQUE COLLATE NOCASE,
+    nick_changed_at INTEGER,
+    avatar TEXT NOT NULL,
+    deleted INTEGER NOT NULL DEFAULT 0,
+    created_at INTEGER NOT NULL,
+    active_at INTEGER NOT NULL DEFAULT 0,
+    presence INTEGER NOT NULL,
+    presence_details TEXT NOT NULL DEFAULT ''
+) STRICT;
+
+CREATE TABLE ledger (
+    transfer TEXT NOT NULL,
+    account TEXT NOT NULL,
+    currency TEXT NOT NULL,
+    amount INTEGER NOT NULL,
+    made_at INTEGER NOT NULL
+) STRICT;
+CREATE TABLE balances (
+    account TEXT,
+    currency TEXT,
+    amount INTEGER NOT NULL,
+    PRIMARY KEY (account, currency)
+) STRICT, WITHOUT ROWID;
+CREATE TABLE redemptions (
+    code TEXT,
+    player TEXT REFERENCES players,
+    redeemed_at INTEGER NOT NULL,
+    PRIMARY KEY (code, player)
+) STRICT;
+
+CREATE TABLE vehicles (
+    vin TEXT PRIMARY KEY,
+    model TEXT NOT NULL,
+    owner TEXT NOT NULL REFERENCES players,
+    name TEXT NOT NULL DEFAULT '',
+    bought_at INTEGER NOT NULL,
+    on_market INTEGER NOT NULL DEFAULT 0,
+    private INTEGER NOT NULL,
+    earlier_owners TEXT NOT NULL DEFAULT '[]',
+    statics TEXT NOT NULL,
+    tuning TEXT NOT NULL
+) STRICT;
+CREATE INDEX vehicles_by_owner ON vehicles (owner, bought_at);
+CREATE TABLE icons (
+    vin TEXT PRIMARY KEY REFERENCES vehicles ON DELETE CASCADE,
+    png BLOB NOT NULL
+) STRICT;
+CREATE TABLE likes (
+    vin TEXT REFERENCES vehicles ON DELETE CASCADE,
+    player TEXT REFERENCES players,
+    liked_at INTEGER NOT NULL,
+    PRIMARY KEY (vin, player)
+) STRICT;
+CREATE INDEX likes_by_player ON likes (player);
+
+CREATE TABLE event_sessions (
+    id TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    type INTEGER NOT NULL,
+    sign TEXT NOT NULL,
+    started_at INTEGER NOT NULL,
+    stopped_at INTEGER
+) STRICT;
+CREATE INDEX event_sessions_by_player ON event_sessions (player);
+
+CREATE TABLE storage_objects (
+    id TEXT PRIMARY KEY,
+    owner TEXT NOT NULL REFERENCES players,
+    type TEXT NOT NULL,
+    read INTEGER NOT NULL,
+    write INTEGER NOT NULL,
+    value TEXT NOT NULL,
+    UNIQUE (owner, type)
+) STRICT;
+
+CREATE TABLE stats (
+    subject TEXT, -- a player or a car
+    stat INTEGER,
+    value INTEGER NOT NULL,
+    PRIMARY KEY (subject, stat)
+) STRICT, WITHOUT ROWID;
+CREATE TABLE play_days (
+    player TEXT REFERENCES players,
+    day INTEGER,
+    seconds INTEGER NOT NULL,
+    PRIMARY KEY (player, day)
+) STRICT, WITHOUT ROWID;
+CREATE TABLE achievements (
+    player TEXT REFERENCES players,
+    achievement INTEGER,
+    unlocked_at INTEGER NOT NULL,
+    PRIMARY KEY (player, achievement)
+) STRICT;
+
+CREATE TABLE follows (
+    follower TEXT REFERENCES players,
+    followed TEXT REFERENCES players,
+    PRIMARY KEY (follower, followed)
+) STRICT;
+CREATE INDEX follows_by_followed ON follows (followed);
+CREATE TABLE blocks (
+    player TEXT REFERENCES players,
+    blocked TEXT REFERENCES players,
+    PRIMARY KEY (player, blocked)
+) STRICT;
+
+CREATE TABLE clubs (
+    name TEXT PRIMARY KEY COLLATE NOCASE,
+    description TEXT NOT NULL DEFAULT '',
+    founder TEXT NOT NULL REFERENCES players,
+    founded_at INTEGER NOT NULL
+) STRICT;
+CREATE TABLE club_members (
+    player TEXT PRIMARY KEY REFERENCES players,
+    club TEXT NOT NULL COLLATE NOCASE REFERENCES clubs ON DELETE CASCADE,
+    role INTEGER NOT NULL
+) STRICT;
+CREATE INDEX club_members_by_club ON club_members (club);
+CREATE TABLE club_invites (
+    player TEXT REFERENCES players,
+    club TEXT COLLATE NOCASE REFERENCES clubs ON DELETE CASCADE,
+    inviter TEXT NOT NULL REFERENCES players,
+    invited_at INTEGER NOT NULL,
+    PRIMARY KEY (player, club)
+) STRICT;
+CREATE INDEX club_invites_by_club ON club_invites (club);
+
+CREATE TABLE notifications (
+    player TEXT REFERENCES players,
+    number INTEGER,
+    kind INTEGER NOT NULL,
+    parameters TEXT NOT NULL,
+    made_at INTEGER NOT NULL,
+    PRIMARY KEY (player, number)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE reports (
+    kind TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES players,
+    received_at INTEGER NOT NULL,
+    report TEXT NOT NULL
+) STRICT;
+)sql";
+
+constexpr Migration migrations[] = {
+    {1, firstSchema},
+};
+
+} // namespace
+
+std::span<const Migration> Migrations() {
+    return migrations;
+}
+
+} // namespace server

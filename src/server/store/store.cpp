@@ -1,0 +1,59 @@
+#include "server/store/store.h"
+
+namespace server {
+
+Store::Store(const engine::Path& file) : database(file), thread([this](std::stop_token stop) { Run(stop); }) {}
+
+void Store::Submit(Transaction transaction) {
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(std::move(transaction));
+    }
+    submitted.notify_one();
+}
+
+void Store::Run(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (submitted.wait(lock, stop, [&] { return !waiting.empty(); })) {
+        std::vector<Transaction> group = std::exchange(waiting, {});
+        lock.unlock();
+        engine::Guarded([&] { CommitTogether(group); });
+        group.clear();
+        lock.lock();
+    }
+}
+
+void Store::CommitTogether(const std::vector<Transaction>& group) {
+    std::vector<std::exception_ptr> errors;
+    try {
+        database.Run("BEGIN IMMEDIATE");
+        for (const Transaction& transaction : group)
+            errors.push_back(Attempt(transaction));
+        database.Run("COMMIT");
+    } catch (...) {
+        errors.assign(group.size(), std::current_exception());
+        if (database.InTransaction())
+            engine::Guarded([&] { database.Run("ROLLBACK"); });
+    }
+
+    // Readers wait until here too: they may have seen what an earlier one of the group wrote.
+    for (size_t i = 0; i < group.size(); ++i)
+        group[i].done(errors[i]);
+}
+
+std::exception_ptr Store::Attempt(const Transaction& transaction) {
+    std::exception_ptr error;
+    database.Run("SAVEPOINT attempt");
+    try {
+        transaction.work(database);
+    } catch (...) {
+        if (!database.InTransaction())
+            throw; // a full disk takes the whole group with it
+        error = std::current_exception();
+        database.Run("ROLLBACK TO attempt");
+    }
+    database.Run("RELEASE attempt");
+    return error;
+}
+
+} // namespace server

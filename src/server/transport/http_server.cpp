@@ -1,0 +1,227 @@
+#include "server/transport/http_server.h"
+
+#include "engine/base/errors.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
+
+#include <thread>
+
+namespace server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using beast::error_code;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+
+constexpr size_t readSize = 16 << 10;
+constexpr auto acceptRetryDelay = std::chrono::milliseconds(100);
+constexpr auto stopGrace = std::chrono::seconds(2);
+
+/// What the connections of one server have in common. Only the network thread touches it.
+struct Service {
+    HttpServer::Settings settings;
+    HttpServer::Handler handler;
+    int unanswered = 0;
+    bool stopping = false;
+};
+
+/// One client, served a request at a time. It closes when no step of it is pending any more.
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+public:
+    Connection(Service& service, auto&&... streamArguments)
+        : service(service), stream(std::forward<decltype(streamArguments)>(streamArguments)...) {
+        buffer.reserve(readSize);
+    }
+
+    void Start() {
+        if constexpr (std::is_same_v<Stream, TlsStream>)
+            stream.async_handshake(asio::ssl::stream_base::server, Then(&Connection::ReadHeader));
+        else
+            ReadHeader({});
+    }
+
+private:
+    /// The continuation of a step, which gets a deadline of its own.
+    auto Then(void (Connection::*next)(error_code)) {
+        beast::get_lowest_layer(stream).expires_after(service.settings.patience);
+        return [self = this->shared_from_this(), next](error_code error, size_t = 0) { (*self.*next)(error); };
+    }
+
+    void ReadHeader(error_code error) {
+        if (error)
+            return;
+        parser.emplace().body_limit(service.settings.largestBody);
+        http::async_read_header(stream, buffer, *parser, Then(&Connection::OnHeader));
+    }
+
+    void OnHeader(error_code error) {
+        if (error || parser->is_done())
+            return OnRequest(error);
+        if (!beast::iequals(parser->get()[http::field::expect], "100-continue"))
+            return ReadBody({});
+        response = {http::status::continue_, 11};
+        http::async_write(stream, response, Then(&Connection::ReadBody));
+    }
+
+    void ReadBody(error_code error) {
+        if (!error)
+            http::async_read(stream, buffer, *parser, Then(&Connection::OnRequest));
+    }
+
+    void OnRequest(error_code error) {
+        const bool malformed = error.category() == make_error_code(http::error::bad_method).category() &&
+                               error != http::error::end_of_stream;
+        if (service.stopping || (error && !malformed))
+            return;
+
+        ++service.unanswered;
+        keepAlive = !error && parser->keep_alive();
+        if (error)
+            return Send({.status = error == http::error::body_limit ? 413 : 400, .body = "null"});
+        service.handler(TakeRequest(), [self = this->shared_from_this()](HttpReply reply) mutable {
+            // Our share moves along, so that the connection is never freed on the caller's thread.
+            const auto executor = self->stream.get_executor();
+            asio::post(executor,
+                       [self = std::move(self), reply = std::move(reply)]() mutable { self->Send(std::move(reply)); });
+        });
+    }
+
+    HttpRequest TakeRequest() {
+        constexpr std::string_view scheme = "Bearer ";
+        http::request<http::string_body> message = parser->release();
+        const std::string_view target = message.target();
+        const std::string_view authorization = message[http::field::authorization];
+        return {
+            .method = std::string(message.method_string()),
+            .path = std::string(target.substr(target.starts_with('/'))),
+            .bearerToken = std::string(authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : ""),
+            .body = std::move(message.body()),
+        };
+    }
+
+    void Send(HttpReply reply) {
+        response = {static_cast<http::status>(reply.status), 11, std::move(reply.body)};
+        response.set(http::field::content_type, "application/json; charset=utf-8");
+        if (!reply.newToken.empty())
+            response.set("X-Authorization", reply.newToken);
+        response.keep_alive(keepAlive);
+        response.prepare_payload();
+        http::async_write(stream, response, Then(&Connection::OnSent));
+    }
+
+    void OnSent(error_code error) {
+        --service.unanswered;
+        response = {};
+        if (keepAlive)
+            ReadHeader(error);
+    }
+
+    Service& service;
+    Stream stream;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    http::response<http::string_body> response;
+    bool keepAlive = false;
+};
+
+std::optional<asio::ssl::context> LoadTls(const HttpServer::Settings& settings) {
+    if (settings.tlsCertificate.empty())
+        return std::nullopt;
+
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    error_code error;
+    if (tls.use_certificate_chain_file(settings.tlsCertificate, error))
+        throw engine::Error("Cannot use the certificate {}: {}", settings.tlsCertificate.string(), error.message());
+    if (tls.use_private_key_file(settings.tlsKey, asio::ssl::context::pem, error))
+        throw engine::Error("Cannot use the key {}: {}", settings.tlsKey.string(), error.message());
+    return tls;
+}
+
+tcp::acceptor Listen(asio::io_context& io, const HttpServer::Settings& settings) {
+    try {
+        return {io, tcp::resolver(io).resolve(settings.host, std::to_string(settings.port))->endpoint()};
+    } catch (const boost::system::system_error& error) {
+        throw engine::Error("Cannot listen on {}:{}: {}", settings.host, settings.port, error.code().message());
+    }
+}
+
+} // namespace
+
+struct HttpServer::Listener {
+    explicit Listener(const Settings& settings)
+        : service{settings}, tls(LoadTls(settings)), acceptor(Listen(io, settings)) {
+        const tcp::endpoint endpoint = acceptor.local_endpoint();
+        const std::string host = endpoint.address().to_string();
+        url = fmt::format("{}://{}:{}", tls ? "https" : "http", endpoint.address().is_v6() ? "[" + host + "]" : host,
+                          endpoint.port());
+    }
+
+    void Accept() {
+        acceptor.async_accept([this](error_code error, tcp::socket socket) {
+            if (error) {
+                // Most likely out of descriptors, until some connections have ended.
+                retry.expires_after(acceptRetryDelay);
+                return retry.async_wait([this](error_code) { Accept(); });
+            }
+            Accept();
+            socket.set_option(tcp::no_delay(true), error);
+            if (tls)
+                std::make_shared<Connection<TlsStream>>(service, std::move(socket), *tls)->Start();
+            else
+                std::make_shared<Connection<beast::tcp_stream>>(service, std::move(socket))->Start();
+        });
+    }
+
+    void Run() {
+        Accept();
+        while (!service.stopping)
+            engine::Guarded([&] { io.run_one(); });
+
+        acceptor.close();
+        const auto deadline = std::chrono::steady_clock::now() + stopGrace;
+        while (service.unanswered > 0 && std::chrono::steady_clock::now() < deadline)
+            engine::Guarded([&] { io.run_one_until(deadline); });
+    }
+
+    Service service;
+    std::optional<asio::ssl::context> tls;
+    asio::io_context io{1};
+    tcp::acceptor acceptor;
+    asio::steady_timer retry{io};
+    std::string url;
+    std::thread thread;
+};
+
+HttpServer::HttpServer(const Settings& settings) : listener(std::make_unique<Listener>(settings)) {}
+
+HttpServer::~HttpServer() {
+    Stop();
+}
+
+void HttpServer::Start(Handler handler) {
+    listener->service.handler = std::move(handler);
+    listener->thread = std::thread([this] { listener->Run(); });
+}
+
+void HttpServer::Stop() {
+    if (!listener->thread.joinable())
+        return;
+    asio::post(listener->io, [this] { listener->service.stopping = true; });
+    listener->thread.join();
+}
+
+const std::string& HttpServer::Url() const {
+    return listener->url;
+}
+
+} // namespace server

@@ -1,0 +1,62 @@
+#include "server/vehicles/dealer.h"
+
+#include "server/catalogue/catalogue.h"
+#include "server/notifications/notifications.h"
+#include "server/progress/stats.h"
+#include "server/wallet/ledger.h"
+
+namespace server {
+namespace {
+
+/// The game makes the VIN: the model, an underscore and a GUID.
+bool HasWellFormedVin(const Vehicle& vehicle) {
+    constexpr std::string_view guidShape = "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx";
+    const auto fits = [](char c, char shape) {
+        return shape == '-' ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    };
+    const std::string prefix = vehicle.model + '_';
+    return vehicle.vin.starts_with(prefix) && std::ranges::equal(vehicle.vin.substr(prefix.size()), guidShape, fits);
+}
+
+void Charge(Call& call, const Payment& payment, const Price& price) {
+    Require(payment.source == "Me" && payment.target == accounts::dealer && payment.amount.size() == 1);
+    const auto& [key, amount] = *payment.amount.begin();
+
+    // A car without a price in one currency is not free: it is sold for the other.
+    if (key == "Gold") {
+        Require(price.gold > 0 && amount == price.GoldToPay());
+        Spend(call, accounts::dealer, Currency::Gold, amount);
+    } else {
+        Require(key == "MONEY" && price.money > 0 && amount == price.MoneyToPay());
+        Spend(call, accounts::dealer, Currency::Money, amount);
+    }
+}
+
+} // namespace
+
+void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
+    const Price price = Require(call.catalogue.FindCarPrice(purchase.vehicle.model));
+    Require(HasWellFormedVin(purchase.vehicle));
+    Charge(call, purchase.payment, price);
+    AddToMyGarage(call, purchase.vehicle);
+
+    AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
+    RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, price.GoldToPay());
+    Notify(call, call.player, NotificationType::VehicleBought, {{"car", purchase.vehicle.model}});
+}
+
+void SellVehicle(Call& call, const std::string& vin) {
+    const std::string model = Require(call.db.Find<std::string>(
+        "DELETE FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market RETURNING model", vin, call.player));
+    Require(call.db.Has("SELECT 1 FROM vehicles WHERE owner = ? AND NOT on_market", call.player));
+    ForgetStats(call, vin);
+
+    // Halves go to the even neighbour, as in the price that the game shows.
+    const double listGold = Require(call.catalogue.FindCarPrice(model)).gold;
+    const int gold = static_cast<int>(std::nearbyint(listGold * call.catalogue.sellBackPercent / 100));
+    Earn(call, accounts::fastSell, Currency::Gold, gold);
+    RaiseStat(call, call.player, Stat::PlayerMaxSelledVehiclePrice, gold);
+    Notify(call, call.player, NotificationType::VehicleSoldToGame, {{"car", model}, {"gold", std::to_string(gold)}});
+}
+
+} // namespace server

@@ -1,0 +1,67 @@
+#include "server/vehicles/garage.h"
+
+namespace server {
+namespace {
+
+constexpr size_t longestName = 64;
+
+Garage ListGarage(Call& call, const std::string& owner) {
+    return {owner, call.db.All<GarageEntry>(
+                       "SELECT model, vin, name, (SELECT count(*) FROM likes WHERE likes.vin = vehicles.vin),"
+                       " on_market OR (private AND owner != ?) FROM vehicles WHERE owner = ? ORDER BY bought_at, rowid",
+                       call.player, owner)};
+}
+
+bool HasUniqueKeys(const std::vector<StaticProp>& statics) {
+    std::set<std::string_view> keys;
+    return std::ranges::all_of(statics, [&](const StaticProp& prop) { return keys.insert(prop.key).second; });
+}
+
+} // namespace
+
+std::string OwnerOf(Call& call, const std::string& vin) {
+    return Require(call.db.Find<std::string>("SELECT owner FROM vehicles WHERE vin = ?", vin));
+}
+
+bool IsMyVehicle(Call& call, const std::string& vin) {
+    return call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ?", vin, call.player);
+}
+
+void AddToMyGarage(Call& call, const Vehicle& vehicle) {
+    Require(vehicle.tuning.IsObject() && HasUniqueKeys(vehicle.statics));
+    Require(call.db.Run("INSERT INTO vehicles (vin, model, owner, bought_at, private, statics, tuning)"
+                        " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+                        vehicle.vin, vehicle.model, call.player, call.now, vehicle.tuning.At("isHidden") == Json(true),
+                        vehicle.statics, vehicle.tuning));
+}
+
+Garage GetMyGarage(Call& call) {
+    return ListGarage(call, call.player);
+}
+
+Garage GetGarage(Call& call, const std::string& player) {
+    Require(call.db.Has("SELECT 1 FROM players WHERE id = ?", player));
+    return ListGarage(call, player);
+}
+
+Vehicle GetMyVehicle(Call& call, const std::string& vin) {
+    Require(IsMyVehicle(call, vin));
+    return GetVehicle(call, vin);
+}
+
+Vehicle GetVehicle(Call& call, const std::string& vin) {
+    Vehicle vehicle = Require(call.db.Find<Vehicle>(
+        "SELECT model, vin, owner, tuning, on_market, bought_at, earlier_owners, statics FROM vehicles WHERE vin = ?",
+        vin));
+    vehicle.likedBy = call.db.All<std::string>("SELECT player FROM likes WHERE vin = ? ORDER BY rowid", vin);
+    vehicle.likes = static_cast<int>(vehicle.likedBy.size());
+    return vehicle;
+}
+
+void RenameVehicle(Call& call, const VehicleName& request) {
+    Require(engine::TextLength(request.name) <= longestName);
+    Require(call.db.Run("UPDATE vehicles SET name = ? WHERE vin = ? AND owner = ?", request.name, request.vin,
+                        call.player));
+}
+
+} // namespace server

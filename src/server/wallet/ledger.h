@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/api/call.h"
+
+/// The only way that currency moves. An account is a player's id or one of the game's own, which alone may be
+/// overdrawn; every transfer is two entries that sum to zero.
+namespace server {
+
+/// The names are the keys of a wallet; R is reputation.
+enum class Currency { Money, Gold, XP, R };
+
+namespace accounts {
+constexpr std::string_view newPlayers = "Game.Account.New";
+constexpr std::string_view redeemCodes = "Game.RedeemCode";
+constexpr std::string_view dealer = "Game.Shop.Autodealer";
+constexpr std::string_view fastSell = "Game.Vehicle.FastSell";
+constexpr std::string_view clubFounding = "Game.Club.Create";
+} // namespace accounts
+
+/// Refuses what a player cannot afford, or could not hold in 32 bits.
+void Transfer(Call& call, std::string_view from, std::string_view to, Currency currency, int amount);
+/// A transfer from the caller that counts in the statistics.
+void Spend(Call& call, std::string_view to, Currency currency, int amount);
+/// A transfer to the caller that counts in the statistics.
+void Earn(Call& call, std::string_view from, Currency currency, int amount);
+
+Json GetMyWallet(Call& call);
+
+} // namespace server

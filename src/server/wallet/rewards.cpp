@@ -1,0 +1,38 @@
+#include "server/wallet/rewards.h"
+
+#include "engine/base/random.h"
+#include "server/vehicles/garage.h"
+#include "server/wallet/ledger.h"
+
+namespace server {
+namespace {
+
+void Grant(Call& call, const RedeemOffer& offer) {
+    if (offer.type == RedeemOffer::Type::Vehicle)
+        return AddToMyGarage(call, {.model = offer.data, .vin = offer.data + '_' + engine::NewGuid()});
+    const Currency currency = offer.type == RedeemOffer::Type::Gold ? Currency::Gold : Currency::Money;
+    Earn(call, accounts::redeemCodes, currency, engine::ParseNumber<int>(offer.data).value());
+}
+
+} // namespace
+
+RedeemCode ActivateRedeemCode(Call& call, const std::string& code) {
+    const auto offer = std::ranges::find(call.catalogue.redeemOffers, code, &RedeemOffer::code);
+    Require(offer != call.catalogue.redeemOffers.end());
+
+    if (const auto usedAt = call.db.Find<DateTime>("SELECT redeemed_at FROM redemptions WHERE code = ? AND player = ?",
+                                                   code, call.player))
+        return {*offer, RedeemCode::Status::Used, {call.player}, *usedAt};
+    if (call.now >= offer->expiryAt)
+        return {*offer, RedeemCode::Status::Expired};
+
+    call.db.Run("INSERT INTO redemptions VALUES (?, ?, ?)", code, call.player, call.now);
+    Grant(call, *offer);
+    return {*offer, RedeemCode::Status::New, {call.player}, call.now};
+}
+
+Json ListGifts(Call&) {
+    return Json::Array();
+}
+
+} // namespace server

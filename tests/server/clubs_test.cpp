@@ -1,0 +1,86 @@
+#include "server/server_test.h"
+
+namespace testing_support {
+namespace {
+
+/// Ann owns the club.
+struct Clubs : ServerTest {
+    Clubs() { EXPECT_TRUE(ann.Does("club/create", "Hoppers")); }
+
+    static Json InClub(const Player& player) { return Object{{"UID", player.id}, {"ClubName", "Hoppers"}}; }
+
+    static bool SetsRole(const Player& actor, const Player& member, int role) {
+        return actor.Does("club/my/member/set/role", Object{{"UID", member.id}, {"Role", role}, {"IsOnline", false}});
+    }
+
+    bool Admit(const Player& player) const {
+        return ann.Does("club/my/invite/player", player.id) && player.Does("club/request/accept", InClub(player));
+    }
+
+    Json Roles() const { return Each(ann.Post("club/data", "Hoppers").At("members"), "Role"); }
+
+    Player cat = NewPlayer();
+};
+
+TEST_F(Clubs, FoundingTakesGoldAFreeNameAndNoOtherClub) {
+    EXPECT_FALSE(ann.Does("club/create", "Second"));
+    EXPECT_FALSE(bob.Does("club/create", "hoppers"));
+    EXPECT_FALSE(bob.Does("club/name/available", "a b c"));
+    bob.Buy(Purchase("Fine", "Gold", 855));
+    EXPECT_FALSE(bob.Does("club/create", "Broke"));
+
+    EXPECT_EQ(List(ann.Balance("Gold"), ann.Get("profile/my").At("Club")), List(600, "Hoppers"));
+    EXPECT_EQ(bob.Post("club/search", Object{{"ClubName", ""}, {"IndexFrom", 0}}),
+              R"([{"ClubName":"Hoppers","Members":1}])"_json);
+    EXPECT_TRUE(bob.Get("club/my/roles").IsNull());
+}
+
+TEST_F(Clubs, OnlyAnInvitationLetsInAndOnlyUpToTen) {
+    EXPECT_FALSE(bob.Does("club/request/accept", InClub(bob)));
+    EXPECT_TRUE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_FALSE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_EQ(ann.Get("club/my/request/all"), bob.Get("club/requests/my"));
+    for (const char* path : {"club/request/accept", "club/request/reject", "club/my/request/delete"})
+        EXPECT_FALSE(cat.Does(path, InClub(bob))) << path;
+    EXPECT_TRUE(bob.Does("club/request/reject", InClub(bob)));
+
+    EXPECT_TRUE(Admit(bob));
+    EXPECT_EQ(List(ann.NotificationTypes(), bob.NotificationTypes()), List(List(1, 700, 704), List(1, 702, 702, 701)));
+    EXPECT_FALSE(bob.Does("club/my/invite/player", cat.id));
+    for (int members = 2; members < 10; ++members)
+        EXPECT_TRUE(Admit(NewPlayer()));
+    EXPECT_FALSE(Admit(cat));
+    EXPECT_EQ(bob.Get("club/my/request/all"), List());
+    EXPECT_TRUE(ann.Does("club/my/request/delete", InClub(cat)));
+}
+
+TEST_F(Clubs, RolesDecideWhoMayManage) {
+    ASSERT_TRUE(Admit(bob) && Admit(cat));
+    EXPECT_FALSE(bob.Does("club/my/member/kick", InClub(cat)));
+    EXPECT_FALSE(bob.Does("club/my/new/description", "Mine"));
+    EXPECT_TRUE(SetsRole(ann, bob, 2));
+    EXPECT_FALSE(SetsRole(bob, ann, 0) || SetsRole(bob, bob, 1) || SetsRole(bob, cat, 1) || SetsRole(ann, cat, 7));
+    EXPECT_FALSE(bob.Does("club/my/member/kick", InClub(ann)) || bob.Does("club/my/delete"));
+    EXPECT_TRUE(bob.Does("club/my/new/description", std::string(600, 'x')));
+    EXPECT_EQ(cat.Post("club/data", "Hoppers").At("Description"), Json(std::string(500, 'x')));
+
+    EXPECT_TRUE(bob.Does("club/my/member/kick", InClub(cat)));
+    EXPECT_TRUE(ann.Does("club/my/new/random/owner", "Hoppers"));
+    EXPECT_EQ(Roles(), List(2, 1));
+    EXPECT_TRUE(bob.Does("club/my/delete"));
+    EXPECT_EQ(ann.Get("profile/my").At("Club"), Json(""));
+}
+
+TEST_F(Clubs, AnOwnerIsSucceededAndTheLastMemberClosesTheDoor) {
+    ASSERT_TRUE(Admit(bob) && Admit(cat) && SetsRole(ann, cat, 2));
+    EXPECT_TRUE(ann.Does("club/my/leave"));
+    EXPECT_EQ(Roles(), List(0, 1));
+    EXPECT_TRUE(cat.Does("club/my/invite/player", ann.id));
+    EXPECT_TRUE(cat.Does("club/my/leave") && bob.Does("club/my/leave"));
+    EXPECT_TRUE(ann.Does("club/name/available", "Hoppers"));
+    EXPECT_EQ(ann.Get("club/requests/my"), List());
+    EXPECT_FALSE(ann.Does("club/my/leave"));
+}
+
+} // namespace
+} // namespace testing_support

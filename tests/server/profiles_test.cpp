@@ -1,0 +1,72 @@
+#include "server/server_test.h"
+
+namespace testing_support {
+namespace {
+
+using Profiles = ServerTest;
+
+TEST_F(Profiles, ANicknameIsWellFormedUniqueAndChangedRarely) {
+    EXPECT_EQ(ann.Post("profile/nickname/change", "Low.Rider_1"), Json("Low.Rider_1"));
+    for (const char* nick : {"low.rider_1", "ab", "with space", "Añil", "a234567890123456789012345"}) {
+        EXPECT_FALSE(bob.Does("profile/nickname/available", nick)) << nick;
+        EXPECT_TRUE(bob.Post("profile/nickname/change", nick).IsNull()) << nick;
+    }
+    EXPECT_EQ(ann.Get("profile/nickname/change-available").At("CanChange"), Json(false));
+    EXPECT_TRUE(ann.Post("profile/nickname/change", "Again").IsNull());
+    Pass(std::chrono::days(7));
+    EXPECT_EQ(ann.Post("profile/nickname/change", "Again"), Json("Again"));
+}
+
+TEST_F(Profiles, AreLoadedInOrderAndSearchedInPages) {
+    EXPECT_TRUE(ann.Does("profile/avatar/change", "second"));
+    EXPECT_FALSE(ann.Does("profile/avatar/change", "../first"));
+    EXPECT_EQ(Each(ann.Post("profiles/load/many", List(bob.id, ann.id, "nobody", bob.id)), "Avatar"),
+              List("first", "second", "first"));
+    EXPECT_EQ(ann.Post("getprofiles", List()).At("list"), List());
+
+    for (int i = 0; i < 50; ++i)
+        NewPlayer();
+    const auto found = [&](const char* text, int from) {
+        return ann.Post("profile/search/nick", Object{{"Query", text}, {"IndexFrom", from}}).AsArray().size();
+    };
+    EXPECT_EQ(List(found("", 0), found("rIDER", 50), found("%", 0)), List(50, 2, 0));
+}
+
+TEST_F(Profiles, PresenceShowsForAsLongAsTheHeartBeats) {
+    const auto state = [&] { return bob.Post("profile/other", ann.id).At("presence").At("state"); };
+    ann.Does("player/heartbeat");
+    EXPECT_EQ(state(), Json(6));
+    EXPECT_TRUE(ann.Does("player/rich-presence", R"({"uid":null,"state":7,"details":"Offline City"})"_json));
+    EXPECT_FALSE(ann.Does("player/rich-presence", R"({"uid":null,"state":12})"_json));
+    EXPECT_EQ(state(), Json(7));
+    EXPECT_TRUE(bob.Get("players/online").Find(ann.id));
+    EXPECT_EQ(ann.Get("players/online"), Json(Object()));
+
+    Pass(91s);
+    EXPECT_EQ(List(state(), bob.Post("profile/other", ann.id).At("isOnline")), List(5, false));
+    EXPECT_EQ(bob.Get("players/online"), Json(Object()));
+}
+
+TEST_F(Profiles, FollowingShowsOnBothSidesAndBlockingOnOne) {
+    ann.Post("profile/nickname/change", "Ann");
+    EXPECT_TRUE(ann.Does("followers/follow", bob.id));
+    EXPECT_TRUE(ann.Does("followers/follow", bob.id));
+    EXPECT_FALSE(ann.Does("followers/follow", ann.id));
+    EXPECT_FALSE(ann.Does("followers/follow", "nobody"));
+    EXPECT_TRUE(bob.Does("followers/block", ann.id));
+
+    EXPECT_EQ(ann.Get("followers/load/my").At("following"), List(bob.id));
+    const Json bobs = ann.Post("followers/load", Object{{"uid", bob.id}, {"lastmod", "0001-01-01T00:00:00Z"}});
+    EXPECT_EQ(List(bobs.At("followers"), bobs.At("blocked")), List(List(ann.id), List()));
+    EXPECT_EQ(bob.Get("followers/load/my").At("blocked"), List(ann.id));
+    const Json news = bob.Get("notifies/user");
+    EXPECT_EQ(List(news.At("lastMsgID"), news.At("msgs").AsArray().back().At("msg")), List(2, "Ann follows you"));
+
+    ann.Does("followers/unfollow", bob.id);
+    bob.Does("followers/unblock", ann.id);
+    const Json after = bob.Post("followers/v2/load", bob.id);
+    EXPECT_EQ(List(after.At("followers"), after.At("blocked")), List(List(), List()));
+}
+
+} // namespace
+} // namespace testing_support

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "server/player.h"
+#include "server/server.h"
+
+#include <atomic>
+#include <thread>
+
+namespace testing_support {
+
+using namespace std::chrono_literals;
+
+/// A server with two players, a clock that the test moves, and prices that no designer will change:
+/// everybody starts with 1000 money and 1000 gold.
+class ServerTest : public testing::Test {
+protected:
+    ~ServerTest() override { engine::DateTime::SetClock(nullptr); }
+
+    server::Server::Settings Prepare() const {
+        engine::DateTime::SetClock([] { return engine::DateTime::FromUnixSeconds(clock); });
+        const std::pair<const char*, const char*> files[] = {
+            {"cars/Cheap.json", R"({"name": "Cheap", "price": {"money": 100}})"},
+            {"cars/Fine.json", R"({"price": {"gold": 1005, "goldDiscount": 15, "money": 600}})"},
+            {"prices/GameOperations.json",
+             R"([{"key": "CreateClub", "gold": 400}, {"key": "SellVehicleCoefficient", "gold": 10}])"},
+            {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
+            {"avatars.json", R"([{"id": "first"}, {"id": "second", "colour": "red"}])"},
+            {"notifications.json", R"({"400": "%nick follows you"})"},
+            {"redeem_codes.json", R"([{"code": "CASH", "type": "Money", "data": "50"},
+                {"code": "CAR", "type": "Vehicle", "data": "Fine"},
+                {"code": "TOOMUCH", "type": "Gold", "data": "2147483647"},
+                {"code": "OLD", "type": "Gold", "data": "5", "expiryAt": "2001-01-01"}])"},
+        };
+        for (const auto& [name, text] : files)
+            engine::WriteTextFile(folder.path / "content" / name, text, engine::FileKind::Replaceable);
+        return {.dataFolder = folder.path / "data", .contentFolder = folder.path / "content"};
+    }
+
+    static void Pass(std::chrono::seconds time) { clock += time.count(); }
+    static Json CheapCar() { return Purchase("Cheap", "MONEY", 100); }
+
+    Player NewPlayer() const { return {server.Url(), engine::NewGuid()}; }
+
+    /// How many of 50 calls made at once say yes.
+    static int CountAtOnce(const std::function<bool()>& call) {
+        std::atomic<int> count = 0;
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 50; ++i)
+            threads.emplace_back([&] { count += call(); });
+        threads.clear();
+        return count;
+    }
+
+    static inline std::atomic<int64_t> clock = 1'800'000'000;
+    engine::TemporaryFolder folder;
+    server::Server::Settings settings = Prepare();
+    server::Server server{settings};
+    Player ann{server.Url(), "device-of-ann"};
+    Player bob{server.Url(), "device-of-bob"};
+};
+
+} // namespace testing_support

@@ -1,0 +1,77 @@
+#include "server/server_test.h"
+#include "server/store/database.h"
+
+namespace testing_support {
+namespace {
+
+using Storage = ServerTest;
+
+Json NewObject(const std::string& type, int read, int write, const Json& value) {
+    return Object{{"owner", nullptr}, {"type", type}, {"read", read}, {"write", write}, {"value", value}};
+}
+
+TEST_F(Storage, AFailedLoadCannotWipeWhatIsStored) {
+    const Json empty = NewObject("Notes", 1, 1, Object());
+    EXPECT_TRUE(ann.Post("player/storage/get/my", Object{{"type", "Notes"}}).IsNull());
+    Json object = ann.Post("player/storage/create/my", empty);
+    EXPECT_EQ(object.At("owner"), Json(ann.id));
+    object["value"]["text"] = "kept";
+    EXPECT_EQ(ann.Post("player/storage/save/my", object), object);
+
+    EXPECT_EQ(ann.Post("player/storage/create/my", empty), object);
+    EXPECT_TRUE(ann.Post("player/storage/save/my", empty).IsNull());
+    EXPECT_NE(bob.Post("player/storage/save/my", object).At("id"), object.At("id"));
+    EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "Notes"}}), object);
+}
+
+TEST_F(Storage, TheStoredRightsDecide) {
+    for (const int right : {0, 1, 2, 3, 9})
+        ann.Post("player/storage/create/my", NewObject(std::to_string(right), right, right, 1));
+    const auto expectOpenToBob = [&](const Json& types) {
+        EXPECT_EQ(Each(bob.Post("player/storage/list", ann.id).At("list"), "type"), types);
+        for (const char* type : {"0", "1", "2", "3", "9"}) {
+            const Object request{{"id", ""},  {"owner", ann.id}, {"type", type},
+                                 {"read", 9}, {"write", 9},      {"value", 2}};
+            const bool isOpen = std::ranges::count(types.AsArray(), Json(type));
+            EXPECT_EQ(bob.Does("player/storage/save", request), isOpen) << type;
+            EXPECT_EQ(bob.Post("player/storage/get/others", request).At("value"), isOpen ? Json(2) : Json()) << type;
+        }
+    };
+
+    bob.Does("followers/follow", ann.id);
+    expectOpenToBob(List("9"));
+    ann.Does("followers/follow", bob.id);
+    expectOpenToBob(List("2", "9"));
+    ann.Does("club/create", "Hoppers");
+    ann.Does("club/my/invite/player", bob.id);
+    bob.Does("club/request/accept", Object{{"ClubName", "Hoppers"}});
+    expectOpenToBob(List("2", "3", "9"));
+
+    const Json own = ann.Post("player/storage/get/my", Object{{"type", "1"}});
+    EXPECT_FALSE(bob.Does("player/storage/delete", own));
+    EXPECT_TRUE(ann.Does("player/storage/delete", own));
+    EXPECT_EQ(Each(ann.Get("player/storage/list").At("list"), "type"), List("0", "2", "3", "9"));
+}
+
+TEST_F(Storage, AFreeGarageSaveAddsNoElement) {
+    const Json lamp = R"({"elements":[{"id":"lamp"}]})"_json;
+    EXPECT_TRUE(ann.Post("player/storage/create/my", NewObject("GarageCustomizeStorage", 9, 1, lamp)).IsNull());
+    Json garage = ann.Post("player/storage/create/my", NewObject("GarageCustomizeStorage", 9, 1, Object()));
+    server::Database(settings.dataFolder / "server.db").Run("UPDATE storage_objects SET value = ?", lamp);
+
+    const std::pair<Json, bool> saves[] = {
+        {R"({"elements":[{"id":"lamp","position":{"x":1}}]})"_json, true},
+        {R"({"elements":[{"id":"lamp"},{"id":"lamp"}]})"_json, false},
+        {R"({"Elements":[{"id":"sofa"}]})"_json, false},
+        {R"({"elements":[]})"_json, true},
+        {lamp, false},
+    };
+    for (const auto& [value, allowed] : saves) {
+        garage["value"] = value;
+        EXPECT_EQ(ann.Post("player/storage/save/my", garage).IsObject(), allowed) << value.Dump();
+        EXPECT_EQ(ann.Does("player/storage/save", garage), allowed) << value.Dump();
+    }
+}
+
+} // namespace
+} // namespace testing_support

@@ -1,0 +1,67 @@
+#include "server/api/route.h"
+#include "server/server_test.h"
+
+namespace testing_support {
+namespace {
+
+using Transport = ServerTest;
+
+TEST_F(Transport, EveryRouteTurnsAwayWhatIsNotItsJson) {
+    const std::string malformed[] = {"", "{", "\"\xff\"", std::string(100'000, '['), "1e999"};
+    const std::string mistyped[] = {
+        "null", "true", "[[]]", R"("\u0000' OR 1=1")", R"({"type":99999999999999999999})", R"({"id":{},"UID":[]})"};
+    for (const server::Route& route : server::Routes()) {
+        if (route.method != "POST")
+            continue;
+        for (const std::string& body : malformed)
+            EXPECT_EQ(ann.Send("POST", route.path, body).status, 400) << route.path;
+        for (const std::string& body : mistyped)
+            EXPECT_THAT(ann.Send("POST", route.path, body).status, testing::AnyOf(200, 400)) << route.path << body;
+    }
+    EXPECT_EQ(ann.Balance("Money"), 1000);
+}
+
+TEST_F(Transport, AnswersOddRequestsByTheirStatus) {
+    const std::pair<const char*, int> cases[] = {
+        {"GET /nowhere HTTP/1.1\r\n\r\n", 404},
+        {"DELETE /health HTTP/1.1\r\n\r\n", 404},
+        {"\x01\x02 nonsense\r\n\r\n", 400},
+        {"POST /vehicles/buy HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", 413},
+        {"POST /vehicles/buy HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffffff\r\n", 413},
+        {"POST /vehicles/buy HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n", 100},
+    };
+    for (const auto& [request, status] : cases)
+        EXPECT_EQ(HttpConnection(server.Url()).Exchange(request).status, status) << request;
+
+    const Json tinyValues = Json::Array(300'000, 0);
+    EXPECT_EQ(ann.Send("POST", "feedback/report", tinyValues.Dump()).status, 413);
+}
+
+TEST_F(Transport, AStalledConnectionDisturbsNobodyAndIsDropped) {
+    settings.http.patience = 500ms;
+    const server::Server impatient(settings);
+    HttpConnection stalled(impatient.Url());
+    stalled.Send("POST /vehicles/buy HTTP/1.1\r\nContent-Length: 50\r\n\r\n{");
+    ann.url = impatient.Url();
+    EXPECT_EQ(ann.Balance("Money"), 1000);
+    EXPECT_EQ(stalled.Receive().status, 0);
+}
+
+TEST_F(Transport, SpeaksTlsWhenGivenACertificate) {
+    const auto run = [&](const std::string& command) {
+        return std::system(fmt::format("cd '{}' && {} 2>/dev/null", folder.path.string(), command).c_str());
+    };
+    ASSERT_EQ(run("openssl req -x509 -newkey ed25519 -nodes -subj /CN=test -keyout key.pem -out cert.pem"), 0);
+    settings.http = {.tlsCertificate = folder.path / "cert.pem", .tlsKey = folder.path / "key.pem"};
+    const server::Server secure(settings);
+    ASSERT_TRUE(secure.Url().starts_with("https://"));
+
+    EXPECT_EQ(HttpConnection(secure.Url()).Exchange(HttpConnection::Request("GET", "health", "")).status, 0);
+    run(R"(printf 'GET /health HTTP/1.1\r\nConnection: close\r\n\r\n' | openssl s_client -quiet -CAfile cert.pem)"
+        " -verify_return_error >reply -connect " +
+        secure.Url().substr(std::size("https://") - 1));
+    EXPECT_THAT(engine::ReadTextFile(folder.path / "reply"), testing::StartsWith("HTTP/1.1 200"));
+}
+
+} // namespace
+} // namespace testing_support
