@@ -66,8 +66,8 @@ void Driver::Play(const Path& script) {
 void Driver::CheckLog() {
     const std::scoped_lock lock(mutex);
     for (const std::string& error : std::exchange(loggedErrors, {})) {
-        const auto allowed =
-            std::ranges::find_if(allowedErrors, [&](const std::string& text) { return error.find(text) != error.npos; });
+        const auto allowed = std::ranges::find_if(
+            allowedErrors, [&](const std::string& text) { return error.find(text) != error.npos; });
         if (allowed == allowedErrors.end())
             throw Error("an error was logged: {}", error);
         allowedErrors.erase(allowed);

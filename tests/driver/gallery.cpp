@@ -1,7 +1,12 @@
 #include "driver/gallery.h"
 
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/events/focus.h"
+#include "engine/ui/graphics/camera_slot.h"
+#include "engine/ui/graphics/model_camera.h"
 #include "game/ui/kit/kit.h"
 
 namespace game {
@@ -45,7 +50,9 @@ public:
     void OnFinish(int index) { Report(fmt::format("Finish {}", index)); }
     void OnShade(Vec2 point) { Report(fmt::format("Shade {:.2f} {:.2f}", point.x, point.y)); }
 
-    void AskToSell() { confirmation.Create(*GetNode().Parent()).onConfirm = Bind(this, [this] { Report("Sold"); }); }
+    void AskToSell() {
+        confirmation.Create(*GetNode().Parent()).onConfirm = Bind(this, [this] { Report("Sold"); });
+    }
     void ShowHud() { hud.Create(*GetNode().Parent()); }
 
     Ref<UiText> status;
@@ -70,6 +77,16 @@ private:
 
 namespace game::kit {
 namespace {
+
+/// A mesh, drawn by the model camera.
+Element Diamond() {
+    return Element("Model").Size(size::smallControl).With<CameraSlot>().Do([](Node& node) {
+        Node& model = node.AddChild("Diamond");
+        model.SetLocalScale(Vec3(size::icon));
+        model.SetLocalEulerAngles({0, 20, 45});
+        model.AddComponent<MeshRenderer>(Mesh::Quad(), Material::Effect(Texture::White())).tint = color::accent;
+    });
+}
 
 // clang-format off
 void LayoutConfirmation(Confirmation& dialog) {
@@ -143,7 +160,7 @@ Element GaragePage(Gallery& gallery) {
             Actions({Choosable(Column({Label("Street"), Caption("Two pumps")}).Padding(space::loose)),
                      Choosable(Column({Label("Show"), Caption("Four pumps")}).Padding(space::loose))}).Exclusive(),
             Row({Spinner(size::smallControl), Text("A line that is far too long for the room it has been given here").OneLine(),
-                 Swatch(color::danger), Swatch(color::success)}),
+                 Swatch(color::danger), Diamond()}),
         }).Grow(),
     }).Gap(space::loose);
 }
@@ -164,5 +181,6 @@ void Layout(Gallery& gallery) {
 } // namespace game::kit
 
 void driver::OpenGallery() {
+    engine::ModelCamera::Create();
     game::ItemTemplate<game::Gallery>(&game::kit::Layout).Create(engine::Canvas::Create("Screens").GetNode());
 }

@@ -1,9 +1,9 @@
+#include "apps/whole_game.h"
 #include "driver/gallery.h"
 #include "driver/screen.h"
 #include "engine/base/random.h"
 #include "engine/base/system/command_line.h"
 #include "engine/base/text/text.h"
-#include "apps/whole_game.h"
 
 #include <fstream>
 

@@ -30,11 +30,13 @@ bool IsControl(const UiRect& rect) {
 /// A point at which the pointer would reach the control.
 std::optional<Vec2> OpenPoint(const UiRect& control) {
     const Rect visible = control.VisibleScreenRect();
-    for (const Vec2 fraction : {Vec2(0.5f), Vec2(0.25f, 0.5f), Vec2(0.75f, 0.5f), Vec2(0.5f, 0.25f), Vec2(0.5f, 0.75f)}) {
+    for (const Vec2 fraction :
+         {Vec2(0.5f), Vec2(0.25f, 0.5f), Vec2(0.75f, 0.5f), Vec2(0.5f, 0.25f), Vec2(0.5f, 0.75f)}) {
         const Vec2 point = glm::floor(visible.min + visible.Size() * fraction) + 0.5f;
         const Ref<UiRect> hit = visible.IsEmpty() ? nullptr : Ui::Get().Raycast(point);
         const bool isList = static_cast<bool>(control.GetNode().GetComponent<ScrollView>());
-        if (hit && (isList ? hit->GetNode().IsWithin(control.GetNode()) : Taker(hit->GetNode()) == Ref(control.GetNode())))
+        if (hit &&
+            (isList ? hit->GetNode().IsWithin(control.GetNode()) : Taker(hit->GetNode()) == Ref(control.GetNode())))
             return point;
     }
     return std::nullopt;

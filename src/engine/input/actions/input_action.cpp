@@ -39,14 +39,10 @@ Vec2 InputAction::Source::Read() const {
     const auto amount = [&](int slot) { return StrongestOf(parts[slot]).x; };
     const auto held = [&](int slot) -> float { return amount(slot) >= InputControl::pressPoint; };
     switch (kind) {
-    case Kind::Plain:
-        return StrongestOf(parts[0]) * scale;
-    case Kind::Axis:
-        return Vec2(amount(1) - amount(0), 0) * scale;
-    case Kind::Vector:
-        return Normalized(Vec2(held(1) - held(0), held(3) - held(2))) * scale;
-    case Kind::Modifier:
-        return StrongestOf(parts[0]) * held(1) * scale;
+    case Kind::Plain: return StrongestOf(parts[0]) * scale;
+    case Kind::Axis: return Vec2(amount(1) - amount(0), 0) * scale;
+    case Kind::Vector: return Normalized(Vec2(held(1) - held(0), held(3) - held(2))) * scale;
+    case Kind::Modifier: return StrongestOf(parts[0]) * held(1) * scale;
     }
     return {};
 }
@@ -65,7 +61,8 @@ void InputAction::Enable() {
     awaitsInitialCheck = initialStateCheck;
 
     // Escape may both cancel and open a menu. Cancelling comes first, or it would close what the same press opened.
-    const bool cancels = std::ranges::any_of(bindings, [](auto& binding) { return binding.path.ends_with("{Cancel}"); });
+    const bool cancels =
+        std::ranges::any_of(bindings, [](auto& binding) { return binding.path.ends_with("{Cancel}"); });
     std::vector<Ref<InputAction>>& live = Input::Get().liveActions;
     live.insert(cancels ? live.begin() : live.end(), this);
 }

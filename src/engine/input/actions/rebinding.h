@@ -3,7 +3,6 @@
 #include "engine/base/ref.h"
 #include "engine/input/actions/input_action.h"
 
-
 #include <memory>
 #include <set>
 #include <span>

@@ -53,26 +53,16 @@ void DeviceReader::Handle(const SDL_Event& event) {
         if (const std::string_view key = KeyNameAt(event.key.keysym.scancode); !key.empty())
             input.ReportKey(key, event.type == SDL_KEYDOWN);
         break;
-    case SDL_TEXTINPUT:
-        input.onText.Raise(event.text.text);
-        break;
+    case SDL_TEXTINPUT: input.onText.Raise(event.text.text); break;
     case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-    case SDL_MOUSEWHEEL:
-        HandleMouse(event);
-        break;
+    case SDL_MOUSEWHEEL: HandleMouse(event); break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-        HandleFinger(event);
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        OpenPad(event.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        ClosePad(event.cdevice.which);
-        break;
+    case SDL_FINGERUP: HandleFinger(event); break;
+    case SDL_CONTROLLERDEVICEADDED: OpenPad(event.cdevice.which); break;
+    case SDL_CONTROLLERDEVICEREMOVED: ClosePad(event.cdevice.which); break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (const auto pad = pads.find(event.cbutton.which); pad != pads.end())

@@ -119,21 +119,14 @@ std::string InputControl::Path() const {
 InputDevice::InputDevice(DeviceKind kind, std::string name, std::string layout)
     : kind(kind), name(std::move(name)), layout(std::move(layout)) {
     switch (kind) {
-    case DeviceKind::Keyboard:
-        AddKeys();
-        break;
-    case DeviceKind::Mouse:
-        AddMouseControls();
-        break;
-    case DeviceKind::Gamepad:
-        AddGamepadControls();
-        break;
+    case DeviceKind::Keyboard: AddKeys(); break;
+    case DeviceKind::Mouse: AddMouseControls(); break;
+    case DeviceKind::Gamepad: AddGamepadControls(); break;
     case DeviceKind::Touchscreen:
         Add("touch*/position", "Touch Position", ControlKind::Position);
         Add("touch*/press", "Touch");
         break;
-    case DeviceKind::Accelerometer:
-        break;
+    case DeviceKind::Accelerometer: break;
     }
 }
 

@@ -6,10 +6,10 @@
 namespace engine {
 namespace {
 
-constexpr float wheelStep = 110;           // units a notch
+constexpr float wheelStep = 110; // units a notch
 constexpr float speedLeftAfterASecond = 0.05f;
-constexpr float slowestCoasting = 10;      // units a second
-constexpr float velocityResponse = 20;     // per second
+constexpr float slowestCoasting = 10;  // units a second
+constexpr float velocityResponse = 20; // per second
 constexpr float revealMargin = 24;
 constexpr float shortestBar = 48;
 

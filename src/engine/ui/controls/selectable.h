@@ -36,7 +36,11 @@ struct Navigation {
 enum class FocusRank { First, Ordinary, Last };
 
 /// The base of the controls: can be hovered, pressed and selected, and shows it.
-class Selectable : public UiPart, public PressHandler, public HoverHandler, public SelectionHandler, public MoveHandler {
+class Selectable : public UiPart,
+                   public PressHandler,
+                   public HoverHandler,
+                   public SelectionHandler,
+                   public MoveHandler {
 public:
     /// Drawn around it while it is visibly selected.
     struct FocusFrame {

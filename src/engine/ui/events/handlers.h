@@ -100,7 +100,8 @@ public:
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(Ref<Node> node) {
     std::vector<Ref<Handler>> handlers = node ? node->GetComponents<Handler>() : std::vector<Ref<Handler>>();
-    std::erase_if(handlers, [](const Ref<Handler>& each) { return !each.template As<Component>()->IsActiveAndEnabled(); });
+    std::erase_if(handlers,
+                  [](const Ref<Handler>& each) { return !each.template As<Component>()->IsActiveAndEnabled(); });
     return handlers;
 }
 

@@ -140,7 +140,8 @@ void Painter::DrawFrame(const Lines& places, const Lines& uvs, const Brush& brus
 
 void Painter::DrawSolid(const Rect& area, const Brush& brush) {
     const Vec2 share = area.Size() * pixelsPerUnit / screenSize;
-    DrawQuad(area, {atlas.Solid(), atlas.Solid()}, brush, share.x * share.y > largeArea ? nullptr : &atlas.GetTexture());
+    DrawQuad(area, {atlas.Solid(), atlas.Solid()}, brush,
+             share.x * share.y > largeArea ? nullptr : &atlas.GetTexture());
 }
 
 void Painter::DrawQuad(const Rect& area, const Rect& uv, const Brush& brush, const Texture* texture) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "engine/render/overlay/overlay_list.h"
 #include "engine/render/overlay/mask_atlas.h"
+#include "engine/render/overlay/overlay_list.h"
 #include "engine/ui/graphics/sprite.h"
 
 namespace engine {

@@ -47,9 +47,8 @@ Element Lettering(std::string text, Icon icon) {
 
 template <class Control>
 Element Pressable(Element content, Emphasis emphasis, theme::Sound sound, float radius = theme::radius::control) {
-    content.With<Control>([sound](Control& control) {
-        control.onClick.SubscribePermanently([sound] { theme::Play(sound); });
-    });
+    content.With<Control>(
+        [sound](Control& control) { control.onClick.SubscribePermanently([sound] { theme::Play(sound); }); });
     return Dress(content, emphasis, radius);
 }
 
@@ -122,7 +121,8 @@ Element MenuButton(std::string text, Icon icon) {
 
 Element Tile(std::string text, Icon icon) {
     Element column = Column({Symbol(icon, size::largeIcon).Accent(), Label(text).Centered()});
-    return Clickable(column.Named(text).Padding(space::normal, space::loose).Justify(Align::Center).MinWidth(size::thumbnail));
+    return Clickable(
+        column.Named(text).Padding(space::normal, space::loose).Justify(Align::Center).MinWidth(size::thumbnail));
 }
 
 Element Clickable(Element content) {
@@ -130,7 +130,8 @@ Element Clickable(Element content) {
 }
 
 Element Toggle(std::string text) {
-    const Element mark = Element("Switch", {Knob()}).Background(color::track, infinity).Size(switchSize.x, switchSize.y);
+    const Element mark =
+        Element("Switch", {Knob()}).Background(color::track, infinity).Size(switchSize.x, switchSize.y);
     return MarkedToggle(text, {Text(text).Grow(), mark}, [](engine::Toggle& toggle, bool on) {
         Named<UiImage>(toggle, "Switch").color = on ? color::accent : color::track;
         Named<UiImage>(toggle, "Handle").color = on ? color::onAccent : color::text;
@@ -153,8 +154,8 @@ Element Choice(std::string text, Icon icon) {
         .Edit<engine::Toggle>([](engine::Toggle& toggle) {
             const theme::Look chosen = theme::LookOf(Emphasis::Chosen);
             toggle.onColors = chosen.face;
-            toggle.onShowValue.SubscribePermanently(
-                Bind(&toggle, [&toggle, chosen](bool on) { SetInk(toggle.GetNode(), on ? chosen.ink : color::muted); }));
+            toggle.onShowValue.SubscribePermanently(Bind(
+                &toggle, [&toggle, chosen](bool on) { SetInk(toggle.GetNode(), on ? chosen.ink : color::muted); }));
         });
 }
 
@@ -191,7 +192,9 @@ Element Tabs(std::vector<Tab> tabs) {
 }
 
 Element Slider(float min, float max, float value) {
-    return SliderAlong(SliderDirection::LeftToRight, min, max, value).Height(size::smallControl).MinWidth(size::thumbnail);
+    return SliderAlong(SliderDirection::LeftToRight, min, max, value)
+        .Height(size::smallControl)
+        .MinWidth(size::thumbnail);
 }
 
 Element Slider(std::string text, float min, float max, float value, std::string format) {
@@ -233,11 +236,13 @@ Element TextField(std::string placeholder, Icon icon) {
 }
 
 Element TextArea(std::string placeholder) {
-    return TextField(std::move(placeholder)).Height(size::thumbnail).Edit<engine::TextField>([](engine::TextField& field) {
-        field.multiline = true;
-        for (const Ref<UiText>& text : field.GetNode().GetComponentsInChildren<UiText>())
-            text->EditStyle().vertical = Align::Start;
-    });
+    return TextField(std::move(placeholder))
+        .Height(size::thumbnail)
+        .Edit<engine::TextField>([](engine::TextField& field) {
+            field.multiline = true;
+            for (const Ref<UiText>& text : field.GetNode().GetComponentsInChildren<UiText>())
+                text->EditStyle().vertical = Align::Start;
+        });
 }
 
 Element Dropdown(std::vector<std::string> options) {

@@ -106,7 +106,8 @@ public:
     /// Any other event: `.On(&engine::TextField::onSubmit, &ChatWidget::Send)`.
     template <class Source, class... Args, class Method, class T>
     Element& On(Event<Args...> Source::* event, Method T::* method) {
-        return Do([=](Node& node) { (PartOf<Source>(node).*event).SubscribePermanently(Bind(&OwnerOf<T>(node), method)); });
+        return Do(
+            [=](Node& node) { (PartOf<Source>(node).*event).SubscribePermanently(Bind(&OwnerOf<T>(node), method)); });
     }
 
     /// Adds a component before the children are built, so that they can bind to it, and configures it after.
