@@ -10,7 +10,7 @@ namespace {
 using namespace testing;
 using namespace testing_support;
 
-constexpr std::string_view assetText = R"({"maps": [{"name": "Drive",
+constexpr std::string_view assetText = R"json({"maps": [{"name": "Drive",
     "actions": [{"name": "Pause"}, {"name": "Cancel"}, {"name": "Horn", "expectedControlType": "Button"},
                 {"name": "Gas", "type": "Value", "initialStateCheck": true}, {"name": "Steer", "type": "PassThrough"}],
     "bindings": [
@@ -21,10 +21,7 @@ constexpr std::string_view assetText = R"({"maps": [{"name": "Drive",
         {"id": "keys", "action": "Steer", "path": "2DVector", "isComposite": true},
         {"id": "left", "action": "Steer", "name": "left", "path": "<Keyboard>/a", "isPartOfComposite": true},
         {"id": "right", "action": "Steer", "name": "right", "path": "<Keyboard>/d", "isPartOfComposite": true},
-        {"id": "stick", "action": "Steer", "path": "<Gamepad>/leftStick", "processors": "ScaleVector2(x=3,y=3)"
-}]
-}]
-})";
+        {"id": "stick", "action": "Steer", "path": "<Gamepad>/leftStick", "processors": "ScaleVector2(x=3,y=3)"}]}]})json";
 
 class Inputs : public SceneTest {
 protected:
