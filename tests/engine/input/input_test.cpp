@@ -1,3 +1,4 @@
+#include "engine/base/json/json.h"
 #include "engine/input/actions/input_action_asset.h"
 #include "engine/input/actions/rebinding.h"
 #include "engine/input/input.h"
