@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/drawables/mesh_renderer.h"
+#include "game/prelude.h"
+
+namespace game {
+
+enum class SuspensionParts { NONE, ARM, OTHER, BRAKE_SUPPORT, SPRING, SUSPENSION_CHROME };
+
+/// The meshes of a piece of suspension, by how they are painted.
+struct SuspensionView {
+    std::vector<Ref<MeshRenderer>> GetMeshes(SuspensionParts partType) const {
+        const auto found = viewMeshes.find(partType);
+        return found != viewMeshes.end() ? found->second : std::vector<Ref<MeshRenderer>>();
+    }
+
+    std::map<SuspensionParts, std::vector<Ref<MeshRenderer>>> viewMeshes;
+};
+
+} // namespace game
