@@ -1,4 +1,5 @@
 #include "bake/oven.h"
+#include "bake/preview/preview.h"
 #include "engine/base/system/command_line.h"
 #include "engine/base/system/folders.h"
 
@@ -7,9 +8,11 @@
 int main(int argc, char** argv) {
     std::string folder = engine::BakedFolder();
     std::string only;
+    std::vector<std::string> preview;
     engine::CommandLine commandLine("curbhop-bake", "Turns content/ into models, pictures and sounds.");
     commandLine.Option("--out", folder, "Where the baked files go");
     commandLine.Option("--only", only, "Run only the jobs whose names contain this");
+    commandLine.Option("--preview", preview, 2, "ADDRESS FILE: after baking, draw that model from every side to a PNG");
 
     return commandLine.Run(argc, argv, [&] {
         const auto print = [](const std::string& line) {
@@ -17,6 +20,8 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         };
         bake::Bake(bake::Recipe::PlanAll(), {folder, engine::ContentFolder().parent_path() / "src", only, print});
+        if (!preview.empty())
+            engine::WriteFile(preview[1], bake::DrawPreview(folder, preview[0]).ToPng(), engine::FileKind::Replaceable);
         return 0;
     });
 }

@@ -3,6 +3,8 @@
 #include "engine/base/errors.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -14,6 +16,20 @@ constexpr IVec2 smallestSize{640, 360};
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
     return value && *value;
+}
+
+/// Mesa's driver holds a little memory in its globals. Were it unloaded with the context, that would be lost, and
+/// the leak checker would blame the game.
+void KeepDriverLoaded() {
+    const auto list = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(list, &libraries);
+    for (const std::string& library : libraries)
+        if (library.ends_with("_dri.so"))
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 } // namespace
@@ -52,6 +68,7 @@ Window::Window(const Settings& settings) : video(settings.offscreen), window(nul
     context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
     if (!context)
         throw Error("This game needs OpenGL ES 3, which this machine does not offer ({})", SDL_GetError());
+    KeepDriverLoaded();
     if (!settings.offscreen)
         SDL_SetWindowMinimumSize(window.get(), smallestSize.x, smallestSize.y);
 }

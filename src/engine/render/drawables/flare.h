@@ -4,7 +4,8 @@
 
 namespace engine {
 
-/// The glare of a lamp: a glow that always faces the camera.
+/// The glare of a lamp: a glow that always faces the camera. All flares start with one material, so that they are
+/// drawn together.
 class Flare : public Drawable {
 public:
     Flare();

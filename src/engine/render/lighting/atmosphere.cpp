@@ -11,18 +11,18 @@ Vec3 Towards(float bearing, float elevation) {
 } // namespace
 
 Atmosphere Atmosphere::GoldenHour() {
-    return {.sky = {.zenith = Color::Rgb(0x2f6cb8),
-                    .horizon = Color::Rgb(0xe6cdb4),
-                    .ground = Color::Rgb(0x48403c),
-                    .glow = Color::Rgb(0xffb25e),
+    return {.sky = {.zenith = Color::Rgb(0x2c70b4),
+                    .horizon = Color::Rgb(0xf4c898),
+                    .ground = Color::Rgb(0x4a3e36),
+                    .glow = Color::Rgb(0xffb04c),
                     .brightness = 1.25f,
                     .cloudCover = 0.42f,
-                    .cloudLight = Color::Rgb(0xffe6c8),
+                    .cloudLight = Color::Rgb(0xffdcb0),
                     .cloudShade = Color::Rgb(0xa8a0b4),
                     .sunDisc = 30,
                     .skyline = 0.11f},
-            .sun = {Towards(-55, 24), Color::Rgb(0xffdcb0), 1.75f},
-            .ambient = {Color::Rgb(0xa4b2cc), Color::Rgb(0xa49c9c), Color::Rgb(0x70625a)},
+            .sun = {Towards(-55, 24), Color::Rgb(0xffd6a0), 2.1f},
+            .ambient = {Color::Rgb(0xa2aec4), Color::Rgb(0xb4a49c), Color::Rgb(0x786454)},
             .fogDistance = 520};
 }
 

@@ -30,8 +30,10 @@ vec4 SkyLight(vec3 direction) {
     float wide = 1.0 / (1.0 + 5.0 * offSun);
     float tight = 1.0 / (1.0 + 160.0 * offSun);
     // The glow dies away at the horizon itself, where the sky has to meet the fog.
-    vec3 glow = uGlow * ((wide * wide * (0.15 + 1.3 * low) + 1.6 * tight) * min(height * 24.0, 1.0));
+    float risen = min(height * 24.0, 1.0);
+    vec3 glow = uGlow * ((wide * wide * (0.15 + 1.3 * low) + 1.6 * tight) * risen);
     vec3 light = mix(uZenith, uHorizon, low) + glow;
+    light.b /= 1.0 + 0.45 * glow.r; // gold over blue would turn pink
 
     vec2 noise = texture(uMain, direction.xz / (height + 0.16) * vec2(0.11, 0.2)).rg;
     float thickness = clamp((noise.r + uCloudCover - 0.92) * 4.0, 0.0, 1.0);
@@ -72,7 +74,9 @@ vec3 Land(vec3 light, vec3 direction) {
     float lit = clamp(0.4 - 0.6 * dot(direction, uToSun), 0.0, 1.0) * (0.4 + Hash(vec3(block, 9.0, 2.0)));
     vec3 walls = uGround + (uHorizon * 0.1 + uGlow * 0.22) * lit;
     light = mix(walls, light, smoothstep(-0.008, 0.008, direction.y - roofs));
-    vec3 ground = uGround * (0.45 + 1.6 * smoothstep(0.0, -0.5, direction.y) * smoothstep(-1.1, -0.5, direction.y));
+    // Dark at the horizon, a band of bright pavement, and dark again underfoot: chrome needs contrast to read as chrome.
+    float band = smoothstep(0.08, 0.42, -direction.y) * (1.0 - smoothstep(0.44, 0.62, -direction.y));
+    vec3 ground = uGround * (0.3 + 3.2 * band);
     return mix(ground, light, smoothstep(-0.012, 0.008, direction.y));
 }
 
@@ -99,7 +103,9 @@ vec4 Photographed(vec3 direction) {
 
 void main() {
     vec3 direction = FromSquare(vUv);
-    vec3 light = Land(SkyLight(direction).rgb, direction);
+    // A real sky is far brighter than a screen can show it, above all low down, and paint has to show that.
+    float low = 1.0 - clamp(direction.y * 1.6, 0.0, 1.0);
+    vec3 light = Land(SkyLight(direction).rgb * (1.0 + 1.5 * low * low), direction);
 #if Captured
     vec4 near = Photographed(direction);
     light = mix(light, UndoToneMap(min(near.rgb / max(near.a, 0.01), 1.0)), near.a);

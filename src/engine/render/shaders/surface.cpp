@@ -156,11 +156,12 @@ Shading Shade(vec3 albedo) {
     vec3 around = Expand(texture(uRough, mirror)) + sun * Highlight(alignment, uShininess);
     return Shading(diffuse * (1.0 - 0.92 * uMetallic), around * tint, fresnel);
 #else
-    float fresnel = (Glass == 1 ? 0.09 : 0.055) + 0.75 * grazing * grazing;
+    float fresnel = (Glass == 1 ? 0.09 : 0.05) + 0.75 * grazing * grazing;
     vec3 reflection = (Expand(texture(uSharp, mirror)) + sun * Highlight(alignment, 5000.0)) * (fresnel * vOpenness);
 #if Coat
     // Metal in the base coat gathers the light around the mirror direction, and darkens where the panel turns away.
-    vec3 sheen = Expand(texture(uRough, mirror)) * 0.6 + sun * Highlight(alignment, min(uShininess, 60.0)) * 0.45;
+    vec3 around = Expand(texture(uRough, mirror));
+    vec3 sheen = around * 0.35 + dot(around, vec3(0.2)) + sun * Highlight(alignment, min(uShininess, 60.0)) * 0.45;
     vec3 pearl = albedo * mix(vec3(1.0), uSecondColor, 0.6) + 0.02 * uSecondColor * vOpenness;
 #if Flakes
     vec3 tilt = Scatter(floor(vLocal));
@@ -169,7 +170,7 @@ Shading Shade(vec3 albedo) {
     sheen *= max(1.0 + tilt.x * resolved, 0.0);
     diffuse += (albedo + 0.1) * uSecondColor * sun * (glint * 0.07 * resolved);
 #endif
-    diffuse = diffuse * (1.0 - uMetallic * (0.75 - 0.35 * facing)) + pearl * sheen * (0.06 + 0.7 * uMetallic);
+    diffuse = diffuse * (0.8 - uMetallic * (0.68 - 0.25 * facing)) + pearl * sheen * (0.05 + 0.5 * uMetallic);
 #endif
     return Shading(diffuse * (1.0 - fresnel), reflection, fresnel);
 #endif

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/assets/image.h"
+#include "engine/base/system/files.h"
+
+namespace bake {
+
+/// One sheet that shows a baked model from every side, through the game's renderer. It needs no display.
+/// Throws when the model is missing or damaged.
+engine::Image DrawPreview(const engine::Path& bakedFolder, std::string_view address);
+
+} // namespace bake
