@@ -1,6 +1,7 @@
 #include "game/vehicle/suspension/base_suspension_controller.h"
 
 #include "engine/async/waits.h"
+#include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/wheels/wheel.h"
 
 namespace game {
@@ -19,6 +20,24 @@ void BaseSuspensionController::Init(Wheel& wheel, AxisPosition axle, WheelSide w
     axisPosition = axle;
     side = wheelSide;
     GetNode().SetLocalScale({Outward(1), 1, 1});
+}
+
+void BaseSuspensionController::ListenInputEvents() {
+    if (!isControllable || !MainInputManager::ins)
+        return;
+    MainInputManager& hub = *MainInputManager::ins;
+    const bool front = axisPosition == AxisPosition::FRONT;
+    const auto lift = Bind(this, &BaseSuspensionController::Lift);
+    (front ? hub.OnFrontLift : hub.OnBackLift).Subscribe(lift);
+    (front ? hub.OnFrontBlow : hub.OnBackBlow).Subscribe(lift);
+
+    const auto step = Bind(this, &BaseSuspensionController::AdditiveLift);
+    (front ? hub.OnAdditiveFrontLift : hub.OnAdditiveBackLift).Subscribe(step);
+    (front ? hub.OnAdditiveFrontBlow : hub.OnAdditiveBackBlow).Subscribe(step);
+
+    Event<>& leftHop = front ? hub.OnFrontLeftHop : hub.OnRearLeftHop;
+    Event<>& rightHop = front ? hub.OnFrontRightHop : hub.OnRearRightHop;
+    (side == WheelSide::LEFT ? leftHop : rightHop).Subscribe(Bind(this, &BaseSuspensionController::Hop));
 }
 
 void BaseSuspensionController::Hop() {

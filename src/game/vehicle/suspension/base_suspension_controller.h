@@ -75,7 +75,6 @@ public:
 
 private:
     void FixedUpdate() override;
-    void Update() override;
 
     float WithinLimits(float target) const { return Clamp(target, data.defaultMinSpringTarget, data.defaultMaxSpringTarget); }
     float Outward(float x) const { return side == WheelSide::LEFT ? -x : x; }
