@@ -41,6 +41,7 @@ void Application::PollEvents() {
     // A window starts with the focus, but without a window manager nobody says so.
     if (Time::FrameCount() == 1)
         SetFocus(true);
+    input.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
 }
@@ -52,6 +53,8 @@ void Application::Handle(const SDL_Event& event) {
         SetFocus(true);
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         SetFocus(false);
+    else
+        deviceReader.Handle(event);
 }
 
 void Application::SetFocus(bool value) {

@@ -6,10 +6,12 @@
 #include "engine/base/event.h"
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
+#include "engine/input/devices/device_reader.h"
 #include "engine/net/http_client.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/ui.h"
 
 union SDL_Event;
 
@@ -62,12 +64,15 @@ private:
     Window window;
     StoredSettings storedSettings;
     MainLoop loop;
+    Input input;
+    DeviceReader deviceReader;
     PhaseHook polling{Phase::Input, [this] { PollEvents(); }};
     Assets assets;
     Audio audio;
     HttpClient http;
     Physics physics;
     Renderer renderer{window};
+    Ui ui;
     SceneTree scenes;
 };
 
