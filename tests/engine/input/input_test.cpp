@@ -1,3 +1,4 @@
+#include "engine/base/json/json.h"
 #include "engine/input/actions/input_action_asset.h"
 #include "engine/input/actions/rebinding.h"
 #include "engine/input/input.h"
@@ -10,7 +11,7 @@ namespace {
 using namespace testing;
 using namespace testing_support;
 
-constexpr std::string_view assetText = R"({"maps": [{"name": "Drive",
+constexpr std::string_view assetText = R"json({"maps": [{"name": "Drive",
     "actions": [{"name": "Pause"}, {"name": "Cancel"}, {"name": "Horn", "expectedControlType": "Button"},
                 {"name": "Gas", "type": "Value", "initialStateCheck": true}, {"name": "Steer", "type": "PassThrough"}],
     "bindings": [
@@ -21,10 +22,7 @@ constexpr std::string_view assetText = R"({"maps": [{"name": "Drive",
         {"id": "keys", "action": "Steer", "path": "2DVector", "isComposite": true},
         {"id": "left", "action": "Steer", "name": "left", "path": "<Keyboard>/a", "isPartOfComposite": true},
         {"id": "right", "action": "Steer", "name": "right", "path": "<Keyboard>/d", "isPartOfComposite": true},
-        {"id": "stick", "action": "Steer", "path": "<Gamepad>/leftStick", "processors": "ScaleVector2(x=3,y=3)"
-}]
-}]
-})";
+        {"id": "stick", "action": "Steer", "path": "<Gamepad>/leftStick", "processors": "ScaleVector2(x=3,y=3)"}]}]})json";
 
 class Inputs : public SceneTest {
 protected:

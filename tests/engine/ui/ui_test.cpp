@@ -81,6 +81,13 @@ TEST_F(Screens, AColumnFitsItsWrappedTextAndFollowsChanges) {
     EXPECT_LT(text.FittedSize(), 20);
 }
 
+TEST_F(Screens, TheGamesTypeIsKerned) {
+    const std::shared_ptr<Font> font = Assets::Require<Font>("Fonts/Text");
+    EXPECT_THAT(font->Kerning('A', 'V', 100), AllOf(Lt(-2), Gt(-20)));
+    EXPECT_THAT(font->Kerning('T', 'o', 100), AllOf(Lt(-2), Gt(-20)));
+    EXPECT_EQ(font->Kerning('H', 'H', 100), 0);
+}
+
 TEST_F(Screens, KnownTagsAreObeyedAndAllElseIsShown) {
     const std::pair<const char*, const char*> cases[] = {
         {"<b>Да</b> <color=#f00>red</color>", "Да red"},
