@@ -8,6 +8,7 @@ void HeldControl::Press() {
     if (std::exchange(held, true))
         return;
     hasActed = false;
+    onHoldBegan.Raise();
     OnPress();
 }
 

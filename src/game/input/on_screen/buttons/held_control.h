@@ -11,6 +11,8 @@ class HeldControl : public Component, public PressHandler, public SubmitHandler 
 public:
     bool IsHeld() const { return held; }
 
+    Event<> onHoldBegan;
+
 protected:
     enum class Release { ByPlayer, Interrupted };
 
