@@ -21,7 +21,8 @@ void VisualControlsMappingListScriptable::Describe(Fields& fields) {
     fields("buttonMappings", buttonMappings);
 }
 
-const VisualControlsMappingListScriptable* VisualControlsMappingDB::GetControlScheme(std::string_view schemeName) const {
+const VisualControlsMappingListScriptable*
+VisualControlsMappingDB::GetControlScheme(std::string_view schemeName) const {
     const auto found = std::ranges::find(controlSchemes, schemeName, &VisualControlsMappingListScriptable::schemeName);
     return found == controlSchemes.end() ? nullptr : &*found;
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     void Awake() override {
-        group = Audio::Get().Group("Master/UI");
+        group = Audio::Get().Group("Master/UISounds");
         ignoresGlobalPause = true;
         if (Focus* focus = Focus::Find())
             focus->onNavigated.Subscribe(Bind(this, [this] { Sound(theme::Sound::Focus); }));
