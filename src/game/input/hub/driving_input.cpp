@@ -36,28 +36,17 @@ void MainInputManager::OnUIButtonActionUp(UIInputButtonAction action) {
     LogInfo("OnUIButtonActionUp{}", EnumName(action));
     switch (action) {
         using enum UIInputButtonAction;
-    case HANDBRAKE:
-        return SetHandbrakeValue(false);
-    case NITRO:
-        isActiveNitro = false;
-        return;
-    case RESET_CAR:
-        return ResetCar();
-    case CHANGE_CAMERA:
-        return ChangeCamera();
-    case LIGHT:
-        return EnableLight();
-    case EMERGENCY_LIGHTS:
-        return EmergencyLigh();
-    case FLASHING_LIGHTS:
-        return FlashingLights();
-    case NEON_LIGHTS:
-        return NeonLights();
-    case HORN_SOUNDS:
-        return HornSounds();
+    case HANDBRAKE: return SetHandbrakeValue(false);
+    case NITRO: isActiveNitro = false; return;
+    case RESET_CAR: return ResetCar();
+    case CHANGE_CAMERA: return ChangeCamera();
+    case LIGHT: return EnableLight();
+    case EMERGENCY_LIGHTS: return EmergencyLigh();
+    case FLASHING_LIGHTS: return FlashingLights();
+    case NEON_LIGHTS: return NeonLights();
+    case HORN_SOUNDS: return HornSounds();
     case NONE:
-    case PERMAMENT_HANDBRAKE:
-        return;
+    case PERMAMENT_HANDBRAKE: return;
     }
 }
 

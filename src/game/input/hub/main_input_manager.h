@@ -26,6 +26,7 @@ public:
 
     /// Listens to these actions from now on. Calling it again doubles nothing.
     void InitActions(std::shared_ptr<BravikInputActions> actions);
+    const BravikInputActions& Actions() const { return *inputActions; }
     /// Unset until the player has touched one.
     Ref<const InputDevice> GetLastUsedDevice() const { return lastUsedDevice; }
 
