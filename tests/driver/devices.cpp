@@ -72,6 +72,25 @@ void Devices::SetPad(const std::string& name, float value) {
     SDL_JoystickSetVirtualButton(pad, button, value != 0);
 }
 
+void Devices::UnplugPad() {
+    SDL_JoystickDetachVirtual(std::exchange(padIndex, -1));
+}
+
+void Devices::Touch(int finger, Finger what, Vec2 pixel) {
+    const uint32_t type = what == Finger::Down ? SDL_FINGERDOWN : what == Finger::Up ? SDL_FINGERUP : SDL_FINGERMOTION;
+    const Vec2 fraction = pixel / Ui::ScreenSize();
+    Push({.tfinger = {.type = type, .fingerId = finger, .x = fraction.x, .y = 1 - fraction.y}});
+}
+
+void Devices::Tilt(Vec3 gravity) {
+    const Vec3 force = gravity * -SDL_STANDARD_GRAVITY;
+    Push({.sensor = {.type = SDL_SENSORUPDATE, .data = {force.x, force.y, force.z}}});
+}
+
+void Devices::LoseFocus() {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+}
+
 IVec2 Devices::WindowPoint() const {
     return {mouse.x, Ui::ScreenSize().y - mouse.y};
 }

@@ -8,7 +8,7 @@ namespace driver {
 
 using namespace engine;
 
-/// A mouse, a keyboard and a gamepad whose events enter the window system's own queue, for the next frame.
+/// A mouse, keyboard, gamepad and touchscreen whose events enter the window system's own queue, for the next frame.
 /// Keys, buttons and axes go by SDL's names; an unknown one is an error.
 class Devices {
 public:
@@ -25,6 +25,13 @@ public:
     bool PlugInPad();
     static bool IsPadAxis(const std::string& name);
     void SetPad(const std::string& name, float value);
+    void UnplugPad();
+
+    enum class Finger { Down, Move, Up };
+    void Touch(int finger, Finger what, Vec2 pixel);
+    /// The pull of gravity on the device, in g.
+    void Tilt(Vec3 gravity);
+    void LoseFocus();
 
 private:
     IVec2 WindowPoint() const;

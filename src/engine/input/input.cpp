@@ -109,6 +109,22 @@ void Input::ReportPointer(const PointerInput& pointer) {
         onPointer.Raise(pointer);
 }
 
+void Input::ReleaseAll() {
+    for (const int id : {pointer_id::leftMouse, pointer_id::rightMouse, pointer_id::middleMouse})
+        if (Mouse()[MouseButtonName(id)].pressed)
+            ReportPointer({PointerInput::Kind::Up, id, MousePosition()});
+    for (const Touch& touch : std::vector(touches.All().begin(), touches.All().end()))
+        if (touch.phase != TouchPhase::Ended && touch.pointerId >= 0)
+            ReportPointer({PointerInput::Kind::Up, touch.pointerId, touch.position});
+
+    for (const std::shared_ptr<InputDevice>& device : std::vector(devices)) {
+        for (const InputControl& control : device->controls)
+            if (control.kind != ControlKind::Position)
+                Set(control, {});
+        Dispatch();
+    }
+}
+
 void Input::ApplyMouse(const PointerInput& pointer) {
     const InputDevice& mouse = Mouse();
     Set(mouse["delta"], mouse["delta"].value + pointer.position - mouse["position"].value);

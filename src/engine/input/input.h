@@ -74,6 +74,8 @@ public:
     /// A stick or the direction pad, before its dead zone is taken out.
     void ReportStick(const InputDevice& device, std::string_view stick, Vec2 value);
     void ReportPointer(const PointerInput& pointer);
+    /// Lets go of every key, button, stick and finger, for when their real releases will go to another window.
+    void ReleaseAll();
     void ReportAcceleration(Vec3 value) { acceleration = value; }
 
 private:

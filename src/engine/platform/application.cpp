@@ -58,8 +58,11 @@ void Application::Handle(const SDL_Event& event) {
 }
 
 void Application::SetFocus(bool value) {
-    if (std::exchange(focused, value) != value)
-        onFocusChanged.Raise(value);
+    if (std::exchange(focused, value) == value)
+        return;
+    if (!focused)
+        deviceReader.ReleaseAll();
+    onFocusChanged.Raise(value);
 }
 
 } // namespace engine

@@ -1,9 +1,14 @@
 #include "engine/input/actions/input_binding.h"
 
 #include "engine/base/json/record.h"
+#include "engine/base/text/text.h"
 #include "engine/input/input.h"
 
 namespace engine {
+
+bool InputBinding::InGroup(std::string_view group) const {
+    return std::ranges::count(Split(groups, ';'), group) > 0;
+}
 
 BindingDisplay InputBinding::Display() const {
     const Input& input = Input::Get();

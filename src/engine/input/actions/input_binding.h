@@ -30,8 +30,8 @@ struct InputBinding {
     std::optional<std::string> overridePath;
 
     const std::string& EffectivePath() const { return overridePath ? *overridePath : path; }
-    /// Whether the group list contains that text, so "Keyboard" also finds "Keyboard&Mouse".
-    bool InGroup(std::string_view group) const { return groups.find(group) != groups.npos; }
+    /// By whole names: "Keyboard" does not find "Keyboard&Mouse".
+    bool InGroup(std::string_view group) const;
     /// The control as the connected device labels it; with no gamepad connected, as a lettered one does.
     BindingDisplay Display() const;
 

@@ -80,6 +80,13 @@ void DeviceReader::Handle(const SDL_Event& event) {
     }
 }
 
+void DeviceReader::ReleaseAll() {
+    for (auto& [id, pad] : pads)
+        pad = {pad.device};
+    fingers.clear();
+    input.ReleaseAll();
+}
+
 void DeviceReader::HandleMouse(const SDL_Event& event) {
     using enum PointerInput::Kind;
     if (event.type == SDL_MOUSEMOTION) {

@@ -18,6 +18,8 @@ public:
     ~DeviceReader();
 
     void Handle(const SDL_Event& event);
+    /// For when the window loses the focus.
+    void ReleaseAll();
 
 private:
     struct Pad {

@@ -4,12 +4,24 @@ namespace engine {
 namespace {
 
 constexpr float pinchPerNotch = 40; // pixels
+constexpr float wheelSpread = 500;  // pixels between the fingers that the wheel stands for
 constexpr float twistPerNotch = 5;  // degrees
 
 /// From the first finger to the second: a frame ago, and now.
 std::pair<Vec2, Vec2> Spans(const Touch& first, const Touch& second) {
     const Vec2 now = second.position - first.position;
     return {now - second.delta + first.delta, now};
+}
+
+/// The summed distances of the fingers from their middle, now or one frame ago.
+float Spread(std::span<const Touch> touches, float framesAgo) {
+    Vec2 middle;
+    for (const Touch& touch : touches)
+        middle += (touch.position - framesAgo * touch.delta) / static_cast<float>(touches.size());
+    float spread = 0;
+    for (const Touch& touch : touches)
+        spread += glm::distance(touch.position - framesAgo * touch.delta, middle);
+    return spread;
 }
 
 } // namespace
@@ -27,6 +39,14 @@ float Touches::Pinch() const {
         return wheelPinch;
     const auto [before, now] = Spans(touches[0], touches[1]);
     return glm::length(now) - glm::length(before);
+}
+
+float Touches::PinchScale() const {
+    if (touches.size() < 2)
+        return std::exp(wheelPinch / wheelSpread);
+    const float before = Spread(touches, 1);
+    const float now = Spread(touches, 0);
+    return before > 0 && now > 0 ? now / before : 1;
 }
 
 float Touches::Twist() const {

@@ -32,6 +32,8 @@ public:
     Vec2 Drag() const;
     /// Pixels by which two fingers moved apart in this frame.
     float Pinch() const;
+    /// The spread of all the fingers, as a multiple of what it was a frame ago.
+    float PinchScale() const;
     /// Degrees that two fingers turned anticlockwise in this frame.
     float Twist() const;
 

@@ -74,10 +74,12 @@ void Dropdown::Open() {
     for (int index = 0; index < std::ssize(options); ++index) {
         Button& item = buildItem(*items, options[index], index == value);
         item.onClick.Subscribe(Bind(this, [this, index] { Choose(index); }));
+        onItemBuilt.Raise(item, index);
         if (index == value)
             chosen = item;
     }
     list->GetNode().SetActive(true);
+    onOpenChanged.Raise(true);
     PlaceList();
     chosen->Select();
     if (const Ref<ScrollView> view = list->GetNode().GetComponentInChildren<ScrollView>())
@@ -90,6 +92,7 @@ void Dropdown::Close() {
     list->GetNode().SetActive(false);
     if (IsActiveAndEnabled())
         Select();
+    onOpenChanged.Raise(false);
 }
 
 void Dropdown::Press() {
@@ -106,6 +109,7 @@ void Dropdown::OnDisable() {
 void Dropdown::Choose(int index) {
     Close();
     SetValue(index);
+    onChosen.Raise(index);
 }
 
 void Dropdown::PlaceList() {

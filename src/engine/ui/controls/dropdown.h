@@ -30,6 +30,11 @@ public:
     ItemBuilder buildItem;
 
     Event<int> onValueChanged;
+    /// The player picked that option, even if it was the value before.
+    Event<int> onChosen;
+    Event<bool> onOpenChanged;
+    /// The list is opening, and this is the button of that option.
+    Event<Button&, int> onItemBuilt;
 
 private:
     void OnDisable() override;

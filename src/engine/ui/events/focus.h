@@ -25,6 +25,8 @@ public:
     /// Whether this frame's Cancel is meant for a control, such as an open list, and not for the screen.
     bool IsCancelTaken() const;
 
+    bool IsSubmitHeld() const { return submit && submit->IsPressed(); }
+
     /// While off, keys and gamepads do nothing to the screens; the pointer still does.
     bool navigationEnabled = true;
     /// Whether the selection is to be shown: not while the player is using the pointer.

@@ -62,6 +62,17 @@ Element Symbol(Icon icon, float side) {
     return Drawn("Icon", theme::SpriteOf(icon), color::text).Size(side);
 }
 
+Element Emblem(Icon icon, Color tone) {
+    return Element("Emblem", {Symbol(icon, size::largeIcon).Ink(tone).At(Anchor::Center)})
+        .Background(tone.WithAlpha(0.14f), infinity)
+        .Size(size::largeIcon + 2 * space::loose)
+        .AlignSelf(Align::Center);
+}
+
+Element Message(std::string text) {
+    return Text(std::move(text)).Centered();
+}
+
 Element Picture(Sprite sprite) {
     return Drawn("Picture", std::move(sprite), colors::white).Edit<UiImage>([](UiImage& image) {
         image.preserveAspect = true;

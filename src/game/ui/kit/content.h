@@ -20,6 +20,10 @@ Element Logo(std::string text);
 
 /// An icon. `Into` gives its `UiImage`, whose sprite can be replaced with `theme::SpriteOf`.
 Element Symbol(Icon icon, float side = size::icon);
+/// A large icon on a disc of its own colour: what a pop-up without a title opens with.
+Element Emblem(Icon icon, Color tone = color::accent);
+/// What such a pop-up has to say.
+Element Message(std::string text = "");
 /// Keeps the proportions of its sprite. Give it a size.
 Element Picture(Sprite sprite = {});
 /// A rounded patch of one colour.

@@ -13,7 +13,7 @@
 ///         });
 ///     }
 ///
-///     const Template registration("UI/RenameDialog", LaidOut(&Layout));
+///     const DialogTemplate<RenameDialog> registration(&Layout); // from game/ui/dialogs/dialog_template.h
 
 #include "engine/assets/templates.h"
 #include "engine/ui/controls/dropdown.h"

@@ -17,7 +17,8 @@ constexpr float sceneShadeHeight = 240;
 constexpr float topMargin = 32;
 
 bool CanGoBack(const Component& owner) {
-    return dynamic_cast<const BackHandler*>(&owner) != nullptr;
+    const auto* handler = dynamic_cast<const BackHandler*>(&owner);
+    return handler && handler->HeedsBack();
 }
 
 Element BackButton(Component& owner, Icon icon, std::string name) {

@@ -1,17 +1,7 @@
 #pragma once
 
+#include "game/ui/kit/back_handler.h"
 #include "game/ui/kit/element.h"
-
-namespace game {
-
-/// A screen that can be left. Its page gets a back button, and its pop-up a cross, which call this.
-class BackHandler {
-public:
-    virtual ~BackHandler() = default;
-    virtual void BackButtonActions() = 0;
-};
-
-} // namespace game
 
 /// The frames of whole screens. Each builds on its owner's node, which fills its parent and gets a `UiGroup`.
 namespace game::kit {

@@ -69,6 +69,8 @@ inline constexpr float fadeDuration = 0.15f;
 enum class Type { Caption, Body, Label, Heading, Title, Display, Logo };
 TextStyle StyleOf(Type type);
 
+inline constexpr Icon moneyIcon = Icon::Payments;
+inline constexpr Icon goldIcon = Icon::Toll;
 Sprite SpriteOf(Icon icon);
 
 /// How a control's face is tinted, and the colour of what is written on it.
