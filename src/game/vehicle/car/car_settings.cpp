@@ -52,9 +52,13 @@ void ReplaceBedMeshes(const Node& layer, const Model& bedFrame, const Model& bed
 } // namespace
 
 void CarSettings::TeleportAt(Vec3 position, Quat rotation) {
+    if (myVehicleController)
+        myVehicleController->beforeResetVehicleAction.Raise();
     carRigidbody->SetVelocity({});
     carRigidbody->SetAngularVelocity({});
     GetNode().SetPose(position, rotation);
+    if (myVehicleController)
+        myVehicleController->afterResetVehicleAction.Raise();
 }
 
 void CarSettings::TeleportVehicle() {

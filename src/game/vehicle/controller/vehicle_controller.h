@@ -26,6 +26,9 @@ public:
     /// Whether a camera sees the body. The answer may be half a second old.
     bool VehicleIsVisible();
 
+    /// Whether it is sliding along what it touches, and not just leaning on it.
+    bool IsScraping(const Collision& collision) const;
+
     /// Stands it upright, at rest, a little above where it is.
     virtual void ResetVehicle();
 

@@ -15,6 +15,7 @@
 #include "game/vehicle/factory/vehicle_builder.h"
 #include "game/vehicle/presets/vehicle_gearbox_and_engine_configs_db.h"
 #include "game/vehicle/presets/vehicles_default_settings_db.h"
+#include "game/world/effects/effects_manager.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,8 @@ void MigrateInitialTemplate(CarSettings& car, bool isControllable) {
 } // namespace
 
 std::shared_ptr<VehicleFactory> VehicleFactory::Install() {
+    if (!EffectsManager::ins)
+        Node::Create("EffectsManager", {}, [](Node& node) { node.AddComponent<EffectsManager>(); }).KeepAcrossScenes();
     const auto factory = std::make_shared<VehicleFactory>();
     ManagerLocator::RegisterManager<IVehicleFactory>(factory);
     return factory;

@@ -8,7 +8,7 @@ class VehicleBuilder;
 
 class VehicleFactory : public IVehicleFactory {
 public:
-    /// For the composition root: makes the factory and registers it with `ManagerLocator`.
+    /// For the composition root: makes the factory, registers it with `ManagerLocator`, and sees to an `EffectsManager`.
     static std::shared_ptr<VehicleFactory> Install();
 
     Task<SpawnedVehicle> CreateVehicleForPreview(VIN vin) override;
