@@ -4,10 +4,10 @@
 #include "game/input/on_screen/sticks/touch_joystick_photo_cam.h"
 #include "game/input/on_screen/sticks/value_on_screen_stick.h"
 #include "game/input/radial/radial_menu.h"
-#include "game/input/screens/driving_controls.h"
-#include "game/input/screens/hint_elements.h"
-#include "game/input/screens/hydraulics_controls.h"
-#include "game/input/screens/radial_menu_layout.h"
+#include "game/input/screens/elements/driving_controls.h"
+#include "game/input/screens/elements/hint_elements.h"
+#include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/input/screens/elements/radial_element.h"
 #include "game/ui/kit/kit.h"
 
 namespace game::kit {

@@ -1,8 +1,8 @@
-#include "game/input/screens/radial_menu_layout.h"
+#include "game/input/screens/elements/radial_element.h"
 
 #include "engine/ui/events/focus.h"
 #include "game/input/radial/radial_menu.h"
-#include "game/input/screens/control_parts.h"
+#include "game/input/screens/elements/control_parts.h"
 #include "game/ui/kit/kit.h"
 
 namespace game::kit {
