@@ -14,7 +14,8 @@ void InputBindingsDialog::OnOpen(std::shared_ptr<InputStateMashine> machine) {
 }
 
 void InputBindingsDialog::BackButtonActions() {
-    UI().Open<AreYouSureDialog>(WhenClosed(Bind(this, &BaseDialog::Close)), "You are sure want to save New Input Bindings?",
+    UI().Open<AreYouSureDialog>(WhenClosed(Bind(this, &BaseDialog::Close)),
+                                "You are sure want to save New Input Bindings?",
                                 Bind(this, &InputBindingsDialog::ConfirmSaveRebindAndClose));
 }
 

@@ -48,7 +48,7 @@ void AddOverlay(InputBindingsDialog& dialog) {
             Heading().Centered().Into(prompt),
             Caption("Esc or a click leaves it as it is.").Centered(),
         }).Background(color::popUp, theme::radius::panel).Padding(space::wide).Width(size::popUp).At(Anchor::Center),
-    }).Background(color::scrim, 0).Fill().Inactive().AddTo(dialog.GetNode());
+    }).Background(color::scrim, 0).Edit<UiImage>([](UiImage& scrim) { scrim.outline.reset(); }).Fill().Inactive().AddTo(dialog.GetNode());
 
     for (const Ref<RebindSpawn>& tab : {dialog.rebindTabKeyboard, dialog.rebindTabGamepad}) {
         tab->rebindOverlay = overlay;

@@ -8,7 +8,8 @@ namespace game {
 
 void MoveButtonsDialog::BackButtonActions() {
     LogInfo("back button act  MoveButtonsDialog");
-    UI().Open<AreYouSureDialog>(WhenClosed(Bind(this, &MoveButtonsDialog::JustClose)), "Do you want to save the changes?",
+    UI().Open<AreYouSureDialog>(WhenClosed(Bind(this, &MoveButtonsDialog::JustClose)),
+                                "Do you want to save the changes?",
                                 Bind(this, &MoveButtonsDialog::CloseAndSaveChanges));
 }
 

@@ -1,7 +1,7 @@
 #include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
 
-#include "game/ui/helpers/ui_helpers.h"
 #include "game/input/hub/main_input_manager.h"
+#include "game/ui/helpers/ui_helpers.h"
 
 namespace game {
 

@@ -28,8 +28,9 @@ constexpr float iconShare = 0.55f; // of a round button
 /// Dark glass that lights up while it is held.
 template <class Control = Selectable>
 Element Glass(Element face, float cornerRadius = infinity) {
-    return Dress(face.With<Control>(), Emphasis::Overlay, cornerRadius)
-        .template Edit<UiImage>([](UiImage& image) { image.outline = {color::track, 2}; });
+    return Dress(face.With<Control>(), Emphasis::Overlay, cornerRadius).template Edit<UiImage>([](UiImage& image) {
+        image.outline = {color::track, 2};
+    });
 }
 
 Element RoundFace(std::string name, Icon icon, Vec2 size) {
@@ -79,16 +80,14 @@ Element GearButton(std::string name, Icon icon, void (GearWidget::*shift)() cons
 Element SteeringArrows() {
     const Element left = Arrow("SteerLeft", Icon::ChevronLeft, AxisType::NEGATIVE);
     const Element right = Arrow("SteerRight", Icon::ChevronRight, AxisType::POSITIVE);
-    return Element("SteeringArrows", {
-        Movable(LEFT, bottomLeft, {100, 100}, arrowSize, left),
-        Movable(RIGHT, bottomLeft, {304, 100}, arrowSize, right),
-    });
+    return Element("SteeringArrows")
+        .Add(Movable(LEFT, bottomLeft, {100, 100}, arrowSize, left))
+        .Add(Movable(RIGHT, bottomLeft, {304, 100}, arrowSize, right));
 }
 
 Element SteeringWheel() {
-    Element picture = Drawn(&hardware::PaintSteeringWheel).Edit<Artwork>([](Artwork& artwork) {
-        artwork.catchesPointer = true;
-    });
+    Element picture =
+        Drawn(&hardware::PaintSteeringWheel).Edit<Artwork>([](Artwork& artwork) { artwork.catchesPointer = true; });
     const Element wheel = Element("Wheel", {picture}).With<TouchSteeringWheel>([](TouchSteeringWheel& control) {
         control.picture = control.GetNode().Child(0);
     });
@@ -97,34 +96,38 @@ Element SteeringWheel() {
 
 Element Pedals() {
     const Element handbrake = Glass(RoundFace("Handbrake", Icon::LocalParking, largeButton)).Unfocusable();
-    return Element("Pedals", {
-        Movable(FORWARD, bottomRight, {-72, 135}, throttleSize, Pedal("Throttle", "GAS", AxisType::POSITIVE)),
-        Movable(BACK, bottomRight, {-252, 85}, brakeSize, Pedal("Brake", "BRAKE", AxisType::NEGATIVE)),
-        Movable(HANDBRAKE, bottomRight, {-252, 256}, largeButton, ForAction(handbrake, UIInputButtonAction::HANDBRAKE)),
-    });
+    return Element("Pedals")
+        .Add(Movable(FORWARD, bottomRight, {-72, 135}, throttleSize, Pedal("Throttle", "GAS", AxisType::POSITIVE)))
+        .Add(Movable(BACK, bottomRight, {-252, 85}, brakeSize, Pedal("Brake", "BRAKE", AxisType::NEGATIVE)))
+        .Add(Movable(HANDBRAKE, bottomRight, {-252, 256}, largeButton,
+                     ForAction(handbrake, UIInputButtonAction::HANDBRAKE)));
 }
 
 Element Nitro() {
-    const Element button = Glass(Captioned("Nitro", Icon::Whatshot, size::smallControl, "NITRO")).Unfocusable().With<NitroButton>();
+    const Element button =
+        Glass(Captioned("Nitro", Icon::Whatshot, size::smallControl, "NITRO")).Unfocusable().With<NitroButton>();
     return Element("NitroControls", {Movable(BOOST, bottomRight, {-72, 356}, largeButton, button)});
 }
 
 Element Gears() {
     const Element up = GearButton("GearUp", Icon::Add, &GearWidget::GearUp);
     const Element down = GearButton("GearDown", Icon::Remove, &GearWidget::GearDown);
-    return Element("Gears", {
-        Movable(GEAR_UP, bottomRight, {-404, 156}, smallButton, up),
-        Movable(GEAR_DOWN, bottomRight, {-404, 48}, smallButton, down),
-    }).With<UiGroup>().With<GearWidget>();
+    return Element("Gears")
+        .Add(Movable(GEAR_UP, bottomRight, {-404, 156}, smallButton, up))
+        .Add(Movable(GEAR_DOWN, bottomRight, {-404, 48}, smallButton, down))
+        .With<UiGroup>()
+        .With<GearWidget>();
 }
 
 Element CarButtons() {
-    using Function = UIInputButtonAction;
-    return Element("CarButtons", {
-        Movable(ENABLE_LIGHT, bottomRight, {-72, 490}, smallButton, CarButton(Icon::Lightbulb, Function::LIGHT)),
-        Movable(CHANGE_VIEW, bottomRight, {-72, 596}, smallButton, CarButton(Icon::Videocam, Function::CHANGE_CAMERA)),
-        Movable(RESET_POSITION, bottomRight, {-72, 702}, smallButton, CarButton(Icon::Replay, Function::RESET_CAR)),
-    }).Unfocusable();
+    const Element lights = CarButton(Icon::Lightbulb, UIInputButtonAction::LIGHT);
+    const Element camera = CarButton(Icon::Videocam, UIInputButtonAction::CHANGE_CAMERA);
+    const Element reset = CarButton(Icon::Replay, UIInputButtonAction::RESET_CAR);
+    return Element("CarButtons")
+        .Add(Movable(ENABLE_LIGHT, bottomRight, {-72, 490}, smallButton, lights))
+        .Add(Movable(CHANGE_VIEW, bottomRight, {-72, 600}, smallButton, camera))
+        .Add(Movable(RESET_POSITION, bottomRight, {-72, 710}, smallButton, reset))
+        .Unfocusable();
 }
 
 Element CarButton(Icon icon, UIInputButtonAction action) {

@@ -28,7 +28,9 @@ Element ButtonPicture() {
 }
 
 Element ActionHint(std::string action, std::string text) {
-    return Line(std::move(text)).With<UIActionButtonHint>([action](UIActionButtonHint& hint) { Connect(hint, action); });
+    return Line(std::move(text)).With<UIActionButtonHint>([action](UIActionButtonHint& hint) {
+        Connect(hint, action);
+    });
 }
 
 Element HoldHint(std::string action, std::string text) {

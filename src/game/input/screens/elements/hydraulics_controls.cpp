@@ -54,8 +54,11 @@ struct Fittings {
 };
 
 Element Engraved(std::string text) {
-    return Label(std::move(text)).Ink(hardware::engraving).Centered().Height(letteringHeight).Edit<UiText>(
-        [](UiText& label) { label.EditStyle().size = letteringSize; });
+    return Label(std::move(text))
+        .Ink(hardware::engraving)
+        .Centered()
+        .Height(letteringHeight)
+        .Edit<UiText>([](UiText& label) { label.EditStyle().size = letteringSize; });
 }
 
 Element OnPlate(Element content) {

@@ -20,10 +20,14 @@ void LayoutItem(RadialMenuItemView& item) {
         painter.Draw(Sprite::Outline(infinity, 3), area, color::accent);
     };
     Build(item, Column({
-        Drawn(highlight).Fill(),
-        Symbol(Icon::Circle, size::smallControl).Accent().Into(item.iconImage),
-        Label().Centered().Into(item.labelText),
-    }).Gap(space::none).Justify(Align::Center).Size(size::thumbnail).At(Anchor::Center));
+                           Drawn(highlight).Fill(),
+                           Symbol(Icon::Circle, size::smallControl).Accent().Into(item.iconImage),
+                           Label().Centered().Into(item.labelText),
+                       })
+                    .Gap(space::none)
+                    .Justify(Align::Center)
+                    .Size(size::thumbnail)
+                    .At(Anchor::Center));
 }
 
 } // namespace
