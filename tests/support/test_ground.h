@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_tree.h"
 #include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/vehicle/car/car_settings.h"
@@ -45,7 +46,8 @@ struct TestGround {
         return Spawn(game::VehicleFactory::LoadShopCarDataAsset(carID), position);
     }
 
-    engine::StoredSettings settings{engine::Path()};
+    engine::TemporaryFolder folder;
+    engine::StoredSettings settings{folder / "settings.json"};
     engine::Assets assets{engine::BakedFolder()};
     engine::Audio audio{engine::SoundOutput::None};
     engine::Physics physics;

@@ -183,6 +183,7 @@ void CarSettings::ChangeReductorCenterSize() {
 }
 
 void CarSettings::Awake() {
+    vehicleIconsCreator = VehicleIconsCreator(GetNode());
     if (HasBedDancing())
         SetupBedSuspensionMesh();
     SwapUVForBodyParts();

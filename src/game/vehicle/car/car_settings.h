@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "game/vehicle/car/vehicle_icons_creator.h"
 #include "game/vehicle/stats/vehicle_stats.h"
 #include "game/world/cameras/camera_target.h"
 
@@ -66,6 +67,8 @@ public:
     void RemoveReflections();
     void GetCom();
     void ChangeReductorCenterSize();
+
+    VehicleIconsCreator vehicleIconsCreator;
 
     // From the model
     Ref<Rigidbody> carRigidbody;
