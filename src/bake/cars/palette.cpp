@@ -4,6 +4,14 @@
 #include "engine/base/json/content.h"
 
 namespace bake {
+namespace {
+
+/// Even when it is off, a lamp's reflector throws some daylight back through the lens.
+MaterialData LampOff(std::string name, Look look, Color gleam) {
+    return {.name = std::move(name), .look = look, .texture = lensPicture, .metallic = 0.3f, .smoothness = 1, .emission = gleam, .emissionMap = lensPicture};
+}
+
+} // namespace
 
 Palette::Palette() : Palette(ReadContent<Json>(stockBuildFile)) {}
 
@@ -35,7 +43,8 @@ MaterialData Palette::Of(Finish finish) const {
     case Finish::Glass: return OfSlot("GLASSES");
     case Finish::Chrome: return OfSlot("CHROME");
     case Finish::Aluminum: return OfSlot("ALUMINUM");
-    case Finish::Lens: return {.name = "lens", .look = Look::CarPaint, .texture = lensPicture, .metallic = 0.15f};
+    case Finish::ClearLens: return LampOff("clear lens", Look::Chrome, Color::Rgb(0x9ca4ac));
+    case Finish::Lens: return LampOff("lens", Look::CarPaint, Color::Rgb(0x780804));
     case Finish::Dull: return {.name = "dull", .smoothness = 0.25f};
     case Finish::Upholstery: return {.name = "upholstery", .smoothness = 0.45f};
     case Finish::Badge: return {.name = "badge", .texture = badgePicture, .metallic = 0.3f, .blend = Blend::Alpha, .decal = true};

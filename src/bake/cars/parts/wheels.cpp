@@ -121,7 +121,8 @@ MeshData MakeDistantWheel() {
     constexpr int sides = 12;
     return Merged({Tinted(Turn({{tireRadius, -0.08f}, {tireRadius, 0.075f}, {0.255f, 0.088f}}, sides), tints::rubber),
                    Tinted(Turn({{0.255f, 0.088f}, {0.205f, 0.08f}}, sides), Color::Rgb(0xf0ece2)),
-                   Tinted(Turn({{0.205f, 0.08f}, {0, 0.1f}}, sides), Color::Rgb(0x9a9ca2))});
+                   Tinted(Turn({{0.205f, 0.08f}, {0, 0.07f}}, sides), Color::Rgb(0x74787e)),
+                   Tinted(Turn({{0.09f, 0.08f}, {0, 0.12f}}, sides / 2), Color::Rgb(0xf0d890))});
 }
 
 } // namespace bake

@@ -44,6 +44,10 @@ void AddHold(const Skin& skin, const Bounds& hold, Surfaces& bed) {
     bed.Add(Finish::Paint, Loft(rows, {.rows = Ends::Closed}));
     bed.Add(Finish::Chrome, Tube(rows.back(), 0.012f, 5, Ends::Closed));
     AddLoadFloor(hold, bed);
+
+    // Inner wings, which keep daylight out of the wheel arches.
+    const Bounds wing{{0.64f, 0.44f, hold.min.z + 0.2f}, {0.66f, hold.min.y - 0.03f, hold.max.z}};
+    bed.AddPair(Finish::Dull, Tinted(Box(wing), tints::gap));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Surfaces Cooler(const Cabin& cabin) {
 Surfaces SpareWheel(const EndShape& tail) {
     const float foot = tail.bumper.y + tail.bumper.height / 2;
     const float z = std::min(Skin::FaceZ(tail, {0, foot}), Skin::FaceZ(tail, {0, foot + 0.25f})) - 0.11f;
-    const auto placed = [&](const Outline& profile) { return Moved(Turned(Lathe(profile, 28, 50), {-90, 0, 0}), {0, foot + 0.29f, z}); };
+    const auto placed = [&](const Outline& profile) { return Moved(Turned(Lathe(profile, 28, 50), {-90, 0, 0}), {0, foot + 0.25f, z}); };
     Surfaces spare;
     spare.Add(Finish::Paint, placed({{0, -0.07f}, {0.29f, -0.07f}, {0.3f, 0.04f}, {0.27f, 0.075f}, {0.14f, 0.09f}}));
     spare.Add(Finish::Chrome, placed({{0.29f, -0.06f}, {0.312f, -0.05f}, {0.312f, 0.03f}, {0.295f, 0.045f}}));
@@ -108,7 +108,8 @@ PopUpLamps CutPopUps(const Skin& skin, Vec4 lid, Bodywork& car) {
     const auto turned = [&](const MeshData& mesh, float pitch) { return Placed(Moved(mesh, -popUps.hinge), popUps.hinge, FromEuler({pitch, 0, 0})); };
     const Vec3 brow = popUps.hinge + FromEuler({PopUpLamps::openedPitch, 0, 0}) * (onBonnet(middle.x, far.y) - popUps.hinge) - Vec3(0, 0.022f, 0.012f);
     const Outline wedge{{popUps.hinge.z + 0.02f, popUps.hinge.y - 0.02f}, {brow.z, depth}, {brow.z, brow.y}};
-    Surfaces open = Only(Finish::Dull, Tinted(Moved(Turned(Extrude(wedge, lid.z - 0.012f), {0, -90, 0}), {far.x - 0.006f, 0, 0}), tints::rubber));
+    Surfaces open = Only(Finish::Paint, Moved(Turned(Extrude(wedge, lid.z - 0.012f), {0, -90, 0}), {far.x - 0.006f, 0, 0}));
+    open.Add(Finish::Dull, Tinted(Box({{near.x + 0.015f, depth, brow.z - 0.002f}, {far.x - 0.015f, brow.y - 0.006f, brow.z + 0.002f}}), tints::rubber));
     for (const float x : {middle.x - lid.z / 4.2f, middle.x + lid.z / 4.2f}) {
         const Vec3 centre(x, brow.y - 0.078f, brow.z);
         Surfaces lamp = MakeLamp({.size = Vec2(0.125f), .bezel = 0.01f, .out = 0.008f, .dome = 0.012f}).Changed([&](const MeshData& mesh) {

@@ -160,6 +160,7 @@ Surfaces Cabin::Fixed() const {
     fixed.Add(Finish::Chrome, Cylinder(header, header + Vec3(0, -0.06f, -0.03f), 0.006f, 4));
     fixed.Add(Finish::Chrome, RoundedBox(header + Vec3(0, -0.075f, -0.035f), {0.2f, 0.05f, 0.016f}, 0.008f, 1));
     if (shape.IsConvertible()) {
+        fixed.AddPair(Finish::Glass, Flipped(Wall(Windscreen)));
         fixed.AddPair(Finish::Chrome, Merged({Wall(FrontPillar), Flipped(Inflated(Wall(FrontPillar), -0.01f))}));
         fixed.AddPair(Finish::Chrome, Tube(Line(Windscreen, FrontPillar, 1), frameRadius * 1.6f, 6));
     }
@@ -208,7 +209,7 @@ Surfaces Cabin::Roof(RoofStyle style) const {
         return Folded();
     Surfaces roof = Closed(Finish::SecondPaint);
     if (style == RoofStyle::Landau)
-        AddClothPanel(roof, {{-1, 0, -3}, {2, 3, shape.sideGlassEnd.y + 0.04f}});
+        AddClothPanel(roof, {{-1, 0, -4}, {2, 3, (shape.top.front + 2 * shape.top.rear) / 3 + 0.25f}});
     if (style == RoofStyle::Sliding)
         AddClothPanel(roof, {{-1, 0, shape.top.rear + 0.4f}, {shape.top.halfWidth - 0.24f, 3, shape.top.front - 0.3f}});
     return roof;

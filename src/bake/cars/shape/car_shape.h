@@ -151,13 +151,14 @@ enum class Extra { Skirts, LongSkirts, Visor, Cooler, SpareWheel, Scoop, HalfOpe
 
 struct CarShape {
     float wheelbase = 3;
-    float halfTrack = 0.78f;
+    float halfTrack = 0.82f;
     BodyShape body;
     EndShape nose;
     EndShape tail;
     CabinShape cabin;
     InteriorShape interior;
     std::vector<Strip> trim;
+    std::vector<Strip> seams; ///< shut lines besides those of doors and lids; their points are corners
     std::vector<std::vector<Strip>> moldings;      ///< variants
     std::vector<std::vector<GrilleShape>> grills;  ///< variants
     std::vector<Extra> extras;                     ///< variants, each in the list of its kind

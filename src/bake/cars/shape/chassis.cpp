@@ -4,7 +4,7 @@ namespace bake {
 namespace {
 
 constexpr float wellHeight = 0.665f;
-constexpr float railX = 0.47f;
+constexpr float railX = 0.45f;
 constexpr Color frameColor = Color::Rgb(0x242428);
 constexpr Color engineColor = Color::Rgb(0xc8481c);
 
@@ -16,7 +16,10 @@ Outline FloorLine(const CarShape& shape) {
     const float frontWell = axle - shape.body.frontArch.halfLength - shape.body.frontArch.sweep - 0.04f;
     const auto end = [&](const EndShape& at) {
         const float y = low(at.z).y;
-        return Vec2(at.Direction() * (std::min(std::abs(Skin::FaceZ(at, {0, y})), std::abs(Skin::FaceZ(at, {0.8f, y}))) - 0.05f), y);
+        float nearest = infinity;
+        for (const float x : Steps(0, 0.9f, 6))
+            nearest = std::min(nearest, std::abs(Skin::FaceZ(at, {x, y})));
+        return Vec2(at.Direction() * (nearest - 0.03f), y);
     };
     const float overFront = std::min(wellHeight, shape.body.shoulder.Evaluate(axle + 0.3f) - 0.04f);
     return {end(shape.tail), low(rearWell), {-axle - 0.34f, wellHeight}, {-axle + 0.3f, wellHeight}, low(-axle + 0.46f),
@@ -43,9 +46,9 @@ MeshData Frame(const CarShape& shape) {
     const Polyline rail{{railX, floor.front().y - 0.02f, floor.front().x}, {railX, floor[1].y - 0.03f, floor[1].x + 0.06f},
                         {railX, 0.52f, -axle - 0.22f}, {railX, 0.52f, -axle + 0.2f}, {railX + 0.02f, low, -axle + 0.5f},
                         {railX + 0.1f, low, -0.5f}, {railX + 0.1f, low, axle - 0.85f}, {0.36f, low + 0.04f, axle - 0.5f},
-                        {0.33f, 0.36f, axle - 0.2f}, {0.33f, 0.36f, axle + 0.25f}, {0.38f, floor.back().y - 0.02f, axle + 0.5f},
-                        {0.4f, floor.back().y - 0.02f, floor.back().x}};
-    MeshData frame = Sweep(Rectangle({0.08f, 0.08f}), RoundCorners(rail, 0.12f, 2), {.ups = Polyline(32, axis::up)});
+                        {0.33f, 0.36f, axle - 0.2f}, {0.33f, 0.36f, axle + 0.25f}, {0.38f, floor.back().y - 0.02f, axle + 0.44f},
+                        {0.4f, floor.back().y - 0.02f, floor.back().x - 0.08f}};
+    MeshData frame = Sweep(Rectangle({0.08f, 0.08f}), RoundCorners(rail, 0.12f, 2));
     frame.Append(Box({{0, low - 0.03f, 0.25f}, {railX + 0.1f, low + 0.02f, 0.35f}}));
     frame.Append(Box({{0, low - 0.04f, -axle + 0.68f}, {railX + 0.06f, low + 0.02f, -axle + 0.78f}}));
     frame.Append(Box({{0, 0.5f, -axle - 0.08f}, {railX + 0.08f, 0.56f, -axle + 0.08f}}));
@@ -67,11 +70,11 @@ void AddEngine(const CarShape& shape, Surfaces& chassis) {
 void AddExhaust(const CarShape& shape, Surfaces& chassis) {
     const float axle = shape.wheelbase / 2;
     const float low = FloorHeight(shape, 0) - 0.045f;
-    const Vec2 tail = FloorLine(shape).front() - Vec2(0.16f, 0.085f);
+    const Vec2 tail = FloorLine(shape).front() - Vec2(0.05f, 0.075f);
     const Polyline pipe{{0.24f, 0.45f, axle - 0.25f}, {0.26f, low, axle - 0.6f}, {0.28f, low, -axle + 0.5f}, {0.3f, 0.47f, -axle + 0.2f},
-                        {0.3f, 0.47f, -axle - 0.2f}, {0.36f, tail.y, -axle - 0.45f}, {0.6f, tail.y, tail.x + 0.35f}, {0.6f, tail.y, tail.x}};
-    chassis.AddPair(Finish::Chrome, Tube(RoundCorners(pipe, 0.1f, 2), 0.026f, 6));
-    chassis.AddPair(Finish::Dull, Tinted(Cylinder(pipe.back(), pipe.back() + axis::back * 0.002f, 0.02f, 6), tints::gap));
+                        {0.3f, 0.47f, -axle - 0.2f}, {0.36f, tail.y, -axle - 0.45f}, {0.6f, tail.y - 0.02f, tail.x + 0.3f}, {0.6f, tail.y, tail.x}};
+    chassis.AddPair(Finish::Chrome, Tube(RoundCorners(pipe, 0.1f, 2), 0.026f, 8));
+    chassis.AddPair(Finish::Dull, Tinted(Cylinder(pipe.back(), pipe.back() + axis::back * 0.002f, 0.021f, 8), tints::gap));
     chassis.AddPair(Finish::Aluminum, RoundedBox({0.28f, low, -0.3f}, {0.17f, 0.085f, 0.55f}, 0.04f));
 
     const float tankZ = (tail.x - axle - 0.35f) / 2;

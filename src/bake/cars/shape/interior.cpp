@@ -31,7 +31,7 @@ void AddTub(const CarShape& shape, const Polyline& foot, Surfaces& interior) {
     band(2, 3, colors.pleats);
     band(3, 5, (colors.color * 0.6f).WithAlpha(1));
     const float rear = colors.benches.back();
-    const MeshData tunnel = RoundedBox({0, 0.27f, (colors.dash + rear) / 2 + 0.1f}, {0.32f, 0.24f, colors.dash - rear + 0.2f}, 0.09f, 1);
+    const MeshData tunnel = Sweep({{0.22f, 0.2f}, {0.12f, 0.39f}, {-0.12f, 0.39f}, {-0.22f, 0.2f}}, {{0, 0, rear}, {0, 0, colors.dash + 0.3f}}, {.section = Ends::Open, .crease = 80});
     interior.Add(Finish::Upholstery, Tinted(tunnel, (colors.color * 0.6f).WithAlpha(1)));
 }
 
@@ -55,7 +55,7 @@ MeshData Bench(const InteriorShape& colors, float back, float halfWidth, float t
         std::vector<Polyline> rows;
         for (const float share : {0.0f, 0.25f, 0.75f, 1.0f}) {
             Polyline& row = rows.emplace_back();
-            const float sunk = share == 0 ? 0.012f : share < 1 ? 0 : capped ? 0.03f : 0.012f;
+            const float sunk = share == 1 && capped ? 0.03f : share == 0 || share == 1 ? 0.007f : 0;
             for (const Vec2 point : Inset(side, sunk))
                 row.emplace_back(Lerp(from, to, share), point.y, back + point.x);
         }

@@ -19,6 +19,17 @@ MeshData Lining(const MeshData& panels) {
                   tints::rubber);
 }
 
+/// A band of one height runs all round the car; any other ends where its curve does.
+std::vector<Region> AccentRegions(const BodyShape& body) {
+    std::vector<Region> regions{[&](Vec3 at) { return at.y - body.accentTop.Evaluate(at.z); },
+                                [&](Vec3 at) { return body.accentBottom.Evaluate(at.z) - at.y; }};
+    if (body.accentTop.Keys().size() > 1) {
+        regions.emplace_back([&](Vec3 at) { return body.accentTop.Keys().front().time - at.z; });
+        regions.emplace_back([&](Vec3 at) { return 0.85f * body.halfWidth.Evaluate(at.z) - at.x; });
+    }
+    return regions;
+}
+
 } // namespace
 
 Surfaces MakePanels(const Skin& skin, const Cabin& cabin) {
@@ -34,9 +45,7 @@ Surfaces MakePanels(const Skin& skin, const Cabin& cabin) {
     const float belowDeck = body.shoulder.Evaluate(0) - 0.14f;
     panels.AddPair(Finish::Dull, Lining(Cut(half, [&](Vec3 at) { return at.y - belowDeck; }).inside));
 
-    const Pieces accent = CutWithin(half, {[&](Vec3 at) { return at.y - body.accentTop.Evaluate(at.z); },
-                                           [&](Vec3 at) { return body.accentBottom.Evaluate(at.z) - at.y; },
-                                           [&](Vec3 at) { return 0.84f * body.halfWidth.Evaluate(at.z) - at.x; }});
+    const Pieces accent = CutWithin(half, AccentRegions(body));
     panels.AddPair(Finish::Paint, accent.outside);
     panels.AddPair(Finish::SecondPaint, accent.inside);
     return panels;

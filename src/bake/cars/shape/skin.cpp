@@ -102,6 +102,14 @@ Outline Skin::ArchOutline(const EndShape& end) const {
     return outline;
 }
 
+Polyline Skin::FinCrest() const {
+    Polyline crest;
+    for (const float along : Alongs(shape.nose.z - shape.tail.z))
+        if (const Vec3 point = Shell(1.6f, along); shape.body.fin.Evaluate(point.z) > 0.06f)
+            crest.push_back(Sculpt(point));
+    return crest;
+}
+
 Vec2 Skin::Flank(float z, float share) const {
     const BodyShape& body = shape.body;
     const float top = body.shoulder.Evaluate(z) - body.shoulderRounding.y;

@@ -14,6 +14,7 @@ enum class Finish {
     Glass,
     Chrome,
     Aluminum,
+    ClearLens,
     Lens,       ///< coloured by its vertices, as are those below
     Dull,       ///< rubber, cloth, wood and the underside
     Upholstery,

@@ -112,6 +112,10 @@ Surfaces MakeTrim(const Skin& skin) {
     AddWipers(skin, trim);
     AddBadges(skin, trim);
     trim.Add(Finish::Chrome, MakeStrips(skin, shape.trim));
+    for (const Strip& seam : shape.seams)
+        trim.AddPair(Finish::Dull, ShutLine(skin, seam.view, seam.points, 0.03f));
+    if (const Polyline crest = skin.FinCrest(); crest.size() > 1)
+        trim.AddPair(Finish::Chrome, Tube(crest, 0.012f, 6));
     return trim;
 }
 
