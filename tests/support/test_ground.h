@@ -11,6 +11,7 @@
 #include "game/core/registry/registries.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/vehicle/factory/vehicle_factory.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
 #include "support/input_rig.h"
@@ -47,7 +48,7 @@ struct TestGround {
     }
 
     engine::TemporaryFolder folder;
-    engine::StoredSettings settings{folder / "settings.json"};
+    engine::StoredSettings settings{folder.path / "settings.json"};
     engine::Assets assets{engine::BakedFolder()};
     engine::Audio audio{engine::SoundOutput::None};
     engine::Physics physics;

@@ -2,6 +2,7 @@
 #include "game/tuning/paint/materials_lib.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/bed/bed_dance_controller.h"
+#include "game/vehicle/bed/screens/move_bed_up_and_down.h"
 #include "game/vehicle/car/car_model.h"
 #include "game/vehicle/lights/vehicle_lights.h"
 #include "game/vehicle/neon/vehicle_neon_tuner.h"
@@ -62,7 +63,8 @@ TEST_F(Assembly, AModelIdIsOnlyAKey) {
 
 TEST_F(Assembly, UnknownPartsAreSkippedAndTheRestIsBuilt) {
     for (const char* id : {"additional-round", "no-such-lamp", "additional-beacon"})
-        build.lightPoses.push_back(std::make_shared<VehicleLightData>(VehicleLightData{.id = id, .lightType = FLASHING_LIGHT}));
+        build.lightPoses.push_back(
+            std::make_shared<VehicleLightData>(VehicleLightData{.id = id, .lightType = FLASHING_LIGHT}));
     build.soundHorn = "../Sounds/Ui/Click";
     build.wheelsSettingsData.rimsID = build.wheelsSettingsData.tyreType = 99;
     const CarSettings& car = Spawn();
@@ -90,7 +92,9 @@ TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
         build.wheelsSettingsData.rimsSize = build.wheelsSettingsData.rimsWidthBack = absurd;
         build.wheelDrive = static_cast<AxisPosition>(77);
         CarSettings& car = ground.Spawn(data);
-        EXPECT_THAT(testing_support::LogWatch::Current().TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("out of range"))));
+        EXPECT_THAT(
+            testing_support::LogWatch::Current().TakeErrors(),
+            testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("out of range"))));
 
         hub.throttleInput = hub.steeringInput = 1;
         hub.OnFrontLeftHop.Raise();
@@ -191,7 +195,7 @@ TEST_F(Assembly, PaintEditsShowOnTheCarAndReachTheBuild) {
 TEST_F(Assembly, CutMeshesComeBackWhole) {
     CarSettings& car = Spawn();
     const CarSettings::Renderer cabin = car.interior->GetComponent<MeshRenderer>();
-    car.glassAll = {car.plasticAll.at(0)};
+    car.glassAll = {car.grills.at(0)};
     car.vehicleTuner->InitForTuning();
     for (const CarSettings::Renderer& part : {car.body, cabin, car.glassAll[0]}) {
         const int triangles = part->mesh->Data().TriangleCount();
@@ -211,7 +215,8 @@ TEST_F(Assembly, BiggerRimsRaiseTheCarAndKeepTheirPaint) {
     EXPECT_EQ(build.wheelsSettingsData.rimsIDBack, 3);
     EXPECT_EQ(car.GetNode().GetComponentsInChildren<RimSettings>().size(), 4);
     EXPECT_EQ(car.suspension->GetWheels()[3]->rimMesh->material, car.vehicleTuner->painter->Get(MaterialSlot::RIMS));
-    EXPECT_EQ(car.suspension->GetSuspensionMeshes(SuspensionParts::SPRING).at(0)->material, car.vehicleTuner->painter->Get(MaterialSlot::SPRINGS));
+    EXPECT_EQ(car.suspension->GetSuspensionMeshes(SuspensionParts::SPRING).at(0)->material,
+              car.vehicleTuner->painter->Get(MaterialSlot::SPRINGS));
 }
 
 TEST_F(Assembly, EveryGearboxFollowsTheSettingAndForcedNeutralCutsTheDrive) {
@@ -273,12 +278,42 @@ TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
     Container::Unbind<IWaypointGraph>();
 }
 
+TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
+    const Ref<CarSettings> onSale = Await(ground.factory->CreateVehicleForAutodealer("Regent", {20, 0.2f, 0})).car;
+    const CarSettings& own = Spawn();
+    hub.throttleInput = 1;
+    hub.EnableLight();
+    hub.OnAdditiveFrontLift.Raise(WheelSide::TWO, -1);
+    RunFrames(3);
+    EXPECT_TRUE(own.GetNode().GetComponentInChildren<VehicleSFX>()->suspensionLiftSource->IsPlaying());
+
+    RunSeconds(2);
+    EXPECT_GT(own.controller->Speed(), 1);
+    EXPECT_NEAR(onSale->controller->Speed(), 0, 0.01f);
+    EXPECT_FALSE(IsLit(*onSale, FRONT_TAIL_LIGHT));
+    EXPECT_FLOAT_EQ(onSale->suspension->frontSuspension[0]->GetSuspensionTarget(), 0.55f);
+}
+
+TEST_F(Assembly, TheBedButtonNeedsABed) {
+    auto& button = *BedButton().AddTo(Node::Create("Screen")).GetComponent<MoveBedUpAndDown>();
+    button.Toggle();
+    EXPECT_FALSE(button.arrow1->IsActive() || button.arrow2->IsActive());
+
+    const CarSettings& truck = ground.SpawnStock("Burro");
+    button.Init(truck.bedController);
+    button.Toggle();
+    RunSeconds(2);
+    EXPECT_TRUE(button.arrow2->IsActive());
+    EXPECT_GT(Angle(truck.bedController->frames[0]->targetRotation, Quat()), 10);
+}
+
 TEST(DrivenDistance, ReportsEachKilometreOnce) {
     const auto odometer = std::make_shared<DrivenDistance>();
     const VehicleStats stats{"Marlin_1", {odometer}};
     for (int step = 0; step < 60 * 115; ++step)
         odometer->UpdateTotalDistance(-30);
-    EXPECT_EQ(ToJsonText(stats.GetAllStatistics()), R"({"vin":"Marlin_1","stats":{"1714786590":{"value":3,"mod":"inc"}}})");
+    EXPECT_EQ(ToJsonText(stats.GetAllStatistics()),
+              R"({"vin":"Marlin_1","stats":{"1714786590":{"value":3,"mod":"inc"}}})");
     EXPECT_EQ(odometer->ReadParameters().statValue, 0);
 }
 

@@ -63,7 +63,8 @@ Ref<VehicleAdditionalLight> VehicleLightsTuning::Mount(VehicleLightData record) 
         record = {record.id, pose.pos, pose.rot, pose.scale, record.lightType};
     }
     LogInfo("Instantiate additional lights - {} ", record.id);
-    const Ref<VehicleAdditionalLight> lamp = LightsFactory::CreateAdditionalLight(record, *vehicleLights->additionalLightsContent);
+    const Ref<VehicleAdditionalLight> lamp =
+        LightsFactory::CreateAdditionalLight(record, *vehicleLights->additionalLightsContent);
     RefreshAdittionalFlaresList();
     return lamp;
 }

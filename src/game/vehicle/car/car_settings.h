@@ -60,7 +60,8 @@ public:
     void CombineRims();
 
     // Steps of the assembly
-    void InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension, bool isControllable);
+    void InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension,
+                        bool isControllable);
     void InitVehicleStatistics(const VIN& vin);
     void ApplyPhysicsMaterial(const std::shared_ptr<const PhysicsMaterial>& carBodyMaterial);
     void SetRadiusWheels();

@@ -30,7 +30,9 @@ private:
         flare->SetEnabled(isEnabledAnimation);
         blink.Kill();
         if (isEnabledAnimation)
-            blink = TweenBetween(*this, 0.0f, 1.0f, blankDuration, [this](float alpha) { flare->color.a = alpha; }).SetLoops(2, LoopType::Yoyo).OnComplete([this] { PlaySirenAnimation(); });
+            blink = TweenBetween(*this, 0.0f, 1.0f, blankDuration, [this](float alpha) { flare->color.a = alpha; })
+                        .SetLoops(2, LoopType::Yoyo)
+                        .OnComplete([this] { PlaySirenAnimation(); });
     }
 
     bool isEnabledAnimation = false;
@@ -61,7 +63,9 @@ public:
 
 private:
     void Start() override {
-        TweenBetween(*this, colors::white, fullAlpha, duration, [this](Color tint) { mat->color = tint; }).SetLoops(Tween::forever, LoopType::Yoyo);
+        TweenBetween(*this, colors::white, fullAlpha, duration, [this](Color tint) {
+            mat->color = tint;
+        }).SetLoops(Tween::forever, LoopType::Yoyo);
     }
 };
 

@@ -4,7 +4,8 @@
 
 namespace game {
 
-MeshData MashHoleCreatorV2::BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh, const Bounds& box) {
+MeshData MashHoleCreatorV2::BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh,
+                                              const Bounds& box) {
     std::vector<bool> inside;
     for (const Vec3 position : originalMesh.positions)
         inside.push_back(box.Contains(meshTransform.TransformPoint(position)));

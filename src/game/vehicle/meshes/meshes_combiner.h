@@ -9,7 +9,8 @@ namespace game {
 
 struct MeshesCombiner {
     /// Gives `target` one mesh made of all these, with their vertices as they lie in the world.
-    static void CombineMeshesToObject(Node& target, std::span<const Ref<MeshRenderer>> meshes, std::shared_ptr<Material> material) {
+    static void CombineMeshesToObject(Node& target, std::span<const Ref<MeshRenderer>> meshes,
+                                      std::shared_ptr<Material> material) {
         MeshData combined;
         for (const Ref<MeshRenderer>& part : meshes) {
             combined.Append(part->mesh->Data(), part->GetNode().WorldMatrix());

@@ -21,7 +21,8 @@ void NewFrontSuspensionController::SetWheel(Node& holder) {
 
 void NewFrontSuspensionController::Hop() {
     moving.Kill();
-    moving = TweenLocalPosition(*rimParrent, hopWheelPosition, hopDuration).OnComplete(Bind(this, &NewFrontSuspensionController::SuspensionUp));
+    moving = TweenLocalPosition(*rimParrent, hopWheelPosition, hopDuration)
+                 .OnComplete(Bind(this, &NewFrontSuspensionController::SuspensionUp));
 }
 
 void NewFrontSuspensionController::SuspensionUp() {

@@ -47,7 +47,9 @@ public:
     void Up(WheelSide side) { Move(side, bodyRotateAngleLimit); }
     void Down(WheelSide side) { Move(side, 0); }
     /// From 0 to 1.
-    float GetBiggerHeight() const { return InverseLerp(0, bodyRotateAngleLimit, std::max(currentRotationLeft, currentRotationRight)); }
+    float GetBiggerHeight() const {
+        return InverseLerp(0, bodyRotateAngleLimit, std::max(currentRotationLeft, currentRotationRight));
+    }
 
     Ref<Node> body;
     float bodyRotateAngleLimit = 0;

@@ -1,5 +1,6 @@
 #include "game/vehicle/rig/wheel_collider_aids.h"
 
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/vehicle/suspension/wheels_angle.h"
 
@@ -25,6 +26,18 @@ void DampingColibrator::Update() {
 void TestAxis::FixedUpdate() {
     wheelModel->SetLocalEulerAngles({wc->motorTorque, twistSteerTwistOffset, twistSteerCamberOffset});
     wheelModel->SetLocalPosition(parrentView->InverseTransformPoint(wc->WorldPose().position));
+}
+
+void LiftSuspension::UpdateWheelPose(const WheelCollider& collider, TestAxis& model, bool isLeftWheel) const {
+    const Node& top = collider.GetNode();
+    const auto hit =
+        Physics::Get().Raycast({top.Position() + collider.center, -top.Up()}, suspensionRange + collider.radius);
+    if (!hit)
+        return;
+    const float travel = (hit->distance - collider.radius) / suspensionRange;
+    const float side = isLeftWheel ? 1 : -1;
+    model.ApplyLocalPositionAdjustments(side * Lerp(-maxForwardShift, maxForwardShift, std::abs(travel - 0.5f) * 2));
+    model.SetRotationTwistSteerOffset(side * Lerp(-twistLimit, twistLimit, travel));
 }
 
 } // namespace game

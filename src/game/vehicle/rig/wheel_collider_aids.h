@@ -44,7 +44,9 @@ private:
 /// Moves a wheel's model with its collider, with some twist and camber.
 class TestAxis : public Component {
 public:
-    void ApplyLocalPositionAdjustments(float forwardShift) { wheelModel->SetLocalPosition(wheelModel->LocalPosition() + axis::forward * forwardShift); }
+    void ApplyLocalPositionAdjustments(float forwardShift) {
+        wheelModel->SetLocalPosition(wheelModel->LocalPosition() + axis::forward * forwardShift);
+    }
     void SetRotationTwistSteerOffset(float angle) { twistSteerTwistOffset = isLeftWheel ? angle : -angle; }
     void SetRotationTwistCamberOffset(float angle) { twistSteerCamberOffset = isLeftWheel ? angle : -angle; }
 
@@ -58,6 +60,15 @@ private:
 
     float twistSteerTwistOffset = 0;
     float twistSteerCamberOffset = 0;
+};
+
+/// Twists and shifts a `TestAxis` by how far its wheel has travelled, as a trailing arm would.
+struct LiftSuspension {
+    void UpdateWheelPose(const WheelCollider& collider, TestAxis& model, bool isLeftWheel) const;
+
+    float maxForwardShift = 0.05f; ///< metres
+    float twistLimit = 10;
+    float suspensionRange = 0.5f; ///< metres
 };
 
 } // namespace game

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 constexpr IVec2 iconSize{512, 512};
-constexpr float fieldOfView = 56;
+constexpr float fieldOfView = 50;
 
 const Template registration(IconsCamera::address, [](Node& node) {
     Camera& camera = node.AddComponent<Camera>();

@@ -31,10 +31,12 @@ kit::Element BedButton() {
     return Element("BedButton").Do([](Node& node) {
         auto& button = node.AddComponent<MoveBedUpAndDown>();
         Clickable(Row({
-            Symbol(Icon::KeyboardDoubleArrowUp).Into(button.arrow1),
-            Symbol(Icon::KeyboardDoubleArrowDown).Into(button.arrow2),
-            Label("Bed"),
-        })).OnClick(&MoveBedUpAndDown::Toggle).BuildOn(node);
+                      Symbol(Icon::KeyboardDoubleArrowUp).Into(button.arrow1),
+                      Symbol(Icon::KeyboardDoubleArrowDown).Into(button.arrow2),
+                      Label("Bed"),
+                  }))
+            .OnClick(&MoveBedUpAndDown::Toggle)
+            .BuildOn(node);
         button.Init(nullptr);
     });
 }

@@ -9,7 +9,8 @@
 namespace game {
 
 void BaseWheelData::ChangeWheelDrive(WheelsDriveEnum wheelDrive) {
-    drive = wheelDrive == WheelsDriveEnum::AllDrive || (wheelDrive == WheelsDriveEnum::FrontDrive && sidePos == WheelPosition::FRONT) ||
+    drive = wheelDrive == WheelsDriveEnum::AllDrive ||
+            (wheelDrive == WheelsDriveEnum::FrontDrive && sidePos == WheelPosition::FRONT) ||
             (wheelDrive == WheelsDriveEnum::RearDrive && sidePos == WheelPosition::BACK);
 }
 
