@@ -92,4 +92,35 @@ Pieces Cut(const MeshData& mesh, const Region& region) {
     return {piece(inside), piece(outside), Chained(std::move(seam))};
 }
 
+Pieces CutWithin(const MeshData& mesh, const std::vector<Region>& regions) {
+    // Triangles that lie wholly outside one region are put aside first, so that no cut runs on through them.
+    Pieces result{mesh, mesh};
+    result.inside.triangles.clear();
+    result.outside.triangles.clear();
+    for (size_t first = 0; first < mesh.triangles.size(); first += 3) {
+        const auto corners = std::span(mesh.triangles).subspan(first, 3);
+        const bool clear = std::ranges::any_of(regions, [&](const Region& region) {
+            return std::ranges::all_of(corners, [&](uint32_t corner) { return region(mesh.positions[corner]) >= 0; });
+        });
+        (clear ? result.outside : result.inside).AddTriangle(corners[0], corners[1], corners[2]);
+    }
+    for (const Region& region : regions) {
+        Pieces pieces = Cut(result.inside, region);
+        result.inside = std::move(pieces.inside);
+        result.outside.Append(pieces.outside);
+        std::ranges::move(pieces.seams, std::back_inserter(result.seams));
+    }
+    result.outside = Welded(result.outside);
+    return result;
+}
+
+std::vector<Region> SidesOf(const Bounds& box) {
+    std::vector<Region> sides;
+    for (int along = 0; along < 3; ++along) {
+        sides.emplace_back([=](Vec3 at) { return box.min[along] - at[along]; });
+        sides.emplace_back([=](Vec3 at) { return at[along] - box.max[along]; });
+    }
+    return sides;
+}
+
 } // namespace bake

@@ -19,5 +19,9 @@ struct Pieces {
 /// Parts a surface along a region's edge, keeping its shading. Each triangle is cut straight and at most once, so the
 /// seam is only as fine as the mesh.
 Pieces Cut(const MeshData& mesh, const Region& region);
+/// The same for what lies in all of the regions, cut one after another so that corners stay sharp.
+Pieces CutWithin(const MeshData& mesh, const std::vector<Region>& regions);
+/// The six sides of a box, for `CutWithin`.
+std::vector<Region> SidesOf(const Bounds& box);
 
 } // namespace bake

@@ -63,6 +63,12 @@ MeshData Flipped(MeshData mesh) {
     return mesh;
 }
 
+MeshData Inflated(MeshData mesh, float by) {
+    for (size_t i = 0; i < mesh.normals.size(); ++i)
+        mesh.positions[i] += mesh.normals[i] * by;
+    return mesh;
+}
+
 MeshData Mirrored(MeshData mesh) {
     return Scaled(std::move(mesh), {-1, 1, 1});
 }

@@ -15,6 +15,8 @@ MeshData Scaled(MeshData mesh, Vec3 by);
 /// Turned, then moved.
 MeshData Placed(MeshData mesh, Vec3 position, Quat rotation);
 MeshData Flipped(MeshData mesh);
+/// Moved along its normals.
+MeshData Inflated(MeshData mesh, float by);
 /// Across x = 0.
 MeshData Mirrored(MeshData mesh);
 /// The mesh together with its mirror image. Normals on the seam are levelled, so that a surface runs smoothly across.

@@ -53,6 +53,31 @@ MeshData Loft(const std::vector<Polyline>& rows, const LoftSettings& settings) {
     return Smoothed(mesh, settings.crease);
 }
 
+MeshData Sheet(const std::vector<float>& us, const std::vector<float>& vs,
+               const std::function<Vec3(float, float)>& point) {
+    const auto step = [](const std::vector<float>& values, size_t i) {
+        return 0.1f * (i > 0 ? values[i] - values[i - 1] : values[1] - values[0]);
+    };
+    const auto columns = static_cast<uint32_t>(us.size());
+    MeshData mesh;
+    for (uint32_t row = 0; row < vs.size(); ++row)
+        for (uint32_t column = 0; column < columns; ++column) {
+            const float u = us[column], du = step(us, column);
+            const float v = vs[row], dv = step(vs, row);
+            const auto facing = [&](float at) {
+                return glm::cross(Normalized(point(u + du, at) - point(u - du, at)),
+                                  Normalized(point(u, at + dv) - point(u, at - dv)));
+            };
+            // Where a row shrinks to a point, the normal is that of the sheet just beside it.
+            const Vec3 normal = facing(v);
+            mesh.normals.push_back(Normalized(normal != Vec3(0) ? normal : facing(v + (row > 0 ? -2 : 2) * dv)));
+            mesh.positions.push_back(point(u, v));
+            if (const uint32_t here = row * columns + column; row > 0 && column > 0)
+                mesh.AddQuad(here - columns - 1, here - columns, here, here - 1);
+        }
+    return mesh;
+}
+
 MeshData Lathe(const Outline& profile, int sides, float crease) {
     std::vector<Polyline> rings;
     for (const Vec2 point : profile) {

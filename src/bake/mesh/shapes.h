@@ -21,6 +21,11 @@ struct LoftSettings {
 /// other): outward, for anticlockwise outlines stacked along +z. u runs from 0 to 1 along a row, and v across them.
 MeshData Loft(const std::vector<Polyline>& rows, const LoftSettings& settings = {});
 
+/// A grid over a smooth function of (u, v), facing along u x v. Its normals are the function's own, so highlights stay
+/// true on a coarse grid and run on across neighbouring sheets.
+MeshData Sheet(const std::vector<float>& us, const std::vector<float>& vs,
+               const std::function<Vec3(float, float)>& point);
+
 /// Turns a profile of (radius, height) about +y. Where the profile rises, the surface faces away from the axis.
 /// u runs around it, and v along the profile.
 MeshData Lathe(const Outline& profile, int sides, float crease = usualCrease);

@@ -1,5 +1,6 @@
 #include "bake/preview/preview.h"
 
+#include "bake/preview/whole_car.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
@@ -9,11 +10,9 @@
 namespace bake {
 namespace {
 
-using namespace engine;
-
 constexpr IVec2 sheetSize{2000, 1440};
 constexpr float fieldOfView = 22;
-constexpr float margin = 1.08f;
+constexpr float margin = 1.12f;
 
 struct Shot {
     IVec2 corner;
@@ -21,6 +20,7 @@ struct Shot {
     float yaw; ///< the way the camera looks: at 180 it faces the model's front
     float pitch;
     Atmosphere (*atmosphere)();
+    Stance stance; ///< of a car
 };
 
 constexpr Shot shots[] = {
@@ -28,6 +28,16 @@ constexpr Shot shots[] = {
     {{0, 600}, {1000, 400}, 90, 1, Atmosphere::GoldenHour},    {{1000, 600}, {500, 400}, 180, 3, Atmosphere::Studio},
     {{1500, 600}, {500, 400}, 0, 3, Atmosphere::Studio},       {{0, 1000}, {1000, 440}, 90, 65, Atmosphere::Studio},
     {{1000, 1000}, {1000, 440}, 105, -50, Atmosphere::Studio},
+};
+
+constexpr Shot carShots[] = {
+    {{0, 0}, {1100, 560}, 150, 8, Atmosphere::GoldenHour, {0, 0}},
+    {{1100, 0}, {900, 560}, 22, 14, Atmosphere::GoldenHour},
+    {{0, 560}, {1200, 380}, 90, 1, Atmosphere::Studio},
+    {{1200, 560}, {400, 380}, 180, 3, Atmosphere::GoldenHour},
+    {{1600, 560}, {400, 380}, 0, 3, Atmosphere::GoldenHour, {1, 1}},
+    {{0, 940}, {1100, 500}, -125, 14, Atmosphere::GoldenHour, {1, 0.3f, true}},
+    {{1100, 940}, {900, 500}, 115, -38, Atmosphere::Studio, {1, 1}},
 };
 
 /// Something to stand on, and a soft shadow on it.
@@ -49,17 +59,85 @@ Node& AddFloor(const Bounds& bounds) {
     return floor;
 }
 
-/// Backs the camera away until every corner of the box is in the picture.
-void Frame(Camera& camera, const Bounds& bounds, const Shot& shot) {
+void GatherPoints(const ModelNode& node, const Mat4& parent, std::vector<Vec3>& points) {
+    const Mat4 matrix = parent * node.Matrix();
+    if (node.mesh)
+        for (const Vec3 position : node.mesh->positions)
+            points.push_back(TransformPoint(matrix, position));
+    for (const ModelNode& child : node.children)
+        GatherPoints(child, matrix, points);
+}
+
+/// Brings the camera as near as it can come with the whole model in the picture.
+void Frame(Camera& camera, const ModelNode& model, const Shot& shot) {
     const Quat rotation = FromEuler({shot.pitch, shot.yaw, 0});
     const Vec2 slope = Vec2(shot.size) * (std::tan(Radians(fieldOfView / 2)) / margin / shot.size.y);
-    float distance = 0.01f;
-    for (const Vec3 corner : bounds.Corners()) {
-        const Vec3 seen = glm::conjugate(rotation) * (corner - bounds.Center());
-        distance = std::max({distance, std::abs(seen.x) / slope.x - seen.z, std::abs(seen.y) / slope.y - seen.z});
+    std::vector<Vec3> points;
+    GatherPoints(model, glm::mat4_cast(glm::conjugate(rotation)), points);
+
+    // Each side of the view is pushed in until it touches; the camera stands where they meet.
+    Rect sides{Vec2(infinity), Vec2(-infinity)};
+    float nearest = infinity;
+    for (const Vec3 seen : points) {
+        sides = {glm::min(sides.min, Vec2(seen) + slope * seen.z), glm::max(sides.max, Vec2(seen) - slope * seen.z)};
+        nearest = std::min(nearest, seen.z);
     }
-    camera.GetNode().SetPose(bounds.Center() - rotation * axis::forward * distance, rotation);
-    camera.lens = {fieldOfView, distance / 10, distance * 40};
+    const Vec2 distances = sides.Size() / (2.0f * slope);
+    const float distance = std::max(distances.x, distances.y);
+    camera.GetNode().SetPose(rotation * Vec3(sides.Center(), -distance), rotation);
+    const float gap = std::max(distance + nearest, 0.01f);
+    camera.lens = {fieldOfView, gap / 10, gap * 60};
+}
+
+Image Photograph(ModelData data, const Shot& shot, std::optional<float> ground) {
+    Bounds bounds = data.root.ComputeBounds();
+    bounds.min.y = ground.value_or(bounds.min.y);
+    const auto model = std::make_shared<Model>(std::move(data));
+    Node& subject = model->Instantiate();
+    Node& floor = AddFloor(bounds);
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+    camera.fog = false;
+
+    const bool fromBelow = shot.pitch < 0;
+    floor.SetActive(!fromBelow);
+    camera.atmosphere = shot.atmosphere();
+    if (fromBelow)
+        camera.atmosphere->sun = {.direction = {0.3f, -1, 0.2f}, .shadowStrength = 0};
+    Frame(camera, model->Data().root, shot);
+    const Image picture = camera.Photograph((shot.size - 4) * 2).Resized(shot.size - 4);
+    for (Node* node : {&subject, &floor, &camera.GetNode()})
+        node->SetActive(false);
+    return picture;
+}
+
+Image DrawModel(std::string_view address) {
+    const std::shared_ptr<ModelData> model = Assets::Load<ModelData>(address);
+    if (!model || model->root.ComputeBounds().IsEmpty())
+        throw Error("There is no model {} to draw", address);
+    Image sheet(sheetSize, colors::black);
+    for (const Shot& shot : shots)
+        sheet.Paste(Photograph(*model, shot, std::nullopt), shot.corner + 2);
+    return sheet;
+}
+
+Image DrawCar(const Path& bakedFolder, std::string_view address) {
+    Image sheet(sheetSize, colors::black);
+    for (const Shot& shot : carShots)
+        sheet.Paste(Photograph(AssembleCar(bakedFolder, address, shot.stance), shot, 0), shot.corner + 2);
+    return sheet;
+}
+
+Image DrawAllCars(const Path& bakedFolder) {
+    constexpr IVec2 cell{1000, 440};
+    const std::vector<Path> records = ListFiles(bakedFolder / "Cars", ".json");
+    Image sheet(cell * IVec2(2, (records.size() + 1) / 2), colors::black);
+    for (int i = 0; const Path& record : records) {
+        const Shot shot{cell * IVec2(i % 2, i / 2), cell, 132, 8, Atmosphere::GoldenHour, {0.1f, 0.1f}};
+        const ModelData car = AssembleCar(bakedFolder, "Cars/" + record.stem().string(), shot.stance);
+        sheet.Paste(Photograph(car, shot, 0), shot.corner + 2);
+        ++i;
+    }
+    return sheet;
 }
 
 } // namespace
@@ -70,26 +148,10 @@ Image DrawPreview(const Path& bakedFolder, std::string_view address) {
         {.window = {.size = {64, 64}, .offscreen = true}, .dataFolder = data.path, .assetFolder = bakedFolder});
     Renderer::Get().quality = {.shadows = Quality::bestShadows - 1, .detailBias = infinity};
 
-    const std::shared_ptr<Model> model = Assets::Load<Model>(address);
-    const Bounds bounds = model ? model->Data().root.ComputeBounds() : Bounds();
-    if (bounds.IsEmpty())
-        throw Error("There is no model {} to draw", address);
-    model->Instantiate();
-    Node& floor = AddFloor(bounds);
-    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
-    camera.fog = false;
-
-    Image sheet(sheetSize, colors::black);
-    for (const Shot& shot : shots) {
-        const bool fromBelow = shot.pitch < 0;
-        floor.SetActive(!fromBelow);
-        camera.atmosphere = shot.atmosphere();
-        if (fromBelow)
-            camera.atmosphere->sun = {.direction = {0.3f, -1, 0.2f}, .shadowStrength = 0};
-        Frame(camera, bounds, shot);
-        sheet.Paste(camera.Photograph(shot.size - 4), shot.corner + 2);
-    }
-    return sheet;
+    if (address == "Cars")
+        return DrawAllCars(bakedFolder);
+    const bool isCar = address.starts_with("Cars/") && exists(bakedFolder / fmt::format("{}.json", address));
+    return isCar ? DrawCar(bakedFolder, address) : DrawModel(address);
 }
 
 } // namespace bake

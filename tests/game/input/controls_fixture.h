@@ -5,7 +5,6 @@
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
 #include "game/core/registry/db.h"
-
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/ui/kit/element.h"

@@ -1,6 +1,6 @@
 #include "game/core/storage/settings_assistant.h"
 #include "game/input/controls_fixture.h"
-#include "game/input/screens/driving_controls.h"
+#include "game/input/screens/elements/driving_controls.h"
 
 namespace game {
 namespace {

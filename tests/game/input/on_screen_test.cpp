@@ -4,10 +4,10 @@
 #include "game/input/on_screen/sticks/touch_joystick_photo_cam.h"
 #include "game/input/on_screen/sticks/value_on_screen_stick.h"
 #include "game/input/radial/radial_menu.h"
-#include "game/input/screens/driving_controls.h"
-#include "game/input/screens/hint_elements.h"
-#include "game/input/screens/hydraulics_controls.h"
-#include "game/input/screens/radial_menu_layout.h"
+#include "game/input/screens/elements/driving_controls.h"
+#include "game/input/screens/elements/hint_elements.h"
+#include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/input/screens/elements/radial_element.h"
 #include "game/ui/kit/kit.h"
 
 namespace game::kit {
@@ -31,7 +31,8 @@ TEST_F(OnScreen, AControlThatGoesAwayWhileHeldLetsGo) {
         const Vec2 rim = At("Wheel") + Vec2(0, PlaceOf("Wheel").Height() * 0.45f);
         Touch(0, Finger::Down, rim);
         Touch(0, Finger::Move, rim + Vec2(50, 0));
-        for (int finger = 1; const char* name : {"SteerLeft", "Throttle", "Brake", "Handbrake", "Nitro", "CHANGE_CAMERA"})
+        for (int finger = 1;
+             const char* name : {"SteerLeft", "Throttle", "Brake", "Handbrake", "Nitro", "CHANGE_CAMERA"})
             Touch(finger++, Finger::Down, At(name));
         ASSERT_THAT(held(), testing::Each(testing::Ne(0)));
 
@@ -109,12 +110,14 @@ TEST_F(OnScreen, ALiftStickSetsItsWheelAndLeavesItThere) {
 TEST_F(OnScreen, ADynamicStickStartsUnderTheFingerAndIsDraggedAlong) {
     Ref<ValueOnScreenStick> stick;
     const Element base = Element("Base", {Element("Knob")}).Size(100).At(Anchor::Center);
-    Show(Panel({base}).With<ValueOnScreenStick>([](ValueOnScreenStick& added) {
-        added.stickType = StickType::Dynamic;
-        added.deadZone = 0.2f;
-        added.background = UiRect::Of(*added.GetNode().Find("Base"));
-        added.handle = UiRect::Of(*added.GetNode().Find("Base/Knob"));
-    }).Into(stick));
+    Show(Panel({base})
+             .With<ValueOnScreenStick>([](ValueOnScreenStick& added) {
+                 added.stickType = StickType::Dynamic;
+                 added.deadZone = 0.2f;
+                 added.background = UiRect::Of(*added.GetNode().Find("Base"));
+                 added.handle = UiRect::Of(*added.GetNode().Find("Base/Knob"));
+             })
+             .Into(stick));
     const Vec2 start(300, 200);
     const Vec2 range(stick->movementRange * Canvas::ScaleFactor(), 0);
 

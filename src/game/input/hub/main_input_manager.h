@@ -98,7 +98,7 @@ public:
     /// Moves the wheels whose modifier buttons are held.
     void SetGamepadStickValue(float y) const;
     /// One step of an on-screen switch, or its hop.
-    void UISuspensionActionDown(SuspensionHandlerButton type, WheelSide side, bool isDown, bool isHop) const;
+    void UISuspensionActionDown(SuspensionHandlerButton type, WheelSide side, bool isDown, bool isHop);
     void Hop(SuspensionHandlerButton button, WheelSide side) const;
 
     /// With the stick's value: positive for a lift, negative for a blow.
@@ -188,6 +188,7 @@ private:
     bool gamepadLiftLeftBackSuspensionModificator = false;
     bool gamepadLiftRightBackSuspensionModificator = false;
     bool activateFrontLiftGamepad = false;
+    long switchHeldUntilFrame = -1;
 
     bool horizontalAxisInUse = false;
     std::optional<float> submitHoldTime; ///< seconds, while submit is held

@@ -1,9 +1,21 @@
+#include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
 #include "game/input/bravik_input_actions.h"
 #include "game/input/hub/main_input_manager.h"
 
 namespace game {
+namespace {
+
+void LogSwitch(SuspensionHandlerButton type, WheelSide side, bool isDown, bool isHop) {
+    LogInfo("UISuspensionActionDown{}  {} {}", isHop ? "True" : "False", EnumName(type), EnumName(side));
+    if (!isHop && type == SuspensionHandlerButton::BACK)
+        LogInfo("{}", isDown ? " button OnBackBlow" : "button OnBackLift");
+    else if (!isHop && type == SuspensionHandlerButton::FRONT)
+        LogInfo("{}", isDown ? " button OnFrontBlow" : "button OnFrontLift");
+}
+
+} // namespace
 
 void MainInputManager::ListenToSuspension() {
     const auto& dance = inputActions->DanceMode;
@@ -38,19 +50,18 @@ void MainInputManager::SetGamepadStickValue(float y) const {
         MoveFront(WheelSide::TWO, y);
 }
 
-void MainInputManager::UISuspensionActionDown(SuspensionHandlerButton type, WheelSide side, bool isDown,
-                                              bool isHop) const {
-    LogInfo("UISuspensionActionDown{}  {} {}", isHop ? "True" : "False", EnumName(type), EnumName(side));
+void MainInputManager::UISuspensionActionDown(SuspensionHandlerButton type, WheelSide side, bool isDown, bool isHop) {
+    // A held switch calls in every frame, which would flood the log.
+    if (std::exchange(switchHeldUntilFrame, Time::FrameCount() + 1) < Time::FrameCount())
+        LogSwitch(type, side, isDown, isHop);
+
     const float step = isDown ? 1 : -1;
-    if (isHop) {
+    if (isHop)
         Hop(type, side);
-    } else if (type == SuspensionHandlerButton::BACK) {
-        LogInfo("{}", isDown ? " button OnBackBlow" : "button OnBackLift");
+    else if (type == SuspensionHandlerButton::BACK)
         (isDown ? OnAdditiveBackBlow : OnAdditiveBackLift).Raise(side, step);
-    } else if (type == SuspensionHandlerButton::FRONT) {
-        LogInfo("{}", isDown ? " button OnFrontBlow" : "button OnFrontLift");
+    else if (type == SuspensionHandlerButton::FRONT)
         (isDown ? OnAdditiveFrontBlow : OnAdditiveFrontLift).Raise(side, step);
-    }
 }
 
 void MainInputManager::Hop(SuspensionHandlerButton button, WheelSide side) const {

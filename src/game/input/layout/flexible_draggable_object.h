@@ -11,8 +11,11 @@ public:
     Ref<Node> target;
 
 private:
-    void OnDrag(const PointerEvent& event) override { target->SetPosition(target->Position() + Vec3(event.delta, 0)); }
-    bool WaitsForThreshold() const override { return false; }
+    // A drag begins only after a few pixels, so that a switch on this node can still be clicked.
+    void OnBeginDrag(const PointerEvent& event) override { Move(event.position - event.delta - event.pressPosition); }
+    void OnDrag(const PointerEvent& event) override { Move(event.delta); }
+
+    void Move(Vec2 pixels) const { target->SetPosition(target->Position() + Vec3(pixels, 0)); }
 };
 
 } // namespace game

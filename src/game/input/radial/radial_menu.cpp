@@ -2,6 +2,7 @@
 
 #include "engine/ui/events/focus.h"
 #include "game/input/hub/main_input_manager.h"
+#include "game/ui/helpers/ui_helpers.h"
 
 namespace game {
 namespace {
@@ -124,10 +125,7 @@ void RadialMenu::OnPointerMove(const PointerInput& pointer) {
 }
 
 void RadialMenu::SetOpen(bool open) const {
-    if (buttonActivatorCanvas) {
-        buttonActivatorCanvas->alpha = open ? 0 : 1;
-        buttonActivatorCanvas->interactable = buttonActivatorCanvas->blocksPointer = !open;
-    }
+    ShowOrHide(buttonActivatorCanvas, !open);
     circleContent->GetNode().SetActive(open);
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr float kmhPerMetreASecond = 3.6f;
 constexpr float mphPerMetreASecond = 2.236936f;
 constexpr double visibilityInterval = 0.5; ///< seconds
+constexpr float scrapingSpeed = 5;         ///< m/s against another body
 constexpr float resetLift = 2;             ///< metres
 
 bool IsColliderShape(const Node& node) {
@@ -38,6 +39,11 @@ bool VehicleController::VehicleIsVisible() {
         isVisible = std::ranges::any_of(baseViews, [](const auto& view) { return view && view->IsVisible(); });
     }
     return isVisible;
+}
+
+bool VehicleController::IsScraping(const Collision& collision) const {
+    return currentSpeed >= 1 &&
+           (!collision.otherBody || glm::distance(rb->Velocity(), collision.otherBody->Velocity()) > scrapingSpeed);
 }
 
 void VehicleController::ResetVehicle() {

@@ -26,17 +26,20 @@ public:
     /// Whether a camera sees the body. The answer may be half a second old.
     bool VehicleIsVisible();
 
+    /// Whether it is sliding along what it touches, and not just leaning on it.
+    bool IsScraping(const Collision& collision) const;
+
     /// Stands it upright, at rest, a little above where it is.
     virtual void ResetVehicle();
 
     std::vector<Ref<Wheel>> wheels;
-    Ref<Node> com; ///< marks the centre of mass
+    Ref<Node> com;                            ///< marks the centre of mass
     std::vector<Ref<MeshRenderer>> baseViews; ///< what counts as the body; by default its largest mesh
     EnumMeasurementSystem measurementSystem = EnumMeasurementSystem::KM;
     bool isPlayerVehicle = false;
 
     Ref<Rigidbody> rb;
-    Bounds bounds; ///< in its own space
+    Bounds bounds;  ///< in its own space
     float size = 0; ///< the longest side of `bounds`
 
     bool vehicleIsGrounded = false;

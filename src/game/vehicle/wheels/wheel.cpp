@@ -35,6 +35,11 @@ void Wheel::Init() {
     isInitialized = true;
 }
 
+std::optional<float> Wheel::Clearance() const {
+    const auto ground = Physics::Get().Raycast({GetWheelColliderWorldPostion(), axis::down}, infinity, groundFilter);
+    return ground ? std::optional(ground->distance - Radius()) : std::nullopt;
+}
+
 float Wheel::GetCurrentRotationRPMAngle() const {
     return RPM() * Time::Delta() * degreesPerRpmSecond;
 }
@@ -88,7 +93,8 @@ void Wheel::LateUpdate() {
     hubAngle = AngleAxis(LeanAngle(), axis::forward) * AngleAxis(wheelCollider->steerAngle, axis::up) *
                AngleAxis(SidedCamber(), axis::forward);
     SetPositionsToWheelViewAndWheelHub();
-    MeasureHeight();
+    if (!IsGrounded())
+        maxReachedWheelHeight = std::max(maxReachedWheelHeight, Clearance().value_or(0));
 }
 
 void Wheel::ReadContact(const WheelHit& contact) {
@@ -140,13 +146,6 @@ float Wheel::LeanAngle() const {
         return (suspensionPos - 0.5f) * maxSuspensionWheelAngle * Sign(x);
     const float twist = suspensionPos - antiRollWheel->suspensionPos;
     return twist / 2 * maxSuspensionWheelAngle * Sign(x - antiRollWheel->GetNode().LocalPosition().x);
-}
-
-void Wheel::MeasureHeight() {
-    if (const auto ground = Physics::Get().Raycast({position, axis::down}, infinity, groundFilter)) {
-        currentReachedWheelHeight = ground->distance - Radius();
-        maxReachedWheelHeight = std::max(maxReachedWheelHeight, currentReachedWheelHeight);
-    }
 }
 
 } // namespace game

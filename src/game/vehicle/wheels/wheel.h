@@ -26,6 +26,8 @@ public:
     bool HasSideSlip() const { return currentSidewaysSlip > wheelCollider->sidewaysFriction.asymptoteSlip; }
     float GetSuspensionTargetPosition() const { return wheelCollider->suspensionSpring.targetPosition; }
     Vec3 GetWheelColliderWorldPostion() const { return wheelCollider->WorldPose().position; }
+    /// Metres from the tyre straight down to the ground, if there is any.
+    std::optional<float> Clearance() const;
     /// Degrees that it spins in this frame.
     float GetCurrentRotationRPMAngle() const;
 
@@ -74,9 +76,8 @@ public:
     float wheelTemperature = 0; ///< 0 to 1
 
     // As of the latest frame in which the car was seen
-    Quat hubAngle; ///< lean, steering and camber
-    float currentReachedWheelHeight = 0; ///< metres from the tyre to the ground
-    float maxReachedWheelHeight = 0;     ///< since a reader last cleared it
+    Quat hubAngle;                   ///< lean, steering and camber
+    float maxReachedWheelHeight = 0; ///< the greatest clearance since a reader last cleared it
 
     Event<float> onCamberChanged;
 
@@ -107,7 +108,6 @@ private:
     void UpdateBrake();
     void ApplyAntiRoll();
     float LeanAngle() const;
-    void MeasureHeight();
 
     Ref<VehicleController> vehicle;
     float currentBrakeTorque = 0;

@@ -1,15 +1,12 @@
 #include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
 
-#include "engine/ui/ui_group.h"
 #include "game/input/hub/main_input_manager.h"
+#include "game/ui/helpers/ui_helpers.h"
 
 namespace game {
 
 void UIInputButtonTouchHandler::SetButtonInteractible(bool interactable) const {
-    if (const Ref<UiGroup> group = GetNode().GetComponent<UiGroup>()) {
-        group->interactable = group->blocksPointer = interactable;
-        group->alpha = interactable ? 1 : 0.5f;
-    }
+    SetInteractible(GetNode().GetComponent<UiGroup>(), interactable);
 }
 
 void UIInputButtonTouchHandler::OnPress() {

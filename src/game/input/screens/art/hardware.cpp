@@ -18,7 +18,7 @@ constexpr Color redDark = Color::Rgb(0x8c0f14);
 constexpr Color redLight = Color::Rgb(0xf2483c);
 constexpr Color goldDark = Color::Rgb(0x9a6a14);
 
-constexpr float upwards = 90;       // angles of a gradient
+constexpr float upwards = 90; // angles of a gradient
 constexpr float towardsLight = 120;
 
 Color Shade(float alpha) {

@@ -1,8 +1,8 @@
-#include "game/input/screens/radial_menu_layout.h"
+#include "game/input/screens/elements/radial_element.h"
 
 #include "engine/ui/events/focus.h"
 #include "game/input/radial/radial_menu.h"
-#include "game/input/screens/control_parts.h"
+#include "game/input/screens/elements/control_parts.h"
 #include "game/ui/kit/kit.h"
 
 namespace game::kit {
@@ -20,10 +20,14 @@ void LayoutItem(RadialMenuItemView& item) {
         painter.Draw(Sprite::Outline(infinity, 3), area, color::accent);
     };
     Build(item, Column({
-        Drawn(highlight).Fill(),
-        Symbol(Icon::Circle, size::smallControl).Accent().Into(item.iconImage),
-        Label().Centered().Into(item.labelText),
-    }).Gap(space::none).Justify(Align::Center).Size(size::thumbnail).At(Anchor::Center));
+                           Drawn(highlight).Fill(),
+                           Symbol(Icon::Circle, size::smallControl).Accent().Into(item.iconImage),
+                           Label().Centered().Into(item.labelText),
+                       })
+                    .Gap(space::none)
+                    .Justify(Align::Center)
+                    .Size(size::thumbnail)
+                    .At(Anchor::Center));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/input/screens/driving_controls.h"
+#include "game/input/screens/elements/driving_controls.h"
 
 #include "engine/base/text/enum_name.h"
 #include "game/input/on_screen/buttons/axis_touch_input_button.h"
@@ -6,7 +6,7 @@
 #include "game/input/on_screen/gear_widget.h"
 #include "game/input/on_screen/touch_steering_wheel.h"
 #include "game/input/screens/art/hardware.h"
-#include "game/input/screens/control_parts.h"
+#include "game/input/screens/elements/control_parts.h"
 #include "game/ui/kit/kit.h"
 
 namespace game::kit {
@@ -22,22 +22,23 @@ constexpr Vec2 wheelSize{360};
 constexpr Vec2 throttleSize{136, 270};
 constexpr Vec2 brakeSize{176, 170};
 constexpr Vec2 largeButton{124};
-constexpr Vec2 smallButton{92};
+constexpr Vec2 smallButton{96};
 constexpr float iconShare = 0.55f; // of a round button
 
 /// Dark glass that lights up while it is held.
 template <class Control = Selectable>
 Element Glass(Element face, float cornerRadius = infinity) {
-    return Dress(face.With<Control>(), Emphasis::Overlay, cornerRadius)
-        .template Edit<UiImage>([](UiImage& image) { image.outline = {color::track, 2}; });
+    return Dress(face.With<Control>(), Emphasis::Overlay, cornerRadius).template Edit<UiImage>([](UiImage& image) {
+        image.outline = {color::track, 2};
+    });
 }
 
 Element RoundFace(std::string name, Icon icon, Vec2 size) {
     return Stack({Symbol(icon, size.x * iconShare).At(Anchor::Center)}).Named(std::move(name)).Size(size.x);
 }
 
-Element Captioned(std::string name, Icon icon, std::string caption) {
-    return Column({Symbol(icon, size::smallControl), Caption(std::move(caption)).Ink(color::text).Centered().OneLine()})
+Element Captioned(std::string name, Icon icon, float iconSize, std::string caption) {
+    return Column({Symbol(icon, iconSize), Caption(std::move(caption)).Ink(color::text).Centered().OneLine()})
         .Named(std::move(name))
         .Gap(space::none)
         .Justify(Align::Center);
@@ -71,7 +72,7 @@ Element Pedal(std::string name, std::string label, AxisType type) {
 }
 
 Element GearButton(std::string name, Icon icon, void (GearWidget::*shift)() const) {
-    return Glass<engine::Button>(RoundFace(std::move(name), icon, smallButton)).Unfocusable().OnClick(shift);
+    return Glass<engine::Button>(Captioned(std::move(name), icon, size::icon, "GEAR")).Unfocusable().OnClick(shift);
 }
 
 } // namespace
@@ -79,16 +80,14 @@ Element GearButton(std::string name, Icon icon, void (GearWidget::*shift)() cons
 Element SteeringArrows() {
     const Element left = Arrow("SteerLeft", Icon::ChevronLeft, AxisType::NEGATIVE);
     const Element right = Arrow("SteerRight", Icon::ChevronRight, AxisType::POSITIVE);
-    return Element("SteeringArrows", {
-        Movable(LEFT, bottomLeft, {100, 100}, arrowSize, left),
-        Movable(RIGHT, bottomLeft, {304, 100}, arrowSize, right),
-    });
+    return Element("SteeringArrows")
+        .Add(Movable(LEFT, bottomLeft, {100, 100}, arrowSize, left))
+        .Add(Movable(RIGHT, bottomLeft, {304, 100}, arrowSize, right));
 }
 
 Element SteeringWheel() {
-    Element picture = Drawn(&hardware::PaintSteeringWheel).Edit<Artwork>([](Artwork& artwork) {
-        artwork.catchesPointer = true;
-    });
+    Element picture =
+        Drawn(&hardware::PaintSteeringWheel).Edit<Artwork>([](Artwork& artwork) { artwork.catchesPointer = true; });
     const Element wheel = Element("Wheel", {picture}).With<TouchSteeringWheel>([](TouchSteeringWheel& control) {
         control.picture = control.GetNode().Child(0);
     });
@@ -97,34 +96,38 @@ Element SteeringWheel() {
 
 Element Pedals() {
     const Element handbrake = Glass(RoundFace("Handbrake", Icon::LocalParking, largeButton)).Unfocusable();
-    return Element("Pedals", {
-        Movable(FORWARD, bottomRight, {-72, 135}, throttleSize, Pedal("Throttle", "GAS", AxisType::POSITIVE)),
-        Movable(BACK, bottomRight, {-252, 85}, brakeSize, Pedal("Brake", "BRAKE", AxisType::NEGATIVE)),
-        Movable(HANDBRAKE, bottomRight, {-252, 256}, largeButton, ForAction(handbrake, UIInputButtonAction::HANDBRAKE)),
-    });
+    return Element("Pedals")
+        .Add(Movable(FORWARD, bottomRight, {-72, 135}, throttleSize, Pedal("Throttle", "GAS", AxisType::POSITIVE)))
+        .Add(Movable(BACK, bottomRight, {-252, 85}, brakeSize, Pedal("Brake", "BRAKE", AxisType::NEGATIVE)))
+        .Add(Movable(HANDBRAKE, bottomRight, {-252, 256}, largeButton,
+                     ForAction(handbrake, UIInputButtonAction::HANDBRAKE)));
 }
 
 Element Nitro() {
-    const Element button = Glass(Captioned("Nitro", Icon::Whatshot, "NITRO")).Unfocusable().With<NitroButton>();
+    const Element button =
+        Glass(Captioned("Nitro", Icon::Whatshot, size::smallControl, "NITRO")).Unfocusable().With<NitroButton>();
     return Element("NitroControls", {Movable(BOOST, bottomRight, {-72, 356}, largeButton, button)});
 }
 
 Element Gears() {
     const Element up = GearButton("GearUp", Icon::Add, &GearWidget::GearUp);
     const Element down = GearButton("GearDown", Icon::Remove, &GearWidget::GearDown);
-    return Element("Gears", {
-        Movable(GEAR_UP, bottomRight, {-404, 154}, smallButton, up),
-        Movable(GEAR_DOWN, bottomRight, {-404, 48}, smallButton, down),
-    }).With<UiGroup>().With<GearWidget>();
+    return Element("Gears")
+        .Add(Movable(GEAR_UP, bottomRight, {-404, 156}, smallButton, up))
+        .Add(Movable(GEAR_DOWN, bottomRight, {-404, 48}, smallButton, down))
+        .With<UiGroup>()
+        .With<GearWidget>();
 }
 
 Element CarButtons() {
-    using Function = UIInputButtonAction;
-    return Element("CarButtons", {
-        Movable(ENABLE_LIGHT, bottomRight, {-72, 490}, smallButton, CarButton(Icon::Highlight, Function::LIGHT)),
-        Movable(CHANGE_VIEW, bottomRight, {-72, 596}, smallButton, CarButton(Icon::Videocam, Function::CHANGE_CAMERA)),
-        Movable(RESET_POSITION, bottomRight, {-72, 702}, smallButton, CarButton(Icon::Replay, Function::RESET_CAR)),
-    }).Unfocusable();
+    const Element lights = CarButton(Icon::Lightbulb, UIInputButtonAction::LIGHT);
+    const Element camera = CarButton(Icon::Videocam, UIInputButtonAction::CHANGE_CAMERA);
+    const Element reset = CarButton(Icon::Replay, UIInputButtonAction::RESET_CAR);
+    return Element("CarButtons")
+        .Add(Movable(ENABLE_LIGHT, bottomRight, {-72, 490}, smallButton, lights))
+        .Add(Movable(CHANGE_VIEW, bottomRight, {-72, 600}, smallButton, camera))
+        .Add(Movable(RESET_POSITION, bottomRight, {-72, 710}, smallButton, reset))
+        .Unfocusable();
 }
 
 Element CarButton(Icon icon, UIInputButtonAction action) {

@@ -1,10 +1,10 @@
-#include "game/input/screens/hydraulics_controls.h"
+#include "game/input/screens/elements/hydraulics_controls.h"
 
 #include "engine/base/text/enum_name.h"
 #include "game/input/on_screen/buttons/ui_input_button_suspension_handler.h"
 #include "game/input/on_screen/sticks/lift_stick_listeners.h"
 #include "game/input/screens/art/hardware.h"
-#include "game/input/screens/control_parts.h"
+#include "game/input/screens/elements/control_parts.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/theme/interface_sounds.h"
 
@@ -19,7 +19,7 @@ constexpr float letteringHeight = 32;
 constexpr float legendWidth = 78;
 constexpr Vec2 plateMargin{32, 16};
 
-constexpr Vec2 stickSize{150, 250};
+constexpr Vec2 stickSize{170, 250};
 constexpr Vec2 knobSize{76, 40};
 constexpr float stickTravel = 66;
 
@@ -34,7 +34,7 @@ struct Circuit {
 using Axle = SuspensionHandlerButton;
 
 constexpr Circuit pairs[] = {
-    {"Front", "FRONT", Axle::FRONT, WheelSide::TWO}, {"Back", "BACK", Axle::BACK, WheelSide::TWO},
+    {"Front", "FRONT", Axle::FRONT, WheelSide::TWO}, {"Rear", "REAR", Axle::BACK, WheelSide::TWO},
     {"Left", "LEFT", Axle::TWO, WheelSide::LEFT},    {"Right", "RIGHT", Axle::TWO, WheelSide::RIGHT},
     {"All", "ALL", Axle::TWO, WheelSide::TWO},
 };
@@ -54,8 +54,11 @@ struct Fittings {
 };
 
 Element Engraved(std::string text) {
-    return Label(std::move(text)).Ink(hardware::engraving).Centered().Height(letteringHeight).Edit<UiText>(
-        [](UiText& label) { label.EditStyle().size = letteringSize; });
+    return Label(std::move(text))
+        .Ink(hardware::engraving)
+        .Centered()
+        .Height(letteringHeight)
+        .Edit<UiText>([](UiText& label) { label.EditStyle().size = letteringSize; });
 }
 
 Element OnPlate(Element content) {
@@ -193,7 +196,7 @@ Element LiftSticks() {
     using Sticks = UIJoysticksBraviksSwitchesSuspension;
     return Stack({
                      LiftStick(JOYSTICK_LIFT_FRONT, -1.5f, "FRONT", &Sticks::front),
-                     LiftStick(JOYSTICK_LIFT_REAR, -0.5f, "BACK", &Sticks::back),
+                     LiftStick(JOYSTICK_LIFT_REAR, -0.5f, "REAR", &Sticks::back),
                      LiftStick(JOYSTICK_LIFT_REAR_LEFT, 0.5f, "RL", &Sticks::backLeft),
                      LiftStick(JOYSTICK_LIFT_REAR_RIGHT, 1.5f, "RR", &Sticks::backRight),
                  })

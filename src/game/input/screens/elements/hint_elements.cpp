@@ -1,4 +1,4 @@
-#include "game/input/screens/hint_elements.h"
+#include "game/input/screens/elements/hint_elements.h"
 
 #include "game/input/bravik_input_actions.h"
 #include "game/input/hints/ui_action_button_hint_hold_bar.h"
@@ -28,7 +28,9 @@ Element ButtonPicture() {
 }
 
 Element ActionHint(std::string action, std::string text) {
-    return Line(std::move(text)).With<UIActionButtonHint>([action](UIActionButtonHint& hint) { Connect(hint, action); });
+    return Line(std::move(text)).With<UIActionButtonHint>([action](UIActionButtonHint& hint) {
+        Connect(hint, action);
+    });
 }
 
 Element HoldHint(std::string action, std::string text) {

@@ -1,4 +1,4 @@
-#include "game/input/screens/control_parts.h"
+#include "game/input/screens/elements/control_parts.h"
 
 #include "engine/base/text/enum_name.h"
 #include "game/input/layout/button_pos_saver.h"
