@@ -66,8 +66,8 @@ MeshData Pickets(int count) {
     MeshData front =
         Merged({Moved(Quad({width, 0.08f}), {0, 0.3f, 0.04f}), Moved(Quad({width, 0.08f}), {0, 0.7f, 0.04f})});
     for (const float x : Steps((pitch - width) / 2, (width - pitch) / 2, count))
-        front.Append(Fill(
-            {{x - 0.06f, 0, 0}, {x - 0.06f, 0.88f, 0}, {x, 1, 0}, {x + 0.06f, 0.88f, 0}, {x + 0.06f, 0, 0}}));
+        front.Append(
+            Fill({{x - 0.06f, 0, 0}, {x - 0.06f, 0.88f, 0}, {x, 1, 0}, {x + 0.06f, 0.88f, 0}, {x + 0.06f, 0, 0}}));
     return Tinted(Merged({front, Flipped(front)}), Color::Rgb(0xf8f2e6));
 }
 

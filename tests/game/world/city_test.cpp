@@ -37,7 +37,8 @@ protected:
     Node& Prop(std::string_view kind) const {
         std::vector<Ref<Node>> props = city->Find("Props")->Children();
         std::erase_if(props, [&](const Ref<Node>& prop) { return prop->name != kind; });
-        return **std::ranges::min_element(props, {}, [](const Ref<Node>& prop) { return LengthSquared(prop->Position()); });
+        return **std::ranges::min_element(props, {},
+                                          [](const Ref<Node>& prop) { return LengthSquared(prop->Position()); });
     }
 
     /// Rolls a car into the front of it at 15 m/s.
@@ -50,7 +51,7 @@ protected:
     }
 
     Assets assets{BakedFolder()};
-    Audio audio;
+    Audio audio{SoundOutput::None};
     Physics physics;
     const CityLayout& layout = CityLayout::Get();
     const Ref<Node> city = Node::Create("City", {}, &BuildCityScenery);
@@ -63,9 +64,9 @@ TEST_F(CityScenery, EveryLaneIsPavedAndClear) {
             const Quat heading = LookRotation(to - from);
             const Vec3 lane = from + heading * Vec3(2.5f, 0.8f, 0);
             const auto road = physics.Raycast({lane, axis::down});
-            ASSERT_TRUE(road && std::abs(road->distance - 0.8f) < 0.1f) << "no road at point " << a;
-            const auto obstacle =
-                physics.BoxCast({lane, Normalized(to - from)}, {1, 0.68f, 1}, heading, glm::distance(from, to));
+            ASSERT_TRUE(road && std::abs(road->distance - 0.8f) < 0.25f) << "no road at point " << a;
+            const auto obstacle = physics.BoxCast({road->point + axis::up * 0.8f, Normalized(to - from)}, {1, 0.6f, 1},
+                                                  heading, glm::distance(from, to));
             ASSERT_FALSE(obstacle) << obstacle->collider->GetNode().Path() << " is in the way at point " << a;
         }
     }

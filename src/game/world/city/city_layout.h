@@ -16,11 +16,11 @@ struct CityLayout {
 
         Quat Rotation() const { return FromEuler({0, yaw, 0}); }
 
-    void Describe(Fields& fields) {
-        fields("kind", kind);
-        fields("position", position);
-        fields("yaw", yaw);
-    }
+        void Describe(Fields& fields) {
+            fields("kind", kind);
+            fields("position", position);
+            fields("yaw", yaw);
+        }
     };
 
     /// Read once, and kept for the run. An error when the city has not been baked.

@@ -1,4 +1,5 @@
 #include "game/world/city/city_scenery.h"
+
 #include "engine/assets/assets.h"
 #include "engine/physics/mesh_colliders.h"
 #include "engine/render/drawables/mesh_renderer.h"
@@ -47,7 +48,8 @@ void BuildCityScenery(Node& root) {
             node->SetLayer(layers::night);
     }
     AnimateSea(*model->Find("Sea"));
-    root.AddChild("Ground").AddComponent<MeshCollider>(collision->root.mesh->positions, collision->root.mesh->triangles);
+    root.AddChild("Ground").AddComponent<MeshCollider>(collision->root.mesh->positions,
+                                                       collision->root.mesh->triangles);
     root.AddComponent<RoadGraphBinding>();
     PlaceProps(root.AddChild("Props"), CityLayout::Get().props);
     ParkCars(root.AddChild("Parked cars"), CityLayout::Get().parkedCars);

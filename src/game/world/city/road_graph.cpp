@@ -1,6 +1,8 @@
 #include "game/world/city/road_graph.h"
+
 #include "engine/base/errors.h"
 #include "engine/math/geometry.h"
+
 #include <queue>
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/world/city/street_furniture.h"
+
 #include "engine/assets/assets.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -155,8 +156,8 @@ void FitParkedCar(Node& car, const Bounds& bounds) {
 
 void PlaceProps(Node& parent, std::span<const CityLayout::Placement> props) {
     const std::pair<std::string_view, void (*)(Node&)> kinds[] = {
-        {"LampPost", &FitLampPost}, {"Bin", &FitBin},           {"Box", &FitBox},
-        {"Fence", &FitFence},       {"Hydrant", &FitHydrant},   {"TrafficLight", &FitTrafficLight},
+        {"LampPost", &FitLampPost},  {"Bin", &FitBin},         {"Box", &FitBox},
+        {"Fence", &FitFence},        {"Hydrant", &FitHydrant}, {"TrafficLight", &FitTrafficLight},
         {"Billboard", &FitBillboard}};
     for (const auto& [kind, fit] : kinds) {
         const auto model = Assets::Require<Model>(fmt::format("City/Props/{}", kind));

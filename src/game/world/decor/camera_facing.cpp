@@ -1,4 +1,5 @@
 #include "game/world/decor/camera_facing.h"
+
 #include "engine/async/time.h"
 #include "engine/scene/node.h"
 

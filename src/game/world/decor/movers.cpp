@@ -1,4 +1,5 @@
 #include "game/world/decor/movers.h"
+
 #include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"

@@ -1,4 +1,5 @@
 #include "game/world/decor/surface_animations.h"
+
 #include "engine/base/log.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/scene/node.h"

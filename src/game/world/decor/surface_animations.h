@@ -24,7 +24,9 @@ protected:
     template <class T>
     Tween Loop(T Material::* field, T start, T end) {
         (*material).*field = start;
-        return TweenField(*this, (*material).*field, end, animationDuration).SetEase(easeType).SetLoops(loops, loopType);
+        return TweenField(*this, (*material).*field, end, animationDuration)
+            .SetEase(easeType)
+            .SetLoops(loops, loopType);
     }
 };
 

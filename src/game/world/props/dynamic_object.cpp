@@ -1,4 +1,5 @@
 #include "game/world/props/dynamic_object.h"
+
 #include "engine/async/waits.h"
 #include "engine/base/text/text.h"
 #include "engine/physics/primitive_colliders.h"

@@ -1,4 +1,5 @@
 #include "game/world/props/size_transforms.h"
+
 #include "engine/base/log.h"
 
 namespace game {

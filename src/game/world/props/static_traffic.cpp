@@ -1,4 +1,5 @@
 #include "game/world/props/static_traffic.h"
+
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/drawables/mesh_renderer.h"

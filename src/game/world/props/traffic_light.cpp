@@ -1,4 +1,5 @@
 #include "game/world/props/traffic_light.h"
+
 #include "engine/async/time.h"
 
 namespace game {

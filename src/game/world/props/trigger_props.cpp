@@ -1,4 +1,5 @@
 #include "game/world/props/trigger_props.h"
+
 #include "game/core/layers.h"
 
 namespace game {
