@@ -1,5 +1,6 @@
 #include "game/core/contexts/game_context.h"
 
+#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/social/profiles/social_context.h"
 
 namespace game {
@@ -8,6 +9,7 @@ std::shared_ptr<GameContext> GameContext::Create(std::shared_ptr<InputStateMashi
     const auto context = std::make_shared<GameContext>();
     InitDataContainer(*context);
     context->inputStateMachine = std::move(inputStateMachine);
+    context->garageVehicleHolder = std::make_shared<MyCurrentGarageVehicleHolder>();
     return context;
 }
 

@@ -7,6 +7,7 @@
 namespace game {
 
 class InputStateMashine;
+class MyCurrentGarageVehicleHolder;
 class SocialContext;
 
 /// The root of the data contexts, and the first argument of most dialogs. One lives for the whole run.
@@ -52,6 +53,7 @@ public:
     }
 
     std::shared_ptr<InputStateMashine> inputStateMachine;
+    std::shared_ptr<MyCurrentGarageVehicleHolder> garageVehicleHolder;
     Ref<IGameStateMachine> state;
     std::string loadingMessage = defaultLoadingMessage; ///< what the loading dialog shows
 

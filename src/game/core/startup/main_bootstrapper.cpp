@@ -13,15 +13,18 @@
 #include "game/core/startup/game_manager.h"
 #include "game/core/startup/register_services.h"
 #include "game/core/states/game_state_after_login.h"
+#include "game/core/states/game_state_autodealer.h"
 #include "game/core/states/game_state_bootstrap.h"
+#include "game/core/states/game_state_freeride.h"
+#include "game/core/states/game_state_garage.h"
 #include "game/core/states/game_state_login.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/input/ui_input_controller.h"
 #include "game/ui/dialogs/dialog_manager.h"
+#include "game/vehicle/factory/vehicle_factory.h"
 #include "game/world/audio/audio_effects_spawner.h"
 #include "game/world/audio/audio_manager.h"
-#include "game/world/effects/effects_manager.h"
 
 namespace game {
 namespace {
@@ -69,7 +72,7 @@ void RegisterManagers() {
     Persistent<UIInputController>();
     Persistent<AudioManager>();
     Persistent<AudioEffectsSpawner>();
-    Persistent<EffectsManager>();
+    VehicleFactory::Install();
 }
 
 void RegisterStates(const std::shared_ptr<GameContext>& context) {
@@ -78,6 +81,9 @@ void RegisterStates(const std::shared_ptr<GameContext>& context) {
     states->Add<GameStateBootstrap>(context);
     states->Add<GameStateLogin>(context, scenes);
     states->Add<GameStateAfterLogin>(context);
+    states->Add<GameStateGarage>(context, scenes);
+    states->Add<GameStateAutodealer>(context, scenes);
+    states->Add<GameStateFreeride>(context, scenes);
 
     context->state = states;
     ManagerLocator::RegisterManager<IGameStateMachine>(states);

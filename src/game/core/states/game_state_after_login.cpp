@@ -5,6 +5,7 @@
 #include "game/api/wallet/currency_service.h"
 #include "game/core/loading/screens/loading_dialog.h"
 #include "game/core/login/no_internet_connection_dialog.h"
+#include "game/core/states/game_state_garage.h"
 #include "game/events/achievements/achievements_service.h"
 #include "game/social/followers/my_followers_context.h"
 #include "game/social/notifications/notifications_service.h"
@@ -20,7 +21,7 @@ Task<> GameStateAfterLogin::Enter() {
     UI().Open<LoadingDialog>(ctx);
     while (!co_await PreloadData())
         co_await WaitForConnection();
-    UI().Close<LoadingDialog>();
+    ctx->ChangeState<GameStateGarage>();
 }
 
 Task<> GameStateAfterLogin::Exit() {
