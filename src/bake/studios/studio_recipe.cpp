@@ -183,12 +183,11 @@ ModelData DealerLot() {
     model.root.AddPart("Bunting", Radial(bay, poles, axis::up),
                        {.name = "Bunting", .look = Look::Matte, .doubleSided = true});
     model.root.AddPart(
-        "Apron",
-        PlanarMapped(Lathe({{radius + 1, -0.01f}, {0, -0.01f}}, 36), {}, axis::right * 7.0f, axis::forward * 7.0f),
+        "Apron", PlanarMapped(Lathe({{radius + 1, 0}, {4.2f, 0}}, 48), {}, axis::right * 7.0f, axis::forward * 7.0f),
         {.name = "Apron", .look = Look::Matte, .texture = "City/Surfaces/Asphalt"});
     model.root.AddPart("Stand",
                        PlanarMapped(Lathe({{4.2f, 0}, {0, 0}}, 48), {}, axis::right * 1.4f, axis::forward * 1.4f),
-                       {.name = "Stand", .look = Look::Matte, .texture = "Studios/Chequers", .decal = true});
+                       {.name = "Stand", .look = Look::Matte, .texture = "Studios/Chequers"});
     return model;
 }
 

@@ -43,7 +43,11 @@ Task<> GarageStudiosController::EnableEnvironmentAsync(SceneEnvironment selected
         studioGo->DestroyNow();
     standing = studio.environment;
     studioGo = model->Instantiate(GetNode());
-    studioGo->AddComponent<Environment>(Atmosphere::Studio()).atmosphere.sky.horizon = studio.tone;
+    Sky& sky = studioGo->AddComponent<Environment>(Atmosphere::Studio()).atmosphere.sky;
+    sky.horizon = studio.tone;
+    // From as low as this camera stands, full boxes would turn a whole bonnet white.
+    for (SoftBox& box : sky.softBoxes)
+        box.intensity *= 0.5f;
 }
 
 SceneEnvironment GarageStudiosController::NextTuningStudio() {

@@ -24,7 +24,7 @@ void AddStage(Node& root) {
     camera.cullingMask = LayerMask::All().Without(layers::night).Without(Layer::UI);
 
     auto& orbit = eye.AddComponent<OrbitCamera>();
-    orbit.SetPressetData({{0, 0.85f, 0}, {8, 17}});
+    orbit.SetPressetData({{0, 0.6f, 0}, {8, 17}});
     orbit.oval = {0.56f, 0.6f, 0.6f};
     orbit.currentDistance = 12.5f;
     orbit.verticalAngleRestriction = {1, 30};

@@ -10,6 +10,7 @@
 #include "game/core/login/no_internet_connection_dialog.h"
 #include "game/core/login/transition_scene.h"
 #include "game/core/registry/registries.h"
+#include "game/core/settings/graphics_quality_manager.h"
 #include "game/core/startup/game_manager.h"
 #include "game/core/startup/register_services.h"
 #include "game/core/states/game_state_after_login.h"
@@ -25,6 +26,7 @@
 #include "game/vehicle/factory/vehicle_factory.h"
 #include "game/world/audio/audio_effects_spawner.h"
 #include "game/world/audio/audio_manager.h"
+#include "game/world/audio/music_manager.h"
 
 namespace game {
 namespace {
@@ -70,7 +72,9 @@ void RegisterManagers() {
 
     Persistent<GameManager>();
     Persistent<UIInputController>();
+    Persistent<GraphicsQualityManager>();
     Persistent<AudioManager>();
+    Persistent<MusicManager>();
     Persistent<AudioEffectsSpawner>();
     VehicleFactory::Install();
 }

@@ -7,6 +7,7 @@
 #include "game/core/states/game_state_after_login.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/social/profiles/social_service.h"
+#include "game/world/audio/music_manager.h"
 
 namespace game {
 
@@ -14,6 +15,8 @@ Task<> GameStateLogin::Enter() {
     Services::Get<SocialService>()->StopHeartbeatTask();
     co_await sceneLoader->Load(TRANSITION_SCENE);
 
+    if (MusicManager::ins->IsPlaying())
+        MusicManager::ins->Pause();
     KeepScreenAwake(false);
     Time::SetScale(1);
     GameManager::ins->DisableIdleTimeout();

@@ -1,6 +1,7 @@
 #include "game/garage/screens/garage_dialog.h"
 
 #include "engine/ui/graphics/ui_text.h"
+#include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/states/game_state_autodealer.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
@@ -37,6 +38,7 @@ void GarageDialog::UpdateVehicleInfoPanel() {
 void GarageDialog::GoToMap() {
     if (!ctx->CurrentCarData())
         return ShowMessage("You need a car first. The dealer has some.");
+    UI().SetActiveDialog(this);
     UI().OpenSingle<SelectGameModeDialog>(ctx->gameContext.Lock());
 }
 
@@ -51,6 +53,11 @@ void GarageDialog::OpenCarShop() {
 
 void GarageDialog::OpenRenameVehicleDialog() {
     UI().Open<RenameVehicleDialog>(WhenClosed(Bind(this, &GarageDialog::UpdateVehicleInfoPanel)), ctx);
+}
+
+void GarageDialog::OpenSettingsDialog() {
+    UI().SetActiveDialog(this);
+    UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenSellCar() {

@@ -18,6 +18,7 @@ public:
     void OpenCarShop();
     void OpenRenameVehicleDialog();
     void OpenSellCar();
+    void OpenSettingsDialog();
     void NextStudio() { ctx->myGarageStudios->NextStudio(); }
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 

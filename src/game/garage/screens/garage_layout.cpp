@@ -1,3 +1,4 @@
+#include "engine/ui/events/focus_scope.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
@@ -5,6 +6,7 @@
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/audio/screens/mini_player.h"
 #include "game/world/cameras/camera_touch_pad.h"
 
 namespace game::kit {
@@ -13,22 +15,28 @@ namespace {
 void LayoutHub(GarageDialog& dialog) {
     Hud(dialog, {
         Widget(&ProfilePanel::Layout).Into(dialog.profilePanel).At(Anchor::TopLeft),
-        Widget(&CurrencyPanel::Layout).At(Anchor::TopRight),
+        Row({
+            Widget(&CurrencyPanel::Layout),
+            IconButton(Icon::Settings, "Settings").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSettingsDialog),
+        }).At(Anchor::TopRight),
         Row({
             Column({Heading().Literal().Into(dialog.carName), Caption().OneLine().Into(dialog.carDetails)}).Gap(space::none),
             IconButton(Icon::Edit, "Rename").Quiet().OnClick(&GarageDialog::OpenRenameVehicleDialog),
             IconButton(Icon::Sell, "Sell").Quiet().OnClick(&GarageDialog::OpenSellCar),
         }).Padding(space::loose, space::normal).Background(color::panel).Into(dialog.selectedCarPanel).At(Anchor::Top),
-        HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::loose}),
+        HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
+            .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Button("Studio", Icon::Palette).Styled(Emphasis::Overlay).OnClick(&GarageDialog::NextStudio),
             Spacer(),
-            Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::card).OnClick(&GarageDialog::GoToMap),
+            Widget(&MiniPlayer::Layout),
+            Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),
         }).At(Anchor::BottomEdge),
     });
+    dialog.GetNode().AddComponent<FocusScope>();
     AddTouchPad(dialog);
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr FollowCamera::Settings followCamConfigFar{.distance = 9.5f, .height = 2.7f};
 constexpr FollowCamera::Settings followCamConfigClose{.distance = 6.6f, .height = 1.6f};
 constexpr float fieldOfView = 58;
+constexpr float farthest = 1500; // metres; the graphics settings may bring it nearer
 
 } // namespace
 
@@ -52,9 +53,8 @@ FreerideCameraManager& FreerideCameraManager::Create() {
         auto& rig = node.AddComponent<FreerideCameraManager>();
         ins = rig;
 
-        const int range = SettingsAssistant::CamFarDistanse.Get();
         rig.cam = node.AddComponent<Camera>();
-        rig.cam->lens = {.fieldOfView = fieldOfView, .farClip = static_cast<float>(range > 0 ? range : 600)};
+        rig.cam->lens = {.fieldOfView = fieldOfView, .farClip = farthest};
         rig.cam->cullingMask = LayerMask::All().Without(Layer::UI);
 
         rig.hoodCameraController = node.AddComponent<HoodCameraController>();

@@ -55,11 +55,11 @@ void CityMapView::LayoutSmall(CityMapView& view) {
 
 void CityMapView::LayoutLarge(CityMapView& view) {
     Layout(view);
+    view.zoom = 0.9f;
 }
 
 void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
     ctx = std::move(context);
-    centre = OnMap(ctx->currentVehicle->GetNode().Position());
 }
 
 void CityMapView::Zoom(float notches) {

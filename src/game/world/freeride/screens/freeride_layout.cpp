@@ -5,6 +5,7 @@
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/audio/screens/mini_player.h"
 #include "game/world/cameras/camera_touch_pad.h"
 #include "game/world/freeride/screens/city_map_view.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
@@ -45,6 +46,7 @@ void LayoutDriving(Driving& dialog) {
             CarButton(Icon::Flare, UIInputButtonAction::NEON_LIGHTS).Size(size::control).With<UiGroup>().Into(dialog.neonLightsEnable),
             IconButton(Icon::Pause, "Pause").Styled(Emphasis::Overlay).Unfocusable().OnClick(&Driving::Pause),
         }).At(Anchor::TopRight),
+        Widget(&MiniPlayer::Layout).At(Anchor::TopRight, {0, size::control + space::normal}),
         SteeringArrows().Into(dialog.leftRightObj),
         SteeringWheel().Into(dialog.steeringWheelObj),
         Stack({Pedals(), Nitro().Into(dialog.nitroButton), Gears().Into(dialog.gearWidget), CarButtons()}).Into(dialog.otherButtons),
@@ -62,7 +64,7 @@ void LayoutPause(Pause& dialog) {
         Row({
             Column({
                 Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&Pause::Resume),
-                MenuButton("Controls", Icon::SportsEsports).OnClick(&Pause::OpenInputSettings),
+                MenuButton("Settings", Icon::Settings).OnClick(&Pause::OpenInputSettings),
                 MenuButton("Garage", Icon::Garage).OnClick(&Pause::OpenAreYouSureDialogBeforeGoToGarage),
                 Spacer(),
                 Section("Sky", {
@@ -76,7 +78,7 @@ void LayoutPause(Pause& dialog) {
                 Caption("Drag to move, turn the wheel to zoom, and click for the way there."),
             }).Gap(space::tight).Grow(),
         }).Gap(space::loose).AlignItems(Align::Stretch).Grow(),
-    }, {Widget(&CurrencyPanel::Layout)});
+    }, {Widget(&MiniPlayer::Layout), Widget(&CurrencyPanel::Layout)});
 }
 
 const DialogTemplate<Driving> driving(&LayoutDriving);

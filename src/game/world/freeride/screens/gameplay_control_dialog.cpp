@@ -1,10 +1,10 @@
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 #include "game/core/loading/screens/loading_dialog.h"
+#include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
 #include "game/input/on_screen/gear_widget.h"
-#include "game/input/screens/control_settings_dialog.h"
 #include "game/ui/formatting/unit_converter.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
@@ -81,7 +81,8 @@ void FreeridePauseDialog::ChangeSky(SkyType type) {
 }
 
 void FreeridePauseDialog::OpenInputSettings() {
-    UI().OpenSingle<ControlSettingsDialog>(ctx->gameContext->inputStateMachine);
+    UI().SetActiveDialog(this);
+    UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
 }
 
 void FreeridePauseDialog::OpenAreYouSureDialogBeforeGoToGarage() {
