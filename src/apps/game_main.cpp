@@ -1,28 +1,16 @@
-#include "engine/base/log.h"
-#include "engine/base/system/command_line.h"
-#include "engine/platform/application.h"
-#include "server/server.h"
+#include "apps/whole_game.h"
 
 int main(int argc, char** argv) {
-    std::string dataOption;
-    std::string serverUrl;
+    std::string dataFolder;
+    game::Launch::Options options;
     engine::CommandLine commandLine("curbhop", "Drive, tune and hop cars with hydraulic suspension.");
-    commandLine.Option("--data-dir", dataOption, "Where progress and settings are kept");
-    commandLine.Option("--server", serverUrl, "The URL of a server to play on, instead of the game's own");
+    commandLine.Option("--data-dir", dataFolder, "Where progress and settings are kept");
+    commandLine.Option("--server", options.serverUrl, "The URL of a server to play on, instead of the game's own");
 
     return commandLine.Run(argc, argv, [&] {
-        if (!serverUrl.empty() && !serverUrl.starts_with("http://") && !serverUrl.starts_with("https://"))
-            throw engine::UsageError{"--server takes a URL that starts with http:// or https://"};
-        const engine::Path dataFolder =
-            dataOption.empty() ? engine::DefaultDataFolder("curbhop") : engine::Path(dataOption);
-
-        std::optional<server::Server> ownServer;
-        if (serverUrl.empty())
-            serverUrl = ownServer.emplace(server::Server::Settings{.dataFolder = dataFolder}).Url();
-        engine::LogInfo("Playing on {}", serverUrl);
-
-        engine::Application application({.window = {.title = "Curbhop"}, .dataFolder = dataFolder});
-        application.Run();
+        options.dataFolder = dataFolder.empty() ? engine::DefaultDataFolder("curbhop") : engine::Path(dataFolder);
+        const WholeGame game(options);
+        engine::Application::Get().Run();
         return 0;
     });
 }

@@ -170,7 +170,8 @@ private:
     void AddAnchors() {
         Cast(root.AddChild("CoM", {0, tireRadius + 0.05f, 0}), "COM");
         Cast(root.AddChild("camHoodView", bodywork.bonnet + axis::up * 0.26f), "camHoodView");
-        for (const char* anchor : {"decalsContent", "accessoriesContent", "additionalLightsContent", "projectorsContent"})
+        for (const char* anchor :
+             {"decalsContent", "accessoriesContent", "additionalLightsContent", "projectorsContent"})
             Cast(root.AddChild(anchor), anchor);
     }
 
@@ -234,11 +235,14 @@ private:
         const float halfWidth = shape.body.halfWidth.Evaluate(0) - 0.02f;
         const float belt = shape.body.shoulder.Evaluate(0);
         const float axle = shape.wheelbase / 2;
-        const auto tip = [](const EndShape& end) { return Skin::FaceZ(end, {0, end.bumper.y}) + end.Direction() * end.bumper.out; };
+        const auto tip = [](const EndShape& end) {
+            return Skin::FaceZ(end, {0, end.bumper.y}) + end.Direction() * end.bumper.out;
+        };
         const CabinPlan& roof = shape.cabin.top;
         const Bounds boxes[] = {
             {{-halfWidth, shape.body.sill.Evaluate(0), -axle}, {halfWidth, belt, axle}},
-            {{-halfWidth, shape.body.sill.Evaluate(shape.nose.z), axle}, {halfWidth, shape.body.shoulder.Evaluate(axle), tip(shape.nose)}},
+            {{-halfWidth, shape.body.sill.Evaluate(shape.nose.z), axle},
+             {halfWidth, shape.body.shoulder.Evaluate(axle), tip(shape.nose)}},
             {{-halfWidth, shape.body.sill.Evaluate(shape.tail.z), tip(shape.tail)}, {halfWidth, belt, -axle}},
             {{-roof.halfWidth, belt, roof.rear}, {roof.halfWidth, shape.cabin.height, roof.front}},
         };
@@ -252,7 +256,8 @@ private:
         const Vec3 place(0, 0.5f, (car.shape.nose.z + car.shape.tail.z) / 2);
         Json::Array list;
         for (const char* type : {"NEON", "SHADOW"})
-            list.push_back(Json::Members{{"pos", ToJson(place)}, {"rotation", ToJson(Vec3(90, 0, 0))}, {"projectorType", type}});
+            list.push_back(
+                Json::Members{{"pos", ToJson(place)}, {"rotation", ToJson(Vec3(90, 0, 0))}, {"projectorType", type}});
         root.extras["neonPositions"] = std::move(list);
     }
 

@@ -36,12 +36,15 @@ MeshData Stuffing(const CarShape& shape) {
     const float belt = shape.body.shoulder.Evaluate(0);
     if (shape.cabin.IsConvertible()) {
         const CabinPlan& cabin = shape.cabin.base;
-        stuffing.Append(Tinted(Box({{-cabin.halfWidth, 0.62f, cabin.rear}, {cabin.halfWidth, belt - 0.06f, cabin.front}}), shape.interior.color));
+        stuffing.Append(
+            Tinted(Box({{-cabin.halfWidth, 0.62f, cabin.rear}, {cabin.halfWidth, belt - 0.06f, cabin.front}}),
+                   shape.interior.color));
         for (const float back : shape.interior.benches)
             stuffing.Append(Tinted(Box({0, belt, back}, {1.45f, 0.2f, 0.16f}), shape.interior.pleats));
     }
     if (shape.bedFront)
-        stuffing.Append(Tinted(Box({{-0.85f, 0.62f, shape.tail.z + 0.1f}, {0.85f, 0.7f, *shape.bedFront}}), Color::Rgb(0xa86a38)));
+        stuffing.Append(
+            Tinted(Box({{-0.85f, 0.62f, shape.tail.z + 0.1f}, {0.85f, 0.7f, *shape.bedFront}}), Color::Rgb(0xa86a38)));
     return stuffing;
 }
 
@@ -50,7 +53,8 @@ MeshData FlatLens(const Glow& glow) {
     const Bounds extent = glow.lens.ComputeBounds();
     Polyline edge;
     for (const Vec2 point : Ellipse(Vec2(extent.Extents()) * 1.1f, 8))
-        edge.emplace_back(Vec2(extent.Center()) + point, glow.centre.z - Sign(glow.centre.z) * 0.005f);
+        edge.emplace_back(Vec2(extent.Center()) + point,
+                          (glow.centre.z > 0 ? extent.max.z : extent.min.z) + Sign(glow.centre.z) * 0.02f);
     MeshData lens = glow.centre.z > 0 ? Fill(edge) : Flipped(Fill(edge));
     lens.colors.assign(lens.positions.size(), glow.lens.colors.front());
     return lens;
@@ -64,7 +68,8 @@ MeshData FlatGrille(const EndShape& end, const GrilleShape& grille) {
     };
     MeshData flat = band(-1, 1, 0.018f, grille.bright ? chromeColor : tints::rubber);
     if (end.z > 0)
-        flat.Append(Merged({band(-0.45f, -0.15f, 0.026f, chromeColor), band(0.15f, 0.45f, 0.026f, chromeColor), band(0.8f, 1.1f, 0.026f, chromeColor)}));
+        flat.Append(Merged({band(-0.45f, -0.15f, 0.026f, chromeColor), band(0.15f, 0.45f, 0.026f, chromeColor),
+                            band(0.8f, 1.1f, 0.026f, chromeColor)}));
     return grille.at.x == 0 ? flat : Symmetric(flat);
 }
 
@@ -82,7 +87,8 @@ MeshData Details(const CarFile& car, const Bodywork& bodywork, const MeshData& g
         details.Append(FlatGrille(shape.nose, shape.grills.front().front()));
 
     for (const EndShape* end : {&shape.nose, &shape.tail})
-        details.Append(Symmetric(Moved(MakeDistantWheel(), {shape.halfTrack, tireRadius - rideHeight, shape.AxleZ(*end)})));
+        details.Append(
+            Symmetric(Moved(MakeDistantWheel(), {shape.halfTrack, tireRadius - rideHeight, shape.AxleZ(*end)})));
     details.uvs.clear();
     return details;
 }

@@ -1,12 +1,28 @@
 #include "engine/assets/font.h"
 
+#include "engine/assets/pair_kerning.h"
 #include "engine/base/errors.h"
 #include "engine/base/text/text.h"
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <freetype/tttables.h>
+#include <freetype/tttags.h>
 
 namespace engine {
+namespace {
+
+/// Empty when the font has no such table.
+Bytes ReadTable(FT_Face face, FT_ULong tag) {
+    FT_ULong size = 0;
+    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &size))
+        return {};
+    Bytes table(size);
+    FT_Load_Sfnt_Table(face, tag, 0, table.data(), &size);
+    return table;
+}
+
+} // namespace
 
 /// FreeType allows one thread at a time per library and face, so each font has its own of both.
 struct Font::Face {
@@ -19,6 +35,7 @@ struct Font::Face {
     FT_Library library = nullptr;
     FT_Face handle = nullptr;
     float capHeight = 0; ///< in font units
+    PairKerning pairs;
     std::mutex mutex;
 };
 
@@ -29,6 +46,7 @@ Font::Font(Bytes file) : face(std::make_unique<Face>()) {
         !FT_IS_SCALABLE(face->handle))
         throw Error("it is not a font");
 
+    face->pairs = PairKerning(ReadTable(face->handle, TTAG_GPOS));
     const bool hasCapitals = Has('H') && !FT_Load_Char(face->handle, 'H', FT_LOAD_NO_SCALE);
     face->capHeight = hasCapitals ? face->handle->glyph->metrics.horiBearingY : face->handle->ascender;
 }
@@ -59,6 +77,8 @@ float Font::Advance(char32_t character, float size) const {
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
     const std::scoped_lock lock(face->mutex);
+    if (!FT_HAS_KERNING(face->handle))
+        return face->pairs.Between(face->IndexOf(left), face->IndexOf(right)) * face->Scale(size);
     FT_Vector kerning{};
     FT_Get_Kerning(face->handle, face->IndexOf(left), face->IndexOf(right), FT_KERNING_UNSCALED, &kerning);
     return kerning.x * face->Scale(size);

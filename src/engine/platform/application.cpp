@@ -18,7 +18,12 @@ Application::Application(const Settings& settings)
 }
 
 Application::~Application() {
-    onQuitting.Raise();
+    ShutDown();
+}
+
+void Application::ShutDown() {
+    if (!std::exchange(shutDown, true))
+        onQuitting.Raise();
     loop.AbandonTasks(); // first, so that nothing resumes among half-destroyed scenes
     scenes.Clear();
     loop.AbandonTasks(); // those that the destroy hooks started
@@ -41,6 +46,7 @@ void Application::PollEvents() {
     // A window starts with the focus, but without a window manager nobody says so.
     if (Time::FrameCount() == 1)
         SetFocus(true);
+    input.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
 }
@@ -52,11 +58,16 @@ void Application::Handle(const SDL_Event& event) {
         SetFocus(true);
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         SetFocus(false);
+    else
+        deviceReader.Handle(event);
 }
 
 void Application::SetFocus(bool value) {
-    if (std::exchange(focused, value) != value)
-        onFocusChanged.Raise(value);
+    if (std::exchange(focused, value) == value)
+        return;
+    if (!focused)
+        deviceReader.ReleaseAll();
+    onFocusChanged.Raise(value);
 }
 
 } // namespace engine

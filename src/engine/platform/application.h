@@ -6,10 +6,12 @@
 #include "engine/base/event.h"
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
+#include "engine/input/devices/device_reader.h"
 #include "engine/net/http_client.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/ui.h"
 
 union SDL_Event;
 
@@ -27,8 +29,11 @@ public:
     };
 
     explicit Application(const Settings& settings);
-    /// Raises `onQuitting`, destroys every node, frees waiting tasks and saves the stored settings.
+    /// Shuts down, and saves the stored settings.
     ~Application();
+
+    /// Raises `onQuitting`, frees waiting tasks and destroys every node. The systems can still be used afterwards.
+    void ShutDown();
 
     /// Runs frames by the wall clock until asked to quit.
     void Run();
@@ -56,18 +61,22 @@ private:
 
     Path dataFolder;
     bool quitting = false;
+    bool shutDown = false;
     bool focused = false;
 
     // The systems, each after those it needs.
     Window window;
     StoredSettings storedSettings;
     MainLoop loop;
+    Input input;
+    DeviceReader deviceReader;
     PhaseHook polling{Phase::Input, [this] { PollEvents(); }};
     Assets assets;
     Audio audio;
     HttpClient http;
     Physics physics;
     Renderer renderer{window};
+    Ui ui;
     SceneTree scenes;
 };
 

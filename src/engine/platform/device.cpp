@@ -61,15 +61,6 @@ void KeepScreenAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
-std::string ClipboardText() {
-    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
-    return text ? text.get() : "";
-}
-
-void SetClipboardText(const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
-}
-
 bool IsOpenableAddress(std::string_view address) {
     const auto hasScheme = [&](std::string_view scheme) {
         return address.size() > scheme.size() && EqualsIgnoringCase(address.substr(0, scheme.size()), scheme);

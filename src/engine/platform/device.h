@@ -23,9 +23,6 @@ double ResidentMemoryMb();
 bool IsNetworkReachable();
 void KeepScreenAwake(bool awake);
 
-std::string ClipboardText();
-void SetClipboardText(const std::string& text);
-
 /// Whether it is an http, https or mailto address with no blank or control character in it.
 bool IsOpenableAddress(std::string_view address);
 /// Hands such an address to the user's browser or mail program, through no shell. Says whether that worked.

@@ -10,6 +10,7 @@ void NameLayers() {
     NameLayer(layers::playerUI, "PlayerUI");
     NameLayer(layers::cityDrop, "CityDrop");
     NameLayer(layers::ignoreCameraCollision, "IgnoreCameraCollision");
+    NameLayer(layers::aiDetection, "AiDetection");
 }
 
 } // namespace game

@@ -23,7 +23,8 @@ ModelData Assemble(const Palette& palette, const MeshData& housing, const MeshDa
 ModelData Spotlamp(const Palette& palette, const LampShape& shape, const MeshData& back) {
     Surfaces lamp = MakeLamp(shape);
     const MeshData stalk = Cylinder({0, 0, -0.04f}, {0, -shape.size.y / 2 - 0.05f, -0.04f}, 0.011f, 8);
-    return Assemble(palette, Merged({lamp[Finish::Chrome], back, stalk}), lamp[Finish::ClearLens], Finish::ClearLens, warmWhite);
+    return Assemble(palette, Merged({lamp[Finish::Chrome], back, stalk}), lamp[Finish::ClearLens], Finish::ClearLens,
+                    warmWhite);
 }
 
 ModelData Beacon(const Palette& palette) {
@@ -44,7 +45,8 @@ std::map<std::string, ModelData> MakeExtraLamps(const Palette& palette) {
     const MeshData bullet = Ellipsoid({0, 0, -0.07f}, {0.072f, 0.072f, 0.07f}, 18);
     const MeshData box = RoundedBox({0, 0, -0.06f}, {0.19f, 0.11f, 0.06f}, 0.025f);
     return {{"additional-round", Spotlamp(palette, {.size = Vec2(0.12f), .bezel = 0.012f, .out = 0}, bullet)},
-            {"additional-square", Spotlamp(palette, {.size = {0.16f, 0.08f}, .corner = 0.015f, .out = 0, .dome = 0.008f}, box)},
+            {"additional-square",
+             Spotlamp(palette, {.size = {0.16f, 0.08f}, .corner = 0.015f, .out = 0, .dome = 0.008f}, box)},
             {"additional-beacon", Beacon(palette)}};
 }
 

@@ -30,7 +30,11 @@ MeshData Surround(const Outline& outline, const Outline& profile, float crease =
 }
 
 MeshData Bezel(const Outline& outline, float width, float out) {
-    return Surround(outline, {{width, -rootDepth}, {width, out}, {width * 0.6f, out + width * 0.5f}, {width * 0.2f, out + width * 0.35f}, {0, out - 0.008f}});
+    return Surround(outline, {{width, -rootDepth},
+                              {width, out},
+                              {width * 0.6f, out + width * 0.5f},
+                              {width * 0.2f, out + width * 0.35f},
+                              {0, out - 0.008f}});
 }
 
 MeshData Lens(const LampShape& lamp, const Outline& outline) {
@@ -49,9 +53,16 @@ MeshData Lens(const LampShape& lamp, const Outline& outline) {
 /// A fairing that fades into the wing behind, and whose top reaches forward over the lamp.
 MeshData Pod(const LampShape& lamp, const Outline& outline) {
     const float rim = lamp.bezel + 0.014f;
-    const MeshData pod = Surround(outline, {{rim - 0.04f, -lamp.pod}, {rim - 0.012f, -lamp.pod * 0.6f}, {rim, -lamp.pod * 0.25f}, {rim, lamp.out}, {rim - 0.006f, lamp.out + 0.008f}, {rim - 0.014f, lamp.out}, {rim - 0.014f, -0.04f}});
+    const MeshData pod = Surround(outline, {{rim - 0.04f, -lamp.pod},
+                                            {rim - 0.012f, -lamp.pod * 0.6f},
+                                            {rim, -lamp.pod * 0.25f},
+                                            {rim, lamp.out},
+                                            {rim - 0.006f, lamp.out + 0.008f},
+                                            {rim - 0.014f, lamp.out},
+                                            {rim - 0.014f, -0.04f}});
     return Deformed(pod, [&](Vec3 at) {
-        return at + axis::forward * (0.05f * SmoothStep(0, 1, at.y / lamp.size.y + 0.3f) * InverseLerp(-0.04f, lamp.out, at.z));
+        return at + axis::forward *
+                        (0.05f * SmoothStep(0, 1, at.y / lamp.size.y + 0.3f) * InverseLerp(-0.04f, lamp.out, at.z));
     });
 }
 
@@ -73,9 +84,11 @@ Surfaces Grille(const GrilleShape& grille) {
 
     Surfaces parts;
     parts.Add(Finish::Chrome, Bezel(outline, grille.frame, grille.out));
-    const MeshData back = Sheet(Steps(-1, 1, RoundToInt(half.x * 20) + 2), {-1, -0.6f, 0, 0.6f, 1}, [&](float u, float v) {
-        return Vec3(u * (half.x + 0.004f - shortening(half.y * Clamp01(1 - std::abs(v)))), v * half.y, std::max(grille.out - 0.016f, 0.005f));
-    });
+    const MeshData back =
+        Sheet(Steps(-1, 1, RoundToInt(half.x * 20) + 2), {-1, -0.6f, 0, 0.6f, 1}, [&](float u, float v) {
+            return Vec3(u * (half.x + 0.004f - shortening(half.y * Clamp01(1 - std::abs(v)))), v * half.y,
+                        std::max(grille.out - 0.016f, 0.005f));
+        });
     parts.Add(grille.bright ? Finish::Aluminum : Finish::Dull, grille.bright ? back : Tinted(back, tints::gap));
 
     const auto [upright, level] = grille.bars;
@@ -125,27 +138,32 @@ Surfaces MakeBumper(const Skin& skin, const EndShape& end) {
     const BumperShape& bumper = end.bumper;
     const Polyline path = BumperPath(skin, end);
     // As (height, outward), the height in shares of the whole.
-    const Outline blade{{0.5f, -0.075f}, {0.5f, -0.004f}, {0.42f, 0.02f}, {0.22f, 0.032f}, {0.1f, 0.04f}, {-0.04f, 0.034f},
-                        {-0.3f, 0.024f}, {-0.48f, 0}, {-0.5f, -0.075f}};
+    const Outline blade{{0.5f, -0.075f},  {0.5f, -0.004f}, {0.42f, 0.02f}, {0.22f, 0.032f}, {0.1f, 0.04f},
+                        {-0.04f, 0.034f}, {-0.3f, 0.024f}, {-0.48f, 0},    {-0.5f, -0.075f}};
     SweepSettings settings{.up = axis::forward, .crease = 60};
     settings.size = [&](float along) {
         const float tip = along > 0.99f ? 0.55f : along > 0.92f ? 0.9f : 1;
         return Vec2(bumper.height * bumper.swell.Evaluate(along) * tip, Lerp(1, 0.6f, along * 4 - 3) * tip * tip);
     };
-    const auto swept = [&](const Outline& section) { return Scaled(Sweep(section, path, settings), {1, 1, end.Direction()}); };
+    const auto swept = [&](const Outline& section) {
+        return Scaled(Sweep(section, path, settings), {1, 1, end.Direction()});
+    };
 
     Surfaces parts;
     parts.AddPair(Finish::Chrome, swept(blade));
     if (bumper.rubberStrip)
-        parts.AddPair(Finish::Dull, Tinted(swept(Moved(RoundedRectangle({0.26f, 0.024f}, 0.01f, 1), {0.1f, 0.04f})), tints::rubber));
+        parts.AddPair(Finish::Dull,
+                      Tinted(swept(Moved(RoundedRectangle({0.26f, 0.024f}, 0.01f, 1), {0.1f, 0.04f})), tints::rubber));
 
     const auto mount = [&](MeshData mesh, float x) {
         const Vec3 place(x, bumper.y, Skin::FaceZ(end, {x, bumper.y}) + end.Direction() * (bumper.out + 0.02f));
         parts.AddPair(Finish::Chrome, Moved(Scaled(std::move(mesh), {1, 1, end.Direction()}), place));
     };
     for (const float x : bumper.guards)
-        mount(Scaled(RoundedBox({0, 0.004f, 0}, {0.056f, bumper.height / 2.5f + 0.045f, 0.1f}, 0.027f), {1, 2.2f, 1}), x);
-    const Outline bullet{{0.06f, -0.14f}, {0.075f, -0.02f}, {0.068f, 0.04f}, {0.048f, 0.1f}, {0.02f, 0.145f}, {0, 0.155f}};
+        mount(Scaled(RoundedBox({0, 0.004f, 0}, {0.056f, bumper.height / 2.5f + 0.045f, 0.1f}, 0.027f), {1, 2.2f, 1}),
+              x);
+    const Outline bullet{{0.06f, -0.14f}, {0.075f, -0.02f}, {0.068f, 0.04f},
+                         {0.048f, 0.1f},  {0.02f, 0.145f},  {0, 0.155f}};
     for (const float x : bumper.bullets)
         mount(Moved(Turned(Lathe(bullet, 16, 70), {90, 0, 0}), {0, 0.07f, 0}), x);
     return parts;
@@ -156,8 +174,9 @@ Finish LensFinish(LampKind kind) {
 }
 
 Surfaces MakeLamp(const LampShape& lamp) {
-    const Outline outline = IsRound(lamp) ? Ellipse(lamp.size / 2.0f, lamp.size.x > 0.09f ? 18 : 12)
-                                          : Subdivided(RoundedRectangle(lamp.size, lamp.corner, 2), 0.16f, Ends::Closed);
+    const Outline outline = IsRound(lamp)
+                                ? Ellipse(lamp.size / 2.0f, lamp.size.x > 0.09f ? 18 : 12)
+                                : Subdivided(RoundedRectangle(lamp.size, lamp.corner, 2), 0.16f, Ends::Closed);
     Surfaces parts;
     parts.Add(Finish::Chrome, Bezel(outline, lamp.bezel, lamp.out));
     parts.Add(LensFinish(lamp.kind), Lens(lamp, outline));

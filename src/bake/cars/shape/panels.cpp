@@ -15,7 +15,8 @@ MeshData ArchLip(const Skin& skin, const EndShape& end) {
 
 /// What would otherwise be a view through the back of the panels.
 MeshData Lining(const MeshData& panels) {
-    return Tinted(Flipped(Deformed(Simplified(panels, 0.008f), [](Vec3 at) { return at * Vec3(0.98f, 0.97f, 0.992f) + Vec3(0, 0.006f, 0); })),
+    return Tinted(Flipped(Deformed(Simplified(panels, 0.008f),
+                                   [](Vec3 at) { return at * Vec3(0.98f, 0.97f, 0.992f) + Vec3(0, 0.006f, 0); })),
                   tints::rubber);
 }
 

@@ -15,8 +15,8 @@ enum class Finish {
     Chrome,
     Aluminum,
     ClearLens,
-    Lens,       ///< coloured by its vertices, as are those below
-    Dull,       ///< rubber, cloth, wood and the underside
+    Lens, ///< coloured by its vertices, as are those below
+    Dull, ///< rubber, cloth, wood and the underside
     Upholstery,
     Badge,
 };

@@ -20,11 +20,15 @@ enum class PresenceStatus {
     StatusTrading,
 };
 
+std::string ToFriendlyString(PresenceStatus status);
+
 /// What a player is doing, as others see it beside the name.
 struct RichPresence {
     UID uid; ///< absent when sent: the server knows who is speaking
     PresenceStatus state = PresenceStatus::StatusGarage;
     std::optional<std::string> details;
+
+    std::string ToString() const;
 
     void Describe(Fields& fields) {
         fields("uid", uid);

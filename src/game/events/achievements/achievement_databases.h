@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/api/events/reward_service.h"
+#include "game/events/achievements/achievement_id.h"
+#include "game/events/achievements/requirements.h"
+#include "game/events/stats/stats.h"
+
+namespace game {
+
+/// How an achievement is shown.
+struct AchievementBase {
+    AchievementID id{};
+    std::string name;
+    std::string description;
+    std::string icon; ///< its name in the icon font
+
+    void Describe(Fields& fields) {
+        fields("id", id);
+        fields("name", name);
+        fields("description", description);
+        fields("icon", icon);
+    }
+};
+
+struct AchievementsDatabase {
+    int achievementsListVersion = 1;
+    std::string defaultIcon;
+    std::vector<AchievementBase> achievements;
+
+    static AchievementsDatabase Load();
+
+    std::optional<AchievementBase> GetAchievement(AchievementID id) const;
+
+    void Describe(Fields& fields) {
+        fields("version", achievementsListVersion);
+        fields("defaultIcon", defaultIcon);
+        fields("achievements", achievements);
+    }
+};
+
+struct AchRequirementsDatabase : RequirementsBinder<AchievementID, Stats::ID> {
+    static AchRequirementsDatabase Load();
+};
+
+struct EventReward {
+    CurrencyItemID itemID = CurrencyItemID::NONE;
+    std::string special;
+    int amount = 0;
+    bool isBet = false;
+};
+
+/// An achievement is its own reward.
+struct RewardProvider {
+    EventReward GetRewardOrNone(AchievementID) const { return {}; }
+};
+
+} // namespace game

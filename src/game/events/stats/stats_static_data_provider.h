@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/json/record.h"
+#include "game/events/stats/stats.h"
+
+namespace game {
+
+/// How one counter is shown.
+struct StatStaticData {
+    Stats::ID stat{};
+    std::string title;
+    std::string description;
+    std::string icon; ///< its name in the icon font
+
+    void Describe(Fields& fields) {
+        fields("stat", stat);
+        fields("title", title);
+        fields("description", description);
+        fields("icon", icon);
+    }
+};
+
+struct StatsStaticDataProvider {
+    std::vector<StatStaticData> meta;
+
+    static StatsStaticDataProvider Load();
+
+    std::optional<StatStaticData> TryProvide(Stats::ID statKey) const;
+    const StatStaticData& Provide(int index) const { return meta.at(index); }
+    /// Gives each counter that content forgot a row that says so.
+    void AddMissingRows();
+};
+
+} // namespace game

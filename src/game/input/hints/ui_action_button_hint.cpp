@@ -1,0 +1,72 @@
+#include "game/input/hints/ui_action_button_hint.h"
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "game/core/registry/db.h"
+#include "game/input/hub/main_input_manager.h"
+
+namespace game {
+namespace {
+
+std::optional<std::string_view> GetControlSchemeForDevice(const InputDevice& device) {
+    if (device.kind == DeviceKind::Keyboard || device.kind == DeviceKind::Mouse)
+        return "Keyboard";
+    if (device.kind == DeviceKind::Gamepad)
+        return "Gamepad";
+    LogWarning("Не удалось определить схему управления для устройства: {}", device.name);
+    return std::nullopt;
+}
+
+std::string_view PicturesOfGamepad(const InputDevice& pad) {
+    const auto named = [&](std::string_view word) { return pad.name.find(word) != pad.name.npos; };
+    if (named("Xbox") || named("XInput"))
+        return "Xbox";
+    return named("DualShock") || named("DualSense") || named("PS5") ? "PS5" : "Gamepad";
+}
+
+} // namespace
+
+void UIActionButtonHint::UpdateButtonHint() const {
+    if (!inputActionReference || !lastUsedDevice)
+        return LogWarning("Action не найдено или устройство не определено.");
+
+    const std::optional<std::string_view> scheme = GetControlSchemeForDevice(*lastUsedDevice);
+    if (!scheme)
+        return LogWarning("Схема управления не найдена для устройства: {}", lastUsedDevice->name);
+
+    for (const InputBinding& binding : inputActionReference->Bindings())
+        if (binding.isPartOfComposite || binding.InGroup(*scheme))
+            return UpdateButtonIcon(scheme == "Gamepad" ? PicturesOfGamepad(*lastUsedDevice) : *scheme,
+                                    binding.Display().text);
+    LogWarning("Не найдена привязка для устройства '{}' и схемы '{}'.", lastUsedDevice->name, *scheme);
+}
+
+void UIActionButtonHint::OnEnable() {
+    if (!inputActionReference || !buttonImage)
+        return LogWarning("Не все необходимые компоненты настроены.");
+
+    lastUsedDevice = MainInputManager::ins->GetLastUsedDevice();
+    Input::Get().onDeviceEvent.Subscribe(Bind(this, &UIActionButtonHint::OnDeviceEvent));
+    inputActionReference->onBindingsChanged.Subscribe(Bind(this, &UIActionButtonHint::UpdateButtonHint));
+    UpdateButtonHint();
+}
+
+void UIActionButtonHint::OnDisable() {
+    Input::Get().onDeviceEvent.UnsubscribeAll(*this);
+    if (inputActionReference)
+        inputActionReference->onBindingsChanged.UnsubscribeAll(*this);
+}
+
+void UIActionButtonHint::OnDeviceEvent(const InputDevice& device) {
+    if (std::exchange(lastUsedDevice, device).Find() != &device)
+        UpdateButtonHint();
+}
+
+void UIActionButtonHint::UpdateButtonIcon(std::string_view scheme, std::string_view buttonName) const {
+    if (const auto sprite = DB::Get<VisualControlsMappingDB>().GetSpriteForButton(scheme, buttonName))
+        buttonImage->Show(sprite);
+    else
+        LogWarning("Спрайт для кнопки '{}' не найден в схеме '{}'.", buttonName, scheme);
+}
+
+} // namespace game

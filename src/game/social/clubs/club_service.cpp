@@ -1,0 +1,49 @@
+#include "game/social/clubs/club_service.h"
+
+#include "game/social/profiles/social_service.h"
+
+namespace game {
+namespace {
+
+struct ClubNameAndIndexFromDTO {
+    std::string clubName;
+    int indexFrom = 0;
+
+    void Describe(Fields& fields) {
+        fields("ClubName", clubName);
+        fields("IndexFrom", indexFrom);
+    }
+};
+
+struct UIDAndClubNameDto {
+    UID uid;
+    std::string clubName;
+
+    void Describe(Fields& fields) {
+        fields("UID", uid);
+        fields("ClubName", clubName);
+    }
+};
+
+} // namespace
+
+Task<ClubList> ClubService::SearchClubAsync(std::string clubName, int indexFrom) {
+    return client->SendAsync<ClubList>("club/search", ClubNameAndIndexFromDTO{std::move(clubName), indexFrom});
+}
+
+Task<std::shared_ptr<ClubData>> ClubService::GetClubByName(std::string clubName) {
+    const auto club = co_await client->SendAsync<std::shared_ptr<ClubData>>("club/data", clubName);
+    if (!club)
+        co_return nullptr;
+    for (ClubMember& member : club->members) {
+        member.isCurrentPlayer = member.uid == CurrentPlayerProvider::uid;
+        member.profile = co_await LoadProfile(member.uid);
+    }
+    co_return club;
+}
+
+Task<bool> MyClubService::RemoveMemberFromClub(UID uid, std::string club) {
+    return client->SendAsync<bool>("club/my/member/kick", UIDAndClubNameDto{std::move(uid), std::move(club)});
+}
+
+} // namespace game

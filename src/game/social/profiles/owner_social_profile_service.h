@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/social/profiles/social_service.h"
+#include "game/vehicle/records/vehicle_data.h"
+
+namespace game {
+
+/// Turns a car's history into the profiles of those who owned it.
+class OwnerSocialProfileService : public IService {
+public:
+    explicit OwnerSocialProfileService(std::shared_ptr<IProfileProvider> profileProvider)
+        : profileProvider(std::move(profileProvider)) {}
+
+    /// Empty after a failure.
+    Task<std::vector<OwnerProfile>> GetProfiles(std::vector<OwnerMeta> ownersMeta);
+
+private:
+    std::shared_ptr<IProfileProvider> profileProvider;
+};
+
+} // namespace game

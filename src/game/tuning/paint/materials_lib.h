@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/material.h"
+#include "game/tuning/records/car_paint_param.h"
+
+namespace game {
+
+/// A parameter of a finish, as the paint screen offers it.
+struct MaterialPropEdit {
+    PaintMaterialParamProperty id = PaintMaterialParamProperty::NONE;
+    std::string name;
+    float val = 0;
+    float min = 0;
+    float max = 3;
+    float defaultVal = 1;
+    /// The parameter that is kept equal to this one while the aspect is preserved.
+    PaintMaterialParamProperty idSimilarForPreserveAspect = PaintMaterialParamProperty::NONE;
+    bool preserveAspectValue = false;
+
+    MaterialProp GetSimpleProp() const { return {id, val}; }
+    void Describe(Fields& fields);
+};
+
+/// One finish.
+struct MaterialRef {
+    std::string id;
+    MaterialID type = MaterialID::Default;
+    MaterialData material;
+    std::vector<PaintMaterialParamProperty> properties; ///< that can be edited, in the order shown
+
+    void Describe(Fields& fields);
+};
+
+/// The finishes that a paint slot can have.
+struct MaterialsLib {
+    Color defaultColor; ///< of a slot that a build does not list
+    MaterialData defaultMaterial;
+    MaterialData bedFramesMaterial;
+    std::shared_ptr<Material> bedFrames; ///< made from that
+    std::vector<MaterialRef> materialRefs;
+    std::vector<MaterialPropEdit> materialPropEditsList;
+
+    std::shared_ptr<Material> GetMaterialCopyOrDefault(MaterialID type) const;
+    /// The first one for a type that it lacks.
+    const MaterialRef& GetMaterialRef(MaterialID type) const;
+    std::optional<MaterialPropEdit> GetMaterialPropEdit(PaintMaterialParamProperty id) const;
+
+    static MaterialsLib Load();
+    void Describe(Fields& fields);
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/vehicle/records/car_tuning_data.h"
+
+namespace game {
+
+class CarSettings;
+
+/// Puts rims on a car.
+class RimsFactory {
+public:
+    /// The built-in ones that the settings name, unpainted.
+    static void ChangeAllRims(CarSettings& vehicle, const WheelsSettingsData& wheels);
+    /// A new rim with that number, or with the first if there is no such.
+    static Node& CreateWheel(int rimsId);
+};
+
+} // namespace game

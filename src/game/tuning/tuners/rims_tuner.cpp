@@ -1,0 +1,133 @@
+#include "game/tuning/tuners/rims_tuner.h"
+
+#include "engine/assets/templates.h"
+#include "engine/base/log.h"
+#include "game/tuning/rims/rims_factory.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/suspension/vehicle_suspension.h"
+#include "game/vehicle/wheels/tire_settings.h"
+
+namespace game {
+namespace {
+
+using enum AxisPosition;
+
+constexpr float unsetRimSize = -5;
+constexpr float defaultRimSize = 0.2f;
+
+bool Choose(AxisPosition side, int index, int& front, int& back) {
+    if (side == FRONT || side == ALL)
+        front = index;
+    if (side == BACK || side == ALL)
+        back = index;
+    return side == FRONT || side == BACK || side == ALL;
+}
+
+int Chosen(AxisPosition side, int front, int back) {
+    if (side == FRONT || side == BACK || side == ALL)
+        return side == BACK ? back : front;
+    LogError("Can't return value for side {0}", EnumName(side));
+    return -1;
+}
+
+} // namespace
+
+RimsTuner::RimsTuner(Ref<CarSettings> vehicle, std::shared_ptr<IVehiclePainter> painter,
+                     std::shared_ptr<CarTuningData> data)
+    : vehicle(vehicle), painter(std::move(painter)), data(std::move(data)) {
+    Migrate(Wheels());
+}
+
+void RimsTuner::Migrate(WheelsSettingsData& wheels) {
+    if (wheels.rimsIDBack == -1)
+        wheels.rimsIDBack = wheels.rimsID;
+    if (wheels.tyreTypeBack == -1)
+        wheels.tyreTypeBack = wheels.tyreType;
+}
+
+TireSettings& RimsTuner::CreateTire(int tyreType) {
+    const std::string address = fmt::format("Tires/Tire_{0}", tyreType);
+    return Instantiate<TireSettings>(Template::Find(address) ? address : "Tires/Tire_1");
+}
+
+void RimsTuner::ApplyRimsAndTiresOrCustomRims() {
+    vehicle->vehicleTuner->rimPartsTransforms.clear();
+    RimsFactory::ChangeAllRims(*vehicle, Wheels());
+    ApplyRimsAndTires();
+}
+
+void RimsTuner::ApplyRimsAndTires() {
+    const WheelsSettingsData& wheels = Wheels();
+    ChangeAllTires(wheels);
+    ChangeRimsRadius(wheels.rimsSize, FRONT, defaultRimSize);
+    ChangeRimsRadius(wheels.rimsSizeB, BACK, wheels.rimsSize > unsetRimSize ? wheels.rimsSize : defaultRimSize);
+    ChangeRimsWidth(wheels.rimsWidthFront, FRONT);
+    ChangeRimsWidth(wheels.rimsWidthBack, BACK);
+    RepaintAll();
+}
+
+void RimsTuner::ChangeAllTires(const WheelsSettingsData& wheels) {
+    try {
+        for (const Ref<Wheel>& wheel : vehicle->suspension->wheels)
+            wheel->tuning->SetNewTire(CreateTire(Chosen(wheel->axisPosition, wheels.tyreType, wheels.tyreTypeBack)));
+    } catch (const std::exception& error) {
+        LogError("Exception: Can't change all tires: {0}", error.what());
+    }
+}
+
+void RimsTuner::SetGameRim(AxisPosition side, int index) {
+    if (!Choose(side, index, Wheels().rimsID, Wheels().rimsIDBack))
+        return LogError("Side is not selected, can't apply Rim change, current value is: {0}", EnumName(side));
+    data->customRims = nullptr;
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+void RimsTuner::SetGameTire(AxisPosition side, int index) {
+    if (!Choose(side, index, Wheels().tyreType, Wheels().tyreTypeBack))
+        return LogError("Side is not selected, can't apply Tire change, current value is: {0}", EnumName(side));
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+int RimsTuner::GetCurrentRimIndex(AxisPosition side) const {
+    return Chosen(side, Wheels().rimsID, Wheels().rimsIDBack);
+}
+
+int RimsTuner::GetCurrentTireIndex(AxisPosition side) const {
+    return Chosen(side, Wheels().tyreType, Wheels().tyreTypeBack);
+}
+
+void RimsTuner::ChangeRimsRadius(float value, AxisPosition side, float defaultValue) {
+    for (const Ref<Wheel>& wheel : vehicle->suspension->wheels)
+        if (side == NONE || wheel->axisPosition == side)
+            wheel->tuning->SetRadius(value > unsetRimSize ? value : defaultValue);
+}
+
+void RimsTuner::ChangeRimsWidth(float value, AxisPosition side) {
+    for (const Ref<Wheel>& wheel : vehicle->suspension->wheels)
+        if (side == NONE || wheel->axisPosition == side)
+            wheel->tuning->ChangeWidth(value);
+}
+
+void RimsTuner::ChangeRimsSize(float value) {
+    ChangeRimsRadius(value, NONE, defaultRimSize);
+    Wheels().rimsSize = Wheels().rimsSizeB = value;
+}
+
+void RimsTuner::RepaintAll() {
+    RepaintCustomRims();
+    RepaintRims();
+}
+
+void RimsTuner::RepaintCustomRims() {
+    for (const Ref<IMaterialSettable>& part : vehicle->vehicleTuner->rimPartsTransforms)
+        if (part)
+            painter->Repaint(*part);
+}
+
+void RimsTuner::RepaintRims() {
+    for (const Ref<Wheel>& wheel : vehicle->suspension->wheels)
+        wheel->tuning->ApplyMaterialsToWheel(painter->Get(MaterialSlot::RIMS), painter->Get(MaterialSlot::RIMS_ALT),
+                                             painter->Get(MaterialSlot::TIRE_WHITE_WALL));
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/tuning/paint/vehicle_painter.h"
+
+namespace game {
+
+class CarSettings;
+class TireSettings;
+
+/// Puts a build's rims and tyres on a car, in their sizes and their paint.
+class RimsTuner {
+public:
+    RimsTuner(Ref<CarSettings> vehicle, std::shared_ptr<IVehiclePainter> painter, std::shared_ptr<CarTuningData> data);
+
+    /// Gives a rear axle that says "as in front" the front's numbers.
+    static void Migrate(WheelsSettingsData& wheels);
+    /// A new tyre with that number, or with the first if there is no such.
+    static TireSettings& CreateTire(int tyreType);
+
+    void ApplyRimsAndTiresOrCustomRims();
+    /// Everything but the rims themselves.
+    void ApplyRimsAndTires();
+    void ChangeAllTires(const WheelsSettingsData& wheels);
+
+    // For the front, the back or all. They write into the build, and a rim replaces the custom one.
+    void SetGameRim(AxisPosition side, int index);
+    void SetGameTire(AxisPosition side, int index);
+    int GetCurrentRimIndex(AxisPosition side) const;
+    int GetCurrentTireIndex(AxisPosition side) const;
+
+    // For one axle, or with `NONE` for both. They leave the build alone.
+    /// A value of -5 or less stands for `defaultValue`.
+    void ChangeRimsRadius(float value, AxisPosition side, float defaultValue);
+    void ChangeRimsWidth(float value, AxisPosition side);
+    /// Both axles, and the build.
+    void ChangeRimsSize(float value);
+
+    void RepaintAll();
+    void RepaintCustomRims();
+    void RepaintRims();
+
+private:
+    WheelsSettingsData& Wheels() const { return data->wheelsSettingsData; }
+
+    Ref<CarSettings> vehicle;
+    std::shared_ptr<IVehiclePainter> painter;
+    std::shared_ptr<CarTuningData> data;
+};
+
+} // namespace game

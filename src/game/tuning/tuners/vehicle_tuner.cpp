@@ -1,0 +1,94 @@
+#include "game/tuning/tuners/vehicle_tuner.h"
+
+#include "engine/audio/motor/motor_sound.h"
+#include "engine/base/log.h"
+#include "game/core/registry/db.h"
+#include "game/tuning/paint/materials_lib.h"
+#include "game/tuning/rims/rim_spinner.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/neon/vehicle_neon_tuner.h"
+#include "game/vehicle/presets/gearbox_wrapper.h"
+#include "game/vehicle/sound/engine_sound_bridge.h"
+#include "game/vehicle/suspension/vehicle_suspension.h"
+
+namespace game {
+
+VehicleTuner::VehicleTuner(CarSettings& vehicle, const std::shared_ptr<VehicleData>& data)
+    : materialSlotsTuner(std::make_shared<VehicleMaterialSlots>(data->tuning, DB::Get<MaterialsLib>())),
+      painter(std::make_shared<VehiclePainter>(materialSlotsTuner)),
+      rims(vehicle, painter, data->tuning),
+      bodyPartsTuner(data->tuning, vehicle, painter),
+      vehicle(vehicle),
+      defaultCenterOfMass(vehicle.com->LocalPosition()),
+      defaultMass(vehicle.carRigidbody->Mass()) {}
+
+void VehicleTuner::InitBodyParts() {
+    bodyPartsTuner.InitCooler();
+    bodyPartsTuner.InitVisor();
+    bodyPartsTuner.InitInterior();
+    bodyPartsTuner.InitSpecialTuning();
+    bodyPartsTuner.InitWheelArch();
+    bodyPartsTuner.InitRoof();
+    bodyPartsTuner.InitGrill();
+    bodyPartsTuner.InitMoldings();
+    bodyPartsTuner.InitWindows();
+}
+
+void VehicleTuner::InitSpinners() {
+    for (const Ref<Wheel>& wheel : vehicle->suspension->wheels) {
+        const Ref<RimSpinner> spinner = wheel->GetNode().GetComponent<RimSpinner>();
+        if (!spinner)
+            return;
+        spinner->carRigidbody = vehicle->carRigidbody;
+    }
+}
+
+void VehicleTuner::RefreshNeonOnCar(const CarData& data) {
+    const CarTuningData& build = *data.tuning;
+    vehicle->neonTuner->ChangeNeon(build.neon, build.neonColors, build.neonIntDuration, build.neonColorDuration);
+}
+
+void VehicleTuner::SetEnginePreset(const EngineConfig& preset) {
+    vehicle->myVehicleController->engine = preset;
+    vehicle->myVehicleController->AwakeGearboxAndEngine();
+}
+
+void VehicleTuner::SetGearboxPreset(const GearboxConfig& preset) {
+    vehicle->myVehicleController->gearbox = preset;
+    vehicle->myVehicleController->AwakeGearboxAndEngine();
+    vehicle->GetNode().GetOrAddComponent<GearboxWrapper>().ApplySettings();
+}
+
+void VehicleTuner::SetNitroPreset(const NitroConfig& preset) {
+    vehicle->myVehicleController->nitro = preset;
+    vehicle->myVehicleController->InitNitro();
+}
+
+void VehicleTuner::SetEngineSound(const MotorTone& tone, float maxRpm) {
+    if (!engineSoundsComponent)
+        return LogError("Engine Sound controller not initialized ");
+    engineSoundsComponent->SetNewSound(tone);
+    engineSoundsComponent->SetMaxRpm(maxRpm);
+}
+
+void VehicleTuner::SetWheelDrive(AxisPosition wheelDrive) {
+    vehicle->suspension->ChangeWheelsDrive(wheelDrive, *vehicle->myVehicleController);
+}
+
+void VehicleTuner::ChangeMaxSteerAngle(int degrees) {
+    vehicle->myVehicleController->steer.maxSteerAngle = static_cast<float>(degrees);
+}
+
+void VehicleTuner::ChangeAdaptiveCamber(int degrees) {
+    vehicle->suspension->SetAdaptiveCamberValue(degrees);
+}
+
+void VehicleTuner::ChangeWeight(float offset) {
+    vehicle->carRigidbody->SetMass(defaultMass + offset);
+}
+
+void VehicleTuner::ChangeCenterOfMass(float offset) {
+    vehicle->com->SetLocalPosition(defaultCenterOfMass + axis::forward * offset);
+}
+
+} // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/tuning/tuners/body_parts_tuner.h"
+#include "game/tuning/tuners/rims_tuner.h"
+#include "game/tuning/tuners/suspension_tuner.h"
+#include "game/vehicle/controller/car_configs.h"
+#include "game/vehicle/records/vehicle_data.h"
+
+namespace engine {
+struct MotorTone;
+}
+
+namespace game {
+
+class EngineSoundBridge;
+
+/// The way by which a build reaches a car's model and physics: it holds the car's special tuners, and applies what
+/// has none of its own. `CarSettings::vehicleTuner` owns it.
+class VehicleTuner {
+public:
+    /// Paints the body and shows its main variants.
+    VehicleTuner(CarSettings& vehicle, const std::shared_ptr<VehicleData>& data);
+
+    /// When a visit to the tuning shop begins.
+    void InitForTuning() { vehicle->CacheOriginalMeshes(); }
+    /// Shows every variant as the build has it.
+    void InitBodyParts();
+    void InitSpinners();
+    void RefreshNeonOnCar(const CarData& data);
+
+    void SetEnginePreset(const EngineConfig& preset);
+    /// Automatic or manual as the player's setting says, now and later.
+    void SetGearboxPreset(const GearboxConfig& preset);
+    void SetNitroPreset(const NitroConfig& preset);
+    void SetEngineSound(const MotorTone& tone, float maxRpm);
+    void SetWheelDrive(AxisPosition wheelDrive);
+    void ChangeMaxSteerAngle(int degrees);
+    void ChangeAdaptiveCamber(int degrees);
+    /// Kilograms on top of the model's own.
+    void ChangeWeight(float offset);
+    /// Metres ahead of the model's own.
+    void ChangeCenterOfMass(float offset);
+
+    const std::shared_ptr<VehicleMaterialSlots> materialSlotsTuner;
+    const std::shared_ptr<IVehiclePainter> painter;
+    RimsTuner rims;
+    BodyPartsTuner bodyPartsTuner;
+    std::optional<SuspensionTuner> suspensionTuner; ///< once the car has its suspension
+    Ref<EngineSoundBridge> engineSoundsComponent;
+    std::vector<Ref<IMaterialSettable>> rimPartsTransforms; ///< of the custom rim; empty with built-in rims
+
+private:
+    Ref<CarSettings> vehicle;
+    Vec3 defaultCenterOfMass;
+    float defaultMass;
+};
+
+} // namespace game

@@ -1,0 +1,109 @@
+#include "game/ui/controls/quarlen_dropdown.h"
+
+#include "engine/base/log.h"
+#include "engine/ui/events/focus.h"
+#include "game/ui/kit/kit.h"
+
+namespace game {
+namespace {
+
+UiImage& PrependPicture(Node& row, Sprite sprite) {
+    Node& picture = kit::Picture(std::move(sprite)).Size(theme::size::icon).AddTo(row);
+    picture.SetSiblingIndex(0);
+    return kit::PartOf<UiImage>(picture);
+}
+
+} // namespace
+
+void QuarlenDropdown::Awake() {
+    control->onChosen.SubscribePermanently(Bind(this, [this](int index) { SelectByIndex(index, true); }));
+    control->onOpenChanged.SubscribePermanently(Bind(this, &QuarlenDropdown::OnOpenChanged));
+    control->onItemBuilt.SubscribePermanently(Bind(this, &QuarlenDropdown::OnItemBuilt));
+}
+
+void QuarlenDropdown::Fill(Options newOptions, bool selectFirst) {
+    options = std::move(newOptions);
+    std::vector<std::string> texts;
+    for (const auto& option : options) {
+        option->index = static_cast<int>(texts.size());
+        texts.push_back(option->text);
+    }
+    control->SetOptions(std::move(texts));
+    if (selectFirst)
+        SelectFirst();
+}
+
+void QuarlenDropdown::SelectItemByValue(int value, bool withNotify) {
+    const auto found = std::ranges::find(options, value, &QuarlenDropdownOption::value);
+    if (found == options.end())
+        LogInfo("DROPDOWN ITEM NOT FOUND BY VALUE : {}", value);
+    else
+        SelectByIndex((*found)->index, withNotify);
+}
+
+void QuarlenDropdown::SelectByIndex(int index, bool withNotify) {
+    if (index < 0 || index >= Count())
+        return;
+    const auto option = options[index]; // a listener may refill the list
+    control->SetValueSilently(index);
+    if (option->sprite) {
+        selectedItemImage->sprite = option->sprite;
+        selectedItemImage->GetNode().SetActive(true);
+    }
+    HideDropdown();
+    if (withNotify)
+        onSelected.Raise(*option);
+}
+
+int QuarlenDropdown::CurrentIndex() const {
+    return control->Value();
+}
+
+void QuarlenDropdown::ShowDropdown() {
+    control->Open();
+}
+
+void QuarlenDropdown::HideDropdown(bool forceHide) {
+    const Ref<Node> selected = Focus::Get().Selected();
+    control->Close();
+    if (forceHide && selected && selected->IsActiveInHierarchy())
+        Focus::Get().Select(selected);
+}
+
+void QuarlenDropdown::ShowHideDropdown() {
+    if (IsFocused())
+        HideDropdown();
+    else
+        ShowDropdown();
+}
+
+bool QuarlenDropdown::IsFocused() const {
+    return control->IsOpen();
+}
+
+void QuarlenDropdown::BackButtonAction(bool forceClose) {
+    LogInfo(" Focused item  close : {}", GetNode().name);
+    HideDropdown(forceClose);
+}
+
+void QuarlenDropdown::OnOpenChanged(bool open) {
+    if (open)
+        UI().SetFocusedUIItem(*this);
+    else
+        UI().RemoveFocusedUIItem(*this);
+}
+
+void QuarlenDropdown::OnItemBuilt(engine::Button& item, int index) {
+    if (options[index]->sprite)
+        PrependPicture(item.GetNode(), options[index]->sprite);
+}
+
+kit::Element kit::OptionDropdown() {
+    return Dropdown().With<QuarlenDropdown>([](QuarlenDropdown& dropdown) {
+        dropdown.control = dropdown.GetNode().GetComponent<engine::Dropdown>();
+        dropdown.selectedItemImage = PrependPicture(dropdown.GetNode(), {});
+        dropdown.selectedItemImage->GetNode().SetActive(false);
+    });
+}
+
+} // namespace game

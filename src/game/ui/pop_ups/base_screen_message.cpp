@@ -1,0 +1,15 @@
+#include "game/ui/pop_ups/base_screen_message.h"
+
+#include "engine/async/tween/tween.h"
+#include "engine/ui/ui_group.h"
+
+namespace game {
+
+Task<> BaseScreenMessage::Play() {
+    const Ref<UiGroup> group = GetNode().GetOrAddComponent<UiGroup>();
+    co_await TweenField(*group, group->alpha, 1, showAnimationDuration).SetDelay(startDelay);
+    co_await TweenField(*group, group->alpha, 0, hideAnimationDuration).SetDelay(hideDelay);
+    GetNode().Destroy();
+}
+
+} // namespace game

@@ -1,0 +1,81 @@
+#include "game/ui/theme/theme.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/font.h"
+
+namespace game::theme {
+namespace {
+
+constexpr float focusOutset = 6;
+constexpr float focusStroke = 3;
+
+std::shared_ptr<Font> FontAt(std::string_view address) {
+    return Assets::Find() ? Assets::Require<Font>(address) : nullptr;
+}
+
+ColorBlock Face(Color normal, Color lit, Color pressed) {
+    return {.normal = normal, .highlighted = lit, .pressed = pressed, .selected = lit, .disabled = normal};
+}
+
+ColorBlock Veil(Color color, float normal, float lit) {
+    return Face(color.WithAlpha(normal), color.WithAlpha(lit), color.WithAlpha((normal + lit) / 3));
+}
+
+} // namespace
+
+TextStyle StyleOf(Type type) {
+    const std::shared_ptr<Font> regular = FontAt("Fonts/Text");
+    const std::shared_ptr<Font> bold = FontAt("Fonts/TextBold");
+    switch (type) {
+    case Type::Caption: return {.font = regular, .boldFont = bold, .size = 24};
+    case Type::Body: return {.font = regular, .boldFont = bold, .size = 28, .lineSpacing = 1.35f};
+    case Type::Label: return {.font = bold, .size = 28, .minSize = 22, .wraps = false};
+    case Type::Heading: return {.font = bold, .size = 34, .minSize = 26, .wraps = false};
+    case Type::Title: return {.font = bold, .size = 46, .minSize = 32, .wraps = false};
+    case Type::Display: return {.font = bold, .size = 96, .minSize = 48, .lineSpacing = 1.05f, .wraps = false};
+    case Type::Logo: return {.font = FontAt("Fonts/Logo"), .size = 160, .minSize = 48, .wraps = false};
+    }
+    return {};
+}
+
+Sprite SpriteOf(Icon icon) {
+    return {Sprite::Glyph{icon == Icon::None ? nullptr : FontAt("Fonts/Icons"), static_cast<char32_t>(icon)}};
+}
+
+std::optional<Icon> IconNamed(std::string_view name) {
+    static const std::map<std::string_view, Icon> icons{
+        {"directions_car", Icon::DirectionsCar},
+        {"emoji_events", Icon::EmojiEvents},
+        {"favorite", Icon::Favorite},
+        {"garage", Icon::Garage},
+        {"gavel", Icon::Gavel},
+        {"place", Icon::LocationOn},
+        {"route", Icon::Route},
+        {"sell", Icon::Sell},
+        {"thumb_up", Icon::ThumbUp},
+        {"toll", Icon::Toll},
+    };
+    return icons.contains(name) ? std::optional(icons.at(name)) : std::nullopt;
+}
+
+Look LookOf(Emphasis emphasis) {
+    switch (emphasis) {
+    case Emphasis::Ordinary: return {Veil(colors::white, 0.1f, 0.19f), color::text};
+    case Emphasis::Primary: return {Face(color::accent, Color::Rgb(0xffcb5e), Color::Rgb(0xd39a26)), color::onAccent};
+    case Emphasis::Danger: return {Veil(color::danger, 0.16f, 0.28f), Color::Rgb(0xff958c)};
+    case Emphasis::Quiet: return {Veil(colors::white, 0, 0.1f), color::text};
+    case Emphasis::Card: return {Veil(colors::white, color::card.a, 0.13f), color::text};
+    case Emphasis::Chosen: return {Veil(color::accent, 0.18f, 0.27f), color::accent};
+    case Emphasis::Field: return {Veil(color::well, color::well.a, 0.8f), color::text};
+    case Emphasis::Overlay:
+        return {Face(color::panel.WithAlpha(0.7f), Color::Rgb(0x2b3040, 0.85f), color::accent.WithAlpha(0.7f)),
+                color::text};
+    }
+    return {};
+}
+
+Selectable::FocusFrame FocusFrameFor(float cornerRadius) {
+    return {Sprite::Outline(cornerRadius + focusOutset, focusStroke), color::focus, focusOutset};
+}
+
+} // namespace game::theme

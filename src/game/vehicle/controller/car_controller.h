@@ -1,0 +1,136 @@
+#pragma once
+
+#include "game/vehicle/controller/car_configs.h"
+#include "game/vehicle/controller/car_control.h"
+#include "game/vehicle/controller/vehicle_controller.h"
+
+namespace game {
+
+/// Turns the driver's controls into torque, braking and steering at the wheels: engine, turbo, nitro, gearbox and
+/// the driver's aids. Lights, sounds and instruments only read it.
+///
+/// After replacing `engine`, `gearbox` or `nitro`, call `InitEngine`, `AwakeTransmition` or `InitNitro`.
+class CarController : public VehicleController {
+public:
+    static constexpr int reverseGear = -1;
+    static constexpr int neutralGear = 0;
+
+    /// Cranks for `startEngineDellay`. Pressing a pedal does this by itself.
+    void StartEngine(bool stopsWhenIdle);
+    void StopEngine();
+    void InitEngine();
+    void InitNitro() { boostAmount = nitro.boostAmount; }
+    bool IsNitroPressureRelease() const { return engineLoad == 0 && inBoost; }
+    float MaxRPM() const { return engine.maxRPM; }
+    float MinRPM() const { return engine.minRPM; }
+
+    void AwakeTransmition();
+    void RefreshDriveWheels();
+    int CurrentGear() const { return currentGear; }
+    /// Counted from reverse, which is 0.
+    int CurrentGearIndex() const { return currentGear + 1; }
+    void SetCurrentGear(int gear);
+    // Both are ignored while a shift is under way.
+    void NextGear();
+    void PrevGear();
+    bool InChangeGear() const { return changeGearTimer > 0; }
+
+    bool InHandBrake() const { return IsControlled() && carControl->HandBrake(); }
+    float HorizontalControl() const { return IsControlled() ? carControl->Horizontal() : 0; }
+
+    void ResetVehicle() override;
+
+    // Settings
+    std::shared_ptr<const ICarControl> carControl;
+    bool blockControl = false;
+    EngineConfig engine;
+    GearboxConfig gearbox;
+    NitroConfig nitro;
+    SteerConfig steer;
+    bool startEngineInAwake = false;
+    float startEngineDellay = 0.5f; ///< seconds
+    float delayInSecondsToAutodisableEngine = 10;
+    bool isForcedNeutralGearbox = false;
+    Ref<Node> steerWheel; ///< in the cabin, if it has one that turns
+    float steerWheelMaxAngle = 0;
+
+    // As of the latest step
+    bool engineIsOn = false;
+    float engineRPM = 0;
+    float engineLoad = 0; ///< -1 to 1
+    bool inCutOff = false;
+    float currentAcceleration = 0;
+    float currentBrake = 0;
+    float currentTurbo = 0; ///< 0 to 1
+    float boostAmount = 0;  ///< seconds left
+    bool inBoost = false;
+    float currentSteerAngle = 0;
+    bool absIsActive = false;
+    std::vector<Ref<Wheel>> driveWheels;
+
+    Event<float> onStartEngineAction; ///< with the seconds of cranking
+    Event<> onStopEngineAction;
+    Event<> backFireAction;
+    Event<int> onChangeGearAction;
+    Event<bool> onBrakingStatusChanged;
+    Event<bool> onRearDriveStatusChanged;
+    Callback<bool> onSetEngineSoundActiveCallback;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void Update() override { Crank(); }
+
+    bool IsControlled() const { return carControl && !blockControl; }
+    void UpdateBrakes();
+    void RaiseStatusEvents();
+
+    void Crank();
+    void CheckSpeedToStopEngine();
+    void UpdateEngine();
+    void WaitForPedal();
+    void ReadPedals();
+    void UpdateTractionControl();
+    void UpdateCutOff();
+    void FollowWheels();
+    void UpdateTurbo();
+    void BoostUpdate();
+    void TryBackfire();
+
+    int TopGear() const { return static_cast<int>(allGearsRatio.size()) - 2; }
+    float Ratio(int gear) const { return allGearsRatio.at(gear + 1); }
+    void UpdateTransmission();
+    float DriveTorque() const;
+    void ApplyDriveTorque(float torque);
+    void ShiftAutomatically();
+    bool WantsLowerGear() const;
+
+    void UpdateSteering();
+    bool IsSteeringGrounded() const;
+    void HelpAngularVelocity();
+    void HelpBurnoutTurn();
+
+    std::optional<float> starterClock; ///< seconds, while cranking
+    std::optional<Task<>> idleWatch;
+    float idleSecondsLeft = 0;
+    float maxMotorTorque = 0; ///< for each driven wheel
+    float cutOffTimer = 0;
+    float tcsMultiplayer = 1;
+    float boostCooldownSeconds = 0;
+    bool isBoostCooldownActive = false;
+
+    int currentGear = neutralGear;
+    float changeGearTimer = 0;
+    std::vector<float> allGearsRatio{0, 0}; ///< reverse, neutral, then the forward gears; with the main ratio
+
+    std::vector<Ref<Wheel>> steeringWheels;
+    float prevSteerAngle = 0;
+    float steerWheelStartXAngle = 0;
+
+    bool lastIsBraking = false;
+    bool lastIsRearDrive = false;
+};
+
+} // namespace game

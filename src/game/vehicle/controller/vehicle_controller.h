@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/physics/contact_listeners.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/node.h"
+#include "game/prelude.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+namespace game {
+
+class Wheel;
+
+enum class EnumMeasurementSystem { KM, Mile };
+
+/// A body on wheels, beside its `Rigidbody`: how fast it goes, how far it slides, and what it hits.
+class VehicleController : public Component, public CollisionListener {
+public:
+    /// In km/h or mph; negative when rolling backwards.
+    float SpeedInHour() const;
+    /// 1 nose first, -1 tail first, 0 when hardly moving.
+    int VehicleDirection() const;
+    /// Whether a camera sees the body. The answer may be half a second old.
+    bool VehicleIsVisible();
+
+    /// Whether it is sliding along what it touches, and not just leaning on it.
+    bool IsScraping(const Collision& collision) const;
+
+    /// Stands it upright, at rest, a little above where it is.
+    virtual void ResetVehicle();
+
+    std::vector<Ref<Wheel>> wheels;
+    Ref<Node> com;                            ///< marks the centre of mass
+    std::vector<Ref<MeshRenderer>> baseViews; ///< what counts as the body; by default its largest mesh
+    EnumMeasurementSystem measurementSystem = EnumMeasurementSystem::KM;
+    bool isPlayerVehicle = false;
+
+    Ref<Rigidbody> rb;
+    Bounds bounds;  ///< in its own space
+    float size = 0; ///< the longest side of `bounds`
+
+    bool vehicleIsGrounded = false;
+    float currentSpeed = 0;  ///< m/s along its forward axis
+    float velocityAngle = 0; ///< of the slide; positive when it travels to the right of where it points
+    float prevVelocityAngle = 0;
+
+    Event<VehicleController&, const Collision&> collisionAction;
+    Event<VehicleController&, const Collision&> collisionStayAction;
+    Event<> beforeResetVehicleAction;
+    Event<> afterResetVehicleAction;
+
+protected:
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void OnCollisionEnter(const Collision& collision) override { collisionAction.Raise(*this, collision); }
+    void OnCollisionStay(const Collision& collision) override { collisionStayAction.Raise(*this, collision); }
+
+    void MeasureBody();
+    void AddDetectionBox();
+
+    std::optional<double> lastCheckVisibleTime;
+    bool isVisible = false;
+};
+
+} // namespace game

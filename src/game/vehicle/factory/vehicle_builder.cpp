@@ -1,0 +1,250 @@
+#include "game/vehicle/factory/vehicle_builder.h"
+
+#include "engine/assets/templates.h"
+#include "engine/base/log.h"
+#include "engine/render/lighting/reflection_probe.h"
+#include "game/core/layers.h"
+#include "game/core/profiles/profiles.h"
+#include "game/core/registry/db.h"
+#include "game/core/storage/settings_assistant.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/bed/bed_dance_controller.h"
+#include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/effects/vehicle_vfx.h"
+#include "game/vehicle/input/garage_vehicle_input.h"
+#include "game/vehicle/input/local_vehicle_input.h"
+#include "game/vehicle/lights/lights_factory.h"
+#include "game/vehicle/lights/vehicle_lights.h"
+#include "game/vehicle/presets/vehicle_gearbox_and_engine_configs_db.h"
+#include "game/vehicle/reset/vehicle_teleport_strategy.h"
+#include "game/vehicle/sound/car_sfx.h"
+#include "game/vehicle/sound/engine_sound_bridge.h"
+#include "game/vehicle/suspension/vehicle_suspension.h"
+
+namespace game {
+namespace {
+
+constexpr Vec3 reflectionProbePosition{0, 1.2f, 0};
+constexpr float reflectionProbeSize = 7; ///< metres; just the car
+
+// Slippery, so that a bumper that meets the road scrapes along it.
+const auto carBodyMaterial = std::make_shared<const PhysicsMaterial>(PhysicsMaterial{"CarBody", 0.05f, 0});
+
+template <class Bridge>
+Bridge& AddInput(CarSettings& vehicle) {
+    Bridge& bridge = vehicle.GetNode().AddComponent<Bridge>();
+    bridge.Init(*vehicle.controller, *vehicle.myVehicleController);
+    return bridge;
+}
+
+} // namespace
+
+VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlayer) {
+    vehicle->ApplyPhysicsMaterial(carBodyMaterial);
+    SetSuspension(isLocalPlayer);
+    SetCalculatedVehicleBounds();
+    SetCameraCenterPivotByVehicleBounds();
+    vehicle->isLocalPlayer = isLocalPlayer;
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::ApplyGenericTuningComposition() {
+    ApplyAdditionalLight();
+    Hub().RefreshNeonOnCar(*data);
+    Hub().rims.ApplyRimsAndTiresOrCustomRims();
+    Hub().InitSpinners();
+    Hub().suspensionTuner->ApplySuspensionAndWheelSettings();
+    ApplyPhysicParams();
+    ApplyGearboxAndEngineConfigs();
+    ApplyPainter();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::ApplyIntegratedTuningComposition() {
+    BodyPartsTuner& bodyParts = Hub().bodyPartsTuner;
+    bodyParts.InitSpecialTuning();
+    bodyParts.InitVisor();
+    bodyParts.InitCooler();
+    SetupBed();
+    bodyParts.InitInterior();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::ApplyUsersOnlyTuningComposition() {
+    ApplyPainter();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::CombineAccessories(bool combine) {
+    if (combine)
+        vehicle->CombineRims();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::DeactivateAllLights() {
+    vehicle->light->DeactivateAll();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::AddVehicleVFX() {
+    const WheelsSettingsData& wheels = data->tuning->wheelsSettingsData;
+    Instantiate<VehicleVFX>("VFX/VehicleVFX", vehicle->GetNode()).Init(wheels.rimsWidthBack, wheels.rimsWidthFront);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::AddRealtimeReflection(bool isLocalPlayer) {
+    if (!isLocalPlayer)
+        return *this;
+    auto& probe =
+        vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition).AddComponent<ReflectionProbe>();
+    probe.refresh = ReflectionProbe::Refresh::EveryFrame;
+    probe.size = Vec3(reflectionProbeSize);
+    probe.cullingMask = LayerMask::All().Without(layers::car).Without(layers::playerUI).Without(Layer::UI);
+    probe.SetEnabled(SettingsAssistant::QualityRealtimeReflections.Get() > 0);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::EnableLocalInputControls() {
+    vehicle->input = AddInput<LocalVehicleInput>(*vehicle);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::EnableRemoteInputControls(bool isLocalPlayer) {
+    if (isLocalPlayer)
+        return EnableLocalInputControls();
+    vehicle->input = AddInput<RemoteVehicleInput>(*vehicle);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::AddBaseVehicleInputControls() {
+    AddInput<BaseVehicleInput>(*vehicle);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::AddGarageVehicleInputControlls() {
+    AddInput<GarageVehicleInput>(*vehicle);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::DisableInputs() {
+    if (const Ref<LocalVehicleInput> input = vehicle->GetNode().GetComponent<LocalVehicleInput>())
+        input->SetEnabled(false);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::EnableBedControls(bool enabled) {
+    if (vehicle->HasBed())
+        vehicle->bedController->SetEnabled(enabled);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetSpawnPosition(Vec3 position, Quat rotation) {
+    vehicle->TeleportAt(position, rotation);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetCityResetStrategy() {
+    vehicle->teleportStrategy = std::make_shared<CityVehicleTeleportByWaypoints>();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetGarageResetStrategy(Vec3 resetPosition) {
+    vehicle->teleportStrategy = std::make_shared<GarageVehicleTeleport>(resetPosition);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetDefaultResetStrategy() {
+    vehicle->teleportStrategy = std::make_shared<DefaultVehicleTeleport>();
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetInterpolationStrategy(bool isLocalPlayer) {
+    if (!isLocalPlayer)
+        vehicle->carRigidbody->interpolate = true;
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::InitVehicleStatistics() {
+    vehicle->InitVehicleStatistics(data->vin);
+    return *this;
+}
+
+void VehicleBuilder::SetTuningCreator() {
+    if (!data->tuning->HasCreator())
+        data->tuning->creator = CurrentPlayerProvider::uid.ToString();
+}
+
+VehicleTuner& VehicleBuilder::Hub() const {
+    return *vehicle->vehicleTuner;
+}
+
+void VehicleBuilder::SetSuspension(bool isSuspensionControllable) {
+    auto& suspension = Instantiate<VehicleSuspension>(VehicleSuspension::address, vehicle->GetNode());
+    MyVehicleController& controller = *vehicle->GetNode().GetComponent<MyVehicleController>();
+    vehicle->InitSuspension(controller, suspension, isSuspensionControllable);
+    Hub().suspensionTuner.emplace(suspension, data->tuning, Hub().painter);
+    controller.InitWheels(suspension.wheels);
+}
+
+void VehicleBuilder::SetCalculatedVehicleBounds() {
+    vehicle->vehicleBound = {};
+    for (const Ref<MeshRenderer>& panel : Present({{vehicle->body, vehicle->body2, vehicle->body3}}))
+        vehicle->vehicleBound.Encapsulate(panel->WorldBounds());
+}
+
+void VehicleBuilder::SetCameraCenterPivotByVehicleBounds() {
+    vehicle->cameraTarget = vehicle->GetNode().AddChild("CameraTargetOnBounds");
+    vehicle->cameraTarget->SetPosition(vehicle->vehicleBound.Center());
+}
+
+void VehicleBuilder::ApplyAdditionalLight() {
+    std::vector<Ref<VehicleAdditionalLight>> lamps;
+    for (const auto& record : data->tuning->lightPoses) {
+        if (const auto lamp = LightsFactory::CreateAdditionalLight(*record, *vehicle->light->additionalLightsContent))
+            lamps.push_back(lamp);
+    }
+    vehicle->light->SetAdditionalLight(lamps);
+}
+
+void VehicleBuilder::ApplyPhysicParams() {
+    Hub().ChangeCenterOfMass(data->tuning->centerOfMassZLocalCoordinate);
+    Hub().ChangeWeight(data->tuning->carWeight);
+}
+
+void VehicleBuilder::ApplyGearboxAndEngineConfigs() {
+    const CarTuningData& build = *data->tuning;
+    const auto& presets = DB::Get<VehicleGearboxAndEngineConfigsDb>();
+    const auto& nitro = presets.GetNitroConfigByID(build.nitroPreset);
+    const auto& engine = presets.GetEngineConfigByID(build.enginePreset);
+    const auto& gearbox = presets.GetGearboxConfigByID(build.gearboxPreset);
+
+    Hub().SetNitroPreset(nitro.config);
+    Hub().SetEnginePreset(engine.config);
+    Hub().SetWheelDrive(build.wheelDrive);
+    Hub().SetGearboxPreset(gearbox.config);
+    AddVehicleSFX();
+    Hub().SetEngineSound(engine.engineSoundTemplate, engine.config.maxRPM);
+}
+
+void VehicleBuilder::AddVehicleSFX() {
+    auto& sfx = Instantiate<CarSFX>("SFX/VehicleSFX", vehicle->GetNode());
+    sfx.Init();
+    sfx.SetHorn(data->tuning->soundHorn);
+
+    auto& bridge = vehicle->GetNode().AddChild("EngineSound").AddComponent<EngineSoundBridge>();
+    Hub().engineSoundsComponent = bridge;
+    vehicle->myVehicleController->onSetEngineSoundActiveCallback =
+        Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
+}
+
+void VehicleBuilder::ApplyPainter() {
+    Hub().bodyPartsTuner.Repaint();
+    Hub().suspensionTuner->Repaint();
+}
+
+void VehicleBuilder::SetupBed() {
+    Hub().bodyPartsTuner.SetupBed(data->tuning->visualDetails.bed);
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#include "game/vehicle/presets/vehicle_gearbox_and_engine_configs_db.h"
+
+#include "engine/base/json/content.h"
+
+namespace game {
+namespace {
+
+template <class Preset>
+const Preset& FindPreset(const std::vector<Preset>& presets, std::string_view kind, std::string_view id) {
+    const auto found = std::ranges::find(presets, id, &Preset::id);
+    if (found == presets.end())
+        throw Error("There is no {} preset \"{}\"", kind, id);
+    return *found;
+}
+
+} // namespace
+
+const VehicleGearboxConfigScriptable&
+VehicleGearboxAndEngineConfigsDb::GetGearboxConfigByID(std::string_view id) const {
+    return FindPreset(gearboxesConfigs, "gearbox", id);
+}
+
+const VehicleEngineConfigScriptable& VehicleGearboxAndEngineConfigsDb::GetEngineConfigByID(std::string_view id) const {
+    return FindPreset(enginesConfigs, "engine", id);
+}
+
+const VehicleNitroConfigScriptable& VehicleGearboxAndEngineConfigsDb::GetNitroConfigByID(std::string_view id) const {
+    return FindPreset(nitroConfigs, "nitro", id);
+}
+
+VehicleGearboxAndEngineConfigsDb VehicleGearboxAndEngineConfigsDb::Load() {
+    return ReadContent<VehicleGearboxAndEngineConfigsDb>("vehicle/presets.json");
+}
+
+void VehicleGearboxAndEngineConfigsDb::Describe(Fields& fields) {
+    fields("gearboxesConfigs", gearboxesConfigs);
+    fields("enginesConfigs", enginesConfigs);
+    fields("nitroConfigs", nitroConfigs);
+    fields("wheelDriveConfigs", wheelDriveConfigs);
+}
+
+} // namespace game

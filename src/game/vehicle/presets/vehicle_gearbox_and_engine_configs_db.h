@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/audio/motor/motor_synthesiser.h"
+#include "game/vehicle/controller/car_configs.h"
+
+namespace game {
+
+template <class Config>
+struct VehicleConfigWithID {
+    std::string id; ///< what a build stores
+    Config config;
+
+    /// Each car works on a copy of its own.
+    Config GetCopyConfig() const { return config; }
+
+    void Describe(Fields& fields) {
+        fields.Required("id", id);
+        fields("config", config);
+    }
+};
+
+struct VehicleEngineConfigScriptable : VehicleConfigWithID<EngineConfig> {
+    MotorTone engineSoundTemplate;
+
+    void Describe(Fields& fields) {
+        VehicleConfigWithID::Describe(fields);
+        fields("sound", engineSoundTemplate);
+    }
+};
+
+using VehicleGearboxConfigScriptable = VehicleConfigWithID<GearboxConfig>;
+using VehicleNitroConfigScriptable = VehicleConfigWithID<NitroConfig>;
+
+/// The engines, gearboxes and nitro kits that a build can name, in the order in which they are offered.
+struct VehicleGearboxAndEngineConfigsDb {
+    static constexpr char defaultID[] = "default";
+
+    std::vector<VehicleGearboxConfigScriptable> gearboxesConfigs;
+    std::vector<VehicleEngineConfigScriptable> enginesConfigs;
+    std::vector<VehicleNitroConfigScriptable> nitroConfigs;
+    std::vector<std::string> wheelDriveConfigs; ///< only ids
+
+    // An unknown id is an error.
+    const VehicleGearboxConfigScriptable& GetGearboxConfigByID(std::string_view id) const;
+    const VehicleEngineConfigScriptable& GetEngineConfigByID(std::string_view id) const;
+    const VehicleNitroConfigScriptable& GetNitroConfigByID(std::string_view id) const;
+
+    static VehicleGearboxAndEngineConfigsDb Load();
+    void Describe(Fields& fields);
+};
+
+} // namespace game

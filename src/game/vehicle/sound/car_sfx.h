@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/vehicle/sound/vehicle_sfx.h"
+
+namespace game {
+
+class CarController;
+
+/// Adds the sounds around an engine: starter, backfire, turbo, nitro and wind. The engine itself is
+/// `EngineSoundBridge`'s.
+class CarSFX : public VehicleSFX {
+public:
+    void Init() override;
+
+private:
+    void Update() override;
+
+    void UpdateTurbo();
+
+    Ref<CarController> car;
+    Ref<AudioSource> startAndStopEngineSource;
+    Ref<AudioSource> turboSource;
+    Ref<AudioSource> boostSource;
+    Ref<AudioSource> speedWindSource;
+    double lastBlowOffTime = -1;
+};
+
+} // namespace game

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/physics/wheel_collider.h"
+#include "game/vehicle/ground/ground_config.h"
+#include "game/vehicle/records/axes.h"
+#include "game/vehicle/wheels/wheel_tuning.h"
+
+namespace game {
+
+class VehicleController;
+
+/// One wheel of a car, beside its `WheelCollider`. In each step it reads the ground and sets grip, brake and
+/// anti-roll; in each frame it works out the pose of what is seen, which a subclass applies.
+class Wheel : public Component {
+public:
+    /// Runs when it is first enabled; later calls do nothing.
+    virtual void Init();
+
+    float RPM() const { return wheelCollider->Rpm(); }
+    bool IsGrounded() const { return wheelCollider->IsGrounded(); }
+    bool IsSteeringWheel() const { return !Approximately(steerPercent, 0); }
+    float Radius() const { return wheelCollider->radius; }
+    float CurrentMaxSlip() const { return std::max(currentForwardSlip, currentSidewaysSlip); }
+    bool HasForwardSlip() const { return currentForwardSlip > wheelCollider->forwardFriction.asymptoteSlip; }
+    bool HasSideSlip() const { return currentSidewaysSlip > wheelCollider->sidewaysFriction.asymptoteSlip; }
+    float GetSuspensionTargetPosition() const { return wheelCollider->suspensionSpring.targetPosition; }
+    Vec3 GetWheelColliderWorldPostion() const { return wheelCollider->WorldPose().position; }
+    /// Metres from the tyre straight down to the ground, if there is any.
+    std::optional<float> Clearance() const;
+    /// Degrees that it spins in this frame.
+    float GetCurrentRotationRPMAngle() const;
+
+    /// Only a driven wheel takes it, unless forced.
+    void SetMotorTorque(float torque, bool force = false);
+    void SetSteerAngle(float angle);
+    void SetHandBrake(bool on) { currentBrakeTorque = on && handBrakeWheel ? maxBrakeTorque : 0; }
+    void SetBrakeTorque(float fraction) { currentBrakeTorque = maxBrakeTorque * fraction; }
+    void SetCamber(float angle);
+    void SetWheelColliderRadius(float radius);
+    virtual void SetWheelbase(float /*width*/, WheelSide) {}
+
+    // Settings
+    AxisPosition axisPosition = AxisPosition::NONE;
+    WheelSide side = WheelSide::NONE;
+    float steerPercent = 0; ///< its share of the steering angle, -1 to 1
+    bool driveWheel = false;
+    bool handBrakeWheel = false;
+    float maxBrakeTorque = 0; ///< N m
+    float brakeSpeed = 2;     ///< the rate, a second, at which the brake takes hold
+    float antiRollBar = 0;    ///< 0 to 1
+    Ref<Wheel> antiRollWheel; ///< the other one on its axle
+    bool stopEmitFX = false;
+
+    // What is seen
+    Ref<Node> wheelView; ///< carries the rim and the tyre; mirrored on the left
+    Ref<Node> wheelHub;
+    Ref<Node> suspensionBrake;
+    float camber = 0;
+    float maxSuspensionWheelAngle = 0; ///< how much it leans over its travel
+    bool dependentSuspension = false;  ///< it leans with the other wheel, as on a beam axle
+    std::optional<WheelTuning> tuning; ///< once initialised
+
+    // As of the latest step. A normalised slip is 1 where the tyre grips best.
+    Ref<WheelCollider> wheelCollider;
+    Vec3 position;
+    WheelHit hit; ///< the latest that there was
+    std::shared_ptr<const GroundConfig> currentGroundConfig;
+    float currentForwardSlip = 0;
+    float currentSidewaysSlip = 0;
+    float forwardSlipNormalized = 0;
+    float sidewaysSlipNormalized = 0;
+    float slipNormalized = 0;
+    float suspensionPos = 0; ///< 0 is fully extended and 1 fully compressed
+    float suspensionPosDiff = 0;
+    float wheelTemperature = 0; ///< 0 to 1
+
+    // As of the latest frame in which the car was seen
+    Quat hubAngle;                   ///< lean, steering and camber
+    float maxReachedWheelHeight = 0; ///< the greatest clearance since a reader last cleared it
+
+    Event<float> onCamberChanged;
+
+protected:
+    virtual void OnFixedUpdate() {}
+    virtual void FixedUpdatePositionCalculations() {}
+    virtual void LateUpdatePositionCalculations() {}
+    virtual void SetPositionsToWheelViewAndWheelHub() {}
+    virtual void OnRadiusChangerInit() {}
+
+    void UpdateWheelCollidersPos() { position = GetWheelColliderWorldPostion(); }
+    void UpdateGroundHits();
+    /// The camber as an angle about the car's forward axis.
+    float SidedCamber() const { return side == WheelSide::LEFT ? -camber : camber; }
+
+    bool isInitialized = false;
+    Vec3 localPosition; ///< of its centre, in the collider's space
+    float currentRotateAngle = 0;
+
+private:
+    void OnEnable() override { Init(); }
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    void ReadContact(const WheelHit& contact);
+    void ForgetSlip();
+    void UpdateStiffness();
+    void UpdateBrake();
+    void ApplyAntiRoll();
+    float LeanAngle() const;
+
+    Ref<VehicleController> vehicle;
+    float currentBrakeTorque = 0;
+};
+
+} // namespace game

@@ -1,0 +1,90 @@
+#include "driver/driver.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene_tree.h"
+#include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/wheels/wheel.h"
+
+namespace driver {
+namespace {
+
+using game::CarSettings;
+
+Ref<CarSettings> PlayersCar() {
+    Ref<CarSettings> onShow;
+    for (const Ref<CarSettings>& car : SceneTree::Get().FindAll<CarSettings>()) {
+        if (!car->isLocalPlayer)
+            continue;
+        if (car->myVehicleController->isPlayerVehicle)
+            return car;
+        onShow = car;
+    }
+    return onShow;
+}
+
+Json Triple(Vec3 vector) {
+    return Json::Array{vector.x, vector.y, vector.z};
+}
+
+Json Figures(const CarSettings& car) {
+    const game::MyVehicleController& controller = *car.myVehicleController;
+    Json::Array wheels;
+    for (const Ref<game::Wheel>& wheel : controller.wheels)
+        wheels.emplace_back(Json::Members{
+            {"target", wheel->GetSuspensionTargetPosition()},
+            {"grounded", wheel->IsGrounded()},
+            {"clearance", wheel->Clearance().value_or(0)},
+        });
+    return Json::Members{
+        {"position", Triple(car.GetNode().Position())},
+        {"rotation", Triple(car.GetNode().EulerAngles())},
+        {"speed", controller.SpeedInHour()},
+        {"gear", controller.CurrentGear()},
+        {"rpm", controller.engineRPM},
+        {"engineOn", controller.engineIsOn},
+        {"wheels", wheels},
+    };
+}
+
+/// By a path such as "wheels.0.clearance". A flag counts as 0 or 1.
+double Figure(Json figures, const std::string& path) {
+    std::istringstream steps(path);
+    for (std::string step; std::getline(steps, step, '.');)
+        figures = Json(figures.IsArray() ? figures.AsArray().at(std::stoul(step)) : figures.At(step));
+    if (!figures.IsBool() && !figures.IsNumber())
+        throw Error("a car has no figure {}", path);
+    return figures.IsBool() ? figures.AsBool() : figures.AsNumber();
+}
+
+bool Holds(double value, const std::string& relation, double bound) {
+    if (relation != "<" && relation != ">" && relation != "=")
+        throw Error("{} is none of <, > and =", relation);
+    return relation == "<" ? value < bound : relation == ">" ? value > bound : std::abs(value - bound) < 1e-4;
+}
+
+void PrintCar(Driver&, const Line&) {
+    const Ref<CarSettings> car = PlayersCar();
+    if (!car)
+        throw Error("the player has no car here");
+    fmt::print("{}\n", Figures(*car).Dump());
+}
+
+void ExpectCar(Driver& driver, const Line& line) {
+    driver.WaitOut([&]() -> std::optional<std::string> {
+        const Ref<CarSettings> car = PlayersCar();
+        if (!car)
+            return "the player has no car here";
+        const double value = Figure(Figures(*car), line[0].text);
+        if (Holds(value, line[1].text, line.Number(2)))
+            return {};
+        return fmt::format("it is {}", value);
+    });
+}
+
+const Command commands[] = {
+    {"print car", &PrintCar},
+    {"expect-car", &ExpectCar},
+};
+
+} // namespace
+} // namespace driver

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "driver/devices.h"
+#include "engine/base/json/json.h"
+#include "engine/base/log.h"
+#include "engine/base/system/files.h"
+
+#include <mutex>
+
+namespace driver {
+
+/// One line of a script, split into words. A word in double quotes may hold blanks.
+struct Line {
+    struct Word {
+        std::string text;
+        bool quoted = false;
+    };
+
+    static Line Parse(std::string_view text);
+
+    /// These count from the word after the command. One that is missing or malformed is an error.
+    const Word& operator[](size_t index) const;
+    float Number(size_t index) const;
+    bool Has(size_t index) const { return index < arguments.size(); }
+
+    std::string command;
+    std::vector<Word> arguments;
+};
+
+/// Plays scripts on the running application, and keeps its time.
+class Driver {
+public:
+    /// Game seconds that a line waits for what it needs.
+    static constexpr double patience = 20;
+
+    /// Throws an `Error` that names the line which failed.
+    void Play(const Path& script);
+    /// Throws for the first logged error that no line allowed.
+    void CheckLog();
+
+    /// Each frame first waits for the requests and loads that are under way.
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    /// Runs frames until `obstacle` gives nothing. What it gives after `patience` becomes the error.
+    void WaitOut(const std::function<std::optional<std::string>()>& obstacle);
+
+    void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+    /// The figures of the frames since the last call.
+    Json TakeFrameReport();
+
+    Devices devices;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct FrameTally {
+        int frames = 0;
+        double logicSeconds = 0;
+        double worstLogicSeconds = 0;
+        Clock::time_point since = Clock::now();
+    };
+
+    void Hear(LogLevel level, std::string_view message);
+
+    FrameTally tally;
+    std::vector<std::string> allowedErrors;
+
+    std::mutex mutex; ///< guards the two below
+    std::string place;
+    std::vector<std::string> loggedErrors;
+    LogListener listener{[this](LogLevel level, std::string_view message) { Hear(level, message); }};
+};
+
+/// Adds a line to the script language. It stands at file scope, beside its function:
+///
+///     const Command wait("wait", [](Driver& driver, const Line& line) { driver.RunSeconds(line.Number(0)); });
+///
+/// A name may be two words, as in "print car". The function fails by throwing.
+class Command {
+public:
+    using Run = void (*)(Driver&, const Line&);
+
+    Command(std::string name, Run run);
+
+    static void Execute(Driver& driver, Line line);
+};
+
+} // namespace driver
