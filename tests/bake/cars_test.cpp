@@ -31,7 +31,7 @@ TEST(Cars, ADealerRecordJoinsTheSharedBuildWithTheCarsOwn) {
 
     EXPECT_EQ(record.At("shopCarData").At("goldCost"), car.price.At("gold"));
     EXPECT_EQ(build.At("suspensionSettingsData").At("wbLengthBack"), Json(-car.shape.wheelbase / 2));
-    EXPECT_EQ(build.At("suspensionSettingsData").At("suspDistF"), shared.At("suspensionSettingsData").At("suspDistF"));
+    EXPECT_EQ(build.At("suspensionSettingsData").At("steerAng"), shared.At("suspensionSettingsData").At("steerAng"));
     ASSERT_EQ(build.At("paintParams").AsArray().size(), shared.At("paintParams").AsArray().size());
     const Json& bodyPaint = build.At("paintParams").AsArray().front();
     EXPECT_NE(bodyPaint.At("color"), shared.At("paintParams").AsArray().front().At("color"));
