@@ -9,6 +9,9 @@ namespace bake {
 namespace {
 
 constexpr LevelOfDetail levels[] = {{9, 0.003f}, {18, 0.009f}, {45, 0.025f}};
+constexpr LevelOfDetail panelLevels[] = {{9, 0.0015f, 0.001f}, {18, 0.006f, 0.005f}, {45, 0.02f, 0.015f}};
+/// For thin layers on the paint, such as a cloth roof or the back of a grille.
+constexpr LevelOfDetail layerLevels[] = {{9, 0.0015f}, {18, 0.003f}, {45, 0.012f}};
 
 struct LightGroup {
     std::string_view name;
@@ -84,8 +87,6 @@ public:
             AddPopUps(*bodywork.popUps);
         if (bodywork.bed)
             AddBed(*bodywork.bed);
-        AddCoarserLevels(root, levels);
-
         AddAnchors();
         AddLights();
         AddPlate("plate front", car.shape.nose);
@@ -112,7 +113,10 @@ private:
     ModelNode& AddMesh(ModelNode& parent, std::string name, Finish finish, const MeshData& mesh) {
         const bool hasPicture = !palette.Of(finish).texture.empty();
         ModelNode& part = parent.AddPart(std::move(name), hasPicture ? mesh : MappedForPaint(mesh), palette.Of(finish));
-        part.castsShadow = finish == Finish::Paint || finish == Finish::SecondPaint;
+        const bool isPanel = finish == Finish::Paint || finish == Finish::SecondPaint;
+        const bool isLayer = finish == Finish::Badge || (finish == Finish::Dull && &parent != &root);
+        part.castsShadow = isPanel;
+        AddCoarserLevels(part, isPanel ? panelLevels : isLayer ? layerLevels : levels);
         return part;
     }
 

@@ -53,7 +53,8 @@ MeshData FlatLens(const Glow& glow) {
     const Bounds extent = glow.lens.ComputeBounds();
     Polyline edge;
     for (const Vec2 point : Ellipse(Vec2(extent.Extents()) * 1.1f, 8))
-        edge.emplace_back(Vec2(extent.Center()) + point, glow.centre.z - Sign(glow.centre.z) * 0.005f);
+        edge.emplace_back(Vec2(extent.Center()) + point,
+                          (glow.centre.z > 0 ? extent.max.z : extent.min.z) + Sign(glow.centre.z) * 0.02f);
     MeshData lens = glow.centre.z > 0 ? Fill(edge) : Flipped(Fill(edge));
     lens.colors.assign(lens.positions.size(), glow.lens.colors.front());
     return lens;

@@ -83,7 +83,7 @@ void AddCoarserLevels(ModelNode& node, std::span<const LevelOfDetail> levels) {
     for (const LevelOfDetail& level : levels) {
         if (triangles == 0)
             break;
-        MeshData coarse = Simplified(*node.mesh, level.error);
+        MeshData coarse = Inflated(Simplified(*node.mesh, level.error), -level.sink);
         if (coarse.TriangleCount() > triangles * worthwhileShare)
             continue;
         triangles = coarse.TriangleCount();

@@ -12,6 +12,7 @@ MeshData Simplified(const MeshData& mesh, float error);
 struct LevelOfDetail {
     float distance; ///< metres from the camera
     float error;    ///< metres
+    float sink = 0; ///< metres by which it shrinks, to stay below what lies on it
 };
 
 /// Gives every mesh of a subtree these levels, nearest first, but for those that would save little.

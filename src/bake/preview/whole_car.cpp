@@ -8,6 +8,8 @@
 namespace bake {
 namespace {
 
+constexpr float fullLift = 0.35f; ///< metres; a build only says how much it adds to the rig's travel
+
 void Repaint(ModelNode& node, const Palette& palette) {
     if (const Json* slot = node.extras.Find("slot"))
         node.material = palette.OfSlot(slot->AsText());
@@ -95,8 +97,8 @@ ModelData AssembleCar(const Path& bakedFolder, std::string_view address, const S
 
     const Vec3 front(workshop.Setting("wbFront"), tireRadius, workshop.Setting("wbLengthFront"));
     const Vec3 rear(workshop.Setting("wbBack"), tireRadius, workshop.Setting("wbLengthBack"));
-    const float frontDrop = stance.front * workshop.Setting("suspDistF");
-    const float rearDrop = stance.rear * workshop.Setting("suspDistB");
+    const float frontDrop = stance.front * fullLift;
+    const float rearDrop = stance.rear * fullLift;
     workshop.AddAxle(car, links.At("front"), front, frontDrop);
     workshop.AddAxle(car, links.At("rear"), rear, rearDrop);
 

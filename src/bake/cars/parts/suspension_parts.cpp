@@ -1,9 +1,12 @@
 #include "bake/cars/parts/suspension_parts.h"
 
+#include "bake/mesh/coarser.h"
+
 namespace bake {
 namespace {
 
-constexpr float thinPartsVanish = 25; ///< metres
+constexpr LevelOfDetail levels[] = {{16, 0.016f}};
+constexpr float thinPartsVanish = 60; ///< metres
 
 MeshData AlongZ(const Outline& profile, int sides) {
     return Turned(Lathe(profile, sides, 50), {90, 0, 0});
@@ -34,6 +37,7 @@ std::map<std::string, ModelData> MakeSuspensionParts(const Palette& palette) {
         parts[part].root.name = part;
         ModelNode& node = palette.AddPainted(parts[part].root, name, mesh, slot);
         node.castsShadow = false;
+        AddCoarserLevels(node, levels);
         node.AddCoarser(thinPartsVanish, part == "Axle" ? mesh : MeshData());
     };
     add("UpperArm", "arm", Wishbone(0.12f), "SUSPENSION_ARMS");

@@ -7,8 +7,8 @@ namespace bake {
 namespace {
 
 constexpr float rimRadius = 0.217f;
-constexpr int nearSides = 32;
-constexpr int farSides = 14;
+constexpr int nearSides = 36;
+constexpr int farSides = 16;
 constexpr float farDistance = 16;
 
 MeshData Turn(const Outline& profile, int sides, float crease = 55) {
@@ -25,8 +25,7 @@ MeshData Barrel() {
                  {0.206f, 0.085f},
                  {0.196f, 0.06f},
                  {0.19f, 0.01f},
-                 {0.17f, -0.01f},
-                 {0.17f, -0.06f},
+                 {0.168f, -0.012f},
                  {rimRadius + 0.003f, -0.075f}},
                 nearSides);
 }
@@ -59,8 +58,10 @@ MeshData KnockOff(int wings) {
 std::pair<MeshData, MeshData> Face(const RimDesign& design) {
     switch (design.style) {
     case RimStyle::Wire: {
-        const MeshData dish = Turn({{0.172f, -0.012f}, {0.075f, 0.0f}, {0.06f, 0.035f}, {0.046f, 0.07f}}, 16);
-        return {WireSpokes(design), Merged({KnockOff(design.wings), dish})};
+        // Dark behind the spokes, so that each one shows.
+        const MeshData drum = Tinted(Turn({{0.176f, -0.012f}, {0.07f, 0}}, 16), Color::Rgb(0x505050));
+        const MeshData hub = Turn({{0.08f, -0.002f}, {0.06f, 0.035f}, {0.046f, 0.07f}}, 12);
+        return {Merged({WireSpokes(design), drum}), Merged({KnockOff(design.wings), hub})};
     }
     case RimStyle::Mag: {
         const auto taper = [](float along) { return Vec2(Lerp(1, 0.62f, along), 1); };
@@ -84,6 +85,19 @@ std::pair<MeshData, MeshData> Face(const RimDesign& design) {
     return {Turn({{0.05f, -0.03f}, {0.05f, 0.02f}, {0, 0.026f}}, 12), {}};
 }
 
+/// From afar thin spokes would only shimmer, so a few broad ones stand in for them.
+MeshData DistantRim(const RimDesign& design) {
+    constexpr int mostSpokes = 20;
+    const MeshData lip = Turn({{rimRadius + 0.006f, 0.085f}, {0.185f, 0.02f}}, farSides);
+    const MeshData dish = Turn({{0.185f, 0.02f}, {0, 0.06f}}, farSides);
+    if (design.spokes == 0)
+        return Merged({lip, dish});
+    const int spokes = std::min(design.spokes, mostSpokes);
+    const float halfAngle = 80.0f / spokes;
+    const MeshData spoke = Fill({{0.07f, 0, 0}, OnWheel(-halfAngle, 0.19f, 0.03f), OnWheel(halfAngle, 0.19f, 0.03f)});
+    return Merged({lip, Tinted(dish, Color::Rgb(0x707070)), Radial(spoke, spokes, axis::right)});
+}
+
 } // namespace
 
 void RimDesign::Describe(Fields& fields) {
@@ -104,8 +118,7 @@ ModelData MakeRim(const RimDesign& design, const Palette& palette) {
     if (centre.IsEmpty())
         return model;
 
-    // From afar spokes would only shimmer, so a cone stands in for them.
-    rim.AddCoarser(farDistance, Turn({{rimRadius + 0.004f, 0.085f}, {0.185f, 0.02f}, {0, 0.07f}}, farSides));
+    rim.AddCoarser(farDistance, DistantRim(design));
     ModelNode& alternate = palette.AddPainted(rotator, "rimAltMesh", centre, "RIMS_ALT");
     alternate.castsShadow = false;
     alternate.AddCoarser(farDistance, Turn({{0.065f, 0.045f}, {0, 0.11f}}, 8));
@@ -113,10 +126,11 @@ ModelData MakeRim(const RimDesign& design, const Palette& palette) {
 }
 
 ModelData MakeTire(const TireDesign& design, const Palette& palette) {
-    const Curve wall = Curve::Smooth({{rimRadius, 0.074f}, {0.258f, 0.0875f}, {0.295f, 0.078f}});
+    constexpr float widest = 0.255f;
+    const Curve wall = Curve::Linear({{rimRadius, 0.074f}, {widest, 0.0875f}, {0.293f, 0.079f}});
     const auto onWall = [&](float radius, float lift = 0) { return Vec2(radius, wall.Evaluate(radius) + lift); };
     const Outline profile{{rimRadius, -0.074f}, {0.265f, -0.0875f}, {tireRadius, -0.06f}, {tireRadius, 0.055f},
-                          onWall(0.293f),       onWall(0.258f),     onWall(rimRadius)};
+                          onWall(0.293f),       onWall(widest),     onWall(rimRadius)};
 
     ModelData model{{.name = "tire"}};
     const MaterialData rubber{.name = "rubber", .color = Color::Rgb(0x202022), .smoothness = 0.35f};
@@ -129,7 +143,7 @@ ModelData MakeTire(const TireDesign& design, const Palette& palette) {
     const float inner = design.whitewall.x;
     const float outer = design.whitewall.y;
     if (outer > inner) {
-        const Outline band{onWall(outer, 0.002f), onWall((inner + outer) / 2, 0.002f), onWall(inner, 0.002f)};
+        const Outline band{onWall(outer, 0.002f), onWall(Clamp(widest, inner, outer), 0.002f), onWall(inner, 0.002f)};
         ModelNode& whitewall =
             palette.AddPainted(model.root, "tireMeshForPaint", Turn(band, nearSides), "TIRE_WHITE_WALL");
         whitewall.castsShadow = false;

@@ -161,7 +161,7 @@ Surfaces Cabin::Fixed() const {
     fixed.Add(Finish::Chrome, Cylinder(header, header + Vec3(0, -0.06f, -0.03f), 0.006f, 4));
     fixed.Add(Finish::Chrome, RoundedBox(header + Vec3(0, -0.075f, -0.035f), {0.2f, 0.05f, 0.016f}, 0.008f, 1));
     if (shape.IsConvertible()) {
-        fixed.AddPair(Finish::Glass, Flipped(Wall(Windscreen)));
+        fixed.AddPair(Finish::Glass, Flipped(Inflated(Wall(Windscreen), -0.005f)));
         fixed.AddPair(Finish::Chrome, Merged({Wall(FrontPillar), Flipped(Inflated(Wall(FrontPillar), -0.01f))}));
         fixed.AddPair(Finish::Chrome, Tube(Line(Windscreen, FrontPillar, 1), frameRadius * 1.6f, 6));
     }

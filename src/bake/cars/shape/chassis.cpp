@@ -6,7 +6,7 @@ namespace {
 constexpr float wellHeight = 0.665f;
 constexpr float railX = 0.45f;
 constexpr Color frameColor = Color::Rgb(0x242428);
-constexpr Color engineColor = Color::Rgb(0xc8481c);
+constexpr Color engineColor = Color::Rgb(0x963414);
 
 /// As (z, y), from the tail.
 Outline FloorLine(const CarShape& shape) {

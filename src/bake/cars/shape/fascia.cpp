@@ -160,7 +160,8 @@ Surfaces MakeBumper(const Skin& skin, const EndShape& end) {
         parts.AddPair(Finish::Chrome, Moved(Scaled(std::move(mesh), {1, 1, end.Direction()}), place));
     };
     for (const float x : bumper.guards)
-        mount(RoundedBox({0, 0.015f, 0}, {0.05f, bumper.height + 0.09f, 0.1f}, 0.024f), x);
+        mount(Scaled(RoundedBox({0, 0.004f, 0}, {0.056f, bumper.height / 2.5f + 0.045f, 0.1f}, 0.027f), {1, 2.2f, 1}),
+              x);
     const Outline bullet{{0.06f, -0.14f}, {0.075f, -0.02f}, {0.068f, 0.04f},
                          {0.048f, 0.1f},  {0.02f, 0.145f},  {0, 0.155f}};
     for (const float x : bumper.bullets)

@@ -107,7 +107,7 @@ Outline Skin::ArchOutline(const EndShape& end) const {
 Polyline Skin::FinCrest() const {
     Polyline crest;
     for (const float along : Alongs(shape.nose.z - shape.tail.z))
-        if (const Vec3 point = Shell(1.6f, along); shape.body.fin.Evaluate(point.z) > 0.06f)
+        if (const Vec3 point = Shell(1.6f, along); shape.body.fin.Evaluate(point.z) > 0.035f)
             crest.push_back(Sculpt(point));
     return crest;
 }

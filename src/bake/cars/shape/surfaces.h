@@ -24,7 +24,7 @@ enum class Finish {
 namespace tints {
 inline constexpr Color gap = Color::Rgb(0x08080a);
 inline constexpr Color rubber = Color::Rgb(0x1a1a1c);
-inline constexpr Color underseal = Color::Rgb(0x38383c);
+inline constexpr Color underseal = Color::Rgb(0x2c2c30);
 } // namespace tints
 
 /// Some part of a car, sorted by what it is made of.

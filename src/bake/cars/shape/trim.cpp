@@ -3,11 +3,32 @@
 namespace bake {
 namespace {
 
-constexpr float shutLineWidth = 0.007f;
+constexpr float shutLineWidth = 0.006f;
 constexpr float hair = 0.0015f; ///< metres by which flat things clear the paint
 
+/// Keeps only the points that a line needs to stay on the body: few on a flat panel, and one on every crease.
+Outline Thinned(const Skin& skin, View view, const Outline& line) {
+    Polyline onBody;
+    for (const Vec2 point : line)
+        onBody.push_back(skin.Project(view, point).point);
+
+    Outline kept{line.front()};
+    for (size_t from = 0, to = 2; to < line.size(); ++to) {
+        const auto strays = [&](Vec3 point) {
+            const float along = NearestFractionOnSegment(onBody[from], onBody[to], point);
+            return glm::distance(point, Lerp(onBody[from], onBody[to], along)) > hair / 2;
+        };
+        if (std::any_of(&onBody[from], &onBody[to], strays)) {
+            from = to - 1;
+            kept.push_back(line[from]);
+        }
+    }
+    kept.push_back(line.back());
+    return kept;
+}
+
 MeshData ShutLine(const Skin& skin, View view, const Outline& corners, float rounding = 0.06f) {
-    const Outline line = Subdivided(RoundCorners(corners, rounding, 3), 0.06f);
+    const Outline line = Thinned(skin, view, Subdivided(RoundCorners(corners, rounding, 3), 0.004f));
     return Tinted(LayAlong(skin, view, line, {{shutLineWidth / 2, hair}, {-shutLineWidth / 2, hair}}), tints::gap);
 }
 
@@ -17,14 +38,13 @@ void AddDoors(const Skin& skin, Surfaces& trim) {
         const float front = body.doors[door];
         const float rear = body.doors[door + 1];
         const float bottom = body.sill.Evaluate(front) + 0.075f;
-        const auto top = [&](float z) { return Vec2(z, body.shoulder.Evaluate(z) - 0.012f); };
-        const auto under = [&](float z) { return top(z) - Vec2(0, 0.04f); };
+        const auto top = [&](float z) {
+            return Vec2(z, skin.Project(View::Top, {skin.shape.cabin.base.halfWidth, z}).point.y - 0.001f);
+        };
         trim.AddPair(Finish::Dull,
-                     ShutLine(skin, View::Side, {under(front), {front, bottom}, {rear, bottom}, under(rear)}));
-        for (const float z : {front, rear})
-            trim.AddPair(Finish::Dull, ShutLine(skin, View::Side, Subdivided(Outline{under(z), top(z)}, 0.01f), 0));
+                     ShutLine(skin, View::Side, {top(front), {front, bottom}, {rear, bottom}, top(rear)}));
 
-        const Vec3 grip = skin.Project(View::Side, top(rear + 0.1f) - Vec2(0, 0.085f)).point;
+        const Vec3 grip = skin.Project(View::Side, {rear + 0.1f, body.shoulder.Evaluate(rear) - 0.085f}).point;
         const Polyline handle{grip, grip + Vec3(0.028f, 0, 0.01f), grip + Vec3(0.028f, 0, 0.14f),
                               grip + Vec3(0, 0, 0.16f)};
         trim.AddPair(Finish::Chrome, Tube(RoundCorners(handle, 0.02f, 2), 0.009f, 6));
@@ -120,8 +140,9 @@ Surfaces MakeTrim(const Skin& skin) {
     trim.Add(Finish::Chrome, MakeStrips(skin, shape.trim));
     for (const Strip& seam : shape.seams)
         trim.AddPair(Finish::Dull, ShutLine(skin, seam.view, seam.points, 0.03f));
+    const auto taper = [](float along) { return Vec2(Lerp(0.2f, 1, (1 - along) * 3)); };
     if (const Polyline crest = skin.FinCrest(); crest.size() > 1)
-        trim.AddPair(Finish::Chrome, Tube(crest, 0.012f, 6));
+        trim.AddPair(Finish::Chrome, Sweep(Circle(0.012f, 6), crest, {.size = taper, .crease = 75}));
     return trim;
 }
 
