@@ -22,7 +22,7 @@ TEST_F(SmallControls, TheWalkerBacksUpWhenBothKeysAreHeldAndAHeldKeyIsLoggedOnce
     Node& walker = Node::Create("Walker");
     walker.AddComponent<PlayerMovement>();
     walker.AddComponent<KeySettingsManager>();
-    for (const char* key : {"W", "S", "A", "D", "Page Up"})
+    for (const char* key : {"W", "S", "A", "D", "PageUp"})
         devices.SetKey(key, true);
     RunSeconds(1);
 
