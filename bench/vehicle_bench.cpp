@@ -33,8 +33,10 @@ BENCHMARK(TenDrivenCarsFrame)->Unit(benchmark::kMillisecond);
 /// With no other car alive, so every model is read anew.
 void SpawnCar(benchmark::State& state) {
     Track track;
-    for (auto _ : state)
-        track.ground.SpawnStock("Bellwether").GetNode().DestroyNow();
+    for (auto _ : state) {
+        track.ground.SpawnStock("Bellwether").GetNode().Destroy();
+        track.loop.RunFrame(0);
+    }
 }
 BENCHMARK(SpawnCar)->Unit(benchmark::kMillisecond)->UseRealTime();
 

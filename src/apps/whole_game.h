@@ -11,10 +11,13 @@ public:
     /// Throws `UsageError` for a server address that is no URL.
     explicit WholeGame(game::Launch::Options options) {
         std::string& url = options.serverUrl;
-        if (url.empty())
+        if (url.empty()) {
             url = ownServer.emplace(server::Server::Settings{.dataFolder = options.dataFolder}).Url();
-        else if (!url.starts_with("http://") && !url.starts_with("https://"))
+            options.serverName = "local";
+        } else if (!url.starts_with("http://") && !url.starts_with("https://")) {
             throw engine::UsageError{"--server takes a URL that starts with http:// or https://"};
+        }
+        url.erase(url.find_last_not_of('/') + 1);
         engine::LogInfo("Playing on {}", url);
         launch.emplace(options);
     }

@@ -6,10 +6,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene_tree.h"
 #include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/vehicle/factory/vehicle_factory.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
 #include "support/input_rig.h"
@@ -45,7 +47,8 @@ struct TestGround {
         return Spawn(game::VehicleFactory::LoadShopCarDataAsset(carID), position);
     }
 
-    engine::StoredSettings settings{engine::Path()};
+    engine::TemporaryFolder folder;
+    engine::StoredSettings settings{folder.path / "settings.json"};
     engine::Assets assets{engine::BakedFolder()};
     engine::Audio audio{engine::SoundOutput::None};
     engine::Physics physics;

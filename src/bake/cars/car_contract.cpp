@@ -32,9 +32,11 @@ void CheckCar(const ModelNode& root, const Json& build) {
     need(CountRole(root, "plate") == 2, "two plates");
     need(root.extras.Find("colliders"), "colliders");
     need(root.extras.Find("neonPositions"), "neonPositions");
-    for (const char* name : {"FRONT_TAIL_LIGHT", "REAR_TAIL_LIGHT", "BRAKE_LIGHT", "REAR_WHITE_LIGHT", "EMERGENCY_LIGHT_ALL"}) {
+    for (const char* name :
+         {"FRONT_TAIL_LIGHT", "REAR_TAIL_LIGHT", "BRAKE_LIGHT", "REAR_WHITE_LIGHT", "EMERGENCY_LIGHT_ALL"}) {
         const ModelNode* group = root.Find(name);
-        need(group && CountRole(*group, "lamp") > 0 && CountRole(*group, "flare") > 0, fmt::format("a lamp for {}", name));
+        need(group && CountRole(*group, "lamp") > 0 && CountRole(*group, "flare") > 0,
+             fmt::format("a lamp for {}", name));
     }
     for (const std::string_view list : variantLists) {
         const int chosen = ChosenVariant(build, list);

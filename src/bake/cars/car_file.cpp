@@ -70,10 +70,10 @@ int ChosenVariant(const Json& build, std::string_view list) {
         std::string_view key;
         int whenAbsent;
     };
-    constexpr Choice choices[] = {{"archAll", "arch", -1},   {"roofAll", "roof", -1},
-                                  {"windows", "windows", 0}, {"grills", "grill", 0},
+    constexpr Choice choices[] = {{"archAll", "arch", -1},    {"roofAll", "roof", -1},
+                                  {"windows", "windows", 0},  {"grills", "grill", 0},
                                   {"moldings", "molding", 0}, {"specialTuning", "specialTuning", -1},
-                                  {"visors", "Visor", -1},   {"coolers", "CoolerAir", -1}};
+                                  {"visors", "Visor", -1},    {"coolers", "CoolerAir", -1}};
     const Choice* choice = std::ranges::find(choices, list, &Choice::list);
     if (choice == std::end(choices))
         return -1;

@@ -13,17 +13,18 @@ constexpr LevelOfDetail levels[] = {{9, 0.003f}, {18, 0.009f}, {45, 0.025f}};
 struct LightGroup {
     std::string_view name;
     LampKind kind;
+    std::optional<LampKind> alsoKind;
     Color color;
     float strength;
     float flareScale; ///< beside the lamp's own size
 };
 
 constexpr LightGroup lightGroups[] = {
-    {"FRONT_TAIL_LIGHT", LampKind::Head, Color::Rgb(0xfff1d6), 5, 4.5f},
-    {"REAR_TAIL_LIGHT", LampKind::Tail, Color::Rgb(0xff1408), 2, 2.5f},
-    {"BRAKE_LIGHT", LampKind::Tail, Color::Rgb(0xff2412), 7, 4.5f},
-    {"REAR_WHITE_LIGHT", LampKind::Reverse, colors::white, 4, 4},
-    {"EMERGENCY_LIGHT_ALL", LampKind::Indicator, Color::Rgb(0xff8c14), 5, 5},
+    {"FRONT_TAIL_LIGHT", LampKind::Head, {}, Color::Rgb(0xfff1d6), 5, 4.5f},
+    {"REAR_TAIL_LIGHT", LampKind::Tail, {}, Color::Rgb(0xff1408), 2, 2.5f},
+    {"BRAKE_LIGHT", LampKind::Tail, {}, Color::Rgb(0xff2412), 7, 4.5f},
+    {"REAR_WHITE_LIGHT", LampKind::Reverse, {}, colors::white, 4, 4},
+    {"EMERGENCY_LIGHT_ALL", LampKind::Indicator, LampKind::Tail, Color::Rgb(0xff7810), 9, 4},
 };
 
 /// The name and the role of each finish on the body itself.
@@ -34,12 +35,39 @@ std::pair<const char*, const char*> PlaceOf(Finish finish) {
     case Finish::Glass: return {"glass", "glass"};
     case Finish::Chrome: return {"chrome", "chromeAll"};
     case Finish::Aluminum: return {"aluminum", "aluminumAll"};
+    case Finish::ClearLens: return {"clear lenses", "texturedDetailsAll"};
     case Finish::Lens: return {"lenses", "texturedDetailsAll"};
     case Finish::Dull: return {"underside", "texturedDetailsAll"};
     case Finish::Upholstery: return {"interior", "interior"};
     case Finish::Badge: return {"badges", "texturedDetailsAll"};
     }
     return {};
+}
+
+/// The road hides more of the sky the lower a panel is, which is what gives a car's side its roundness.
+void ShadeFromRoad(Surfaces& surfaces) {
+    constexpr float atRoad = 0.3f;
+    constexpr float clearHeight = 0.72f;
+    for (const Finish finish : {Finish::Paint, Finish::SecondPaint}) {
+        MeshData& mesh = surfaces[finish];
+        mesh.colors.clear();
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            const float height = mesh.positions[i].y + 0.6f * mesh.normals[i].y;
+            mesh.colors.emplace_back(Vec3(SmoothStep(atRoad, 1, height / clearHeight)), 1);
+        }
+    }
+}
+
+/// Cameras look down on a car, so upright chrome would mirror only tarmac. Tipped back a little, it catches the sky.
+void TipChromeSkyward(Surfaces& surfaces) {
+    constexpr float tip = 0.22f;
+    for (Vec3& normal : surfaces[Finish::Chrome].normals)
+        normal = Normalized(normal + axis::up * tip);
+}
+
+void Polish(Surfaces& surfaces) {
+    ShadeFromRoad(surfaces);
+    TipChromeSkyward(surfaces);
 }
 
 class Assembly {
@@ -82,7 +110,7 @@ private:
     }
 
     ModelNode& AddMesh(ModelNode& parent, std::string name, Finish finish, const MeshData& mesh) {
-        const bool hasPicture = finish == Finish::Lens || finish == Finish::Badge;
+        const bool hasPicture = !palette.Of(finish).texture.empty();
         ModelNode& part = parent.AddPart(std::move(name), hasPicture ? mesh : MappedForPaint(mesh), palette.Of(finish));
         part.castsShadow = finish == Finish::Paint || finish == Finish::SecondPaint;
         return part;
@@ -125,7 +153,7 @@ private:
         hinge.extras["opened"] = ToJson(Vec3(PopUpLamps::openedPitch, 0, 0));
         Surfaces hinged = popUps.surfaces.Changed([&](const MeshData& mesh) { return Moved(mesh, -popUps.hinge); });
         Cast(AddGroup(hinge, "lids", hinged, Finish::Paint), "body1AdditionalPart");
-        Cast(AddLit(hinge, hinged[Finish::Lens], lightGroups[0]), "popUpLit");
+        Cast(AddLit(hinge, hinged[Finish::ClearLens], lightGroups[0]), "popUpLit");
     }
 
     void AddBed(const Surfaces& bed) {
@@ -138,7 +166,8 @@ private:
     void AddAnchors() {
         Cast(root.AddChild("CoM", {0, tireRadius + 0.05f, 0}), "COM");
         Cast(root.AddChild("camHoodView", bodywork.bonnet + axis::up * 0.26f), "camHoodView");
-        for (const char* anchor : {"decalsContent", "accessoriesContent", "additionalLightsContent", "projectorsContent"})
+        for (const char* anchor :
+             {"decalsContent", "accessoriesContent", "additionalLightsContent", "projectorsContent"})
             Cast(root.AddChild(anchor), anchor);
     }
 
@@ -156,7 +185,7 @@ private:
             ModelNode& node = Cast(lights.AddChild(std::string(group.name)), "lightGroup");
             MeshData lenses;
             for (const Glow& glow : bodywork.glows) {
-                if (glow.kind != group.kind)
+                if (glow.kind != group.kind && glow.kind != group.alsoKind)
                     continue;
                 lenses.Append(Symmetric(glow.lens));
                 for (const float side : {-1.0f, 1.0f}) {
@@ -202,11 +231,14 @@ private:
         const float halfWidth = shape.body.halfWidth.Evaluate(0) - 0.02f;
         const float belt = shape.body.shoulder.Evaluate(0);
         const float axle = shape.wheelbase / 2;
-        const auto tip = [](const EndShape& end) { return Skin::FaceZ(end, {0, end.bumper.y}) + end.Direction() * end.bumper.out; };
+        const auto tip = [](const EndShape& end) {
+            return Skin::FaceZ(end, {0, end.bumper.y}) + end.Direction() * end.bumper.out;
+        };
         const CabinPlan& roof = shape.cabin.top;
         const Bounds boxes[] = {
             {{-halfWidth, shape.body.sill.Evaluate(0), -axle}, {halfWidth, belt, axle}},
-            {{-halfWidth, shape.body.sill.Evaluate(shape.nose.z), axle}, {halfWidth, shape.body.shoulder.Evaluate(axle), tip(shape.nose)}},
+            {{-halfWidth, shape.body.sill.Evaluate(shape.nose.z), axle},
+             {halfWidth, shape.body.shoulder.Evaluate(axle), tip(shape.nose)}},
             {{-halfWidth, shape.body.sill.Evaluate(shape.tail.z), tip(shape.tail)}, {halfWidth, belt, -axle}},
             {{-roof.halfWidth, belt, roof.rear}, {roof.halfWidth, shape.cabin.height, roof.front}},
         };
@@ -220,7 +252,8 @@ private:
         const Vec3 place(0, 0.5f, (car.shape.nose.z + car.shape.tail.z) / 2);
         Json::Array list;
         for (const char* type : {"NEON", "SHADOW"})
-            list.push_back(Json::Members{{"pos", ToJson(place)}, {"rotation", ToJson(Vec3(90, 0, 0))}, {"projectorType", type}});
+            list.push_back(
+                Json::Members{{"pos", ToJson(place)}, {"rotation", ToJson(Vec3(90, 0, 0))}, {"projectorType", type}});
         root.extras["neonPositions"] = std::move(list);
     }
 
@@ -244,13 +277,18 @@ void BakeShade(Bodywork& bodywork, const Json& build) {
 
     const auto shade = [&](Surfaces& surfaces, const OcclusionSettings& settings) {
         for (auto& [finish, mesh] : surfaces.meshes)
-            if (finish != Finish::Glass && finish != Finish::Lens)
-                mesh = Occluded(std::move(mesh), surroundings, settings);
+            mesh = Occluded(std::move(mesh), surroundings, settings);
     };
     shade(bodywork.interior, {.reach = 0.6f, .darkest = 0.15f, .rays = 40});
-    shade(bodywork.underside, {.reach = 0.4f, .darkest = 0.3f});
+    shade(bodywork.underside, {.reach = 0.7f, .darkest = 0.1f});
     MeshData& dull = bodywork.outside[Finish::Dull];
     dull = Occluded(std::move(dull), surroundings, {.reach = 0.6f});
+
+    Polish(bodywork.outside);
+    for (Variant& variant : bodywork.variants)
+        Polish(variant.surfaces);
+    if (bodywork.bed)
+        Polish(*bodywork.bed);
 }
 
 ModelData MakeCarModel(const CarFile& car, const Bodywork& bodywork) {

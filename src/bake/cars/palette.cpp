@@ -4,6 +4,20 @@
 #include "engine/base/json/content.h"
 
 namespace bake {
+namespace {
+
+/// Even when it is off, a lamp's reflector throws some daylight back through the lens.
+MaterialData LampOff(std::string name, Look look, Color gleam) {
+    return {.name = std::move(name),
+            .look = look,
+            .texture = lensPicture,
+            .metallic = 0.3f,
+            .smoothness = 1,
+            .emission = gleam,
+            .emissionMap = lensPicture};
+}
+
+} // namespace
 
 Palette::Palette() : Palette(ReadContent<Json>(stockBuildFile)) {}
 
@@ -16,7 +30,8 @@ MaterialData Palette::OfSlot(std::string_view slot) const {
     if (paint == all.end())
         throw Error("{} has no paint for {}", stockBuildFile, slot);
 
-    MaterialData material{.name = std::string(slot), .look = Look::CarPaint, .color = FromJson<Color>(paint->At("color"))};
+    MaterialData material{
+        .name = std::string(slot), .look = Look::CarPaint, .color = FromJson<Color>(paint->At("color"))};
     const std::string& type = paint->At("colorType").AsText();
     if (type == "Candy") {
         material.look = Look::Candy;
@@ -35,10 +50,12 @@ MaterialData Palette::Of(Finish finish) const {
     case Finish::Glass: return OfSlot("GLASSES");
     case Finish::Chrome: return OfSlot("CHROME");
     case Finish::Aluminum: return OfSlot("ALUMINUM");
-    case Finish::Lens: return {.name = "lens", .look = Look::CarPaint, .texture = lensPicture, .metallic = 0.15f};
+    case Finish::ClearLens: return LampOff("clear lens", Look::Chrome, Color::Rgb(0x9ca4ac));
+    case Finish::Lens: return LampOff("lens", Look::CarPaint, Color::Rgb(0x780804));
     case Finish::Dull: return {.name = "dull", .smoothness = 0.25f};
     case Finish::Upholstery: return {.name = "upholstery", .smoothness = 0.45f};
-    case Finish::Badge: return {.name = "badge", .texture = badgePicture, .metallic = 0.3f, .blend = Blend::Alpha, .decal = true};
+    case Finish::Badge:
+        return {.name = "badge", .texture = badgePicture, .metallic = 0.3f, .blend = Blend::Alpha, .decal = true};
     }
     return {};
 }

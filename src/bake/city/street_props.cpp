@@ -59,13 +59,22 @@ void CardboardBox(ModelNode& prop) {
     AddBody(prop, Merged({Tinted(Box({0, 0.3f, 0}, {0.75f, 0.6f, 0.6f}), Color::Rgb(0xb88c58)), tape}), 70);
 }
 
-void Fence(ModelNode& prop) {
+/// A length of picket fence around x = 0, whose two sides lie a little apart so that its pieces have a thickness.
+MeshData Pickets(int count) {
+    constexpr float pitch = 0.267f;
+    const float width = pitch * static_cast<float>(count);
     MeshData front =
-        Merged({Moved(Quad({2.4f, 0.08f}), {0, 0.3f, 0.01f}), Moved(Quad({2.4f, 0.08f}), {0, 0.7f, 0.01f})});
-    for (const float x : Steps(-1.08f, 1.08f, 9))
-        front.Append(Fill(
-            {{x - 0.06f, -0.1f, 0}, {x - 0.06f, 0.88f, 0}, {x, 1, 0}, {x + 0.06f, 0.88f, 0}, {x + 0.06f, -0.1f, 0}}));
-    AddBody(prop, Tinted(Merged({front, Flipped(front)}), Color::Rgb(0xf8f2e6)), 70);
+        Merged({Moved(Quad({width, 0.08f}), {0, 0.3f, 0.04f}), Moved(Quad({width, 0.08f}), {0, 0.7f, 0.04f})});
+    for (const float x : Steps((pitch - width) / 2, (width - pitch) / 2, count))
+        front.Append(
+            Fill({{x - 0.06f, 0, 0}, {x - 0.06f, 0.88f, 0}, {x, 1, 0}, {x + 0.06f, 0.88f, 0}, {x + 0.06f, 0, 0}}));
+    return Tinted(Merged({front, Flipped(front)}), Color::Rgb(0xf8f2e6));
+}
+
+void Fence(ModelNode& prop) {
+    AddBody(prop, Pickets(9), 70, "static");
+    for (const float x : {-0.81f, 0.0f, 0.81f})
+        AddBody(prop, Pickets(3), 70, "dynamic").position.x = x;
 }
 
 void TrafficLight(ModelNode& prop) {

@@ -122,8 +122,9 @@ void AddPavement(Site& site, IVec2 block) {
         return outline;
     };
     const Color wallFoot = Shaded(colors::white, IsBusy(district) ? 0.55f : 0.95f);
-    site.Band(Surface::Paving, ring(-0.04f), -0.03f, ring(0.03f), kerb, Shaded(colors::white, 0.4f), colors::white);
-    site.Band(Surface::Paving, ring(0.03f), kerb, ring(kerbWidth), kerb, colors::white, colors::white);
+    // Sheer, because a wheel that landed on a slanted face would take it for a steep ramp.
+    site.Band(Surface::Paving, ring(0), -0.03f, ring(0), kerb, Shaded(colors::white, 0.4f), colors::white);
+    site.Band(Surface::Paving, ring(0), kerb, ring(kerbWidth), kerb, colors::white, colors::white);
     site.Band(Surface::Paving, ring(kerbWidth), kerb, ring(plan.pavementWidth), kerb, Shaded(colors::white, 0.85f),
               wallFoot);
     ForEachSide(site, area, [&] { AddStreetFurniture(site, district); });

@@ -12,7 +12,7 @@ namespace {
 
 constexpr IVec2 sheetSize{2000, 1440};
 constexpr float fieldOfView = 22;
-constexpr float margin = 1.08f;
+constexpr float margin = 1.12f;
 
 struct Shot {
     IVec2 corner;
@@ -31,8 +31,8 @@ constexpr Shot shots[] = {
 };
 
 constexpr Shot carShots[] = {
-    {{0, 0}, {1200, 560}, 142, 8, Atmosphere::GoldenHour, {0, 0}},
-    {{1200, 0}, {800, 560}, 24, 16, Atmosphere::Studio},
+    {{0, 0}, {1100, 560}, 150, 8, Atmosphere::GoldenHour, {0, 0}},
+    {{1100, 0}, {900, 560}, 22, 14, Atmosphere::GoldenHour},
     {{0, 560}, {1200, 380}, 90, 1, Atmosphere::Studio},
     {{1200, 560}, {400, 380}, 180, 3, Atmosphere::GoldenHour},
     {{1600, 560}, {400, 380}, 0, 3, Atmosphere::GoldenHour, {1, 1}},
@@ -59,23 +59,41 @@ Node& AddFloor(const Bounds& bounds) {
     return floor;
 }
 
-/// Backs the camera away until every corner of the box is in the picture.
-void Frame(Camera& camera, const Bounds& bounds, const Shot& shot) {
+void GatherPoints(const ModelNode& node, const Mat4& parent, std::vector<Vec3>& points) {
+    const Mat4 matrix = parent * node.Matrix();
+    if (node.mesh)
+        for (const Vec3 position : node.mesh->positions)
+            points.push_back(TransformPoint(matrix, position));
+    for (const ModelNode& child : node.children)
+        GatherPoints(child, matrix, points);
+}
+
+/// Brings the camera as near as it can come with the whole model in the picture.
+void Frame(Camera& camera, const ModelNode& model, const Shot& shot) {
     const Quat rotation = FromEuler({shot.pitch, shot.yaw, 0});
     const Vec2 slope = Vec2(shot.size) * (std::tan(Radians(fieldOfView / 2)) / margin / shot.size.y);
-    float distance = 0.01f;
-    for (const Vec3 corner : bounds.Corners()) {
-        const Vec3 seen = glm::conjugate(rotation) * (corner - bounds.Center());
-        distance = std::max({distance, std::abs(seen.x) / slope.x - seen.z, std::abs(seen.y) / slope.y - seen.z});
+    std::vector<Vec3> points;
+    GatherPoints(model, glm::mat4_cast(glm::conjugate(rotation)), points);
+
+    // Each side of the view is pushed in until it touches; the camera stands where they meet.
+    Rect sides{Vec2(infinity), Vec2(-infinity)};
+    float nearest = infinity;
+    for (const Vec3 seen : points) {
+        sides = {glm::min(sides.min, Vec2(seen) + slope * seen.z), glm::max(sides.max, Vec2(seen) - slope * seen.z)};
+        nearest = std::min(nearest, seen.z);
     }
-    camera.GetNode().SetPose(bounds.Center() - rotation * axis::forward * distance, rotation);
-    camera.lens = {fieldOfView, distance / 10, distance * 40};
+    const Vec2 distances = sides.Size() / (2.0f * slope);
+    const float distance = std::max(distances.x, distances.y);
+    camera.GetNode().SetPose(rotation * Vec3(sides.Center(), -distance), rotation);
+    const float gap = std::max(distance + nearest, 0.01f);
+    camera.lens = {fieldOfView, gap / 10, gap * 60};
 }
 
 Image Photograph(ModelData data, const Shot& shot, std::optional<float> ground) {
     Bounds bounds = data.root.ComputeBounds();
     bounds.min.y = ground.value_or(bounds.min.y);
-    Node& subject = std::make_shared<Model>(std::move(data))->Instantiate();
+    const auto model = std::make_shared<Model>(std::move(data));
+    Node& subject = model->Instantiate();
     Node& floor = AddFloor(bounds);
     Camera& camera = Node::Create("Camera").AddComponent<Camera>();
     camera.fog = false;
@@ -85,7 +103,7 @@ Image Photograph(ModelData data, const Shot& shot, std::optional<float> ground) 
     camera.atmosphere = shot.atmosphere();
     if (fromBelow)
         camera.atmosphere->sun = {.direction = {0.3f, -1, 0.2f}, .shadowStrength = 0};
-    Frame(camera, bounds, shot);
+    Frame(camera, model->Data().root, shot);
     const Image picture = camera.Photograph((shot.size - 4) * 2).Resized(shot.size - 4);
     for (Node* node : {&subject, &floor, &camera.GetNode()})
         node->SetActive(false);

@@ -19,7 +19,8 @@ void Unfold(ModelNode& node) {
     if (const Json* opened = node.extras.Find("opened"))
         node.rotation = FromEuler(FromJson<Vec3>(*opened));
     if (const Json* angle = node.extras.Find("upAngle"); angle && node.name < "BED_LAYER-3")
-        node.rotation = AngleAxis(FromJson<float>(*angle), node.extras.At("pivot") == "BACK" ? axis::right : axis::down);
+        node.rotation =
+            AngleAxis(FromJson<float>(*angle), node.extras.At("pivot") == "BACK" ? axis::right : axis::down);
     for (ModelNode& child : node.children)
         Unfold(child);
 }
@@ -28,7 +29,8 @@ void Unfold(ModelNode& node) {
 void PreferLastVariants(ModelNode& car) {
     std::map<std::string, ModelNode*> last;
     for (ModelNode& child : car.children)
-        if (child.extras.Find("index") && child.name.starts_with(child.extras.At("role").AsText() + " ") && child.extras.At("role") != "plate")
+        if (child.extras.Find("index") && child.name.starts_with(child.extras.At("role").AsText() + " ") &&
+            child.extras.At("role") != "plate")
             last[child.extras.At("role").AsText()] = &child;
     for (const auto& [list, node] : last) {
         node->extras = {};
@@ -53,7 +55,9 @@ public:
         const Json& wheels = build.At("wheelsSettingsData");
         const Vec3 hub = top + axis::down * drop;
         ModelNode corner;
-        for (const std::string& address : {"Rims/Rim_" + wheels.At("rimsID").Dump(), "Tires/Tire_" + wheels.At("TyreType").Dump(), std::string("Suspension/Brake")})
+        for (const std::string& address :
+             {"Rims/Rim_" + wheels.At("rimsID").Dump(), "Tires/Tire_" + wheels.At("TyreType").Dump(),
+              std::string("Suspension/Brake")})
             corner.children.emplace_back(Load(address)).position = hub;
         AddLinks(corner, links, top, hub);
         car.children.push_back(corner);

@@ -18,7 +18,12 @@ Application::Application(const Settings& settings)
 }
 
 Application::~Application() {
-    onQuitting.Raise();
+    ShutDown();
+}
+
+void Application::ShutDown() {
+    if (!std::exchange(shutDown, true))
+        onQuitting.Raise();
     loop.AbandonTasks(); // first, so that nothing resumes among half-destroyed scenes
     scenes.Clear();
     loop.AbandonTasks(); // those that the destroy hooks started

@@ -29,8 +29,11 @@ public:
     };
 
     explicit Application(const Settings& settings);
-    /// Raises `onQuitting`, destroys every node, frees waiting tasks and saves the stored settings.
+    /// Shuts down, and saves the stored settings.
     ~Application();
+
+    /// Raises `onQuitting`, frees waiting tasks and destroys every node. The systems can still be used afterwards.
+    void ShutDown();
 
     /// Runs frames by the wall clock until asked to quit.
     void Run();
@@ -58,6 +61,7 @@ private:
 
     Path dataFolder;
     bool quitting = false;
+    bool shutDown = false;
     bool focused = false;
 
     // The systems, each after those it needs.

@@ -27,7 +27,9 @@ protected:
     }
 
     const Wheel& WheelAt(int index) const { return *car.suspension->wheels[index]; }
-    float Clearance(int wheel) const { return WheelAt(wheel).GetWheelColliderWorldPostion().y - WheelAt(wheel).Radius(); }
+    float Clearance(int wheel) const {
+        return WheelAt(wheel).GetWheelColliderWorldPostion().y - WheelAt(wheel).Radius();
+    }
 
     void HopFront() const {
         hub.OnFrontLeftHop.Raise();
@@ -113,10 +115,12 @@ TEST_P(StockCar, LiftsItsFrontItsRearAndOneSide) {
     };
     EXPECT_GT(rise(0, [&](float stick) { hub.InputFrontLift(stick); }), 0.2f);
     EXPECT_GT(rise(3, [&](float stick) { hub.InputBackLift(stick); }), 0.2f);
-    EXPECT_GT(rise(2, [&](float stick) {
-        hub.OnFrontLift.Raise(WheelSide::LEFT, stick);
-        hub.InputBackLeftLift(stick);
-    }), 0.2f);
+    EXPECT_GT(rise(2,
+                   [&](float stick) {
+                       hub.OnFrontLift.Raise(WheelSide::LEFT, stick);
+                       hub.InputBackLeftLift(stick);
+                   }),
+              0.2f);
 }
 
 TEST_P(StockCar, HopsAndHopsHigherInRhythm) {
@@ -155,7 +159,9 @@ TEST_P(StockCar, IsPutBackOnItsWheelsByAReset) {
     EXPECT_NEAR(body.EulerAngles().y, 70, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, StockCar, testing::Values("Bellwether", "Burro", "Marlin", "Nocturne", "Regent", "Solana"), [](const auto& car) { return car.param; });
+INSTANTIATE_TEST_SUITE_P(All, StockCar,
+                         testing::Values("Bellwether", "Burro", "Marlin", "Nocturne", "Regent", "Solana"),
+                         [](const auto& car) { return car.param; });
 
 } // namespace
 } // namespace game

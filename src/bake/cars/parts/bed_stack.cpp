@@ -13,7 +13,8 @@ struct Layer {
     float upAngle;
 };
 
-constexpr Layer layers[] = {{"BACK", {0, 0.5f}, -32}, {"LEFT", {-0.5f, 0}, 42}, {"RIGHT", {0.5f, 0}, 42}, {"BACK", {0, 0.5f}, -28}};
+constexpr Layer layers[] = {
+    {"BACK", {0, 0.5f}, -32}, {"LEFT", {-0.5f, 0}, 42}, {"RIGHT", {0.5f, 0}, 42}, {"BACK", {0, 0.5f}, -28}};
 
 } // namespace
 
@@ -28,7 +29,8 @@ ModelNode& AddBedStack(ModelNode& car, float frontZ, float rearZ, const Palette&
     for (int number = 1; const Layer& layer : layers) {
         const Vec3 hinge(layer.hinge * frameSize, 0);
         node = &node->AddChild(fmt::format("BED_LAYER-{}", number++), middle + hinge);
-        node->extras = Json::Members{{"role", "bedLayer"}, {"pivot", layer.pivot}, {"upAngle", layer.upAngle}, {"downAngle", 0}};
+        node->extras =
+            Json::Members{{"role", "bedLayer"}, {"pivot", layer.pivot}, {"upAngle", layer.upAngle}, {"downAngle", 0}};
         node->AddPart("frame_model", MakeBedFrame(), palette.Of(Finish::Chrome)).position = -hinge;
         node->AddPart("bed_rams", MakeBedRams(), palette.Of(Finish::Chrome)).position = -hinge;
         middle = Vec3(0, 0, layerThickness) - hinge;
@@ -47,12 +49,14 @@ MeshData MakeBedFrame() {
     for (const Vec2 corner : Rectangle(frameSize))
         edge.emplace_back(corner, 0);
     const Outline bar = Rectangle({0.05f, layerThickness - 0.003f});
-    return Merged({Sweep(bar, edge, {.up = axis::forward, .path = Ends::Closed}), Box({}, {frameSize.x, 0.12f, layerThickness - 0.006f})});
+    return Merged({Sweep(bar, edge, {.up = axis::forward, .path = Ends::Closed}),
+                   Box({}, {frameSize.x, 0.12f, layerThickness - 0.006f})});
 }
 
 MeshData MakeBedRams() {
     const Vec3 corner(frameSize / 2.0f - 0.03f, 0);
-    return Symmetric(Merged({Cylinder({0.06f, 0.06f, 0}, corner, 0.01f, 6), Cylinder({0.06f, -0.06f, 0}, corner * Vec3(1, -1, 1), 0.01f, 6)}));
+    return Symmetric(Merged({Cylinder({0.06f, 0.06f, 0}, corner, 0.01f, 6),
+                             Cylinder({0.06f, -0.06f, 0}, corner * Vec3(1, -1, 1), 0.01f, 6)}));
 }
 
 } // namespace bake

@@ -42,8 +42,11 @@ Image DrawLenses() {
     canvas.Fill([&](Vec2 at) {
         const Vec2 place = Vec2(Repeat(at.x, side), at.y) / (side / 2) - 1.0f;
         const float radius = glm::length(place);
-        const float light = at.x < side ? Lerp(1, 0.5f, radius * radius * radius) - 0.22f * ripple(radius, 0.42f) * (radius > 0.2f) - 0.14f * ripple(place.x, 0.14f)
-                                        : Lerp(1, 0.62f, radius * radius / 1.5f) - 0.2f * ripple(place.x, 0.125f) - 0.14f * ripple(place.y, 0.33f);
+        const float light = at.x < side
+                                ? Lerp(1, 0.5f, radius * radius * radius) -
+                                      0.22f * ripple(radius, 0.42f) * (radius > 0.2f) - 0.14f * ripple(place.x, 0.14f)
+                                : Lerp(1, 0.62f, radius * radius / 1.5f) - 0.2f * ripple(place.x, 0.125f) -
+                                      0.14f * ripple(place.y, 0.33f);
         return Color(light, light, light);
     });
     return canvas.ToImage();

@@ -22,7 +22,8 @@ MeshData Coil() {
     Polyline path;
     for (const float along : Steps(0, 1, turns * stepsPerTurn))
         path.emplace_back(OnCircle(360 * turns * along, 0.058f), usualLength * along);
-    return Scaled(Sweep(Circle(0.011f, 3), path, {.ups = Polyline(path.size(), axis::forward), .crease = 130}), {1, 1, 1 / usualLength});
+    return Scaled(Sweep(Circle(0.011f, 3), path, {.ups = Polyline(path.size(), axis::forward), .crease = 130}),
+                  {1, 1, 1 / usualLength});
 }
 
 } // namespace
@@ -42,9 +43,14 @@ std::map<std::string, ModelData> MakeSuspensionParts(const Palette& palette) {
     add("Cylinder", "cylinder", AlongZ({{0.03f, 0}, {0.03f, 0.55f}, {0.015f, 0.56f}, {0.015f, 1}}, 8), "CHROME");
     add("Driveshaft", "shaft", AlongZ({{0.034f, 0}, {0.034f, 1}}, 8), "SUSPENSION");
     add("Axle", "tube", Turned(Lathe({{0.04f, -0.47f}, {0.04f, 0.47f}}, 10), {0, 0, 90}), "SUSPENSION");
-    add("Differential", "housing", AlongZ({{0, -0.11f}, {0.08f, -0.09f}, {0.125f, -0.03f}, {0.125f, 0.04f}, {0.07f, 0.13f}, {0.04f, 0.27f}}, 12), "CHROME");
-    add("Brake", "disc", Merged({Cylinder({-0.05f, 0, 0}, {-0.025f, 0, 0}, 0.145f, 12), Cylinder({-0.1f, -0.13f, 0}, {-0.11f, 0.13f, 0}, 0.026f, 5),
-                                 Cylinder({-0.1f, 0, 0}, {-0.04f, 0, 0}, 0.04f, 5)}), "SUSPENSION");
+    add("Differential", "housing",
+        AlongZ({{0, -0.11f}, {0.08f, -0.09f}, {0.125f, -0.03f}, {0.125f, 0.04f}, {0.07f, 0.13f}, {0.04f, 0.27f}}, 12),
+        "CHROME");
+    add("Brake", "disc",
+        Merged({Cylinder({-0.05f, 0, 0}, {-0.025f, 0, 0}, 0.145f, 12),
+                Cylinder({-0.1f, -0.13f, 0}, {-0.11f, 0.13f, 0}, 0.026f, 5),
+                Cylinder({-0.1f, 0, 0}, {-0.04f, 0, 0}, 0.04f, 5)}),
+        "SUSPENSION");
     add("Brake", "caliper", Box({-0.045f, 0.03f, -0.12f}, {0.055f, 0.13f, 0.06f}), "BRAKE");
     return parts;
 }

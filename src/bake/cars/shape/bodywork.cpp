@@ -19,8 +19,13 @@ Surfaces Cooler(const Cabin& cabin) {
         return Moved(Turned(mesh, {90, 0, 0}), cabin.WindowTop() + axis::right * 0.1f);
     };
     Surfaces cooler;
-    cooler.Add(Finish::Paint, placed(Lathe({{0, -0.28f}, {0.05f, -0.26f}, {0.085f, -0.19f}, {0.09f, -0.1f}, {0.09f, 0.14f}}, 16, 60)));
-    cooler.Add(Finish::Chrome, placed(Lathe({{0.09f, 0.14f}, {0.1f, 0.15f}, {0.1f, 0.19f}, {0.085f, 0.21f}, {0.07f, 0.16f}, {0.03f, 0.16f}, {0, 0.21f}}, 16, 60)));
+    cooler.Add(Finish::Paint,
+               placed(Lathe({{0, -0.28f}, {0.05f, -0.26f}, {0.085f, -0.19f}, {0.09f, -0.1f}, {0.09f, 0.14f}}, 16, 60)));
+    cooler.Add(
+        Finish::Chrome,
+        placed(Lathe(
+            {{0.09f, 0.14f}, {0.1f, 0.15f}, {0.1f, 0.19f}, {0.085f, 0.21f}, {0.07f, 0.16f}, {0.03f, 0.16f}, {0, 0.21f}},
+            16, 60)));
     cooler.Add(Finish::Chrome, placed(Box({-0.08f, -0.02f, 0}, {0.12f, 0.26f, 0.05f})));
     return cooler;
 }
@@ -29,7 +34,9 @@ Surfaces Cooler(const Cabin& cabin) {
 Surfaces SpareWheel(const EndShape& tail) {
     const float foot = tail.bumper.y + tail.bumper.height / 2;
     const float z = std::min(Skin::FaceZ(tail, {0, foot}), Skin::FaceZ(tail, {0, foot + 0.25f})) - 0.11f;
-    const auto placed = [&](const Outline& profile) { return Moved(Turned(Lathe(profile, 28, 50), {-90, 0, 0}), {0, foot + 0.29f, z}); };
+    const auto placed = [&](const Outline& profile) {
+        return Moved(Turned(Lathe(profile, 28, 50), {-90, 0, 0}), {0, foot + 0.25f, z});
+    };
     Surfaces spare;
     spare.Add(Finish::Paint, placed({{0, -0.07f}, {0.29f, -0.07f}, {0.3f, 0.04f}, {0.27f, 0.075f}, {0.14f, 0.09f}}));
     spare.Add(Finish::Chrome, placed({{0.29f, -0.06f}, {0.312f, -0.05f}, {0.312f, 0.03f}, {0.295f, 0.045f}}));
@@ -43,7 +50,8 @@ Surfaces Scoop(const Skin& skin) {
     const auto hump = [&](float degrees, float back) {
         const Vec2 arc = OnCircle(degrees);
         const Vec2 xz(arc.x * (0.24f + 0.04f * back), mouth - 0.65f * back);
-        return Vec3(xz.x, skin.DeckHeight(xz) - 0.004f + 0.065f * arc.y * (1.7f - 0.7f * arc.y) * (1 - back * back), xz.y);
+        return Vec3(xz.x, skin.DeckHeight(xz) - 0.004f + 0.065f * arc.y * (1.7f - 0.7f * arc.y) * (1 - back * back),
+                    xz.y);
     };
     Polyline lip;
     for (const float degrees : Steps(0, 180, 12))
@@ -102,22 +110,33 @@ PopUpLamps CutPopUps(const Skin& skin, Vec4 lid, Bodywork& car) {
     car.outside[Finish::Paint] = bonnet.outside;
     popUps.surfaces.Add(Finish::Paint, bonnet.inside);
     const Outline edge = Subdivided(Outline{near, {far.x, near.y}, far, {near.x, far.y}, near}, 0.06f);
-    car.outside.AddPair(Finish::Dull, Tinted(LayAlong(skin, View::Top, edge, {{0.004f, 0.0015f}, {-0.004f, 0.0015f}}), tints::gap));
+    car.outside.AddPair(Finish::Dull,
+                        Tinted(LayAlong(skin, View::Top, edge, {{0.004f, 0.0015f}, {-0.004f, 0.0015f}}), tints::gap));
 
     // The housing is drawn as it stands when open, and then folded away.
-    const auto turned = [&](const MeshData& mesh, float pitch) { return Placed(Moved(mesh, -popUps.hinge), popUps.hinge, FromEuler({pitch, 0, 0})); };
-    const Vec3 brow = popUps.hinge + FromEuler({PopUpLamps::openedPitch, 0, 0}) * (onBonnet(middle.x, far.y) - popUps.hinge) - Vec3(0, 0.022f, 0.012f);
+    const auto turned = [&](const MeshData& mesh, float pitch) {
+        return Placed(Moved(mesh, -popUps.hinge), popUps.hinge, FromEuler({pitch, 0, 0}));
+    };
+    const Vec3 brow = popUps.hinge +
+                      FromEuler({PopUpLamps::openedPitch, 0, 0}) * (onBonnet(middle.x, far.y) - popUps.hinge) -
+                      Vec3(0, 0.022f, 0.012f);
     const Outline wedge{{popUps.hinge.z + 0.02f, popUps.hinge.y - 0.02f}, {brow.z, depth}, {brow.z, brow.y}};
-    Surfaces open = Only(Finish::Dull, Tinted(Moved(Turned(Extrude(wedge, lid.z - 0.012f), {0, -90, 0}), {far.x - 0.006f, 0, 0}), tints::rubber));
+    Surfaces open =
+        Only(Finish::Paint, Moved(Turned(Extrude(wedge, lid.z - 0.012f), {0, -90, 0}), {far.x - 0.006f, 0, 0}));
+    open.Add(Finish::Dull, Tinted(Box({{near.x + 0.015f, depth, brow.z - 0.002f},
+                                       {far.x - 0.015f, brow.y - 0.006f, brow.z + 0.002f}}),
+                                  tints::rubber));
     for (const float x : {middle.x - lid.z / 4.2f, middle.x + lid.z / 4.2f}) {
         const Vec3 centre(x, brow.y - 0.078f, brow.z);
-        Surfaces lamp = MakeLamp({.size = Vec2(0.125f), .bezel = 0.01f, .out = 0.008f, .dome = 0.012f}).Changed([&](const MeshData& mesh) {
-            return Moved(Cut(mesh, [](Vec3 at) { return -at.z - 0.005f; }).inside, centre);
-        });
+        Surfaces lamp = MakeLamp({.size = Vec2(0.125f), .bezel = 0.01f, .out = 0.008f, .dome = 0.012f})
+                            .Changed([&](const MeshData& mesh) {
+                                return Moved(Cut(mesh, [](Vec3 at) { return -at.z - 0.005f; }).inside, centre);
+                            });
         car.glows.push_back({LampKind::Head, {}, centre + axis::forward * 0.03f, 0.125f});
         open.Add(lamp);
     }
-    popUps.surfaces.Add(open.Changed([&](const MeshData& mesh) { return Symmetric(turned(mesh, -PopUpLamps::openedPitch)); }));
+    popUps.surfaces.Add(
+        open.Changed([&](const MeshData& mesh) { return Symmetric(turned(mesh, -PopUpLamps::openedPitch)); }));
     return popUps;
 }
 

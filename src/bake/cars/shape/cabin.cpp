@@ -38,7 +38,8 @@ Cabin::Ring::Ring(const CabinPlan& plan) {
     rearCorner = trace([&](float t) {
         return Vec2(cornerX + sideBow * 4 * t * (1 - t), Lerp(plan.front - plan.frontBow, plan.rear + plan.rearBow, t));
     });
-    length = trace([&](float t) { return Vec2(cornerX * (1 - t), plan.rear + plan.rearBow * std::pow(1 - t, bowPower)); });
+    length =
+        trace([&](float t) { return Vec2(cornerX * (1 - t), plan.rear + plan.rearBow * std::pow(1 - t, bowPower)); });
     points.back().x = 0;
 
     for (int pass = 0; pass < cornerSoftening; ++pass) {
@@ -160,6 +161,7 @@ Surfaces Cabin::Fixed() const {
     fixed.Add(Finish::Chrome, Cylinder(header, header + Vec3(0, -0.06f, -0.03f), 0.006f, 4));
     fixed.Add(Finish::Chrome, RoundedBox(header + Vec3(0, -0.075f, -0.035f), {0.2f, 0.05f, 0.016f}, 0.008f, 1));
     if (shape.IsConvertible()) {
+        fixed.AddPair(Finish::Glass, Flipped(Wall(Windscreen)));
         fixed.AddPair(Finish::Chrome, Merged({Wall(FrontPillar), Flipped(Inflated(Wall(FrontPillar), -0.01f))}));
         fixed.AddPair(Finish::Chrome, Tube(Line(Windscreen, FrontPillar, 1), frameRadius * 1.6f, 6));
     }
@@ -173,7 +175,8 @@ Surfaces Cabin::Closed(Finish finish) const {
 
     Surfaces roof;
     roof.AddPair(finish, shell);
-    roof.AddPair(Finish::Upholstery, Tinted(Flipped(Inflated(Simplified(shell, 0.004f), -0.012f)), skin.shape.interior.pleats));
+    roof.AddPair(Finish::Upholstery,
+                 Tinted(Flipped(Inflated(Simplified(shell, 0.004f), -0.012f)), skin.shape.interior.pleats));
     roof.AddPair(Finish::Glass, Wall(RearWindow));
     roof.AddPair(Finish::Chrome, Merged({Frame(Side), Frame(RearWindow)}));
     return roof;
@@ -196,7 +199,8 @@ Surfaces Cabin::Folded() const {
         const Vec3 inner(std::min(edge.x, shape.base.halfWidth - 0.17f), edge.y, std::max(edge.z, front));
         const float taper = SmoothStep(0, 1, (around - +RearPillar + 0.15f) / 0.5f);
         const Vec2 arc = OnCircle(180 * inward);
-        return LerpUnclamped(edge, inner, 0.48f - 0.53f * arc.x) + axis::up * (0.06f * taper * arc.y * (1.6f - 0.6f * arc.y));
+        return LerpUnclamped(edge, inner, 0.48f - 0.53f * arc.x) +
+               axis::up * (0.06f * taper * arc.y * (1.6f - 0.6f * arc.y));
     };
     Surfaces roof;
     roof.AddPair(Finish::SecondPaint, Sheet(Steps(+RearPillar - 0.15f, StretchCount, 16), Steps(0, 1, 8), cover));
@@ -208,7 +212,7 @@ Surfaces Cabin::Roof(RoofStyle style) const {
         return Folded();
     Surfaces roof = Closed(Finish::SecondPaint);
     if (style == RoofStyle::Landau)
-        AddClothPanel(roof, {{-1, 0, -3}, {2, 3, shape.sideGlassEnd.y + 0.04f}});
+        AddClothPanel(roof, {{-1, 0, -4}, {2, 3, (shape.top.front + 2 * shape.top.rear) / 3 + 0.25f}});
     if (style == RoofStyle::Sliding)
         AddClothPanel(roof, {{-1, 0, shape.top.rear + 0.4f}, {shape.top.halfWidth - 0.24f, 3, shape.top.front - 0.3f}});
     return roof;
@@ -224,7 +228,8 @@ MeshData Cabin::Visor() const {
         const float reach = 0.26f * (1 - 0.75f * std::pow(around / 2, 3.0f));
         return root + Vec3(root.x * 0.07f * out, 0.006f - 0.3f * reach * out * (0.4f + 0.6f * out), reach * out);
     };
-    const MeshData upper = Sheet(Steps(0, 1, 4), Columns(Windscreen, FrontPillar), [&](float out, float around) { return peak(around, out); });
+    const MeshData upper = Sheet(Steps(0, 1, 4), Columns(Windscreen, FrontPillar),
+                                 [&](float out, float around) { return peak(around, out); });
     return Symmetric(Merged({upper, Flipped(Inflated(upper, -0.004f))}));
 }
 

@@ -116,6 +116,7 @@ void CarShape::Describe(Fields& fields) {
     fields.Required("cabin", cabin);
     fields.Required("interior", interior);
     fields("trim", trim);
+    fields("seams", seams);
     fields("moldings", moldings);
     fields("grills", grills);
     fields("extras", extras);

@@ -14,7 +14,7 @@ enum class View { Side, Top, Front, Rear };
 /// A line of bright trim.
 struct Strip {
     View view = View::Side;
-    Outline points; ///< joined smoothly
+    Outline points;                       ///< joined smoothly
     Curve width = Curve::Constant(0.02f); ///< over the way along, from 0 to 1
 
     void Describe(Fields& fields);
@@ -53,10 +53,10 @@ struct BumperShape {
     float y = 0.33f;
     float height = 0.11f;
     float out = 0.05f;
-    float wrap = 0.4f;          ///< how far it reaches along the side
+    float wrap = 0.4f;                ///< how far it reaches along the side
     Curve swell = Curve::Constant(1); ///< scales its height, from the middle at 0 to its tip at 1
-    std::vector<float> guards;  ///< x of each upright guard
-    std::vector<float> bullets; ///< x of each pointed one
+    std::vector<float> guards;        ///< x of each upright guard
+    std::vector<float> bullets;       ///< x of each pointed one
     bool rubberStrip = false;
 
     void Describe(Fields& fields);
@@ -125,12 +125,12 @@ struct CabinShape {
     CabinPlan base;
     CabinPlan top;
     float height = 1.3f;
-    float roll = 0.05f;             ///< depth of the roof's rounded edge
-    Vec2 crown{0.035f, 0.035f};     ///< how far the roof falls to its sides, and to its ends
-    float frontPillar = 0.05f;      ///< width
-    Vec2 sideGlassEnd;              ///< z at the bottom, and at the top
-    Vec2 rearPillar{0.08f};         ///< how far it reaches around into the rear window, at the bottom and at the top
-    std::vector<Vec3> posts;        ///< across the side glass: z at the bottom, z at the top, and width
+    float roll = 0.05f;         ///< depth of the roof's rounded edge
+    Vec2 crown{0.035f, 0.035f}; ///< how far the roof falls to its sides, and to its ends
+    float frontPillar = 0.05f;  ///< width
+    Vec2 sideGlassEnd;          ///< z at the bottom, and at the top
+    Vec2 rearPillar{0.08f};     ///< how far it reaches around into the rear window, at the bottom and at the top
+    std::vector<Vec3> posts;    ///< across the side glass: z at the bottom, z at the top, and width
     std::vector<RoofStyle> roofs{RoofStyle::Steel}; ///< more than one makes them variants
     Color cloth = Color::Rgb(0x1c1b1d);             ///< of a roof that is not all steel
 
@@ -151,19 +151,20 @@ enum class Extra { Skirts, LongSkirts, Visor, Cooler, SpareWheel, Scoop, HalfOpe
 
 struct CarShape {
     float wheelbase = 3;
-    float halfTrack = 0.78f;
+    float halfTrack = 0.82f;
     BodyShape body;
     EndShape nose;
     EndShape tail;
     CabinShape cabin;
     InteriorShape interior;
     std::vector<Strip> trim;
-    std::vector<std::vector<Strip>> moldings;      ///< variants
-    std::vector<std::vector<GrilleShape>> grills;  ///< variants
-    std::vector<Extra> extras;                     ///< variants, each in the list of its kind
-    Vec2 badge;                                    ///< (z, y) of the model's name
-    std::optional<Vec4> popUpLamps;                ///< the lid: x and z of its inner rear corner, width, and length
-    std::optional<float> bedFront;                 ///< z at which a dancing bed begins
+    std::vector<Strip> seams;                 ///< shut lines besides those of doors and lids; their points are corners
+    std::vector<std::vector<Strip>> moldings; ///< variants
+    std::vector<std::vector<GrilleShape>> grills; ///< variants
+    std::vector<Extra> extras;                    ///< variants, each in the list of its kind
+    Vec2 badge;                                   ///< (z, y) of the model's name
+    std::optional<Vec4> popUpLamps;               ///< the lid: x and z of its inner rear corner, width, and length
+    std::optional<float> bedFront;                ///< z at which a dancing bed begins
 
     float AxleZ(const EndShape& end) const { return end.Direction() * wheelbase / 2; }
     void Describe(Fields& fields);

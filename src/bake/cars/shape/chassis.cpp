@@ -4,7 +4,7 @@ namespace bake {
 namespace {
 
 constexpr float wellHeight = 0.665f;
-constexpr float railX = 0.47f;
+constexpr float railX = 0.45f;
 constexpr Color frameColor = Color::Rgb(0x242428);
 constexpr Color engineColor = Color::Rgb(0xc8481c);
 
@@ -16,11 +16,16 @@ Outline FloorLine(const CarShape& shape) {
     const float frontWell = axle - shape.body.frontArch.halfLength - shape.body.frontArch.sweep - 0.04f;
     const auto end = [&](const EndShape& at) {
         const float y = low(at.z).y;
-        return Vec2(at.Direction() * (std::min(std::abs(Skin::FaceZ(at, {0, y})), std::abs(Skin::FaceZ(at, {0.8f, y}))) - 0.05f), y);
+        float nearest = infinity;
+        for (const float x : Steps(0, 0.9f, 6))
+            nearest = std::min(nearest, std::abs(Skin::FaceZ(at, {x, y})));
+        return Vec2(at.Direction() * (nearest - 0.03f), y);
     };
     const float overFront = std::min(wellHeight, shape.body.shoulder.Evaluate(axle + 0.3f) - 0.04f);
-    return {end(shape.tail), low(rearWell), {-axle - 0.34f, wellHeight}, {-axle + 0.3f, wellHeight}, low(-axle + 0.46f),
-            low(0), low(frontWell), {axle - 0.34f, overFront}, {axle + 0.34f, overFront}, low(axle + 0.48f), end(shape.nose)};
+    return {
+        end(shape.tail), low(rearWell),  {-axle - 0.34f, wellHeight}, {-axle + 0.3f, wellHeight}, low(-axle + 0.46f),
+        low(0),          low(frontWell), {axle - 0.34f, overFront},   {axle + 0.34f, overFront},  low(axle + 0.48f),
+        end(shape.nose)};
 }
 
 MeshData Floor(const Skin& skin) {
@@ -31,7 +36,12 @@ MeshData Floor(const Skin& skin) {
         const std::optional<RayTarget::Hit> side = skin.TryProject(View::Side, zy);
         const float edge = side ? side->point.x - 0.015f : 0.8f;
         const float tunnel = std::abs(zy.x) < shape.wheelbase / 2 ? std::max(zy.y, tunnelHeight) : zy.y;
-        rows.push_back({{0, tunnel, zy.x}, {0.08f, tunnel, zy.x}, {0.15f, zy.y, zy.x}, {0.3f, zy.y, zy.x}, {0.62f, zy.y, zy.x}, {edge, zy.y, zy.x}});
+        rows.push_back({{0, tunnel, zy.x},
+                        {0.08f, tunnel, zy.x},
+                        {0.15f, zy.y, zy.x},
+                        {0.3f, zy.y, zy.x},
+                        {0.62f, zy.y, zy.x},
+                        {edge, zy.y, zy.x}});
     }
     return Loft(rows, {.crease = 30});
 }
@@ -40,17 +50,25 @@ MeshData Frame(const CarShape& shape) {
     const float axle = shape.wheelbase / 2;
     const Outline floor = FloorLine(shape);
     const float low = FloorHeight(shape, 0) - 0.04f;
-    const Polyline rail{{railX, floor.front().y - 0.02f, floor.front().x}, {railX, floor[1].y - 0.03f, floor[1].x + 0.06f},
-                        {railX, 0.52f, -axle - 0.22f}, {railX, 0.52f, -axle + 0.2f}, {railX + 0.02f, low, -axle + 0.5f},
-                        {railX + 0.1f, low, -0.5f}, {railX + 0.1f, low, axle - 0.85f}, {0.36f, low + 0.04f, axle - 0.5f},
-                        {0.33f, 0.36f, axle - 0.2f}, {0.33f, 0.36f, axle + 0.25f}, {0.38f, floor.back().y - 0.02f, axle + 0.5f},
-                        {0.4f, floor.back().y - 0.02f, floor.back().x}};
-    MeshData frame = Sweep(Rectangle({0.08f, 0.08f}), RoundCorners(rail, 0.12f, 2), {.ups = Polyline(32, axis::up)});
+    const Polyline rail{{railX, floor.front().y - 0.02f, floor.front().x},
+                        {railX, floor[1].y - 0.03f, floor[1].x + 0.06f},
+                        {railX, 0.52f, -axle - 0.22f},
+                        {railX, 0.52f, -axle + 0.2f},
+                        {railX + 0.02f, low, -axle + 0.5f},
+                        {railX + 0.1f, low, -0.5f},
+                        {railX + 0.1f, low, axle - 0.85f},
+                        {0.36f, low + 0.04f, axle - 0.5f},
+                        {0.33f, 0.36f, axle - 0.2f},
+                        {0.33f, 0.36f, axle + 0.25f},
+                        {0.38f, floor.back().y - 0.02f, axle + 0.44f},
+                        {0.4f, floor.back().y - 0.02f, floor.back().x - 0.08f}};
+    MeshData frame = Sweep(Rectangle({0.08f, 0.08f}), RoundCorners(rail, 0.12f, 2));
     frame.Append(Box({{0, low - 0.03f, 0.25f}, {railX + 0.1f, low + 0.02f, 0.35f}}));
     frame.Append(Box({{0, low - 0.04f, -axle + 0.68f}, {railX + 0.06f, low + 0.02f, -axle + 0.78f}}));
     frame.Append(Box({{0, 0.5f, -axle - 0.08f}, {railX + 0.08f, 0.56f, -axle + 0.08f}}));
     // The cradle that carries the front arms and springs.
-    const Outline cradle{{0, 0.08f}, {0.26f, 0.08f}, {0.37f, 0.38f}, {0.52f, 0.43f}, {0.52f, 0.48f}, {0.3f, 0.46f}, {0.2f, 0.16f}, {0, 0.16f}};
+    const Outline cradle{{0, 0.08f},     {0.26f, 0.08f}, {0.37f, 0.38f}, {0.52f, 0.43f},
+                         {0.52f, 0.48f}, {0.3f, 0.46f},  {0.2f, 0.16f},  {0, 0.16f}};
     frame.Append(Moved(Extrude(cradle, 0.26f), {0, 0, axle - 0.13f}));
     return frame;
 }
@@ -67,11 +85,14 @@ void AddEngine(const CarShape& shape, Surfaces& chassis) {
 void AddExhaust(const CarShape& shape, Surfaces& chassis) {
     const float axle = shape.wheelbase / 2;
     const float low = FloorHeight(shape, 0) - 0.045f;
-    const Vec2 tail = FloorLine(shape).front() - Vec2(0.16f, 0.085f);
-    const Polyline pipe{{0.24f, 0.45f, axle - 0.25f}, {0.26f, low, axle - 0.6f}, {0.28f, low, -axle + 0.5f}, {0.3f, 0.47f, -axle + 0.2f},
-                        {0.3f, 0.47f, -axle - 0.2f}, {0.36f, tail.y, -axle - 0.45f}, {0.6f, tail.y, tail.x + 0.35f}, {0.6f, tail.y, tail.x}};
-    chassis.AddPair(Finish::Chrome, Tube(RoundCorners(pipe, 0.1f, 2), 0.026f, 6));
-    chassis.AddPair(Finish::Dull, Tinted(Cylinder(pipe.back(), pipe.back() + axis::back * 0.002f, 0.02f, 6), tints::gap));
+    const Vec2 tail = FloorLine(shape).front() - Vec2(0.05f, 0.075f);
+    const Polyline pipe{
+        {0.24f, 0.45f, axle - 0.25f},          {0.26f, low, axle - 0.6f},   {0.28f, low, -axle + 0.5f},
+        {0.3f, 0.47f, -axle + 0.2f},           {0.3f, 0.47f, -axle - 0.2f}, {0.36f, tail.y, -axle - 0.45f},
+        {0.6f, tail.y - 0.02f, tail.x + 0.3f}, {0.6f, tail.y, tail.x}};
+    chassis.AddPair(Finish::Chrome, Tube(RoundCorners(pipe, 0.1f, 2), 0.026f, 8));
+    chassis.AddPair(Finish::Dull,
+                    Tinted(Cylinder(pipe.back(), pipe.back() + axis::back * 0.002f, 0.021f, 8), tints::gap));
     chassis.AddPair(Finish::Aluminum, RoundedBox({0.28f, low, -0.3f}, {0.17f, 0.085f, 0.55f}, 0.04f));
 
     const float tankZ = (tail.x - axle - 0.35f) / 2;

@@ -12,7 +12,7 @@ bool IsRound(const LampShape& lamp) {
 Color TintOf(LampKind kind) {
     switch (kind) {
     case LampKind::Head:
-    case LampKind::Reverse: return Color::Rgb(0xf4f6f8);
+    case LampKind::Reverse: return Color::Rgb(0xdceeff);
     case LampKind::Indicator: return Color::Rgb(0xff9a1c);
     default: return Color::Rgb(0xe0101a);
     }
@@ -30,7 +30,11 @@ MeshData Surround(const Outline& outline, const Outline& profile, float crease =
 }
 
 MeshData Bezel(const Outline& outline, float width, float out) {
-    return Surround(outline, {{width, -rootDepth}, {width, out}, {width * 0.6f, out + width * 0.5f}, {width * 0.2f, out + width * 0.35f}, {0, out - 0.008f}});
+    return Surround(outline, {{width, -rootDepth},
+                              {width, out},
+                              {width * 0.6f, out + width * 0.5f},
+                              {width * 0.2f, out + width * 0.35f},
+                              {0, out - 0.008f}});
 }
 
 MeshData Lens(const LampShape& lamp, const Outline& outline) {
@@ -49,9 +53,16 @@ MeshData Lens(const LampShape& lamp, const Outline& outline) {
 /// A fairing that fades into the wing behind, and whose top reaches forward over the lamp.
 MeshData Pod(const LampShape& lamp, const Outline& outline) {
     const float rim = lamp.bezel + 0.014f;
-    const MeshData pod = Surround(outline, {{rim - 0.04f, -lamp.pod}, {rim - 0.012f, -lamp.pod * 0.6f}, {rim, -lamp.pod * 0.25f}, {rim, lamp.out}, {rim - 0.006f, lamp.out + 0.008f}, {rim - 0.014f, lamp.out}, {rim - 0.014f, -0.04f}});
+    const MeshData pod = Surround(outline, {{rim - 0.04f, -lamp.pod},
+                                            {rim - 0.012f, -lamp.pod * 0.6f},
+                                            {rim, -lamp.pod * 0.25f},
+                                            {rim, lamp.out},
+                                            {rim - 0.006f, lamp.out + 0.008f},
+                                            {rim - 0.014f, lamp.out},
+                                            {rim - 0.014f, -0.04f}});
     return Deformed(pod, [&](Vec3 at) {
-        return at + axis::forward * (0.05f * SmoothStep(0, 1, at.y / lamp.size.y + 0.3f) * InverseLerp(-0.04f, lamp.out, at.z));
+        return at + axis::forward *
+                        (0.05f * SmoothStep(0, 1, at.y / lamp.size.y + 0.3f) * InverseLerp(-0.04f, lamp.out, at.z));
     });
 }
 
@@ -73,9 +84,11 @@ Surfaces Grille(const GrilleShape& grille) {
 
     Surfaces parts;
     parts.Add(Finish::Chrome, Bezel(outline, grille.frame, grille.out));
-    const MeshData back = Sheet(Steps(-1, 1, RoundToInt(half.x * 20) + 2), {-1, -0.6f, 0, 0.6f, 1}, [&](float u, float v) {
-        return Vec3(u * (half.x + 0.004f - shortening(half.y * Clamp01(1 - std::abs(v)))), v * half.y, std::max(grille.out - 0.016f, 0.005f));
-    });
+    const MeshData back =
+        Sheet(Steps(-1, 1, RoundToInt(half.x * 20) + 2), {-1, -0.6f, 0, 0.6f, 1}, [&](float u, float v) {
+            return Vec3(u * (half.x + 0.004f - shortening(half.y * Clamp01(1 - std::abs(v)))), v * half.y,
+                        std::max(grille.out - 0.016f, 0.005f));
+        });
     parts.Add(grille.bright ? Finish::Aluminum : Finish::Dull, grille.bright ? back : Tinted(back, tints::gap));
 
     const auto [upright, level] = grille.bars;
@@ -92,7 +105,7 @@ Surfaces Grille(const GrilleShape& grille) {
     return parts;
 }
 
-/// From the middle of the end, around its corner and along the side.
+/// From the middle of the end, around its corner and along the side; the rear one mirrored to the front.
 Polyline BumperPath(const Skin& skin, const EndShape& end) {
     const BumperShape& bumper = end.bumper;
     const auto face = [&](float x) { return Skin::FaceZ(end, {x, bumper.y}) + end.Direction() * bumper.out; };
@@ -104,6 +117,8 @@ Polyline BumperPath(const Skin& skin, const EndShape& end) {
     Polyline path;
     for (const float x : Steps(0, cornerX - rounding, 7))
         path.emplace_back(x, bumper.y, face(x));
+    // A short level piece lets the two halves meet squarely, however pointed the end is.
+    path.insert(path.begin() + 1, path.front() + axis::right * 0.02f);
     const Vec3 start = path.back();
     const Vec3 corner(cornerX, bumper.y, face(cornerX));
     const Vec3 tip(side - 0.004f, bumper.y, tipZ);
@@ -112,6 +127,8 @@ Polyline BumperPath(const Skin& skin, const EndShape& end) {
         path.push_back(Lerp(Lerp(start, corner, t), Lerp(corner, finish, t), t));
     for (const float t : {0.35f, 0.7f, 0.9f, 1.0f})
         path.push_back(Lerp(finish, tip, t));
+    for (Vec3& point : path)
+        point.z *= end.Direction();
     return path;
 }
 
@@ -121,32 +138,22 @@ Surfaces MakeBumper(const Skin& skin, const EndShape& end) {
     const BumperShape& bumper = end.bumper;
     const Polyline path = BumperPath(skin, end);
     // As (height, outward), the height in shares of the whole.
-    const Outline blade{{0.5f, -0.075f}, {0.5f, -0.004f}, {0.42f, 0.02f}, {0.22f, 0.032f}, {0.1f, 0.04f}, {-0.04f, 0.034f},
-                        {-0.3f, 0.024f}, {-0.48f, 0}, {-0.5f, -0.075f}};
-    SweepSettings settings{.crease = 60};
+    const Outline blade{{0.5f, -0.075f},  {0.5f, -0.004f}, {0.42f, 0.02f}, {0.22f, 0.032f}, {0.1f, 0.04f},
+                        {-0.04f, 0.034f}, {-0.3f, 0.024f}, {-0.48f, 0},    {-0.5f, -0.075f}};
+    SweepSettings settings{.up = axis::forward, .crease = 60};
     settings.size = [&](float along) {
         const float tip = along > 0.99f ? 0.55f : along > 0.92f ? 0.9f : 1;
         return Vec2(bumper.height * bumper.swell.Evaluate(along) * tip, Lerp(1, 0.6f, along * 4 - 3) * tip * tip);
     };
-    for (size_t i = 0; i < path.size(); ++i) {
-        const Vec3 heading = i == 0 ? axis::right : path[std::min(i + 1, path.size() - 1)] - path[i - 1];
-        settings.ups.push_back(glm::cross(heading, axis::up) * end.Direction());
-    }
-    // Built as the front one, so that the blade is the same way up at both ends.
     const auto swept = [&](const Outline& section) {
-        Polyline front = path;
-        SweepSettings frontSettings = settings;
-        for (size_t i = 0; i < path.size(); ++i) {
-            front[i].z *= end.Direction();
-            frontSettings.ups[i].z *= end.Direction();
-        }
-        return Scaled(Sweep(section, front, frontSettings), {1, 1, end.Direction()});
+        return Scaled(Sweep(section, path, settings), {1, 1, end.Direction()});
     };
 
     Surfaces parts;
     parts.AddPair(Finish::Chrome, swept(blade));
     if (bumper.rubberStrip)
-        parts.AddPair(Finish::Dull, Tinted(swept(Moved(RoundedRectangle({0.26f, 0.024f}, 0.01f, 1), {0.1f, 0.04f})), tints::rubber));
+        parts.AddPair(Finish::Dull,
+                      Tinted(swept(Moved(RoundedRectangle({0.26f, 0.024f}, 0.01f, 1), {0.1f, 0.04f})), tints::rubber));
 
     const auto mount = [&](MeshData mesh, float x) {
         const Vec3 place(x, bumper.y, Skin::FaceZ(end, {x, bumper.y}) + end.Direction() * (bumper.out + 0.02f));
@@ -154,18 +161,24 @@ Surfaces MakeBumper(const Skin& skin, const EndShape& end) {
     };
     for (const float x : bumper.guards)
         mount(RoundedBox({0, 0.015f, 0}, {0.05f, bumper.height + 0.09f, 0.1f}, 0.024f), x);
-    const Outline bullet{{0.06f, -0.14f}, {0.075f, -0.02f}, {0.068f, 0.04f}, {0.048f, 0.1f}, {0.02f, 0.145f}, {0, 0.155f}};
+    const Outline bullet{{0.06f, -0.14f}, {0.075f, -0.02f}, {0.068f, 0.04f},
+                         {0.048f, 0.1f},  {0.02f, 0.145f},  {0, 0.155f}};
     for (const float x : bumper.bullets)
         mount(Moved(Turned(Lathe(bullet, 16, 70), {90, 0, 0}), {0, 0.07f, 0}), x);
     return parts;
 }
 
+Finish LensFinish(LampKind kind) {
+    return kind == LampKind::Head || kind == LampKind::Reverse ? Finish::ClearLens : Finish::Lens;
+}
+
 Surfaces MakeLamp(const LampShape& lamp) {
-    const Outline outline = IsRound(lamp) ? Ellipse(lamp.size / 2.0f, lamp.size.x > 0.09f ? 18 : 12)
-                                          : Subdivided(RoundedRectangle(lamp.size, lamp.corner, 2), 0.16f, Ends::Closed);
+    const Outline outline = IsRound(lamp)
+                                ? Ellipse(lamp.size / 2.0f, lamp.size.x > 0.09f ? 18 : 12)
+                                : Subdivided(RoundedRectangle(lamp.size, lamp.corner, 2), 0.16f, Ends::Closed);
     Surfaces parts;
     parts.Add(Finish::Chrome, Bezel(outline, lamp.bezel, lamp.out));
-    parts.Add(Finish::Lens, Lens(lamp, outline));
+    parts.Add(LensFinish(lamp.kind), Lens(lamp, outline));
     if (lamp.pod > 0)
         parts.Add(Finish::Paint, Pod(lamp, outline));
     return parts;
@@ -190,7 +203,7 @@ Surfaces MakeFascia(const EndShape& end, std::vector<Glow>& glows) {
                                  : Skin::OntoFace(end, Moved(mesh, {lamp.at, 0}));
         });
         const Vec3 centre(lamp.at, Skin::FaceZ(end, lamp.at) + end.Direction() * (lamp.out + lamp.dome + 0.01f));
-        glows.push_back({lamp.kind, placed[Finish::Lens], centre, std::sqrt(lamp.size.x * lamp.size.y)});
+        glows.push_back({lamp.kind, placed[LensFinish(lamp.kind)], centre, std::sqrt(lamp.size.x * lamp.size.y)});
         fascia.Add(placed.Changed(Symmetric));
     }
     const Vec3 bracket = PlatePosition(end) - axis::forward * (end.Direction() * 0.05f);

@@ -15,6 +15,7 @@ struct Glow {
     float size = 0;
 };
 
+Finish LensFinish(LampKind kind);
 /// A lamp about the origin that shines along +z: its bezel, its lens and its pod.
 Surfaces MakeLamp(const LampShape& lamp);
 Surfaces MakeGrilles(const EndShape& end, const std::vector<GrilleShape>& grilles);

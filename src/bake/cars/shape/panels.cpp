@@ -15,8 +15,20 @@ MeshData ArchLip(const Skin& skin, const EndShape& end) {
 
 /// What would otherwise be a view through the back of the panels.
 MeshData Lining(const MeshData& panels) {
-    return Tinted(Flipped(Deformed(Simplified(panels, 0.008f), [](Vec3 at) { return at * Vec3(0.98f, 0.97f, 0.992f) + Vec3(0, 0.006f, 0); })),
+    return Tinted(Flipped(Deformed(Simplified(panels, 0.008f),
+                                   [](Vec3 at) { return at * Vec3(0.98f, 0.97f, 0.992f) + Vec3(0, 0.006f, 0); })),
                   tints::rubber);
+}
+
+/// A band of one height runs all round the car; any other ends where its curve does.
+std::vector<Region> AccentRegions(const BodyShape& body) {
+    std::vector<Region> regions{[&](Vec3 at) { return at.y - body.accentTop.Evaluate(at.z); },
+                                [&](Vec3 at) { return body.accentBottom.Evaluate(at.z) - at.y; }};
+    if (body.accentTop.Keys().size() > 1) {
+        regions.emplace_back([&](Vec3 at) { return body.accentTop.Keys().front().time - at.z; });
+        regions.emplace_back([&](Vec3 at) { return 0.85f * body.halfWidth.Evaluate(at.z) - at.x; });
+    }
+    return regions;
 }
 
 } // namespace
@@ -34,9 +46,7 @@ Surfaces MakePanels(const Skin& skin, const Cabin& cabin) {
     const float belowDeck = body.shoulder.Evaluate(0) - 0.14f;
     panels.AddPair(Finish::Dull, Lining(Cut(half, [&](Vec3 at) { return at.y - belowDeck; }).inside));
 
-    const Pieces accent = CutWithin(half, {[&](Vec3 at) { return at.y - body.accentTop.Evaluate(at.z); },
-                                           [&](Vec3 at) { return body.accentBottom.Evaluate(at.z) - at.y; },
-                                           [&](Vec3 at) { return 0.84f * body.halfWidth.Evaluate(at.z) - at.x; }});
+    const Pieces accent = CutWithin(half, AccentRegions(body));
     panels.AddPair(Finish::Paint, accent.outside);
     panels.AddPair(Finish::SecondPaint, accent.inside);
     return panels;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float panelEdge = 0.105f; ///< metres; cuts in the tuning shop drop whole triangles
 constexpr float finWidth = 0.24f;
-constexpr float finRoot = 0.72f;    ///< the share of the flank that a fin leaves alone
+constexpr float finRoot = 0.72f;       ///< the share of the flank that a fin leaves alone
 constexpr float sculptedLength = 0.9f; ///< how far the shape of an end reaches into the body
 constexpr float flareWidth = 0.2f;
 
@@ -30,8 +30,8 @@ std::vector<float> Arounds(const Curve& flank) {
     std::vector<float> arounds;
     for (const Vec2 row : Subdivided(keys, 0.14f))
         arounds.push_back(row.x);
-    arounds.insert(arounds.end(), {1.25f, 1.5f, 1.75f, 2, 2.035f, 2.085f, 2.15f, 2.23f, 2.32f, 2.42f, 2.53f, 2.65f, 2.77f,
-                                   2.89f, 3});
+    arounds.insert(arounds.end(),
+                   {1.25f, 1.5f, 1.75f, 2, 2.035f, 2.085f, 2.15f, 2.23f, 2.32f, 2.42f, 2.53f, 2.65f, 2.77f, 2.89f, 3});
     return arounds;
 }
 
@@ -72,7 +72,8 @@ float Skin::FaceZ(const EndShape& end, Vec2 xy) {
 }
 
 MeshData Skin::OntoFace(const EndShape& end, const MeshData& mesh) {
-    return Deformed(Scaled(mesh, {1, 1, end.Direction()}), [&](Vec3 at) { return at + axis::forward * FaceZ(end, at); });
+    return Deformed(Scaled(mesh, {1, 1, end.Direction()}),
+                    [&](Vec3 at) { return at + axis::forward * FaceZ(end, at); });
 }
 
 const ArchShape& Skin::ArchAt(const EndShape& end) const {
@@ -85,7 +86,8 @@ float Skin::ArchDistance(const EndShape& end, Vec2 zy) const {
     const float ahead = zy.x - shape.AxleZ(end);
     const float across = std::abs(ahead) / (arch.halfLength + (ahead < 0 ? arch.sweep : 0));
     const float up = std::max(zy.y - foot, 0.0f) / (arch.top - foot);
-    const float radius = std::pow(std::pow(across, arch.squareness) + std::pow(up, arch.squareness), 1 / arch.squareness);
+    const float radius =
+        std::pow(std::pow(across, arch.squareness) + std::pow(up, arch.squareness), 1 / arch.squareness);
     return (radius - 1) * arch.halfLength;
 }
 
@@ -102,11 +104,20 @@ Outline Skin::ArchOutline(const EndShape& end) const {
     return outline;
 }
 
+Polyline Skin::FinCrest() const {
+    Polyline crest;
+    for (const float along : Alongs(shape.nose.z - shape.tail.z))
+        if (const Vec3 point = Shell(1.6f, along); shape.body.fin.Evaluate(point.z) > 0.06f)
+            crest.push_back(Sculpt(point));
+    return crest;
+}
+
 Vec2 Skin::Flank(float z, float share) const {
     const BodyShape& body = shape.body;
     const float top = body.shoulder.Evaluate(z) - body.shoulderRounding.y;
     const float fin = body.fin.Evaluate(z) * Squared(std::max(share - finRoot, 0.0f) / (1 - finRoot));
-    return {body.halfWidth.Evaluate(z) - body.flank.Evaluate(share), LerpUnclamped(body.sill.Evaluate(z), top, share) + fin};
+    return {body.halfWidth.Evaluate(z) - body.flank.Evaluate(share),
+            LerpUnclamped(body.sill.Evaluate(z), top, share) + fin};
 }
 
 /// Where flank and deck would meet, were the shoulder not rounded.
@@ -120,7 +131,8 @@ Vec2 Skin::Deck(float z, float x) const {
     const float edge = Ridge(z).x;
     const float fin = body.fin.Evaluate(z) * std::pow(Clamp01(1 - (edge - x) / finWidth), 3.0f);
     const float crown = body.crown.Evaluate(z) * (1 - Squared(x / edge));
-    const float relief = SmoothStep(shape.tail.relief.Evaluate(std::abs(x)), shape.nose.relief.Evaluate(std::abs(x)), z + 0.5f);
+    const float relief =
+        SmoothStep(shape.tail.relief.Evaluate(std::abs(x)), shape.nose.relief.Evaluate(std::abs(x)), z + 0.5f);
     return {x, body.shoulder.Evaluate(z) + fin + crown + relief};
 }
 
@@ -129,7 +141,8 @@ Vec2 Skin::Section(float z, float around) const {
     if (around <= 1)
         return Flank(z, around);
     const Vec2 ridge = Ridge(z);
-    const float deckEdge = ridge.x - SmoothStep(shape.body.shoulderRounding.x, finEdge, shape.body.fin.Evaluate(z) / 0.1f);
+    const float deckEdge =
+        ridge.x - SmoothStep(shape.body.shoulderRounding.x, finEdge, shape.body.fin.Evaluate(z) / 0.1f);
     if (around <= 2)
         return Bend(Flank(z, 1), ridge, Deck(z, deckEdge), around - 1);
     return Deck(z, deckEdge * (3 - around));

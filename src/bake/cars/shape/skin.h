@@ -27,6 +27,9 @@ public:
     /// The edge of that opening as (z, y), from the sill in front to the sill behind.
     Outline ArchOutline(const EndShape& end) const;
 
+    /// Along the top of the fin; empty without one.
+    Polyline FinCrest() const;
+
     const CarShape& shape;
 
 private:

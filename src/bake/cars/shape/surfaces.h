@@ -14,8 +14,9 @@ enum class Finish {
     Glass,
     Chrome,
     Aluminum,
-    Lens,       ///< coloured by its vertices, as are those below
-    Dull,       ///< rubber, cloth, wood and the underside
+    ClearLens,
+    Lens, ///< coloured by its vertices, as are those below
+    Dull, ///< rubber, cloth, wood and the underside
     Upholstery,
     Badge,
 };

@@ -13,6 +13,7 @@ public:
     AuthAppleProviderService() = default;
     explicit AuthAppleProviderService(std::shared_ptr<IIdentityProvider> provider) : provider(std::move(provider)) {}
 
+    bool IsSupported() const { return provider->IsSupported(); }
     void LoginOrQuickLogin(OnSuccess onSuccess, Action onFailed);
     /// Without asking the player. Success goes to the callback of the latest attempt.
     Task<> QuickLogin(Action onQuickLoginFailed);

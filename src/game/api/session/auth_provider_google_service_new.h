@@ -15,6 +15,7 @@ public:
     explicit AuthProviderGoogleServiceNew(AuthProviderGoogleSettings settings) : settings(std::move(settings)) {}
 
     void InitService() override;
+    bool IsSupported() const { return settings.provider->IsSupported(); }
     Task<> Login(OnSuccess onSuccess, Action onFailed);
     void TryLoginWithLastAccessToken(OnSuccess onSuccess, Action onFailed);
 

@@ -1,8 +1,5 @@
 #include "game/core/startup/launch.h"
 
-#include "game/core/config/server_config_provider.h"
-#include "game/core/registry/registries.h"
-
 namespace game {
 
 Application::Settings Launch::EngineSettings(const Options& options) {
@@ -12,10 +9,12 @@ Application::Settings Launch::EngineSettings(const Options& options) {
     };
 }
 
-Launch::Launch(const Options& options) : application(EngineSettings(options)) {
-    const auto servers = std::make_shared<ServerConfigProvider>(ServerConfigProvider::Load());
-    servers->UseApiServer(options.serverUrl);
-    Container::Bind(servers);
+Launch::Launch(const Options& options)
+    : application(EngineSettings(options)),
+      bootstrapper(options.serverUrl, options.serverName.empty() ? options.serverUrl : options.serverName) {}
+
+Launch::~Launch() {
+    application.ShutDown(); // while the services and managers that the scenes use are still there
 }
 
 } // namespace game

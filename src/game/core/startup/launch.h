@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/platform/application.h"
-#include "game/prelude.h"
+#include "game/core/startup/main_bootstrapper.h"
 
 namespace game {
 
@@ -11,7 +11,8 @@ class Launch {
 public:
     struct Options {
         Path dataFolder;
-        std::string serverUrl; ///< of the API
+        std::string serverUrl;  ///< of the API
+        std::string serverName; ///< for one whose address differs from run to run
         IVec2 windowSize{1280, 720};
         bool offscreen = false;
     };
@@ -20,9 +21,11 @@ public:
     static Application::Settings EngineSettings(const Options& options);
 
     explicit Launch(const Options& options);
+    ~Launch();
 
 private:
     Application application;
+    MainBootstrapper bootstrapper;
 };
 
 } // namespace game

@@ -6,7 +6,8 @@
 
 namespace game {
 
-CarPartMaterial::CarPartMaterial(std::shared_ptr<CarPaintParam> record, std::shared_ptr<Material> material, std::shared_ptr<CarTuningData> build)
+CarPartMaterial::CarPartMaterial(std::shared_ptr<CarPaintParam> record, std::shared_ptr<Material> material,
+                                 std::shared_ptr<CarTuningData> build)
     : material(std::move(material)), carPaintParam(std::move(record)), build(std::move(build)) {
     ApplyMaterialProperties();
 }
@@ -58,21 +59,15 @@ void CarPartMaterial::ApplyPaintParameter(PaintMaterialParamProperty id, float v
         if (detailed || candy)
             material->metallic = value;
         break;
-    case SMOOTHNESS:
-        material->smoothness = value;
-        break;
+    case SMOOTHNESS: material->smoothness = value; break;
     case TEXTURE_DETAIL:
         if (detailed)
             material->texture = Assets::Load<Texture>(fmt::format("TileTextures/{0}", RoundToInt(std::trunc(value))));
         break;
     case TILING_X:
-    case TILING_Y:
-        material->tiling[id == TILING_Y] = value;
-        break;
+    case TILING_Y: material->tiling[id == TILING_Y] = value; break;
     case OFFSET_X:
-    case OFFSET_Y:
-        material->offset[id == OFFSET_Y] = value;
-        break;
+    case OFFSET_Y: material->offset[id == OFFSET_Y] = value; break;
     case DETAIL_TRANSPARENCY:
         if (detailed || candy)
             material->detail = value;
@@ -81,8 +76,7 @@ void CarPartMaterial::ApplyPaintParameter(PaintMaterialParamProperty id, float v
         if (candy)
             material->tiling = Vec2(value);
         break;
-    default:
-        LogWarning("Unhandled material property ID: {0}", EnumName(id));
+    default: LogWarning("Unhandled material property ID: {0}", EnumName(id));
     }
 }
 

@@ -10,7 +10,8 @@ namespace game {
 class CarPartMaterial {
 public:
     /// A record that `build` does not list joins it at the first edit.
-    CarPartMaterial(std::shared_ptr<CarPaintParam> record, std::shared_ptr<Material> material, std::shared_ptr<CarTuningData> build);
+    CarPartMaterial(std::shared_ptr<CarPaintParam> record, std::shared_ptr<Material> material,
+                    std::shared_ptr<CarTuningData> build);
 
     const CarPaintParam& Params() const { return *carPaintParam; }
     /// 0 for one that was never set.

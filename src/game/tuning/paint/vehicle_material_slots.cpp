@@ -13,7 +13,8 @@ VehicleMaterialSlots::VehicleMaterialSlots(const std::shared_ptr<CarTuningData>&
             records[record->partType] = record;
 
     for (const auto& [slot, record] : records)
-        map[slot] = std::make_shared<CarPartMaterial>(record, library.GetMaterialCopyOrDefault(record->colorType), build);
+        map[slot] =
+            std::make_shared<CarPartMaterial>(record, library.GetMaterialCopyOrDefault(record->colorType), build);
 }
 
 std::vector<std::shared_ptr<CarPartMaterial>> VehicleMaterialSlots::GetAll() const {

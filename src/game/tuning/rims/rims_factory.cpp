@@ -8,7 +8,8 @@
 namespace game {
 
 void RimsFactory::ChangeAllRims(CarSettings& vehicle, const WheelsSettingsData& wheels) {
-    for (const auto& [axle, id] : {std::pair(AxisPosition::FRONT, wheels.rimsID), {AxisPosition::BACK, wheels.rimsIDBack}}) {
+    for (const auto& [axle, id] :
+         {std::pair(AxisPosition::FRONT, wheels.rimsID), {AxisPosition::BACK, wheels.rimsIDBack}}) {
         Node& rim = CreateWheel(id);
         vehicle.suspension->SetNewRims(rim, axle);
         rim.DestroyNow();

@@ -2,7 +2,8 @@
 
 namespace game {
 
-BodyPartsTuner::BodyPartsTuner(std::shared_ptr<CarTuningData> data, CarSettings& vehicle, std::shared_ptr<IVehiclePainter> painter)
+BodyPartsTuner::BodyPartsTuner(std::shared_ptr<CarTuningData> data, CarSettings& vehicle,
+                               std::shared_ptr<IVehiclePainter> painter)
     : data(std::move(data)), vehicle(vehicle), painter(std::move(painter)) {
     InitWheelArch();
     InitRoof();

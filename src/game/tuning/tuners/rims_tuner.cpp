@@ -32,7 +32,8 @@ int Chosen(AxisPosition side, int front, int back) {
 
 } // namespace
 
-RimsTuner::RimsTuner(Ref<CarSettings> vehicle, std::shared_ptr<IVehiclePainter> painter, std::shared_ptr<CarTuningData> data)
+RimsTuner::RimsTuner(Ref<CarSettings> vehicle, std::shared_ptr<IVehiclePainter> painter,
+                     std::shared_ptr<CarTuningData> data)
     : vehicle(vehicle), painter(std::move(painter)), data(std::move(data)) {
     Migrate(Wheels());
 }
@@ -125,7 +126,8 @@ void RimsTuner::RepaintCustomRims() {
 
 void RimsTuner::RepaintRims() {
     for (const Ref<Wheel>& wheel : vehicle->suspension->wheels)
-        wheel->tuning->ApplyMaterialsToWheel(painter->Get(MaterialSlot::RIMS), painter->Get(MaterialSlot::RIMS_ALT), painter->Get(MaterialSlot::TIRE_WHITE_WALL));
+        wheel->tuning->ApplyMaterialsToWheel(painter->Get(MaterialSlot::RIMS), painter->Get(MaterialSlot::RIMS_ALT),
+                                             painter->Get(MaterialSlot::TIRE_WHITE_WALL));
 }
 
 } // namespace game

@@ -9,7 +9,8 @@ class VehicleSuspension;
 /// Puts a build's suspension settings on a car, and paints its arms, springs and brakes.
 class SuspensionTuner {
 public:
-    SuspensionTuner(Ref<VehicleSuspension> suspension, std::shared_ptr<CarTuningData> data, std::shared_ptr<IVehiclePainter> painter)
+    SuspensionTuner(Ref<VehicleSuspension> suspension, std::shared_ptr<CarTuningData> data,
+                    std::shared_ptr<IVehiclePainter> painter)
         : suspension(suspension), data(std::move(data)), painter(std::move(painter)) {}
 
     void ApplySuspensionAndWheelSettings();

@@ -15,8 +15,11 @@ namespace game {
 
 VehicleTuner::VehicleTuner(CarSettings& vehicle, const std::shared_ptr<VehicleData>& data)
     : materialSlotsTuner(std::make_shared<VehicleMaterialSlots>(data->tuning, DB::Get<MaterialsLib>())),
-      painter(std::make_shared<VehiclePainter>(materialSlotsTuner)), rims(vehicle, painter, data->tuning),
-      bodyPartsTuner(data->tuning, vehicle, painter), vehicle(vehicle), defaultCenterOfMass(vehicle.com->LocalPosition()),
+      painter(std::make_shared<VehiclePainter>(materialSlotsTuner)),
+      rims(vehicle, painter, data->tuning),
+      bodyPartsTuner(data->tuning, vehicle, painter),
+      vehicle(vehicle),
+      defaultCenterOfMass(vehicle.com->LocalPosition()),
       defaultMass(vehicle.carRigidbody->Mass()) {}
 
 void VehicleTuner::InitBodyParts() {

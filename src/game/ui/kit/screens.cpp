@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/events/focus_scope.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
 #include "game/ui/kit/containers.h"
 #include "game/ui/kit/content.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float shadowBlur = 48;
 constexpr float sceneShadeHeight = 240;
 constexpr float topMargin = 32;
+constexpr float titleLogo = 260;
 
 bool CanGoBack(const Component& owner) {
     const auto* handler = dynamic_cast<const BackHandler*>(&owner);
@@ -102,6 +104,18 @@ void Hud(Component& owner, Elements anchored) {
 void Splash(Component& owner, Elements anchored) {
     const Element content = Stack({Stack(std::move(anchored)).Fill(space::screenEdge)});
     BuildScreen(owner, Covering(Shaded(content, color::pageBottom, color::pageTop)));
+}
+
+void TitleScreen(Component& owner, std::string logo, std::string motto, Elements anchored) {
+    Element name =
+        Logo(std::move(logo)).Shadowed().Edit<UiText>([](UiText& text) { text.EditStyle().size = titleLogo; });
+    Element title = Column({name, Label(std::move(motto)).Centered().Shadowed()}).Gap(space::none);
+    anchored.push_back(title.At(Anchor::Top, {0, space::wide}));
+    BuildScreen(owner, Stack({Stack(std::move(anchored)).Fill(space::screenEdge)}).With<FocusScope>());
+}
+
+void Raise(Component& owner, int order) {
+    owner.GetNode().AddComponent<Canvas>().order = order;
 }
 
 } // namespace game::kit

@@ -23,7 +23,12 @@ void Page(Component& owner, const ScreenTitle& title, Elements content, Elements
 void ScenePage(Component& owner, const ScreenTitle& title, Elements anchored, Elements tools = {});
 /// Only elements over the scene, each where `At` puts it within the screen's margins. It takes no selection.
 void Hud(Component& owner, Elements anchored);
-/// Covers the screen with the backdrop of a page, and has no title bar: for loading and signing in.
+/// Covers the screen with the backdrop of a page, and has no title bar: for loading.
 void Splash(Component& owner, Elements anchored);
+/// A huge logo and a motto over the scene, with elements where `At` puts them within the screen's margins.
+void TitleScreen(Component& owner, std::string logo, std::string motto, Elements anchored);
+
+/// Lifts a screen that has been laid out to one of `theme::order`.
+void Raise(Component& owner, int order);
 
 } // namespace game::kit

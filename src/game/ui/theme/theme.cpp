@@ -42,6 +42,22 @@ Sprite SpriteOf(Icon icon) {
     return {Sprite::Glyph{icon == Icon::None ? nullptr : FontAt("Fonts/Icons"), static_cast<char32_t>(icon)}};
 }
 
+std::optional<Icon> IconNamed(std::string_view name) {
+    static const std::map<std::string_view, Icon> icons{
+        {"directions_car", Icon::DirectionsCar},
+        {"emoji_events", Icon::EmojiEvents},
+        {"favorite", Icon::Favorite},
+        {"garage", Icon::Garage},
+        {"gavel", Icon::Gavel},
+        {"place", Icon::LocationOn},
+        {"route", Icon::Route},
+        {"sell", Icon::Sell},
+        {"thumb_up", Icon::ThumbUp},
+        {"toll", Icon::Toll},
+    };
+    return icons.contains(name) ? std::optional(icons.at(name)) : std::nullopt;
+}
+
 Look LookOf(Emphasis emphasis) {
     switch (emphasis) {
     case Emphasis::Ordinary: return {Veil(colors::white, 0.1f, 0.19f), color::text};

@@ -63,6 +63,13 @@ inline constexpr float card = 18;
 inline constexpr float panel = 26;
 } // namespace radius
 
+/// What lies over the ordinary dialogs, whenever they were opened.
+namespace order {
+inline constexpr int loading = 100;
+inline constexpr int connection = 200;
+inline constexpr int frameRate = 300;
+} // namespace order
+
 /// Seconds that a screen takes to come or go.
 inline constexpr float fadeDuration = 0.15f;
 
@@ -72,6 +79,8 @@ TextStyle StyleOf(Type type);
 inline constexpr Icon moneyIcon = Icon::Payments;
 inline constexpr Icon goldIcon = Icon::Toll;
 Sprite SpriteOf(Icon icon);
+/// For the icons that content may name, as the icon font does: "emoji_events".
+std::optional<Icon> IconNamed(std::string_view name);
 
 /// How a control's face is tinted, and the colour of what is written on it.
 struct Look {

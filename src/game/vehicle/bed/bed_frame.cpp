@@ -31,14 +31,10 @@ std::optional<Vec3> BedFrame::GetMotionVector() const {
         return {};
     const float angle = upDown == UpOrDown::UP ? upAngle : downAngle;
     switch (sideMovePivot) {
-    case FrameSide::LEFT:
-        return Vec3(defaultRotation.x, -angle, defaultRotation.z);
-    case FrameSide::RIGHT:
-        return Vec3(defaultRotation.x, angle, defaultRotation.z);
-    case FrameSide::BACK:
-        return Vec3(angle, defaultRotation.y, defaultRotation.z);
-    default:
-        return {};
+    case FrameSide::LEFT: return Vec3(defaultRotation.x, -angle, defaultRotation.z);
+    case FrameSide::RIGHT: return Vec3(defaultRotation.x, angle, defaultRotation.z);
+    case FrameSide::BACK: return Vec3(angle, defaultRotation.y, defaultRotation.z);
+    default: return {};
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/vehicle/bed/bed_dance_controller.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/car/center_of_mass_position.h"
+#include "game/vehicle/lights/blinker.h"
 #include "game/vehicle/lights/vehicle_lights.h"
 #include "game/vehicle/neon/vehicle_neon_tuner.h"
 #include "game/vehicle/neon/vehicle_projectors_loader.h"
@@ -20,12 +21,25 @@ constexpr float flareBeamAngle = 95;
 constexpr float popUpDuration = 0.5f; ///< seconds
 
 #define ROLE(member) {#member, &CarSettings::member}
-const std::map<std::string_view, CarSettings::Renderer CarSettings::*> panelRoles{
-    ROLE(body), ROLE(body2), ROLE(body3), ROLE(body1AdditionalPart), ROLE(body2AdditionalPart), ROLE(bedBody), ROLE(glass), ROLE(additionalGlass), ROLE(bedGlass)};
+const std::map<std::string_view, CarSettings::Renderer CarSettings::*> panelRoles{ROLE(body),
+                                                                                  ROLE(body2),
+                                                                                  ROLE(body3),
+                                                                                  ROLE(body1AdditionalPart),
+                                                                                  ROLE(body2AdditionalPart),
+                                                                                  ROLE(bedBody),
+                                                                                  ROLE(glass),
+                                                                                  ROLE(additionalGlass),
+                                                                                  ROLE(bedGlass)};
 const std::map<std::string_view, CarSettings::Renderers CarSettings::*> listRoles{
-    ROLE(body1All), ROLE(body2All), ROLE(body3All), ROLE(glassAll), ROLE(chromeAll), ROLE(aluminumAll), ROLE(plasticAll), ROLE(texturedDetailsAll), ROLE(archAll), ROLE(archAllBed), ROLE(roofAll), ROLE(windows), ROLE(grills), ROLE(moldings), ROLE(specialTuning), ROLE(visors), ROLE(coolers)};
+    ROLE(body1All),  ROLE(body2All),    ROLE(body3All),      ROLE(glassAll),
+    ROLE(chromeAll), ROLE(aluminumAll), ROLE(plasticAll),    ROLE(texturedDetailsAll),
+    ROLE(archAll),   ROLE(archAllBed),  ROLE(roofAll),       ROLE(windows),
+    ROLE(grills),    ROLE(moldings),    ROLE(specialTuning), ROLE(visors),
+    ROLE(coolers)};
 const std::map<std::string_view, Ref<Node> CarSettings::*> anchorRoles{
-    ROLE(interior), ROLE(camHoodView), ROLE(decalsContent), ROLE(attacheddecalsContent), ROLE(accessoriesContent), ROLE(attachedAccessoriesContent)};
+    ROLE(interior),           ROLE(camHoodView),
+    ROLE(decalsContent),      ROLE(attacheddecalsContent),
+    ROLE(accessoriesContent), ROLE(attachedAccessoriesContent)};
 #undef ROLE
 
 template <class T>
@@ -66,7 +80,8 @@ void AddBody(CarSettings& car, float mass) {
     car.carRigidbody = root.AddComponent<Rigidbody>(mass);
     car.carRigidbody->angularDrag = angularDrag;
     for (const Json& box : root.GetComponent<ModelExtras>()->json.At("colliders").AsArray())
-        car.vehicleCollission.emplace_back(root.AddComponent<BoxCollider>(FromJson<Vec3>(box.At("size")), FromJson<Vec3>(box.At("center"))));
+        car.vehicleCollission.emplace_back(
+            root.AddComponent<BoxCollider>(FromJson<Vec3>(box.At("size")), FromJson<Vec3>(box.At("center"))));
     root.AddComponent<CenterOfMassPosition>(car.com, car.carRigidbody);
 }
 
@@ -100,6 +115,8 @@ void AddLights(CarSettings& car) {
     car.light->additionalLightsContent = WithRole(root, "additionalLightsContent").at(0);
     for (const Ref<Node>& node : WithRole(root, "lightGroup")) {
         LightGroup& group = *car.light->lightGroups.emplace_back(MakeLightGroup(*node));
+        if (group.type == VehicleLightType::EMERGENCY_LIGHT_ALL)
+            node->AddComponent<Blinker>(node->GetComponentsInChildren<Drawable>(Inactive::Include));
         if (group.type == VehicleLightType::FRONT_TAIL_LIGHT)
             for (const Ref<Node>& hinge : WithRole(root, "popUpLamps"))
                 group.animation = AddPopUpLamps(*hinge);

@@ -12,7 +12,7 @@ class CarSettings;
 /// One model of car as the bake describes it, and the way to make its bare body.
 struct CarModel {
     ShopCarData shopCarData;
-    float mass = 0; ///< kg
+    float mass = 0;                        ///< kg
     std::shared_ptr<CarTuningData> tuning; ///< the stock build; shared, so clone it
 
     /// An error for an id that names no shipped car.

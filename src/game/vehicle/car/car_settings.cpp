@@ -122,7 +122,14 @@ void CarSettings::CacheOriginalMeshes() {
     const Renderer cabin = interior ? interior->GetComponent<MeshRenderer>() : nullptr;
     savedOriginalMeshes.clear();
     for (const Renderer& renderer : Present({{body, body2, body3, bedBody, bedGlass, glass, additionalGlass, cabin},
-                                             texturedDetailsAll, chromeAll, aluminumAll, windows, glassAll, body1All, body2All, body3All}))
+                                             texturedDetailsAll,
+                                             chromeAll,
+                                             aluminumAll,
+                                             windows,
+                                             glassAll,
+                                             body1All,
+                                             body2All,
+                                             body3All}))
         savedOriginalMeshes.push_back({renderer, renderer->mesh, renderer->coarser});
 }
 
@@ -142,7 +149,8 @@ void CarSettings::CombineRims() {
     }
 }
 
-void CarSettings::InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension, bool isControllable) {
+void CarSettings::InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension,
+                                 bool isControllable) {
     myVehicleController = vehicleController;
     suspension = vehicleSuspension;
     suspension->Init(isControllable, GetNode());
@@ -183,6 +191,7 @@ void CarSettings::ChangeReductorCenterSize() {
 }
 
 void CarSettings::Awake() {
+    vehicleIconsCreator = VehicleIconsCreator(GetNode());
     if (HasBedDancing())
         SetupBedSuspensionMesh();
     SwapUVForBodyParts();
@@ -198,7 +207,19 @@ void CarSettings::SetupBedSuspensionMesh() {
 
 void CarSettings::SwapUVForBodyParts() {
     for (const Renderer& renderer : Present({{body, body2, body3, bedBody, body1AdditionalPart, body2AdditionalPart},
-                                             {bedGlass, additionalGlass, glass}, windows, body1All, body2All, body3All, chromeAll, aluminumAll, archAll, archAllBed, roofAll, coolers, visors, specialTuning})) {
+                                             {bedGlass, additionalGlass, glass},
+                                             windows,
+                                             body1All,
+                                             body2All,
+                                             body3All,
+                                             chromeAll,
+                                             aluminumAll,
+                                             archAll,
+                                             archAllBed,
+                                             roofAll,
+                                             coolers,
+                                             visors,
+                                             specialTuning})) {
         SwapUV(renderer->mesh);
         for (MeshRenderer::Level& level : renderer->coarser)
             SwapUV(level.mesh);

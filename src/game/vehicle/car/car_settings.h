@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "game/vehicle/car/vehicle_icons_creator.h"
 #include "game/vehicle/stats/vehicle_stats.h"
 #include "game/world/cameras/camera_target.h"
 
@@ -59,13 +60,16 @@ public:
     void CombineRims();
 
     // Steps of the assembly
-    void InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension, bool isControllable);
+    void InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension,
+                        bool isControllable);
     void InitVehicleStatistics(const VIN& vin);
     void ApplyPhysicsMaterial(const std::shared_ptr<const PhysicsMaterial>& carBodyMaterial);
     void SetRadiusWheels();
     void RemoveReflections();
     void GetCom();
     void ChangeReductorCenterSize();
+
+    VehicleIconsCreator vehicleIconsCreator;
 
     // From the model
     Ref<Rigidbody> carRigidbody;

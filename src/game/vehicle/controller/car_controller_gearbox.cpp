@@ -69,8 +69,10 @@ float CarController::DriveTorque() const {
     const float fromRevs = engine.motorTorqueFromRpmCurve.Evaluate(engineRPM / 1000);
     const float turbo = 1 + currentTurbo * engine.turboAdditionalTorque;
     const float boost = inBoost ? 1 + nitro.boostAdditionalPower : 1;
-    const float limiter = engine.speedLimit > 0 ? InverseLerp(engine.speedLimit, engine.speedLimit / 2, currentSpeed) : 1;
-    return currentAcceleration * maxMotorTorque * Ratio(currentGear) * fromRevs * turbo * boost * tcsMultiplayer * limiter;
+    const float limiter =
+        engine.speedLimit > 0 ? InverseLerp(engine.speedLimit, engine.speedLimit / 2, currentSpeed) : 1;
+    return currentAcceleration * maxMotorTorque * Ratio(currentGear) * fromRevs * turbo * boost * tcsMultiplayer *
+           limiter;
 }
 
 void CarController::ApplyDriveTorque(float torque) {
@@ -90,7 +92,8 @@ void CarController::ShiftAutomatically() {
         rpmSum += wheel->RPM();
     }
 
-    const bool canShiftUp = !slipping && grounded && rpmSum >= 0 && currentGear >= neutralGear && currentGear < TopGear();
+    const bool canShiftUp =
+        !slipping && grounded && rpmSum >= 0 && currentGear >= neutralGear && currentGear < TopGear();
     if (canShiftUp && engineRPM > engine.rpmToNextGear)
         NextGear();
     else if (WantsLowerGear())

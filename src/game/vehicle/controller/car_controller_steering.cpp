@@ -16,8 +16,8 @@ constexpr float burnoutTurnHelp = 5;
 void CarController::UpdateSteering() {
     const float slide = std::abs(velocityAngle);
     const float lock = steer.maxSteerAngle;
-    const bool helps = slide > 0.001f && slide < steer.maxVelocityAngleForHelp && currentSpeed > steer.minSpeedForHelp &&
-                       currentGear > neutralGear;
+    const bool helps = slide > 0.001f && slide < steer.maxVelocityAngleForHelp &&
+                       currentSpeed > steer.minSpeedForHelp && currentGear > neutralGear;
     if (!helps)
         HelpBurnoutTurn();
     else if (IsSteeringGrounded())
@@ -49,12 +49,14 @@ void CarController::HelpAngularVelocity() {
 
     float help = 0;
     if (HorizontalControl() * velocityAngle >= 0 && slide < spunOutSlide)
-        help = steer.driftResistanceCurve.Evaluate(velocityAngle < 0 ? spin.y : -spin.y) * Clamp01(slide / fullResistanceSlide);
+        help = steer.driftResistanceCurve.Evaluate(velocityAngle < 0 ? spin.y : -spin.y) *
+               Clamp01(slide / fullResistanceSlide);
     if (InHandBrake())
         help += steer.handBrakeAngularHelpCurve.Evaluate(-std::abs(spin.y));
 
     if (steer.driftLimitAngle > 0 && velocityAngle * spin.y < 0) {
-        const auto grounded = std::ranges::count_if(wheels, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); });
+        const auto grounded =
+            std::ranges::count_if(wheels, [](const Ref<Wheel>& wheel) { return wheel->IsGrounded(); });
         const float footing = static_cast<float>(grounded) / static_cast<float>(wheels.size());
         const float allowed = InverseLerp(steer.driftLimitAngle, steer.driftLimitAngle / 2, slide);
         spin.y = Lerp(spin.y, spin.y * allowed, dt * footing * driftLimitRate);

@@ -13,7 +13,7 @@ namespace {
 constexpr float kmhPerMetreASecond = 3.6f;
 constexpr float mphPerMetreASecond = 2.236936f;
 constexpr double visibilityInterval = 0.5; ///< seconds
-constexpr float scrapingSpeed = 5; ///< m/s against another body
+constexpr float scrapingSpeed = 5;         ///< m/s against another body
 constexpr float resetLift = 2;             ///< metres
 
 bool IsColliderShape(const Node& node) {
@@ -42,7 +42,8 @@ bool VehicleController::VehicleIsVisible() {
 }
 
 bool VehicleController::IsScraping(const Collision& collision) const {
-    return currentSpeed >= 1 && (!collision.otherBody || glm::distance(rb->Velocity(), collision.otherBody->Velocity()) > scrapingSpeed);
+    return currentSpeed >= 1 &&
+           (!collision.otherBody || glm::distance(rb->Velocity(), collision.otherBody->Velocity()) > scrapingSpeed);
 }
 
 void VehicleController::ResetVehicle() {

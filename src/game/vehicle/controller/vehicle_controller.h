@@ -33,13 +33,13 @@ public:
     virtual void ResetVehicle();
 
     std::vector<Ref<Wheel>> wheels;
-    Ref<Node> com; ///< marks the centre of mass
+    Ref<Node> com;                            ///< marks the centre of mass
     std::vector<Ref<MeshRenderer>> baseViews; ///< what counts as the body; by default its largest mesh
     EnumMeasurementSystem measurementSystem = EnumMeasurementSystem::KM;
     bool isPlayerVehicle = false;
 
     Ref<Rigidbody> rb;
-    Bounds bounds; ///< in its own space
+    Bounds bounds;  ///< in its own space
     float size = 0; ///< the longest side of `bounds`
 
     bool vehicleIsGrounded = false;

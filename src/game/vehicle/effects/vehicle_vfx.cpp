@@ -17,7 +17,7 @@ constexpr float minTireTrailWidth = 0.07f;
 constexpr float maxTireTrailWidth = 0.75f;
 constexpr float trailLifetime = 12; ///< seconds
 constexpr Color trailColor{0.03f, 0.03f, 0.03f, 0.55f};
-constexpr float thickestDustSpeed = 30;      ///< m/s
+constexpr float thickestDustSpeed = 30;         ///< m/s
 constexpr float collisionSpeedThreshold = 2.5f; ///< m/s
 constexpr double minTimeBetweenCollisions = 0.1;
 
@@ -75,10 +75,16 @@ void VehicleVFX::EmitFromTyre(const Wheel& wheel, bool slipping, float strength)
     if (ground.temperatureDependent)
         strength *= wheel.wheelTemperature;
     if (ground.speedDependent)
-        strength *= Clamp01(std::max(vehicle->currentSpeed, wheel.Radius() * pi * wheel.RPM() / 30) / thickestDustSpeed);
+        strength *=
+            Clamp01(std::max(vehicle->currentSpeed, wheel.Radius() * pi * wheel.RPM() / 30) / thickestDustSpeed);
 
-    const Vec3 thrown = wheel.GetNode().TransformDirection({wheel.hit.sidewaysSlip, 0, -Clamp(wheel.hit.forwardSlip, -4, 4)});
-    cloud->Emit({.position = wheel.position, .velocity = vehicle->rb->Velocity() + thrown, .size = std::max(strength * cloud->settings.startSize, 1.0f), .lifetime = strength * cloud->settings.startLifetime, .color = cloud->settings.startColor});
+    const Vec3 thrown =
+        wheel.GetNode().TransformDirection({wheel.hit.sidewaysSlip, 0, -Clamp(wheel.hit.forwardSlip, -4, 4)});
+    cloud->Emit({.position = wheel.position,
+                 .velocity = vehicle->rb->Velocity() + thrown,
+                 .size = std::max(strength * cloud->settings.startSize, 1.0f),
+                 .lifetime = strength * cloud->settings.startLifetime,
+                 .color = cloud->settings.startColor});
 }
 
 void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool wanted) {
@@ -87,9 +93,11 @@ void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool
     if (!trail) {
         const float width = wheel.axisPosition == AxisPosition::FRONT ? currentFrontWheelWidth : currentBackWheelWidth;
         trail = TakeTrail();
-        trail->startWidth = trail->endWidth = Lerp(minTireTrailWidth, maxTireTrailWidth, InverseLerp(minWheelWidth, maxWheelWidth, width));
+        trail->startWidth = trail->endWidth =
+            Lerp(minTireTrailWidth, maxTireTrailWidth, InverseLerp(minWheelWidth, maxWheelWidth, width));
     }
-    trail->GetNode().SetPosition(wheel.GetWheelColliderWorldPostion() + wheel.GetNode().Up() * (OffsetHitHeightForTrail - wheel.Radius()));
+    trail->GetNode().SetPosition(wheel.GetWheelColliderWorldPostion() +
+                                 wheel.GetNode().Up() * (OffsetHitHeightForTrail - wheel.Radius()));
 }
 
 TrailRenderer& VehicleVFX::TakeTrail() {
@@ -116,9 +124,9 @@ void VehicleVFX::ReleaseTrail(Ref<TrailRenderer>& trail) {
     if (!trail)
         return;
     CallAfter(trailLifetime, Bind(this, [this, faded = std::exchange(trail, nullptr)] {
-        faded->GetNode().SetActive(false);
-        freeTrails.push_back(faded);
-    }));
+                  faded->GetNode().SetActive(false);
+                  freeTrails.push_back(faded);
+              }));
 }
 
 void VehicleVFX::ReleaseAllTrails() {

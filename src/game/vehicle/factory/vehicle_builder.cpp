@@ -96,7 +96,8 @@ VehicleBuilder& VehicleBuilder::AddVehicleVFX() {
 VehicleBuilder& VehicleBuilder::AddRealtimeReflection(bool isLocalPlayer) {
     if (!isLocalPlayer)
         return *this;
-    auto& probe = vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition).AddComponent<ReflectionProbe>();
+    auto& probe =
+        vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition).AddComponent<ReflectionProbe>();
     probe.refresh = ReflectionProbe::Refresh::EveryFrame;
     probe.size = Vec3(reflectionProbeSize);
     probe.cullingMask = LayerMask::All().Without(layers::car).Without(layers::playerUI).Without(Layer::UI);
@@ -233,7 +234,8 @@ void VehicleBuilder::AddVehicleSFX() {
 
     auto& bridge = vehicle->GetNode().AddChild("EngineSound").AddComponent<EngineSoundBridge>();
     Hub().engineSoundsComponent = bridge;
-    vehicle->myVehicleController->onSetEngineSoundActiveCallback = Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
+    vehicle->myVehicleController->onSetEngineSoundActiveCallback =
+        Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
 }
 
 void VehicleBuilder::ApplyPainter() {

@@ -11,7 +11,8 @@ class VehicleTuner;
 /// Equips one car for the factory. Each step acts at once, and one that fails throws.
 class VehicleBuilder {
 public:
-    VehicleBuilder(std::shared_ptr<VehicleData> data, Ref<CarSettings> vehicle) : data(std::move(data)), vehicle(vehicle) {}
+    VehicleBuilder(std::shared_ptr<VehicleData> data, Ref<CarSettings> vehicle)
+        : data(std::move(data)), vehicle(vehicle) {}
 
     // Every car gets these three, in this order.
     VehicleBuilder& SetupVehicleGenericsComposition(bool isLocalPlayer);

@@ -62,49 +62,91 @@ Task<SpawnedVehicle> VehicleFactory::CreateVehicleForPreview(VIN vin) {
 
 Task<SpawnedVehicle> VehicleFactory::CreateVehicleForTuning(VIN vin) {
     const auto finish = [](VehicleBuilder& builder) {
-        builder.ApplyUsersOnlyTuningComposition().DeactivateAllLights().AddGarageVehicleInputControlls().AddVehicleVFX().DisableInputs().EnableBedControls(true).SetGarageResetStrategy({}).SetTuningCreator();
+        builder.ApplyUsersOnlyTuningComposition()
+            .DeactivateAllLights()
+            .AddGarageVehicleInputControlls()
+            .AddVehicleVFX()
+            .DisableInputs()
+            .EnableBedControls(true)
+            .SetGarageResetStrategy({})
+            .SetTuningCreator();
     };
     co_return co_await Create(co_await LoadMyCarData(vin), {.isLocalPlayer = true, .finish = finish});
 }
 
 Task<SpawnedVehicle> VehicleFactory::CreateVehicleForGarage(VIN vin, Vec3 spawnPosition) {
     const auto finish = [=](VehicleBuilder& builder) {
-        builder.ApplyUsersOnlyTuningComposition().DeactivateAllLights().AddVehicleVFX().AddGarageVehicleInputControlls().EnableBedControls(true).SetSpawnPosition(spawnPosition).SetGarageResetStrategy(spawnPosition);
+        builder.ApplyUsersOnlyTuningComposition()
+            .DeactivateAllLights()
+            .AddVehicleVFX()
+            .AddGarageVehicleInputControlls()
+            .EnableBedControls(true)
+            .SetSpawnPosition(spawnPosition)
+            .SetGarageResetStrategy(spawnPosition);
     };
-    co_return co_await Create(co_await LoadMyCarData(vin), {.isControllable = true, .isLocalPlayer = true, .finish = finish});
+    co_return co_await Create(co_await LoadMyCarData(vin),
+                              {.isControllable = true, .isLocalPlayer = true, .finish = finish});
 }
 
 Task<SpawnedVehicle> VehicleFactory::CreateVehicleForMultiplayer(VIN vin, Vec3 spawnPosition, bool isLocalPlayer) {
     const auto finish = [=](VehicleBuilder& builder) {
-        builder.ApplyUsersOnlyTuningComposition().DeactivateAllLights().AddVehicleVFX().CombineAccessories(true).EnableRemoteInputControls(isLocalPlayer).EnableBedControls(isLocalPlayer).AddRealtimeReflection(isLocalPlayer).SetInterpolationStrategy(isLocalPlayer).SetCityResetStrategy().InitVehicleStatistics();
+        builder.ApplyUsersOnlyTuningComposition()
+            .DeactivateAllLights()
+            .AddVehicleVFX()
+            .CombineAccessories(true)
+            .EnableRemoteInputControls(isLocalPlayer)
+            .EnableBedControls(isLocalPlayer)
+            .AddRealtimeReflection(isLocalPlayer)
+            .SetInterpolationStrategy(isLocalPlayer)
+            .SetCityResetStrategy()
+            .InitVehicleStatistics();
         LogInfo("instanitated pos : {0}", ToJsonText(builder.vehicle->GetNode().Position()));
     };
     const Use use{.position = spawnPosition, .isControllable = true, .isLocalPlayer = isLocalPlayer, .finish = finish};
     co_return co_await Create(co_await LoadCarDataForPreview(vin), use);
 }
 
-Task<Ref<CarSettings>> VehicleFactory::CreateVehicleForSingleFreeride(std::shared_ptr<VehicleData> currentCarData, Vec3 spawnPosition) {
+Task<Ref<CarSettings>> VehicleFactory::CreateVehicleForSingleFreeride(std::shared_ptr<VehicleData> currentCarData,
+                                                                      Vec3 spawnPosition) {
     const auto finish = [](VehicleBuilder& builder) {
-        builder.ApplyUsersOnlyTuningComposition().DeactivateAllLights().AddVehicleVFX().CombineAccessories(true).EnableLocalInputControls().AddRealtimeReflection(true).EnableBedControls(true).SetCityResetStrategy().InitVehicleStatistics();
+        builder.ApplyUsersOnlyTuningComposition()
+            .DeactivateAllLights()
+            .AddVehicleVFX()
+            .CombineAccessories(true)
+            .EnableLocalInputControls()
+            .AddRealtimeReflection(true)
+            .EnableBedControls(true)
+            .SetCityResetStrategy()
+            .InitVehicleStatistics();
     };
     const Use use{.position = spawnPosition, .isControllable = true, .isLocalPlayer = true, .finish = finish};
     co_return (co_await Create(currentCarData, use)).car;
 }
 
 Task<SpawnedVehicle> VehicleFactory::CreateVehicleForAutodealer(std::string carID, Vec3 spawnPosition) {
-    const auto finish = [](VehicleBuilder& builder) { builder.DeactivateAllLights().AddVehicleVFX().AddBaseVehicleInputControls(); };
+    const auto finish = [](VehicleBuilder& builder) {
+        builder.DeactivateAllLights().AddVehicleVFX().AddBaseVehicleInputControls();
+    };
     co_return co_await Create(LoadShopCarDataAsset(carID), {.position = spawnPosition, .finish = finish});
 }
 
 Task<SpawnedVehicle> VehicleFactory::CreateVehicleOfBot(std::shared_ptr<VehicleData> botVehicleData) {
     const auto finish = [](VehicleBuilder& builder) {
-        builder.ApplyUsersOnlyTuningComposition().CombineAccessories(true).DeactivateAllLights().AddVehicleVFX().AddBaseVehicleInputControls();
+        builder.ApplyUsersOnlyTuningComposition()
+            .CombineAccessories(true)
+            .DeactivateAllLights()
+            .AddVehicleVFX()
+            .AddBaseVehicleInputControls();
     };
     return Create(botVehicleData, {.finish = finish});
 }
 
-Task<SpawnedVehicle> VehicleFactory::CreateBackgroundVehicleForAutodealer(std::string carID, Vec3 position, Quat rotation) {
-    const Use use{.position = position, .rotation = rotation, .isLocalPlayer = true, .finish = &VehicleBuilder::DeactivateAllLights};
+Task<SpawnedVehicle> VehicleFactory::CreateBackgroundVehicleForAutodealer(std::string carID, Vec3 position,
+                                                                          Quat rotation) {
+    const Use use{.position = position,
+                  .rotation = rotation,
+                  .isLocalPlayer = true,
+                  .finish = &VehicleBuilder::DeactivateAllLights};
     co_return co_await Create(LoadShopCarDataAsset(carID), use);
 }
 
@@ -135,7 +177,9 @@ Task<SpawnedVehicle> VehicleFactory::Create(std::shared_ptr<VehicleData> data, U
 
     VehicleBuilder builder(data, car);
     Guarded([&] {
-        use.finish(builder.SetupVehicleGenericsComposition(use.isLocalPlayer).ApplyGenericTuningComposition().ApplyIntegratedTuningComposition());
+        use.finish(builder.SetupVehicleGenericsComposition(use.isLocalPlayer)
+                       .ApplyGenericTuningComposition()
+                       .ApplyIntegratedTuningComposition());
     });
     co_return SpawnedVehicle{car, data};
 }

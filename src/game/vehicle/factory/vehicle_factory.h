@@ -8,14 +8,16 @@ class VehicleBuilder;
 
 class VehicleFactory : public IVehicleFactory {
 public:
-    /// For the composition root: makes the factory, registers it with `ManagerLocator`, and sees to an `EffectsManager`.
+    /// For the composition root: makes the factory, registers it with `ManagerLocator`, and sees to an
+    /// `EffectsManager`.
     static std::shared_ptr<VehicleFactory> Install();
 
     Task<SpawnedVehicle> CreateVehicleForPreview(VIN vin) override;
     Task<SpawnedVehicle> CreateVehicleForTuning(VIN vin) override;
     Task<SpawnedVehicle> CreateVehicleForGarage(VIN vin, Vec3 spawnPosition) override;
     Task<SpawnedVehicle> CreateVehicleForMultiplayer(VIN vin, Vec3 spawnPosition, bool isLocalPlayer) override;
-    Task<Ref<CarSettings>> CreateVehicleForSingleFreeride(std::shared_ptr<VehicleData> currentCarData, Vec3 spawnPosition) override;
+    Task<Ref<CarSettings>> CreateVehicleForSingleFreeride(std::shared_ptr<VehicleData> currentCarData,
+                                                          Vec3 spawnPosition) override;
     Task<SpawnedVehicle> CreateVehicleForAutodealer(std::string carID, Vec3 spawnPosition) override;
     Task<SpawnedVehicle> CreateVehicleOfBot(std::shared_ptr<VehicleData> botVehicleData) override;
     Task<SpawnedVehicle> CreateBackgroundVehicleForAutodealer(std::string carID, Vec3 position, Quat rotation) override;

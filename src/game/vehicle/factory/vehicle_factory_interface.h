@@ -25,10 +25,12 @@ public:
     virtual Task<SpawnedVehicle> CreateVehicleForTuning(VIN vin) = 0;
     virtual Task<SpawnedVehicle> CreateVehicleForGarage(VIN vin, Vec3 spawnPosition) = 0;
     virtual Task<SpawnedVehicle> CreateVehicleForMultiplayer(VIN vin, Vec3 spawnPosition, bool isLocalPlayer) = 0;
-    virtual Task<Ref<CarSettings>> CreateVehicleForSingleFreeride(std::shared_ptr<VehicleData> currentCarData, Vec3 spawnPosition) = 0;
+    virtual Task<Ref<CarSettings>> CreateVehicleForSingleFreeride(std::shared_ptr<VehicleData> currentCarData,
+                                                                  Vec3 spawnPosition) = 0;
     virtual Task<SpawnedVehicle> CreateVehicleForAutodealer(std::string carID, Vec3 spawnPosition) = 0;
     virtual Task<SpawnedVehicle> CreateVehicleOfBot(std::shared_ptr<VehicleData> botVehicleData) = 0;
-    virtual Task<SpawnedVehicle> CreateBackgroundVehicleForAutodealer(std::string carID, Vec3 position, Quat rotation) = 0;
+    virtual Task<SpawnedVehicle> CreateBackgroundVehicleForAutodealer(std::string carID, Vec3 position,
+                                                                      Quat rotation) = 0;
 
     /// At the end of the frame. A car that is gone already is ignored.
     virtual void Destroy(Ref<CarSettings> vehicle) = 0;

@@ -8,12 +8,13 @@ namespace {
 
 ParticleSystem& AddCloud(Node& root, std::string name, Color color, float size, float lifetime) {
     ParticleSystem& cloud = root.AddChild(std::move(name)).AddComponent<ParticleSystem>();
-    cloud.settings = {.startSize = size, .startLifetime = lifetime, .startColor = color, .growth = 2.6f, .gravity = -0.5f, .drag = 3};
+    cloud.settings = {
+        .startSize = size, .startLifetime = lifetime, .startColor = color, .growth = 2.6f, .gravity = -0.5f, .drag = 3};
     return cloud;
 }
 
 void BuildDefaultGroundDetectionManager(Node& root) {
-    const Ref smoke = AddCloud(root, "Smoke", Color::Rgb(0xE6E2DE, 0.22f), 1.8f, 5);
+    const Ref smoke = AddCloud(root, "Smoke", Color::Rgb(0xE6E2DE, 0.3f), 2.4f, 10);
     const Ref dust = AddCloud(root, "Dust", Color::Rgb(0xB89C74, 0.2f), 1.6f, 2);
     const auto loose = [&](const char* caption, GroundType type, float stiffness) {
         return GroundConfig{caption, type, dust, dust, false, true, stiffness};

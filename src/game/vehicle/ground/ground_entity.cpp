@@ -9,7 +9,8 @@ std::shared_ptr<const GroundConfig> ObjectGroundEntity::GetGroundConfig(Vec3) co
     return GroundDetectionManager::GetGroundConfig(groundType);
 }
 
-void TerrainGroundEntity::CacheDominantTextures(Vec2 terrainSize, int cellsAcross, std::span<const std::vector<float>> weights) {
+void TerrainGroundEntity::CacheDominantTextures(Vec2 terrainSize, int cellsAcross,
+                                                std::span<const std::vector<float>> weights) {
     width = cellsAcross;
     step = terrainSize / static_cast<float>(width);
     dominateTextures.clear();

@@ -61,18 +61,12 @@ void BaseVehicleInput::ResetVehicle() {
 
 void BaseVehicleInput::Hop(DanceMoves move) {
     switch (move) {
-    case DanceMoves::HOP_FRONT:
-        return FrontHop();
-    case DanceMoves::HOP_BACK:
-        return BackHop();
-    case DanceMoves::HOP_RIGHT:
-        return RightHop();
-    case DanceMoves::HOP_LEFT:
-        return LeftHop();
-    case DanceMoves::HOP_FULL:
-        return FullHop();
-    case DanceMoves::NONE:
-        return;
+    case DanceMoves::HOP_FRONT: return FrontHop();
+    case DanceMoves::HOP_BACK: return BackHop();
+    case DanceMoves::HOP_RIGHT: return RightHop();
+    case DanceMoves::HOP_LEFT: return LeftHop();
+    case DanceMoves::HOP_FULL: return FullHop();
+    case DanceMoves::NONE: return;
     }
 }
 
@@ -91,7 +85,8 @@ void BaseVehicleInput::StopListening() {
     if (!MainInputManager::ins)
         return;
     MainInputManager& hub = *MainInputManager::ins;
-    for (Event<>* event : {&hub.OnEnableLight, &hub.OnEnableEmergencyLight, &hub.OnEnableFlashingLights, &hub.OnEnableNeonLights, &hub.OnEnableHornSound, &hub.OnGearUp, &hub.OnGearDown})
+    for (Event<>* event : {&hub.OnEnableLight, &hub.OnEnableEmergencyLight, &hub.OnEnableFlashingLights,
+                           &hub.OnEnableNeonLights, &hub.OnEnableHornSound, &hub.OnGearUp, &hub.OnGearDown})
         event->UnsubscribeAll(*this);
     hub.OnEnableDisableEsp.UnsubscribeAll(*this);
 }

@@ -42,12 +42,9 @@ void LocalVehicleInput::FixedUpdate() {
 
 float LocalVehicleInput::ReadSteering(const MainInputManager& hub) const {
     switch (hub.steerType) {
-    case SteeringType::STEERING_WHEEL:
-        return hub.GetScreenSteeringWheelInput();
-    case SteeringType::ACCELEROMETER:
-        return hub.GetAccelerometerSteerInput();
-    default:
-        return Lerp(steer, hub.GetSteerInput(), Time::FixedDelta() * steerMultipler);
+    case SteeringType::STEERING_WHEEL: return hub.GetScreenSteeringWheelInput();
+    case SteeringType::ACCELEROMETER: return hub.GetAccelerometerSteerInput();
+    default: return Lerp(steer, hub.GetSteerInput(), Time::FixedDelta() * steerMultipler);
     }
 }
 

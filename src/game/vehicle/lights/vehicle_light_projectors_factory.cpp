@@ -37,7 +37,8 @@ Vec3 CalculateAverageLocalPosition(const Node& space, std::span<const Ref<Drawab
 
 Projector& InstantiateProjectorLight(Node& parent, Vec3 spawnPos, VehicleLightType type) {
     const bool isFront = type == VehicleLightType::FRONT_TAIL_LIGHT;
-    auto& projector = Instantiate<Projector>(isFront ? "ProjectorsLight/Projector-Front-Light" : "ProjectorsLight/Projector-Rear-Light", parent);
+    auto& projector = Instantiate<Projector>(
+        isFront ? "ProjectorsLight/Projector-Front-Light" : "ProjectorsLight/Projector-Rear-Light", parent);
     Node& node = projector.GetNode();
     node.SetLayer(parent.GetLayer());
     node.SetLocalPosition(spawnPos + axis::forward * (projectorLead - (isFront ? projector.lens.nearClip : 0)));
@@ -51,7 +52,8 @@ void VehicleLightProjectorsFactory::InstantiateAdditionalProjectors(LightGroup& 
     if (group.flares.empty())
         return;
     Node& anchor = *group.flares[0]->GetNode().Parent();
-    group.projector = InstantiateProjectorLight(anchor, CalculateAverageLocalPosition(anchor, group.flares), group.type);
+    group.projector =
+        InstantiateProjectorLight(anchor, CalculateAverageLocalPosition(anchor, group.flares), group.type);
     group.projector->GetNode().SetActive(false);
 }
 

@@ -13,7 +13,8 @@ constexpr float pulseHigh = 5;
 
 } // namespace
 
-void VehicleNeonTuner::ChangeNeon(CarNeonType type, std::vector<Color> neonColors, float pulsePeriod, float colorPeriod) {
+void VehicleNeonTuner::ChangeNeon(CarNeonType type, std::vector<Color> neonColors, float pulsePeriod,
+                                  float colorPeriod) {
     if (!HasNeon())
         return LogError("YOU SHOULD SETUP NEON LIGHTS ON CAR: Null Reference in LLights  component");
     neonType = type;

@@ -28,7 +28,9 @@ private:
         float duration = 2; ///< seconds
         double start = 0;
 
-        T Value() const { return Lerp(last, next, duration > 0 ? static_cast<float>(Time::Now() - start) / duration : 1); }
+        T Value() const {
+            return Lerp(last, next, duration > 0 ? static_cast<float>(Time::Now() - start) / duration : 1);
+        }
         bool IsOver() const { return Time::Now() > start + duration; }
         void HeadFor(T value) {
             last = std::exchange(next, value);

@@ -17,8 +17,10 @@ void AddPatch(Node& node, std::shared_ptr<Material> material, Vec2 size) {
     node.SetLayer(layers::car);
 }
 
-const Template neon("ProjectorsLight/Projector-Neon", [](Node& node) { AddPatch(node, Projector::Glow(colors::white), {4.2f, 6.8f}); });
-const Template shadow("ProjectorsLight/Projector-Shadow", [](Node& node) { AddPatch(node, Projector::Shadow(0.9f), {3, 6.4f}); });
+const Template neon("ProjectorsLight/Projector-Neon",
+                    [](Node& node) { AddPatch(node, Projector::Glow(colors::white), {4.2f, 6.8f}); });
+const Template shadow("ProjectorsLight/Projector-Shadow",
+                      [](Node& node) { AddPatch(node, Projector::Shadow(0.9f), {3, 6.4f}); });
 
 } // namespace
 
@@ -33,7 +35,8 @@ void VehicleProjectorsLoader::SpawnProjectors() {
         if (type == ProjectorType::NONE)
             continue;
         const bool isNeon = type == ProjectorType::NEON;
-        auto& projector = Instantiate<Projector>(isNeon ? "ProjectorsLight/Projector-Neon" : "ProjectorsLight/Projector-Shadow", projectorsContent);
+        auto& projector = Instantiate<Projector>(
+            isNeon ? "ProjectorsLight/Projector-Neon" : "ProjectorsLight/Projector-Shadow", projectorsContent);
         projector.GetNode().SetLocalPosition(pos);
         projector.GetNode().SetLocalEulerAngles(rotation);
         projector.sortingOrder = isNeon; // the glow lies on the shadow

@@ -13,7 +13,9 @@ public:
     }
 
 private:
-    void Awake() override { SettingsAssistant::OnAutomaticGearboxChanged.Subscribe(Bind(this, &GearboxWrapper::ApplySettings)); }
+    void Awake() override {
+        SettingsAssistant::OnAutomaticGearboxChanged.Subscribe(Bind(this, &GearboxWrapper::ApplySettings));
+    }
     void OnDestroy() override { SettingsAssistant::OnAutomaticGearboxChanged.UnsubscribeAll(*this); }
 };
 

@@ -15,7 +15,8 @@ const Preset& FindPreset(const std::vector<Preset>& presets, std::string_view ki
 
 } // namespace
 
-const VehicleGearboxConfigScriptable& VehicleGearboxAndEngineConfigsDb::GetGearboxConfigByID(std::string_view id) const {
+const VehicleGearboxConfigScriptable&
+VehicleGearboxAndEngineConfigsDb::GetGearboxConfigByID(std::string_view id) const {
     return FindPreset(gearboxesConfigs, "gearbox", id);
 }
 

@@ -12,7 +12,8 @@ struct WheelsSettings {
 
     /// Not clamped.
     float ColliderRadius(float rimSize) const {
-        return LerpUnclamped(wheelColliderSizeMin, wheelColliderSizeMax, (rimSize - minRimSize) / (maxRimSize - minRimSize));
+        return LerpUnclamped(wheelColliderSizeMin, wheelColliderSizeMax,
+                             (rimSize - minRimSize) / (maxRimSize - minRimSize));
     }
 
     void Describe(Fields& fields);

@@ -9,13 +9,14 @@
 namespace game {
 namespace {
 
-constexpr float defaultResetLift = 1.6f;  ///< metres
-constexpr float defaultResetShift = 5;    ///< metres, at most
+constexpr float defaultResetLift = 1.6f;   ///< metres
+constexpr float defaultResetShift = 5;     ///< metres, at most
 constexpr double defaultResetCooldown = 2; ///< seconds
-constexpr float LERP_FACTOR = 0.45f;      ///< of the way to the next waypoint
+constexpr float LERP_FACTOR = 0.45f;       ///< of the way to the next waypoint
 
 int NearestWaypoint(const IWaypointGraph& graph, std::span<const int> ids, Vec3 point) {
-    return *std::ranges::min_element(ids, {}, [&](int id) { return LengthSquared(graph.WaypointPosition(id) - point); });
+    return *std::ranges::min_element(ids, {},
+                                     [&](int id) { return LengthSquared(graph.WaypointPosition(id) - point); });
 }
 
 } // namespace

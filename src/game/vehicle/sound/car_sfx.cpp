@@ -35,16 +35,20 @@ void CarSFX::Init() {
     boostSource = AddSource("Master/EngineSounds", Sounds().boost);
     speedWindSource = AddSource("Master/VehicleSounds", Sounds().wind);
 
-    car->backFireAction.Subscribe(Bind(this, [this] { otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires)); }));
-    car->onStartEngineAction.Subscribe(Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().startEngine); }));
-    car->onStopEngineAction.Subscribe(Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().stopEngine); }));
+    car->backFireAction.Subscribe(
+        Bind(this, [this] { otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires)); }));
+    car->onStartEngineAction.Subscribe(
+        Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().startEngine); }));
+    car->onStopEngineAction.Subscribe(
+        Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().stopEngine); }));
 }
 
 void CarSFX::Update() {
     VehicleSFX::Update();
     UpdateTurbo();
     SetLoop(*boostSource, car->inBoost ? 1 : 0, 1);
-    const float wind = car->isPlayerVehicle ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->currentSpeed) : 0;
+    const float wind =
+        car->isPlayerVehicle ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->currentSpeed) : 0;
     SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
 }
 
@@ -53,7 +57,8 @@ void CarSFX::UpdateTurbo() {
     SetLoop(*turboSource, spool * maxTurboVolume, Lerp(minTurboPith, maxTurboPith, spool));
 
     const bool throttleShut = car->currentAcceleration < blowOffThreshold || car->InChangeGear();
-    if (spool > blowOffThreshold && throttleShut && Time::UnscaledNow() - lastBlowOffTime > minTimeBetweenBlowOffSounds) {
+    if (spool > blowOffThreshold && throttleShut &&
+        Time::UnscaledNow() - lastBlowOffTime > minTimeBetweenBlowOffSounds) {
         lastBlowOffTime = Time::UnscaledNow();
         otherEffectsSource->PlayOneShot(Sounds().turboBlowOff, maxBlowOffVolume * spool);
     }

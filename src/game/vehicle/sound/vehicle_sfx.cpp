@@ -62,7 +62,13 @@ const VehicleSoundsDB& VehicleSFX::Sounds() {
 }
 
 AudioSource& VehicleSFX::AddSource(std::string_view mixerGroup, VehicleSoundsDB::Clip loop) {
-    return GetNode().AddComponent<AudioSource>(AudioSettings{.clip = loop, .group = Audio::Get().Group(mixerGroup), .volume = loop ? 0.0f : 1.0f, .spatialBlend = 1, .minDistance = fullVolumeWithin, .maxDistance = heardWithin, .loop = loop != nullptr});
+    return GetNode().AddComponent<AudioSource>(AudioSettings{.clip = loop,
+                                                             .group = Audio::Get().Group(mixerGroup),
+                                                             .volume = loop ? 0.0f : 1.0f,
+                                                             .spatialBlend = 1,
+                                                             .minDistance = fullVolumeWithin,
+                                                             .maxDistance = heardWithin,
+                                                             .loop = loop != nullptr});
 }
 
 void VehicleSFX::SetLoop(AudioSource& source, float volume, float pitch) {
@@ -96,7 +102,9 @@ void VehicleSFX::UpdateLanding() {
         const Wheel& hardest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::suspensionPosDiff);
         const float force = hardest.suspensionPosDiff * hardest.wheelCollider->suspensionDistance * 10;
         otherEffectsSource->pitch = Random::Shared().Range(0.6f, 1.4f);
-        otherEffectsSource->PlayOneShot(height > highReachedWheelHeight ? Sounds().highSuspension : Sounds().mediumSuspension, Clamp01(force + 0.4f));
+        otherEffectsSource->PlayOneShot(height > highReachedWheelHeight ? Sounds().highSuspension
+                                                                        : Sounds().mediumSuspension,
+                                        Clamp01(force + 0.4f));
     }
     for (const Ref<Wheel>& wheel : vehicle->wheels)
         wheel->maxReachedWheelHeight = 0;
@@ -116,10 +124,12 @@ void VehicleSFX::UpdatePump() {
         return;
 
     const float target = moved->GetSuspensionTargetPosition();
-    if (target < MAX_ALLOWED_UPPER_SUSPENSION_POSITION || target > MAX_ALLOWED_LOWER_SUSPENSION_POSITION || suspensionLiftSource->IsPlaying())
+    if (target < MAX_ALLOWED_UPPER_SUSPENSION_POSITION || target > MAX_ALLOWED_LOWER_SUSPENSION_POSITION ||
+        suspensionLiftSource->IsPlaying())
         return;
     const bool isFront = moved->axisPosition == AxisPosition::FRONT;
-    suspensionLiftSource->clip = Random::Shared().Pick(isFront ? Sounds().frontWheelHydraulicSFX : Sounds().rearWheelHydraulicSFX);
+    suspensionLiftSource->clip =
+        Random::Shared().Pick(isFront ? Sounds().frontWheelHydraulicSFX : Sounds().rearWheelHydraulicSFX);
     suspensionLiftSource->Play();
 }
 
@@ -145,7 +155,8 @@ void VehicleSFX::PlayCollision(VehicleController&, const Collision& collision) {
     lastCollisionTime = Time::Now();
     const float magnitude = glm::length(collision.relativeVelocity);
     const auto& events = Sounds().collisionEvents;
-    const auto event = std::find_if(events.begin(), events.end() - 1, [&](const auto& candidate) { return magnitude < candidate.maxMagnitudeCollision; });
+    const auto event = std::find_if(events.begin(), events.end() - 1,
+                                    [&](const auto& candidate) { return magnitude < candidate.maxMagnitudeCollision; });
     otherEffectsSource->pitch = 1;
     otherEffectsSource->PlayOneShot(event->audioClip, Clamp01(magnitude / event->maxMagnitudeCollision));
 }

@@ -12,7 +12,8 @@ class DrivenDistance : public IVehicleStat {
 public:
     /// Once in each physics step.
     void UpdateTotalDistance(float speed) {
-        totalDistanceInMeters += Time::FixedDelta() * static_cast<float>(RoundToInt(std::abs(speed))) * UNITS_TO_MS_COEFFICIENT;
+        totalDistanceInMeters +=
+            Time::FixedDelta() * static_cast<float>(RoundToInt(std::abs(speed))) * UNITS_TO_MS_COEFFICIENT;
     }
     void ResetTotalDistance() { totalDistanceInMeters = 0; }
     static int ConvertDistanceFromMetersToKilometers(float meters) { return RoundToInt(meters / 1000); }

@@ -31,7 +31,8 @@ void BackTopSuspension::OnEnable() {
     GetNode().SetLocalPosition({});
 }
 
-void BackTopSuspension::Move(SuspensionJointType type, void (SuspensionJointTransform::*set)(float) const, float value) {
+void BackTopSuspension::Move(SuspensionJointType type, void (SuspensionJointTransform::*set)(float) const,
+                             float value) {
     for (const SuspensionJointTransform& joint : suspensionJointTransforms)
         if (joint.suspensionJointType == type)
             (joint.*set)(value);

@@ -28,9 +28,15 @@ class BackTopSuspension : public Component {
 public:
     /// Of two records for one type, the later one holds.
     void SetJointTransformPositions(std::span<const SuspensionJointPosition> positions);
-    void SetJointWidth(SuspensionJointType type, float width) { Move(type, &SuspensionJointTransform::SetWidth, width); }
-    void SetJointHeight(SuspensionJointType type, float height) { Move(type, &SuspensionJointTransform::SetHeight, height); }
-    void SetJointLength(SuspensionJointType type, float length) { Move(type, &SuspensionJointTransform::SetLength, length); }
+    void SetJointWidth(SuspensionJointType type, float width) {
+        Move(type, &SuspensionJointTransform::SetWidth, width);
+    }
+    void SetJointHeight(SuspensionJointType type, float height) {
+        Move(type, &SuspensionJointTransform::SetHeight, height);
+    }
+    void SetJointLength(SuspensionJointType type, float length) {
+        Move(type, &SuspensionJointTransform::SetLength, length);
+    }
 
     Ref<Node> suspensionMainTransformForParrent;
     std::vector<SuspensionJointTransform> suspensionJointTransforms;

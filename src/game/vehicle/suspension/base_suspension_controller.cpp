@@ -57,7 +57,8 @@ void BaseSuspensionController::Lift(WheelSide forSide, float value) {
 void BaseSuspensionController::AdditiveLift(WheelSide forSide, float direction) {
     if (!isControllable || !IsCurrentWheel(forSide))
         return;
-    const float rate = axisPosition == AxisPosition::FRONT ? data.frontSuspensionLiftSpeed : data.backSuspensionLiftSpeed;
+    const float rate =
+        axisPosition == AxisPosition::FRONT ? data.frontSuspensionLiftSpeed : data.backSuspensionLiftSpeed;
     SetSuspensionTarget(WithinLimits(suspensionTargetValue + direction * additiveLiftScale * rate * Time::Delta()));
 }
 

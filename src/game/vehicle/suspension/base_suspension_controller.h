@@ -11,9 +11,9 @@ class Wheel;
 
 /// Spring targets are fractions of travel: 0 is fully extended, with the car high.
 struct SuspensionControllerData {
-    float defaultMaxSpringTarget = 0.8f;  ///< dropped
-    float defaultMinSpringTarget = 0.01f; ///< lifted
-    float defaultMidSpringTarget = 0.55f; ///< at rest
+    float defaultMaxSpringTarget = 0.8f;     ///< dropped
+    float defaultMinSpringTarget = 0.01f;    ///< lifted
+    float defaultMidSpringTarget = 0.55f;    ///< at rest
     float defaultSuspensionDistance = 0.35f; ///< metres of travel
     float suspensionDistanceOffset = 0;
     float liftSpeed = 0.1f; ///< below this, hops stay weak for a long time after the game starts
@@ -76,7 +76,9 @@ public:
 private:
     void FixedUpdate() override;
 
-    float WithinLimits(float target) const { return Clamp(target, data.defaultMinSpringTarget, data.defaultMaxSpringTarget); }
+    float WithinLimits(float target) const {
+        return Clamp(target, data.defaultMinSpringTarget, data.defaultMaxSpringTarget);
+    }
     float Outward(float x) const { return side == WheelSide::LEFT ? -x : x; }
     void Place(AxisPosition axle, int coordinate, float value);
     Task<> LiftUp(CancellationToken token);

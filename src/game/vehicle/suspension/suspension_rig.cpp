@@ -15,13 +15,14 @@
 namespace game {
 namespace {
 
-constexpr float wheelMass = 30;     ///< kg
+constexpr float wheelMass = 30;         ///< kg
 constexpr float brakeModelScale = 1.2f; ///< undoes the shrinking that stock rims ask for
 
 /// Makes the models, wheels and hydraulics of one rig.
 class RigBuilder {
 public:
-    explicit RigBuilder(Node& root) : root(root), hub(root.AddComponent<VehicleSuspension>()), axle(root.AddChild("Axle")) {}
+    explicit RigBuilder(Node& root)
+        : root(root), hub(root.AddComponent<VehicleSuspension>()), axle(root.AddChild("Axle")) {}
 
     void Build() {
         hub.twistAngles = root.AddComponent<WheelsAngle>();
@@ -49,10 +50,12 @@ private:
     Wheel& AddWheel(AxisPosition position, WheelSide side) {
         const bool isFront = position == AxisPosition::FRONT;
         const SuspensionRigDB::Axle& settings = isFront ? rig.front : rig.rear;
-        Node& node = root.AddChild(fmt::format("Wheel-{}-{}", EnumName(position), EnumName(side)), Vec3(1, 0, isFront ? 1 : -1) * Mirror(side));
+        Node& node = root.AddChild(fmt::format("Wheel-{}-{}", EnumName(position), EnumName(side)),
+                                   Vec3(1, 0, isFront ? 1 : -1) * Mirror(side));
 
         auto& collider = node.AddComponent<WheelCollider>();
-        collider.suspensionSpring = {settings.spring, settings.damper, SuspensionControllerData().defaultMidSpringTarget};
+        collider.suspensionSpring = {settings.spring, settings.damper,
+                                     SuspensionControllerData().defaultMidSpringTarget};
         collider.mass = wheelMass;
         collider.dampingRate = rig.rollingDrag;
         collider.forwardFriction = {0.3f, rig.forwardGrip, 0.7f, rig.forwardGrip * 0.72f};
@@ -72,7 +75,8 @@ private:
 
     void AddViews(Wheel& wheel) {
         const bool isFront = wheel.axisPosition == AxisPosition::FRONT;
-        const Ref<Node> rearHolder = wheel.side == WheelSide::LEFT ? hub.axleRearWheelHolderLeft : hub.axleRearWheelHolderRight;
+        const Ref<Node> rearHolder =
+            wheel.side == WheelSide::LEFT ? hub.axleRearWheelHolderLeft : hub.axleRearWheelHolderRight;
         Node& holder = isFront ? root.AddChild("Holder") : *rearHolder;
         wheel.wheelView = holder.AddChild("View");
         wheel.wheelView->SetLocalScale(Mirror(wheel.side));
@@ -89,7 +93,8 @@ private:
         controller.axisPosition = wheel.axisPosition;
         hub.suspensions.emplace_back(controller);
 
-        AddPart("Brake", *wheel.suspensionBrake, controller.suspensionView).SetLocalScale({1, brakeModelScale, brakeModelScale});
+        AddPart("Brake", *wheel.suspensionBrake, controller.suspensionView)
+            .SetLocalScale({1, brakeModelScale, brakeModelScale});
         for (const auto& link : wheel.axisPosition == AxisPosition::FRONT ? rig.links.front : rig.links.rear) {
             Node& onBody = wheel.GetNode().AddChild("Joint", link.body * Mirror(wheel.side));
             Node& onHub = wheel.wheelView->AddChild("Joint", link.hub);
@@ -108,7 +113,9 @@ private:
 
         for (const auto& link : rig.links.rearAxle) {
             Node& onBody = hub.wheels.back()->GetNode().AddChild("Joint", link.body);
-            AddPart(link.part, root, view).AddComponent<SuspensionLink>(onBody, axle.AddChild("Joint", link.hub)).startsOnCenterLine = true;
+            AddPart(link.part, root, view)
+                .AddComponent<SuspensionLink>(onBody, axle.AddChild("Joint", link.hub))
+                .startsOnCenterLine = true;
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/physics/wheel_settings.h"
 #include "engine/math/math_json.h"
+#include "engine/physics/wheel_settings.h"
 #include "game/prelude.h"
 
 namespace game {

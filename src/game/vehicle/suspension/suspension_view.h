@@ -8,10 +8,8 @@ namespace game {
 enum class SuspensionParts { NONE, ARM, OTHER, BRAKE_SUPPORT, SPRING, SUSPENSION_CHROME };
 
 inline constexpr std::pair<SuspensionParts, MaterialSlot> suspensionPaintSlots[] = {
-    {SuspensionParts::OTHER, MaterialSlot::SUSPENSION},
-    {SuspensionParts::ARM, MaterialSlot::SUSPENSION_ARMS},
-    {SuspensionParts::SUSPENSION_CHROME, MaterialSlot::CHROME},
-    {SuspensionParts::SPRING, MaterialSlot::SPRINGS},
+    {SuspensionParts::OTHER, MaterialSlot::SUSPENSION},         {SuspensionParts::ARM, MaterialSlot::SUSPENSION_ARMS},
+    {SuspensionParts::SUSPENSION_CHROME, MaterialSlot::CHROME}, {SuspensionParts::SPRING, MaterialSlot::SPRINGS},
     {SuspensionParts::BRAKE_SUPPORT, MaterialSlot::BRAKE},
 };
 

@@ -168,7 +168,8 @@ void VehicleSuspension::PlayAnimationHoppingPose() {
 }
 
 Ref<Wheel> VehicleSuspension::FindWheel(AxisPosition axle, WheelSide side) const {
-    const auto found = std::ranges::find_if(wheels, [&](const auto& wheel) { return wheel->axisPosition == axle && wheel->side == side; });
+    const auto found = std::ranges::find_if(
+        wheels, [&](const auto& wheel) { return wheel->axisPosition == axle && wheel->side == side; });
     return found != wheels.end() ? *found : nullptr;
 }
 

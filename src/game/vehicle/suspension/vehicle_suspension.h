@@ -53,7 +53,7 @@ public:
     /// The rear rises slowly while the front settles.
     void PlayAnimationHoppingPose();
 
-    std::vector<Ref<Wheel>> wheels; ///< front left, front right, rear left, rear right
+    std::vector<Ref<Wheel>> wheels;                         ///< front left, front right, rear left, rear right
     std::vector<Ref<BaseSuspensionController>> suspensions; ///< likewise
     std::vector<Ref<BaseSuspensionController>> frontSuspension;
     std::vector<Ref<BaseSuspensionController>> backSuspension;

@@ -30,13 +30,15 @@ void WheelsAngle::Update() {
 
     const Vec3 leftEnd = left->GetWheelColliderWorldPostion();
     const Vec3 rightEnd = right->GetWheelColliderWorldPostion();
-    axle->SetPose((leftEnd + rightEnd) / 2.0f, LookRotation(leftEnd - rightEnd, vehicleTransform->Up()) * AngleAxis(90, axis::up));
+    axle->SetPose((leftEnd + rightEnd) / 2.0f,
+                  LookRotation(leftEnd - rightEnd, vehicleTransform->Up()) * AngleAxis(90, axis::up));
 }
 
 float SpringLength(const WheelCollider& collider) {
     const std::optional<WheelHit>& hit = collider.GroundHit();
     const Node& top = collider.GetNode();
-    return hit ? std::abs(top.Position().y - (hit->point.y + top.Up().y * collider.radius)) : collider.suspensionDistance;
+    return hit ? std::abs(top.Position().y - (hit->point.y + top.Up().y * collider.radius))
+               : collider.suspensionDistance;
 }
 
 } // namespace game

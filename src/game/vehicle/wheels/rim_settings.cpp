@@ -5,7 +5,8 @@
 
 namespace game {
 
-void RimSettings::ApplyMaterials(const std::shared_ptr<Material>& rimMaterial, const std::shared_ptr<Material>& rimAltMaterial) {
+void RimSettings::ApplyMaterials(const std::shared_ptr<Material>& rimMaterial,
+                                 const std::shared_ptr<Material>& rimAltMaterial) {
     SetMaterial(rimMesh, rimMaterial);
     SetMaterial(rimAltMesh, rimAltMaterial);
 }

@@ -76,7 +76,7 @@ public:
     float wheelTemperature = 0; ///< 0 to 1
 
     // As of the latest frame in which the car was seen
-    Quat hubAngle; ///< lean, steering and camber
+    Quat hubAngle;                   ///< lean, steering and camber
     float maxReachedWheelHeight = 0; ///< the greatest clearance since a reader last cleared it
 
     Event<float> onCamberChanged;

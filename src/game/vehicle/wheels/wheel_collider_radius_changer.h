@@ -8,7 +8,8 @@ namespace game {
 /// Frees the tyre of a standing car while it is steered, by shrinking it a little in every other step.
 class WheelColliderRadiusChanger {
 public:
-    explicit WheelColliderRadiusChanger(WheelCollider& collider) : wheelCollider(collider), cachedRadius(collider.radius) {}
+    explicit WheelColliderRadiusChanger(WheelCollider& collider)
+        : wheelCollider(collider), cachedRadius(collider.radius) {}
 
     void TryChangeWheelColliderRadius() {
         const float steering = std::abs(wheelCollider->steerAngle);

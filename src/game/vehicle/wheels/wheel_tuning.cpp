@@ -55,7 +55,7 @@ void WheelTuning::SetRadius(float value) {
 }
 
 void WheelTuning::SetWidthAndRadius() {
-    const Vec3 tireScale = defaultTireScale * Vec3(width, 1, 1) + Vec3(0, radius, radius);
+    const Vec3 tireScale = SizedTireScale(defaultTireScale, width, radius);
     const Vec3 rimScale = tireScale * tireSettings->rimMultipler;
     tireSettings->GetNode().SetLocalScale(tireScale);
     rimSettings->SetRimSize(rimScale * Vec3(tireSettings->rimWidthMultipler, 1, 1));

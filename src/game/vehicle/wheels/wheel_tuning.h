@@ -50,6 +50,11 @@ private:
     float radius = 0;
 };
 
+/// The width multiplies, and the radius adds.
+inline Vec3 SizedTireScale(Vec3 modelled, float width, float radius) {
+    return modelled * Vec3(width, 1, 1) + Vec3(0, radius, radius);
+}
+
 /// Hangs a rim or a tyre on a wheel's view, in the middle.
 void MountOnWheel(Node& part, Node& view);
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/core/profiles/profiles.h"
+#include "game/core/registry/locator.h"
+#include "game/core/states/game_state_machine.h"
+
+namespace game {
+
+class InputStateMashine;
+class MyCurrentGarageVehicleHolder;
+class SocialContext;
+
+/// The root of the data contexts, and the first argument of most dialogs. One lives for the whole run.
+class GameContext final : public BaseDataContext {
+public:
+    static constexpr char defaultLoadingMessage[] = "Loading...";
+
+    static std::shared_ptr<GameContext> Create(std::shared_ptr<InputStateMashine> inputStateMachine);
+    /// Lets go of every context below it, which may be holding on to this one.
+    void Dispose();
+
+    template <std::derived_from<IGameState> T>
+    Task<> ChangeState() {
+        return state->Change<T>();
+    }
+
+    // The player
+
+    /// Announces the profile and the wallet, also when nothing had to be fetched. After a failure it gives null, and
+    /// what was known stays.
+    Task<std::shared_ptr<MySocialProfile>> GetPlayerProfile(bool force);
+    Task<bool> ChangeAvatar(std::string id);
+    /// `success` only hears of a success.
+    Task<> ChangeNicknameAsync(std::string newNickname, Callback<bool> success);
+
+    // Contexts of the features
+
+    std::shared_ptr<SocialContext> CreateSocialContext();
+
+    template <class T>
+    std::shared_ptr<T> RegisterContext(std::shared_ptr<T> context) {
+        contexts.Register<T>(context);
+        return context;
+    }
+    template <class T>
+    void UnregisterContext() {
+        contexts.UnRegister<T>();
+    }
+    /// Null when none is registered.
+    template <class T>
+    std::shared_ptr<T> Provide() const {
+        return contexts.Contains<T>() ? contexts.Resolve<T>() : nullptr;
+    }
+
+    std::shared_ptr<InputStateMashine> inputStateMachine;
+    std::shared_ptr<MyCurrentGarageVehicleHolder> garageVehicleHolder;
+    Ref<IGameStateMachine> state;
+    std::string loadingMessage = defaultLoadingMessage; ///< what the loading dialog shows
+
+    // Null until the player has signed in.
+    std::shared_ptr<MySocialProfile> currentPlayerProfile;
+    std::shared_ptr<Currency> currentPlayerCurrency;
+
+private:
+    Locator contexts;
+};
+
+/// The context of one feature, such as the garage or a visit to the dealer.
+class IContext : public BaseDataContext {
+public:
+    explicit IContext(GameContext& gameContext) : gameContext(gameContext) {}
+
+    const Ref<GameContext> gameContext;
+};
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/core/storage/setting.h"
+#include "game/ui/kit/element.h"
+
+namespace game {
+
+struct SelectorOption {
+    std::string name;
+    float value = 0;
+};
+
+/// Steps through a list of named values, by its arrows or by left and right while it is selected.
+class OptionsHorizontalSelectorWidget final : public Selectable {
+public:
+    /// Shows the option with exactly that value, or else the first, and tells nobody.
+    void Init(std::vector<SelectorOption> options, float currentValue, Callback<float> onChanged);
+    void Push(int step);
+    void OnMove(Direction direction) override;
+
+    Ref<engine::Button> arrowLeft;
+    Ref<engine::Button> arrowRight;
+    Ref<UiText> textCurrentSelectedOptrion;
+
+private:
+    void ShowSelectedOption();
+
+    std::vector<SelectorOption> loadedOptions;
+    int selectedOptionIndex = 0;
+    Callback<float> onChangedValue;
+};
+
+namespace kit {
+
+Element OptionRow(std::string text, std::vector<SelectorOption> options, float value, Callback<float> onChanged);
+
+/// A row that stores each step at once, and then calls `apply`.
+template <class T>
+Element SettingRow(std::string text, Setting<T> setting, std::vector<SelectorOption> options, Action apply = {}) {
+    return OptionRow(std::move(text), std::move(options), static_cast<float>(setting.Get()), [=](float value) {
+        setting.Set(static_cast<T>(value));
+        apply();
+    });
+}
+
+} // namespace kit
+
+} // namespace game

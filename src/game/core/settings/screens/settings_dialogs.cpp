@@ -1,0 +1,88 @@
+#include "game/core/settings/screens/settings_dialogs.h"
+
+#include "engine/async/time.h"
+#include "engine/input/clipboard.h"
+#include "engine/platform/application.h"
+#include "game/api/wallet/redeem_code_service.h"
+#include "game/core/storage/settings_assistant.h"
+#include "game/input/screens/control_settings_dialog.h"
+#include "game/social/clubs/club_service.h"
+#include "game/social/profiles/social_service.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/pop_ups/are_you_sure_dialog.h"
+
+namespace game {
+
+void SettingsDialog::OpenControlSettingsDialog() {
+    UI().Open<ControlSettingsDialog>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)), ctx->inputStateMachine);
+}
+
+void SettingsDialog::Logout() {
+    UI().Open<AreYouSureDialog>("Are you sure want to logout?", &DoLogout);
+}
+
+void SettingsDialog::DoLogout() {
+    SettingsAssistant::ClearAll();
+    Application::Get().Quit();
+}
+
+void SettingsDialog::DeleteAccount() {
+    UI().Open<AreYouSureDialogTriple>(
+        "Are you sure want to delete your account? All your data on cloud will be deleted! ",
+        Bind(this, &SettingsDialog::TryingToDeleteAccount));
+}
+
+Task<> SettingsDialog::TryingToDeleteAccount() {
+    const std::optional<ClubMember> member = co_await Services::Get<MyClubService>()->GetMyClubRoles();
+    if (!member)
+        co_return co_await LeaveClubAndDeleteAccount();
+    UI().Open<AreYouSureDialog>(member->role == ClubMemberRole::OWNER
+                                    ? "Before deleting a profile, you must transfer ownership of the club to another "
+                                      "player. Do it automatically?"
+                                    : "Before deleting a profile, you must leave the club. Do it automatically?",
+                                Bind(this, &SettingsDialog::LeaveClubAndDeleteAccount));
+}
+
+Task<> SettingsDialog::LeaveClubAndDeleteAccount() {
+    co_await Services::Get<MyClubService>()->LeaveClub();
+    if (co_await Services::Get<SocialService>()->DeleteAccount())
+        ShowSuccessPopUp("Your account was successfully deleted! \nThe game will now close.", &DoLogout);
+}
+
+void RedeemCodeDialog::ShowStatusMessage(std::string message, Color color) {
+    statusText->SetText(std::move(message));
+    statusText->color = color;
+}
+
+void RedeemCodeDialog::PastCode() {
+    inputField->SetText(ClipboardText());
+    CheckRedeemCode();
+}
+
+Task<> RedeemCodeDialog::CheckRedeemCode() {
+    constexpr double secondsBetweenChecks = 5;
+    if (Time::Now() < nextCheck)
+        co_return ShowStatusMessage("Try later", theme::color::accent);
+    std::string code(Trim(ToUpper(inputField->GetText())));
+    std::erase(code, ' ');
+
+    nextCheck = infinity;
+    ShowStatusMessage("Wait", theme::color::text);
+    const std::optional<RedeemCode> redeem = co_await Services::Get<RedeemCodeService>()->CheckCode(code);
+    nextCheck = Time::Now() + secondsBetweenChecks;
+
+    const char* refusal = !redeem                                       ? "Code Not Exists "
+                          : redeem->status == RedeemCodeStatus::EXPIRED ? "Code has expired."
+                          : redeem->status == RedeemCodeStatus::USED    ? "Code has already been used."
+                                                                        : "";
+    ShowStatusMessage(refusal, theme::color::danger);
+    if (!redeem || redeem->status != RedeemCodeStatus::NEW)
+        co_return;
+    if (redeem->type == RedeemCode::Type::Vehicle)
+        ShowMessage("Congratulations!\r\nYou have received a new vehicle: " + redeem->data);
+    else
+        ShowMessage("Congratulations!\r\nYou have received " + redeem->data +
+                    (redeem->type == RedeemCode::Type::Gold ? " Gold." : " Money."));
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/math/color.h"
+#include "game/core/contexts/game_context.h"
+#include "game/ui/dialogs/dialog_bases.h"
+
+namespace game {
+
+/// The menu of the settings. Its pages open over it.
+class SettingsDialog final : public BaseDialogWithGameContext {
+public:
+    template <class Page>
+    void OpenPage() {
+        UI().Open<Page>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)));
+    }
+    void OpenControlSettingsDialog();
+    void Logout();
+    void DeleteAccount();
+
+private:
+    /// Forgets every setting, the session among them, and quits.
+    static void DoLogout();
+
+    void TakeBackKey() { UI().SetActiveDialog(this); }
+    Task<> TryingToDeleteAccount();
+    Task<> LeaveClubAndDeleteAccount();
+};
+
+// All that these do is in their rows.
+class GameSettingsDialog final : public BasePopUpDialog {};
+class GraphicsSettingsDialog final : public BasePopUpDialog {};
+class AudioSettingsDialog final : public BasePopUpDialog {};
+class CreditsDialog final : public BasePopUpDialog {};
+
+/// Sends a promotional code to the server, which grants what it is worth.
+class RedeemCodeDialog final : public BasePopUpDialog {
+public:
+    Task<> CheckRedeemCode();
+    void PastCode();
+
+    Ref<TextField> inputField;
+    Ref<UiText> statusText;
+
+private:
+    void ShowStatusMessage(std::string message, Color color);
+
+    double nextCheck = 0;
+};
+
+} // namespace game

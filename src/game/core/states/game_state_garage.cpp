@@ -1,0 +1,53 @@
+#include "game/core/states/game_state_garage.h"
+
+#include "engine/async/time.h"
+#include "game/api/status/rich_presence_service.h"
+#include "game/core/loading/screens/loading_dialog.h"
+#include "game/events/achievements/achievements_service.h"
+#include "game/garage/screens/garage_dialog.h"
+#include "game/garage/screens/garage_pop_ups.h"
+#include "game/input/states/input_state_mashine.h"
+
+namespace game {
+
+Task<> GameStateGarage::Enter() {
+    ctx->loadingMessage = "Initialization...";
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    UI().Open<LoadingDialog>(ctx);
+    ctx->inputStateMachine->Change<InputStateUI>();
+    Time::SetScale(1);
+
+    ctx->loadingMessage = "Loading: Garage...";
+    co_await sceneLoader->Load("Garage");
+    ctx->loadingMessage = "Loading: Vehicles...";
+    const auto garage = CreateOrProvideGarageContext();
+    co_await garage->LoadVehiclesList();
+    ctx->Attach(garage);
+    co_await garage->myGarageStudios->ShowSavedStudio();
+
+    ctx->loadingMessage = "Done...";
+    if (garage->IsWelcomeDialogRequired())
+        UI().Open<WelcomeDialog>(garage);
+    else
+        UI().Open<GarageDialog>(garage);
+    UI().Close<LoadingDialog>();
+    Services::Get<AchievementsService>()->CheckAchievementsStatus();
+    Services::Get<RichPresenceService>()->SetMyStatusInGarage();
+}
+
+Task<> GameStateGarage::Exit() {
+    if (const auto garage = ctx->TryGet<MyGarageContext>())
+        ctx->Detach(*garage);
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    return ctx->garageVehicleHolder->DestroyVehicle();
+}
+
+std::shared_ptr<MyGarageContext> GameStateGarage::CreateOrProvideGarageContext() const {
+    auto garage = ctx->Provide<MyGarageContext>();
+    if (!garage)
+        garage = ctx->RegisterContext(ctx->CreateChildContext(std::make_shared<MyGarageContext>(*ctx)));
+    garage->Init();
+    return garage;
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#include "game/core/states/game_state_login.h"
+
+#include "engine/platform/device.h"
+#include "game/core/login/main_menu_dialog.h"
+#include "game/core/login/transition_scene.h"
+#include "game/core/startup/game_manager.h"
+#include "game/core/states/game_state_after_login.h"
+#include "game/input/states/input_state_mashine.h"
+#include "game/social/profiles/social_service.h"
+#include "game/world/audio/music_manager.h"
+
+namespace game {
+
+Task<> GameStateLogin::Enter() {
+    Services::Get<SocialService>()->StopHeartbeatTask();
+    co_await sceneLoader->Load(TRANSITION_SCENE);
+
+    if (MusicManager::ins->IsPlaying())
+        MusicManager::ins->Pause();
+    KeepScreenAwake(false);
+    Time::SetScale(1);
+    GameManager::ins->DisableIdleTimeout();
+    ctx->inputStateMachine->Change<InputStateUI>();
+    UI().CloseAllDialogs();
+    UI().Open<MainMenuDialog>(WhenClosed(Bind(this, &GameStateLogin::GoToNextState)), ctx);
+}
+
+Task<> GameStateLogin::Exit() {
+    UI().CloseAllDialogs();
+    return {};
+}
+
+void GameStateLogin::GoToNextState() {
+    ctx->ChangeState<GameStateAfterLogin>();
+}
+
+} // namespace game

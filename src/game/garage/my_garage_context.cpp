@@ -1,0 +1,54 @@
+#include "game/garage/my_garage_context.h"
+
+#include "engine/scene/scene_tree.h"
+#include "game/api/prices/price_service.h"
+#include "game/core/signals.h"
+#include "game/ui/formatting/formatters.h"
+
+namespace game {
+
+void MyGarageContext::Init() {
+    myGarageStudios = SceneTree::Get().FindFirst<GarageStudiosController>();
+}
+
+std::string MyGarageContext::CurrentCarName() const {
+    const auto entry = currentVehicleHolder->dataRef;
+    return Formatters::FormatVehicleName(CurrentCarData()->carID, entry ? entry->name : "");
+}
+
+bool MyGarageContext::IsWelcomeDialogRequired() const {
+    return !IsAnyVehicleInGarage() && gameContext->currentPlayerProfile->Level() == 1;
+}
+
+Task<> MyGarageContext::LoadVehiclesList() {
+    vehicles = co_await Services::Get<VehicleService>()->GetMyVehicleList();
+}
+
+Task<> MyGarageContext::SpawnVehicle() {
+    co_await currentVehicleHolder->SpawnSelectedVehicle();
+    if (const Ref<CarSettings> car = currentVehicleHolder->vehicle)
+        Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
+}
+
+Task<bool> MyGarageContext::RenameCurrentVehicle(std::string targetVehicleName) {
+    const auto entry = currentVehicleHolder->dataRef;
+    const bool renamed =
+        co_await Services::Get<VehicleService>()->ChangeVehicleName(CurrentCarData()->vin, targetVehicleName);
+    if (renamed && entry)
+        entry->name = targetVehicleName;
+    co_return renamed;
+}
+
+Task<bool> MyGarageContext::IsLastVehicle() {
+    co_return (co_await Services::Get<MyVehicleService>()->GetMyVehicleList()).VehiclesCount() == 1;
+}
+
+Task<int> MyGarageContext::GetFastSellPriceOfVehicle() {
+    return Services::Get<PriceService>()->GetVehicleSellPrice(CurrentCarData()->carID);
+}
+
+Task<bool> MyGarageContext::SellVehicleFast() {
+    return Services::Get<VehicleService>()->SellVehicle(CurrentCarData()->vin);
+}
+
+} // namespace game

@@ -1,0 +1,99 @@
+#include "engine/ui/events/focus_scope.h"
+#include "game/garage/screens/garage_dialog.h"
+#include "game/garage/screens/garage_pop_ups.h"
+#include "game/garage/screens/my_cars_dialog.h"
+#include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/dialogs/dialog_template.h"
+#include "game/ui/kit/kit.h"
+#include "game/world/audio/screens/mini_player.h"
+#include "game/world/cameras/camera_touch_pad.h"
+
+namespace game::kit {
+namespace {
+
+void LayoutHub(GarageDialog& dialog) {
+    Hud(dialog, {
+        Widget(&ProfilePanel::Layout).Into(dialog.profilePanel).At(Anchor::TopLeft),
+        Row({
+            Widget(&CurrencyPanel::Layout),
+            IconButton(Icon::Settings, "Settings").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSettingsDialog),
+        }).At(Anchor::TopRight),
+        Row({
+            Column({Heading().Literal().Into(dialog.carName), Caption().OneLine().Into(dialog.carDetails)}).Gap(space::none),
+            IconButton(Icon::Edit, "Rename").Quiet().OnClick(&GarageDialog::OpenRenameVehicleDialog),
+            IconButton(Icon::Sell, "Sell").Quiet().OnClick(&GarageDialog::OpenSellCar),
+        }).Padding(space::loose, space::normal).Background(color::panel).Into(dialog.selectedCarPanel).At(Anchor::Top),
+        HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
+            .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
+        Row({
+            Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
+            Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
+            Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
+            Button("Studio", Icon::Palette).Styled(Emphasis::Overlay).OnClick(&GarageDialog::NextStudio),
+            Spacer(),
+            Widget(&MiniPlayer::Layout),
+            Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),
+        }).At(Anchor::BottomEdge),
+    });
+    dialog.GetNode().AddComponent<FocusScope>();
+    AddTouchPad(dialog);
+}
+
+void LayoutWelcome(WelcomeDialog& dialog) {
+    PopUp(dialog, "", {
+        Logo("Welcome!").Centered(),
+        Message("The garage is yours, and there is money in your pocket. All it needs now is a car."),
+        Button("Visit the dealer", Icon::Storefront).Primary().Focused().OnClick(&WelcomeDialog::OpenCarShop),
+    });
+}
+
+void LayoutCard(MyCarCard& card) {
+    Build(card, Clickable(Column({
+        Picture(theme::SpriteOf(Icon::DirectionsCar)).Height(size::card).Into(card.photograph),
+        Row({Label().Literal().Grow().Into(card.name), Badge("In the garage").Into(card.currentBadge)}),
+    }).Padding(space::loose)).Into(card.button));
+}
+
+void LayoutMyCars(MyCarsDialog& dialog) {
+    dialog.cardTemplate = &LayoutCard;
+    Page(dialog, "My cars", {GridList(size::sidebar).ContentInto(dialog.content)});
+}
+
+void LayoutSell(SellCarFirstDialog& dialog) {
+    PopUp(dialog, "Sell this car?", {
+        Row({Text("Its paint and parts go with it. You get").Grow(), Stat(theme::goldIcon, "...").Into(dialog.coinsGetText)}),
+        Caption("CLICK 3 TIMES").Centered().Into(dialog.textClickCount),
+        Actions({
+            Button("Keep it", Icon::Close).Focused().OnClick(&SellCarFirstDialog::Cancel),
+            Button("Sell it", Icon::Sell).Danger().Into(dialog.fastSellButton).OnClick(&SellCarFirstDialog::Yes),
+        }),
+    });
+}
+
+void LayoutRename(RenameVehicleDialog& dialog) {
+    PopUp(dialog, "Rename car", {
+        TextField("New name").Limit(24).Focused().Into(dialog.inputField).OnChange(&RenameVehicleDialog::OnInputChange)
+            .On(&engine::TextField::onSubmit, &RenameVehicleDialog::ChangeVehicleName),
+        Actions({
+            Button("Cancel", Icon::Close).OnClick(&RenameVehicleDialog::Close),
+            Button("Change", Icon::Edit).Primary().Into(dialog.changeButton).OnClick(&RenameVehicleDialog::ChangeVehicleName),
+        }),
+    });
+}
+
+void LayoutGameModes(SelectGameModeDialog& dialog) {
+    PopUp(dialog, "Where to?", {
+        MenuButton("Free ride", Icon::LocationCity).Focused().OnClick(&SelectGameModeDialog::PlayFreeRideSinglePlayer),
+    });
+}
+
+const DialogTemplate<GarageDialog> hub(&LayoutHub);
+const DialogTemplate<WelcomeDialog> welcome(&LayoutWelcome);
+const DialogTemplate<MyCarsDialog> myCars(&LayoutMyCars);
+const DialogTemplate<SellCarFirstDialog> sell(&LayoutSell);
+const DialogTemplate<RenameVehicleDialog> renaming(&LayoutRename);
+const DialogTemplate<SelectGameModeDialog> gameModes(&LayoutGameModes);
+
+} // namespace
+} // namespace game::kit

@@ -1,0 +1,67 @@
+#include "game/garage/screens/garage_pop_ups.h"
+
+#include "engine/base/text/text.h"
+#include "game/core/loading/screens/loading_dialog.h"
+#include "game/core/states/game_state_autodealer.h"
+#include "game/core/states/game_state_freeride.h"
+#include "game/garage/screens/garage_dialog.h"
+#include "game/ui/formatting/formatters.h"
+#include "game/ui/kit/kit.h"
+
+namespace game {
+
+void WelcomeDialog::OpenCarShop() {
+    UI().Open<LoadingDialog>(ctx->gameContext.Lock());
+    ctx->gameContext->ChangeState<GameStateAutodealer>();
+}
+
+Task<> SellCarFirstDialog::LoadPrice() {
+    const int cost = co_await ctx->GetFastSellPriceOfVehicle();
+    coinsGetText->SetText(Formatters::FormatGold(cost));
+}
+
+Task<> SellCarFirstDialog::Yes() {
+    textClickCount->SetText(fmt::format("CLICK {0} TIMES", clicksToConfirm - ++pushesCounter));
+    if (pushesCounter < clicksToConfirm)
+        co_return;
+    fastSellButton->interactable = false;
+
+    if (co_await ctx->IsLastVehicle()) {
+        OpenGarageDialog(false);
+        co_return ShowErrorMessage("You can't sell your last vehicle!");
+    }
+    const bool sold = co_await ctx->SellVehicleFast();
+    OpenGarageDialog(true);
+    if (sold)
+        ShowSuccessMessage("Vehicle has been successfully sold!");
+    else
+        ShowErrorMessage("Failed to sell vehicle!");
+}
+
+void SellCarFirstDialog::OpenGarageDialog(bool forceVehicleRespawn) {
+    Close();
+    // The answer to a sale may come when the player has left the garage.
+    if (ctx->gameContext->TryGet<MyGarageContext>())
+        UI().Open<GarageDialog>(ctx, !forceVehicleRespawn);
+}
+
+void RenameVehicleDialog::OnInputChange() {
+    changeButton->interactable = !Trim(inputField->GetText()).empty();
+}
+
+Task<> RenameVehicleDialog::ChangeVehicleName() {
+    if (!std::exchange(changeButton->interactable, false))
+        co_return;
+    const bool renamed = co_await ctx->RenameCurrentVehicle(inputField->GetText());
+    Close();
+    if (renamed)
+        ShowMessage("Change vehicle name success!");
+    else
+        ShowErrorPopUp("Something went wrong! try again later");
+}
+
+void SelectGameModeDialog::PlayFreeRideSinglePlayer() {
+    ctx->ChangeState<GameStateFreeride>();
+}
+
+} // namespace game

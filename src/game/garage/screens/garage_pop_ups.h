@@ -1,0 +1,51 @@
+#pragma once
+
+#include "game/garage/my_garage_context.h"
+#include "game/ui/dialogs/dialog_bases.h"
+
+namespace game {
+
+/// Greets a player who has no car yet, and leads only to the dealer.
+class WelcomeDialog final : public BaseDialogWithContext<MyGarageContext> {
+public:
+    bool HeedsBack() const override { return false; }
+    void OpenCarShop();
+};
+
+/// Sells the car on show back to the game, at the third press. Every way out leads to the hub.
+class SellCarFirstDialog final : public BaseDialogWithContext<MyGarageContext> {
+public:
+    static constexpr int clicksToConfirm = 3;
+
+    void OnOpen() { LoadPrice(); }
+    void BackButtonActions() override { Cancel(); }
+    Task<> Yes();
+    void Cancel() { OpenGarageDialog(false); }
+
+    Ref<UiText> coinsGetText;
+    Ref<UiText> textClickCount;
+    Ref<Button> fastSellButton;
+
+private:
+    Task<> LoadPrice();
+    void OpenGarageDialog(bool forceVehicleRespawn);
+
+    int pushesCounter = 0;
+};
+
+class RenameVehicleDialog final : public BasePopUpDialogWithContext<MyGarageContext> {
+public:
+    void OnOpen() { OnInputChange(); }
+    void OnInputChange();
+    Task<> ChangeVehicleName();
+
+    Ref<TextField> inputField;
+    Ref<Button> changeButton;
+};
+
+class SelectGameModeDialog final : public BaseDialogWithGameContext {
+public:
+    void PlayFreeRideSinglePlayer();
+};
+
+} // namespace game

@@ -1,0 +1,60 @@
+#include "engine/assets/templates.h"
+#include "engine/audio/audio.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/render/lighting/environment.h"
+#include "engine/render/model.h"
+#include "game/core/layers.h"
+#include "game/garage/garage_studios_controller.h"
+#include "game/world/cameras/orbit_camera.h"
+#include "game/world/city/city_layout.h"
+#include "game/world/city/street_furniture.h"
+
+namespace game {
+namespace {
+
+/// Level ground at the origin, and a camera that circles a car standing there.
+void AddStage(Node& root) {
+    root.AddChild("Ground").AddComponent<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
+
+    Node& eye = root.AddChild("Camera");
+    eye.SetLocalEulerAngles({7, 228, 0});
+    eye.AddComponent<AudioListener>();
+    auto& camera = eye.AddComponent<Camera>();
+    camera.lens.fieldOfView = 38;
+    camera.cullingMask = LayerMask::All().Without(layers::night).Without(Layer::UI);
+
+    auto& orbit = eye.AddComponent<OrbitCamera>();
+    orbit.SetPressetData({{0, 0.6f, 0}, {8, 17}});
+    orbit.oval = {0.56f, 0.6f, 0.6f};
+    orbit.currentDistance = 12.5f;
+    orbit.verticalAngleRestriction = {1, 30};
+}
+
+void BuildGarage(Node& root) {
+    AddStage(root);
+    root.AddChild("Studios").AddComponent<GarageStudiosController>();
+}
+
+/// The dealer has set up on one of the city's open lots.
+void BuildAutodealerStreet(Node& root) {
+    AddStage(root);
+    root.AddComponent<Environment>();
+    InstantiateModel("Studios/DealerLot", root);
+    if (const Ref<Node> city = InstantiateModel("City/Model", root)) {
+        city->SetPosition(-CityLayout::Get().contestSites.front() + axis::down * 0.03f);
+        for (const Ref<Node>& node : city->Subtree())
+            node->SetActive(node->name != "LampLight");
+    }
+
+    std::vector<CityLayout::Placement> stock;
+    for (float bearing = 0; bearing < 360; bearing += 30)
+        stock.push_back({.position = AngleAxis(bearing, axis::up) * axis::forward * 17.0f, .yaw = bearing + 25});
+    ParkCars(root.AddChild("Stock"), stock);
+}
+
+const Template garage("Scenes/Garage", Node::Builder(&BuildGarage));
+const Template dealer("Scenes/AutodealerStreet", Node::Builder(&BuildAutodealerStreet));
+
+} // namespace
+
+} // namespace game

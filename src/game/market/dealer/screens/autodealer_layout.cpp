@@ -1,0 +1,75 @@
+#include "game/market/dealer/screens/autodealer_dialog.h"
+#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/dialogs/dialog_template.h"
+#include "game/ui/kit/kit.h"
+#include "game/world/cameras/camera_touch_pad.h"
+
+namespace game::kit {
+namespace {
+
+using Dealer = AutodealerDialog;
+
+void LayoutRow(BaseScrollItemView& row) {
+    Build(row, Button("Car", Icon::DirectionsCar).Styled(Emphasis::Overlay).Into(row.titleText)
+                   .OnClick(&BaseScrollItemView::Select));
+}
+
+void LayoutList(BaseScrollPanel& list) {
+    list.templateItem = &LayoutRow;
+    Build(list, HorizontalList().ContentInto(list.content));
+}
+
+Element Filters(Dealer& dialog) {
+    return Panel({
+        TextField("Enter vehicle name...", Icon::Search).Into(dialog.inputVehicle).OnChange(&Dealer::FindCarByName),
+        Field("Year", Dropdown({"All", "1900-19", "1920s", "1930s", "1940s", "1950s", "1960s", "1970s", "1980s", "1990s",
+                                "2000-20"}).Named("Years").Into(dialog.dropdownYear)).OnChange(&Dealer::ApplyFilterToVehicleList),
+        Field("Type", Dropdown().Into(dialog.dropdownVehicleType)).OnChange(&Dealer::ApplyFilterToVehicleList),
+        Field("Brand", Dropdown().Into(dialog.dropdownVehicleBrand)).OnChange(&Dealer::ApplyFilterToVehicleList),
+        Button("Clear filters", Icon::RestartAlt).OnClick(&Dealer::ClearFilters),
+    }).Width(size::panel).Inactive().Into(dialog.filterPanel);
+}
+
+Element Offer(Dealer& dialog) {
+    return Row({
+        Column({
+            Heading().Into(dialog.vehicleName),
+            Row({
+                Caption().OneLine().Into(dialog.vehicleCountText), Caption().OneLine().Into(dialog.vehicleBrandText),
+                Badge("Convertible").Into(dialog.convertible), Badge("Dancing bed").Into(dialog.bedDancer),
+                Badge("", color::success).Into(dialog.discountBadge).Into(dialog.discountPercentText),
+            }),
+        }).Gap(space::none).Grow(),
+        Row({
+            Button("Gold", theme::goldIcon).Named("Buy with gold").Width(size::tile).Into(dialog.goldCost)
+                .OnClick(&Dealer::AskToBuy, CurrencyType::GOLD_CURRENCY_ITEM_ID),
+            Button("Money", theme::moneyIcon).Named("Buy").Primary().Width(size::tile).Into(dialog.moneyCost).Into(dialog.buyButton)
+                .OnClick(&Dealer::AskToBuy, CurrencyType::MONEY_CURRENCY_ITEM_ID),
+        }).Into(dialog.carBuyPanel),
+        Label("Not for sale right now").Muted().Into(dialog.cantBuyThisCarNow),
+    }).Padding(space::loose, space::normal).Background(color::panel).Width(size::widePopUp).AlignSelf(Align::Center)
+        .Inactive().Into(dialog.layoutVehicleInfo);
+}
+
+void Layout(Dealer& dialog) {
+    ScenePage(dialog, "Dealer", {
+        Column({
+            Offer(dialog),
+            Panel({Message("Cars with this parameters not found")}).AlignSelf(Align::Center).Into(dialog.notFound),
+            Widget(&LayoutList).AlignSelf(Align::Center).Into(dialog.carShopScrollPanel)
+                .On(&BaseScrollPanel::onSelectEvent, &Dealer::OnSelectCarIndex)
+                .On(&BaseScrollPanel::onSubmitEvent, &Dealer::SelectBuyButton),
+        }).At(Anchor::BottomEdge),
+        Filters(dialog).At(Anchor::TopRight),
+    }, {
+        Badge("Filtered").Into(dialog.filterBadge),
+        Button("Filters", Icon::FilterList).Styled(Emphasis::Overlay).OnClick(&Dealer::ToggleFilters),
+        Widget(&CurrencyPanel::Layout),
+    });
+    AddTouchPad(dialog);
+}
+
+const DialogTemplate<Dealer> registration(&Layout);
+
+} // namespace
+} // namespace game::kit

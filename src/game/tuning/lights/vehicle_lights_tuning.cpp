@@ -1,0 +1,72 @@
+#include "game/tuning/lights/vehicle_lights_tuning.h"
+
+#include "engine/async/waits.h"
+#include "engine/base/log.h"
+#include "game/vehicle/lights/lights_factory.h"
+
+namespace game {
+namespace {
+
+VehicleLightData RecordOf(const VehicleAdditionalLight& lamp) {
+    const Node& node = lamp.GetNode();
+    return {node.name, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale(), lamp.lightType};
+}
+
+} // namespace
+
+VehicleLightsTuning::VehicleLightsTuning(VehicleLights& vehicleLights, std::shared_ptr<CarTuningData> build)
+    : vehicleLights(vehicleLights), build(std::move(build)) {
+    RefreshAdittionalFlaresList();
+}
+
+void VehicleLightsTuning::RefreshAdittionalFlaresList() {
+    lamps = vehicleLights->GetAdittionalLightsTransforms();
+    SaveSpawnedLights();
+    selectedLightIndex = static_cast<int>(lamps.size()) - 1;
+}
+
+void VehicleLightsTuning::SaveSpawnedLights() {
+    build->lightPoses.clear();
+    for (const Ref<VehicleAdditionalLight>& lamp : lamps)
+        build->lightPoses.push_back(std::make_shared<VehicleLightData>(RecordOf(*lamp)));
+}
+
+Ref<VehicleAdditionalLight> VehicleLightsTuning::GetSelectedLightComponent() const {
+    return selectedLightIndex >= 0 && selectedLightIndex < std::ssize(lamps) ? lamps[selectedLightIndex] : nullptr;
+}
+
+std::shared_ptr<VehicleLightData> VehicleLightsTuning::GetSelectedLightData() const {
+    if (GetSelectedLightComponent())
+        return build->lightPoses.at(selectedLightIndex);
+    LogInfo("no light data ");
+    return nullptr;
+}
+
+void VehicleLightsTuning::SetLightTypeToSelected(VehicleLightType type) {
+    if (const auto record = GetSelectedLightData())
+        record->lightType = GetSelectedLightComponent()->lightType = type;
+}
+
+Ref<VehicleAdditionalLight> VehicleLightsTuning::CopySelected() {
+    return Mount(RecordOf(*GetSelectedLightComponent()));
+}
+
+Task<> VehicleLightsTuning::DeleteSelected() {
+    GetSelectedLightComponent()->GetNode().Destroy();
+    co_await WaitUntil([doomed = GetSelectedLightComponent()] { return !doomed; });
+    RefreshAdittionalFlaresList();
+}
+
+Ref<VehicleAdditionalLight> VehicleLightsTuning::Mount(VehicleLightData record) {
+    if (const Ref<VehicleAdditionalLight> selected = GetSelectedLightComponent()) {
+        const VehicleLightData pose = RecordOf(*selected);
+        record = {record.id, pose.pos, pose.rot, pose.scale, record.lightType};
+    }
+    LogInfo("Instantiate additional lights - {} ", record.id);
+    const Ref<VehicleAdditionalLight> lamp =
+        LightsFactory::CreateAdditionalLight(record, *vehicleLights->additionalLightsContent);
+    RefreshAdittionalFlaresList();
+    return lamp;
+}
+
+} // namespace game

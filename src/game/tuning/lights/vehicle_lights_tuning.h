@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/vehicle/lights/vehicle_lights.h"
+#include "game/vehicle/records/car_tuning_data.h"
+
+namespace game {
+
+/// Edits the lamps that a player has mounted, and keeps the build in step with the car.
+class VehicleLightsTuning : public Object {
+public:
+    VehicleLightsTuning(VehicleLights& vehicleLights, std::shared_ptr<CarTuningData> build);
+
+    /// Reads the lamps from the car, saves them, and selects the last.
+    void RefreshAdittionalFlaresList();
+    void SaveSpawnedLights();
+    const std::vector<std::shared_ptr<VehicleLightData>>& GetCurrentLightDataList() const { return build->lightPoses; }
+
+    // Both give none while nothing is selected.
+    Ref<VehicleAdditionalLight> GetSelectedLightComponent() const;
+    std::shared_ptr<VehicleLightData> GetSelectedLightData() const;
+    void SetLightTypeToSelected(VehicleLightType type);
+
+    // A new lamp takes the pose of the selected one, and then the selection.
+    Ref<VehicleAdditionalLight> CreateLight(std::string id) { return Mount({std::move(id)}); }
+    Ref<VehicleAdditionalLight> CopySelected();
+    Task<> DeleteSelected();
+
+    int selectedLightIndex = -1;
+
+private:
+    Ref<VehicleAdditionalLight> Mount(VehicleLightData record);
+
+    Ref<VehicleLights> vehicleLights;
+    std::shared_ptr<CarTuningData> build;
+    std::vector<Ref<VehicleAdditionalLight>> lamps;
+};
+
+} // namespace game

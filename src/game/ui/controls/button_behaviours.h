@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/ui_group.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// A slider that keys and gamepads move smoothly, and the faster the longer they are held. It stands beside one.
+class SliderSmooth final : public Component {
+public:
+    float steps = 100; ///< after a second, each frame moves it by one of so many parts of its range
+
+private:
+    void Update() override;
+
+    float holdTime = 0;
+};
+
+/// An on/off switch that is only a picture.
+class QuarlenToggle final : public Component, public ClickHandler, public SubmitHandler {
+public:
+    void OnPressed();
+
+    bool isOn = false; ///< setting it shows and announces nothing
+    Ref<Node> toggleCheckImage;
+    Event<bool> onClick;
+
+private:
+    void OnPointerClick(const PointerEvent&) override { OnPressed(); }
+    void OnSubmit() override { OnPressed(); }
+};
+
+/// Dims a button, and lets the pointer through it, for a while after a click.
+class DelayedButton final : public Component, public ClickHandler {
+public:
+    void DeactivateButton();
+    void ActivateButton();
+
+    Ref<UiGroup> canvasGroup;
+    float delayTime = 5;
+
+private:
+    void OnPointerClick(const PointerEvent&) override { DeactivateButton(); }
+};
+
+/// The same, but all but hidden, and deaf to keys too.
+class PushDelayButton final : public Component, public ClickHandler {
+public:
+    void EnableButton();
+
+    Ref<UiGroup> canvasPanel;
+    float delayToPushAgain = 5;
+
+private:
+    void OnPointerClick(const PointerEvent&) override;
+};
+
+/// Asks for a bottom panel to be shown and hidden in turn.
+class GetBottomButton final : public Component, public ClickHandler {
+public:
+    bool isShowed = false;
+    Event<bool> onShowBottom;
+
+private:
+    void OnPointerClick(const PointerEvent&) override { onShowBottom.Raise(isShowed = !isShowed); }
+};
+
+/// Shows a picture only while its control is selected.
+class OnButtonSelectedSpriteActivator final : public Component, public SelectionHandler {
+public:
+    Ref<Graphic> img;
+
+private:
+    void OnSelect() override { img->SetEnabled(true); }
+    void OnDeselect() override { img->SetEnabled(false); }
+};
+
+} // namespace game

@@ -1,0 +1,57 @@
+#include "game/world/cameras/icons_camera.h"
+
+#include "engine/assets/templates.h"
+#include "engine/platform/application.h"
+#include "game/api/vehicles/icons_service.h"
+#include "game/core/layers.h"
+
+namespace game {
+namespace {
+
+constexpr IVec2 iconSize{512, 512};
+constexpr float fieldOfView = 50;
+
+const Template registration(IconsCamera::address, [](Node& node) {
+    Camera& camera = node.AddComponent<Camera>();
+    camera.SetEnabled(false);
+    camera.lens.fieldOfView = fieldOfView;
+    camera.cullingMask = {layers::car};
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = colors::clear;
+    camera.atmosphere = Atmosphere::Studio();
+    camera.fog = camera.postEffects = false;
+    node.AddComponent<IconsCamera>().cam = camera;
+});
+
+} // namespace
+
+void IconsCamera::MakeIcon(const std::string& carID) {
+    RenderIcon(carID, IconsService::PathToCacheFolder());
+}
+
+std::shared_ptr<Texture> IconsCamera::MakeIconPreviewSocial(const std::string& carID) {
+    const Bytes picture = RenderIcon(carID, Application::Get().DataFolder() / "SocialProfilesCars");
+    Services::Get<IconsService>()->UploadIcon(carID, picture);
+    return IconsService::ConvertToSprite(picture);
+}
+
+Bytes IconsCamera::MakeResourceIcon(const std::string& carID) {
+    return RenderIcon(carID, Application::Get().DataFolder() / "Resources/AllCarsPreviews");
+}
+
+Bytes IconsCamera::MakeRealtimeIcon() {
+    return cam->Photograph(iconSize).ToPng();
+}
+
+Bytes IconsCamera::RenderIcon(const std::string& iconID, const Path& folder) {
+    GetNode().Destroy(1);
+    const std::optional<Path> cached = IconsService::GetAbsolutePathWithFile(iconID);
+    if (!cached)
+        throw Error("\"{}\" cannot name an icon", iconID);
+    Bytes picture = MakeRealtimeIcon();
+    std::filesystem::create_directories(folder);
+    WriteFile(folder / cached->filename(), picture);
+    return picture;
+}
+
+} // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/system/files.h"
+#include "engine/render/camera.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Takes one square photograph of the car that it hangs on, in studio light and on a clear background.
+/// After writing a picture it removes its own node. An id that is no plain file name is an error.
+class IconsCamera : public Component {
+public:
+    static constexpr char address[] = "Prefabs/PhotoCam";
+
+    /// Into the folder that `IconsService` reads.
+    void MakeIcon(const std::string& carID);
+    /// Also uploads it, without waiting.
+    std::shared_ptr<Texture> MakeIconPreviewSocial(const std::string& carID);
+    Bytes MakeResourceIcon(const std::string& carID);
+    /// Only gives the PNG.
+    Bytes MakeRealtimeIcon();
+
+    Ref<Camera> cam;
+
+private:
+    Bytes RenderIcon(const std::string& iconID, const Path& folder);
+};
+
+} // namespace game

@@ -1,0 +1,53 @@
+#include "flow/flow_test.h"
+#include "game/world/audio/music_manager.h"
+
+namespace game {
+namespace {
+
+using Settings = FlowTest;
+
+TEST_F(Settings, GraphicsTakeEffectAtOnceAndAgainAfterARestart) {
+    const auto expectChanges = [] {
+        EXPECT_EQ(Renderer::Get().quality.shadows, 2);
+        EXPECT_TRUE(Renderer::Get().quality.postProcessing);
+        EXPECT_EQ(Application::Get().frameCap, 30);
+    };
+    Play({"include sign-in", "include first-car", "click #Settings", "click Graphics", "wait 0.5", "key Down",
+          "key Right", "key Right", "click \"#More Quality\"", "click \"#Less Frame limit\""});
+    expectChanges();
+    Play({"key Escape", "wait 0.5", "key Escape", "click Drive"});
+    Restart();
+    Play({"expect-state Garage"});
+    expectChanges();
+}
+
+TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click \"Redeem a code\"", "wait 0.5",
+          "type \" no such\"", "click Check", "expect \"Code Not Exists \"", "click Check", "expect \"Try later\"",
+          "click #Close"});
+    EXPECT_EQ(Requests("NOSUCH").size(), 1u);
+
+    Play({"click \"Delete account and quit\"", "click Yes", "click Yes", "click Yes"});
+    EXPECT_THROW(Play({"click OK", "wait 1"}), Error);
+    EXPECT_TRUE(Application::Get().IsQuitting());
+    Restart();
+    Play({"include sign-in"});
+    ForgiveErrors();
+}
+
+TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
+    Play({"include sign-in", "include first-car", "expect \"Sunset Boulevard\"", "click \"#Next song\"",
+          "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"", "wait 5"});
+    MusicManager& radio = *MusicManager::ins;
+    EXPECT_FALSE(radio.IsPlaying());
+
+    radio.PlayUnpause();
+    Await(radio.SmoothPause());
+    radio.PlayUnpause();
+    player.RunSeconds(2.1);
+    EXPECT_TRUE(radio.IsPlaying());
+    EXPECT_EQ(radio.GetNode().GetComponent<AudioSource>()->volume, 1);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,159 @@
+#include "game/input/controls_fixture.h"
+#include "game/ui/controls/button_behaviours.h"
+#include "game/ui/controls/drag_handles.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/lists/pooled_scroll_rect.h"
+#include "game/ui/lists/scroll_followers.h"
+#include "game/ui/theme/presets.h"
+#include "game/ui/widgets/panel_selectors.h"
+#include "game/ui/widgets/ui_timeout_view_helper.h"
+
+#include <numeric>
+
+namespace game::kit {
+namespace {
+
+using Widgets = ControlsFixture;
+
+struct NumberRow : PooledScrollRectElement<int> {
+    void Setup(int placement, const std::vector<int>& allData) override { number = allData.at(placement); }
+
+    int number = -1;
+};
+
+TEST_F(Widgets, APooledListShowsTheRightRowsHoweverFarItJumps) {
+    using Pooled = PooledScrollRect<int, NumberRow>;
+    Node& node = Show(Scroll(Element("Rows")).Size(400, 450).At(Anchor::Center).Edit<ScrollView>([](ScrollView& view) {
+        auto& list = view.GetNode().AddComponent<Pooled>();
+        list.elementTemplate = +[](NumberRow&) {};
+        list.scrollListData.resize(1000);
+        std::iota(list.scrollListData.begin(), list.scrollListData.end(), 0);
+    }));
+    RunFrames(2);
+
+    for (const int first : {0, 1, 4, 2, 700, 697}) {
+        PartOf<ScrollView>(node).SetOffset({0, first * 100 + 10});
+        RunFrames();
+        auto rows = node.GetComponentsInChildren<NumberRow>();
+        std::ranges::sort(rows, {}, [](const auto& row) { return -row->GetNode().Position().y; });
+        ASSERT_EQ(rows.size(), 6u);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(rows[i]->number, first + i);
+    }
+}
+
+template <class Follower>
+Element ListThatFollows(int rows) {
+    return List(Elements(rows, Button("Row").With<ScrollSelectable>().With<ScrollSelectableSnap>()))
+        .Size(400, 300)
+        .At(Anchor::Center)
+        .template Edit<ScrollView>([](ScrollView& view) { view.GetNode().AddComponent<Follower>(); });
+}
+
+TEST_F(Widgets, ListsFollowTheSelectionAndASingleRowUpsetsNone) {
+    machine->Change<InputStateUI>();
+    const auto offsetAfterSteps = [&](const Element& list) {
+        Node& node = Show(list);
+        PartOf<engine::Button>(node).Select();
+        for (int step = 0; step < 8; ++step)
+            Tap("Down");
+        RunSeconds(1);
+        const float offset = PartOf<ScrollView>(node).Offset().y;
+        node.DestroyNow();
+        return offset;
+    };
+    for (const auto list : {&ListThatFollows<ScrollRectAuto>, &ListThatFollows<ScrollRectAutoScroll>,
+                            &ListThatFollows<ScrollRectEnsureVisible>, &ListThatFollows<ScrollSnapHelper>,
+                            &ListThatFollows<QuarlenScrollSnap>}) {
+        EXPECT_GT(offsetAfterSteps(list(12)), 300);
+        EXPECT_EQ(offsetAfterSteps(list(1)), 0);
+    }
+    EXPECT_EQ(offsetAfterSteps(ListThatFollows<QuarlenScrollMoverToSelected>(1)), 0);
+}
+
+TEST_F(Widgets, ASmoothSliderGathersSpeed) {
+    machine->Change<InputStateUI>();
+    auto& slider = PartOf<engine::Slider>(Show(Slider().With<SliderSmooth>()));
+    slider.Select();
+    Key("Right", true);
+    RunSeconds(0.5);
+    const float early = slider.Value();
+    RunSeconds(0.5);
+    EXPECT_GT(early, 0);
+    EXPECT_GT(slider.Value() - early, 2 * early);
+}
+
+TEST_F(Widgets, AResizeHandleMovesOnlyItsOwnEdges) {
+    const Element handle = Swatch()
+                               .Named("Handle")
+                               .Size(40)
+                               .At(Anchor::BottomLeft)
+                               .With<FlexibleResizeHandler>([](FlexibleResizeHandler& resizer) {
+                                   resizer.GetNode().GetComponent<UiImage>()->catchesPointer = true;
+                                   resizer.type = HandlerType::BottomLeft;
+                                   resizer.target = UiRect::Of(*resizer.GetNode().Parent());
+                               });
+    Show(Element("Box", {handle}).Do([](Node& node) {
+        UiRect::Of(node).SetAnchors(Vec2(0.5f), Vec2(0.5f));
+        UiRect::Of(node).SetSizeDelta(Vec2(300));
+    }));
+    const Rect before = PlaceOf("Box");
+    Mouse(At("Handle"), true);
+    Mouse(At("Handle") - Vec2(60, 30), true);
+    EXPECT_LT(glm::distance(PlaceOf("Box").max, before.max), 0.1f);
+    EXPECT_LT(glm::distance(PlaceOf("Box").min, before.min - Vec2(60, 30)), 1);
+}
+
+TEST_F(Widgets, TabsAndSlidingPanelsShowOneAtATime) {
+    Node& node = Show(
+        Column({Row().Named("Bar"), Panel().Named("A"), Panel().Named("B")}).With<TabsWidget>([](TabsWidget& tabs) {
+            tabs.buttonContainer = tabs.GetNode().Find("Bar");
+            tabs.tabs = {{"First", tabs.GetNode().Find("A")}, {"Second", tabs.GetNode().Find("B")}};
+        }));
+    EXPECT_FALSE(node.Find("B")->IsActive());
+    Click(UiRect::Of(node.Find("Bar")->Child(1)).ScreenRect().Center());
+    EXPECT_TRUE(node.Find("B")->IsActive() && !node.Find("A")->IsActive());
+
+    auto& selector = node.AddComponent<UIPanelsSelector>();
+    for (int id = 0; id < 2; ++id) {
+        PanelControl& panel = *selector.panels.emplace_back(Node::Create("Panel").AddComponent<PanelControl>());
+        panel.id = id;
+        panel.panelTransform = panel.GetNode();
+        panel.openPosition = 100;
+    }
+    selector.OpenOrClose(0);
+    selector.OpenOrClose(1);
+    RunSeconds(1);
+    EXPECT_EQ(selector.panels[0]->GetNode().LocalPosition().y, 0);
+    EXPECT_EQ(selector.panels[1]->GetNode().LocalPosition().y, 100);
+    EXPECT_THROW(selector.OpenOrClose(2), Error);
+}
+
+TEST_F(Widgets, ADeselectionTakesOverFromTheAnimationOfTheSelection) {
+    const auto scaling = [](float scale) {
+        const auto animation = std::make_shared<UIAnimationScalePresset>();
+        animation->duration = 1;
+        animation->scale = Vec3(scale);
+        return animation;
+    };
+    const UIAnimationsGroupPresset group{{scaling(2)}, {scaling(1)}};
+    Node& node = Node::Create("Control");
+    group.PlaySelectAnimation(node, nullptr);
+    RunSeconds(0.5);
+    EXPECT_GT(node.LocalScale().x, 1.5f);
+    group.PlayDeselectAnimation(node, nullptr);
+    RunSeconds(1.1);
+    EXPECT_EQ(node.LocalScale().x, 1);
+}
+
+TEST(Countdowns, ReadCoarserTheFurtherOffTheEndIs) {
+    using namespace std::chrono_literals;
+    const std::pair<TimeSpan, const char*> cases[] = {{-1s, "Auction Complete"}, {119s, "Ending Soon"},
+                                                      {125s, "2 Min 5 Sec"},     {13h + 7min, "13 Hours 7 Min"},
+                                                      {29h, "1 Day 5 Hours"},    {51h, "2 Days 3 Hours"}};
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(UITimeoutViewHelper::TimeLeftText(left), text);
+}
+
+} // namespace
+} // namespace game::kit

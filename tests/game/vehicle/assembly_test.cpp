@@ -1,0 +1,321 @@
+#include "game/core/storage/settings_assistant.h"
+#include "game/tuning/paint/materials_lib.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/bed/bed_dance_controller.h"
+#include "game/vehicle/bed/screens/move_bed_up_and_down.h"
+#include "game/vehicle/car/car_model.h"
+#include "game/vehicle/lights/vehicle_lights.h"
+#include "game/vehicle/neon/vehicle_neon_tuner.h"
+#include "game/vehicle/reset/vehicle_teleport_strategy.h"
+#include "game/vehicle/sound/vehicle_sfx.h"
+#include "game/vehicle/wheels/rim_settings.h"
+#include "support/scene_test.h"
+#include "support/test_ground.h"
+
+namespace game {
+namespace {
+
+using enum VehicleLightType;
+
+class Assembly : public testing_support::SceneTest {
+protected:
+    CarSettings& Spawn() {
+        CarSettings& car = ground.Spawn(data);
+        RunSeconds(2);
+        return car;
+    }
+
+    static bool IsLit(const CarSettings& car, VehicleLightType type) {
+        return car.light->GetLightsGroupByType(type)->lightObjects.at(0)->IsActiveInHierarchy();
+    }
+
+    testing_support::TestGround ground;
+    MainInputManager& hub = *ground.controls.hub;
+    std::shared_ptr<VehicleData> data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    CarTuningData& build = *data->tuning;
+};
+
+TEST_F(Assembly, AHundredCarsLeaveNothingBehind) {
+    const std::vector<std::string> models = CarModel::AllIDs();
+    const auto driveOne = [&](const std::string& model) {
+        CarSettings& car = ground.SpawnStock(model);
+        hub.throttleInput = 1;
+        hub.EnableLight();
+        hub.OnFrontLeftHop.Raise();
+        RunFrames(3);
+        ground.factory->Destroy(car);
+        RunSeconds(1);
+    };
+    driveOne(models[0]);
+    const int before = Object::LiveCount();
+    for (size_t i = 0; i < 100; ++i)
+        driveOne(models[i % models.size()]);
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
+TEST_F(Assembly, AModelIdIsOnlyAKey) {
+    for (const char* id : {"", "Nothing", "../Cars/Marlin", "Parked/Marlin"}) {
+        data->carID = id;
+        EXPECT_THROW(ground.Spawn(data), Error) << id;
+    }
+    EXPECT_THROW(ground.Spawn(nullptr), Error);
+}
+
+TEST_F(Assembly, UnknownPartsAreSkippedAndTheRestIsBuilt) {
+    for (const char* id : {"additional-round", "no-such-lamp", "additional-beacon"})
+        build.lightPoses.push_back(
+            std::make_shared<VehicleLightData>(VehicleLightData{.id = id, .lightType = FLASHING_LIGHT}));
+    build.soundHorn = "../Sounds/Ui/Click";
+    build.wheelsSettingsData.rimsID = build.wheelsSettingsData.tyreType = 99;
+    const CarSettings& car = Spawn();
+    EXPECT_LOGGED_ERROR("no-such-lamp");
+
+    hub.FlashingLights();
+    hub.HornSounds();
+    const auto lamps = car.light->GetAdittionalLightsTransforms();
+    ASSERT_EQ(lamps.size(), 2);
+    EXPECT_TRUE(lamps[0]->enableGameobject->IsActive() && lamps[1]->enableGameobject->IsActive());
+    EXPECT_FALSE(car.GetNode().GetComponentInChildren<VehicleSFX>()->hornSource->IsPlaying());
+
+    build.lightPoses.clear();
+    build.enginePreset = "jet";
+    ground.Spawn(data, {20, 1, 0});
+    RunSeconds(1);
+    EXPECT_LOGGED_ERROR("jet");
+}
+
+TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
+    for (const float absurd : {3e38f, -3e38f, std::nanf("")}) {
+        SuspensionSettingsData& springs = build.suspensionSettingsData;
+        build.carWeight = build.centerOfMassZLocalCoordinate = absurd;
+        springs.suspSpringF = springs.suspDampB = springs.suspDistF = springs.wbBack = springs.wbLengthFront = absurd;
+        build.wheelsSettingsData.rimsSize = build.wheelsSettingsData.rimsWidthBack = absurd;
+        build.wheelDrive = static_cast<AxisPosition>(77);
+        CarSettings& car = ground.Spawn(data);
+        EXPECT_THAT(
+            testing_support::LogWatch::Current().TakeErrors(),
+            testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("out of range"))));
+
+        hub.throttleInput = hub.steeringInput = 1;
+        hub.OnFrontLeftHop.Raise();
+        RunSeconds(3);
+        EXPECT_TRUE(IsFinite(car.GetNode().Position()));
+        car.GetNode().DestroyNow();
+    }
+}
+
+TEST_F(Assembly, LampsFollowThePedalsAndTheSwitches) {
+    for (const std::string& model : CarModel::AllIDs()) {
+        SCOPED_TRACE(model);
+        CarSettings& car = ground.SpawnStock(model);
+        const auto lit = [&] {
+            RunSeconds(1.5);
+            std::vector types{FRONT_TAIL_LIGHT, REAR_TAIL_LIGHT, BRAKE_LIGHT, REAR_WHITE_LIGHT, EMERGENCY_LIGHT_ALL};
+            std::erase_if(types, [&](VehicleLightType type) { return !IsLit(car, type); });
+            return types;
+        };
+        hub.throttleInput = 1;
+        RunSeconds(5);
+        EXPECT_THAT(lit(), testing::IsEmpty());
+
+        hub.throttleInput = 0;
+        hub.brakeReverseInput = 1;
+        EXPECT_THAT(lit(), testing::ElementsAre(REAR_TAIL_LIGHT, BRAKE_LIGHT));
+        RunSeconds(3);
+        EXPECT_THAT(lit(), testing::ElementsAre(REAR_WHITE_LIGHT));
+
+        hub.brakeReverseInput = 0;
+        hub.EnableLight();
+        hub.EmergencyLigh();
+        EXPECT_THAT(lit(), testing::IsSupersetOf({FRONT_TAIL_LIGHT, REAR_TAIL_LIGHT, EMERGENCY_LIGHT_ALL}));
+
+        // Faster than pop-up lamps can open
+        for (int press = 0; press < 3; ++press) {
+            hub.EnableLight();
+            RunFrames(5);
+        }
+        EXPECT_THAT(lit(), testing::ElementsAre(EMERGENCY_LIGHT_ALL));
+        car.GetNode().DestroyNow();
+    }
+}
+
+TEST_F(Assembly, NeonCyclesAndSurvivesAShorterListOfColours) {
+    const Color red{1, 0, 0};
+    const Color green{0, 1, 0};
+    const Color blue{0, 0, 1};
+    build.neon = CarNeonType::RAINBOW;
+    build.neonColors = {red, green, blue};
+    const CarSettings& car = Spawn();
+    const Projector& glow = *car.neonTuner->neonProjectors.at(0);
+    EXPECT_TRUE(glow.IsActiveAndEnabled());
+    EXPECT_GT(glow.material->color.g, 0.9f);
+
+    RunSeconds(0.5);
+    car.neonTuner->ChangeNeon(CarNeonType::ANIMATED, {red}, 0, 0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(glow.material->color, red);
+    car.neonTuner->SetActive(false);
+    EXPECT_FALSE(glow.IsActiveAndEnabled());
+}
+
+TEST_F(Assembly, ABedRisesAndSettlesWithoutThrowingItsTruck) {
+    CarSettings& truck = ground.SpawnStock("Burro");
+    RunSeconds(2);
+    const auto bedHeight = [&] { return truck.bedBody->WorldBounds().Center().y; };
+    const float atRest = bedHeight();
+    ASSERT_TRUE(truck.DemonstrateBed());
+
+    float highest = 0;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        RunFrames();
+        highest = std::max(highest, bedHeight());
+        ASSERT_LT(truck.bedController->frames[0]->velocity, 400);
+        ASSERT_GT(truck.GetNode().Up().y, 0.995f);
+    }
+    EXPECT_GT(highest, atRest + 0.4f);
+    EXPECT_NEAR(bedHeight(), atRest, 0.03f);
+}
+
+TEST_F(Assembly, PaintEditsShowOnTheCarAndReachTheBuild) {
+    build.paintParams.reset();
+    const CarSettings& car = Spawn();
+    EXPECT_FALSE(build.paintParams);
+
+    CarPartMaterial& paint = *car.vehicleTuner->materialSlotsTuner->GetSlotToEdit(MaterialSlot::BODY);
+    paint.SetColor({0, 0, 1});
+    paint.ChangeParam(PaintMaterialParamProperty::SMOOTHNESS, 0.1f);
+    paint.ChangeMaterial(MaterialID::Candy, *DB::Get<MaterialsLib>().GetMaterialCopyOrDefault(MaterialID::Candy));
+    EXPECT_EQ(car.body->material->look, Look::Candy);
+    EXPECT_EQ(car.body->material->color, Color(0, 0, 1));
+    ASSERT_EQ(build.paintParams->size(), 1);
+    EXPECT_EQ(build.paintParams->front()->colorType, MaterialID::Candy);
+    EXPECT_THAT(*build.paintParams->front()->matProps, testing::IsEmpty());
+}
+
+TEST_F(Assembly, CutMeshesComeBackWhole) {
+    CarSettings& car = Spawn();
+    const CarSettings::Renderer cabin = car.interior->GetComponent<MeshRenderer>();
+    car.glassAll = {car.grills.at(0)};
+    car.vehicleTuner->InitForTuning();
+    for (const CarSettings::Renderer& part : {car.body, cabin, car.glassAll[0]}) {
+        const int triangles = part->mesh->Data().TriangleCount();
+        part->ReplaceMesh({});
+        car.ApplyOriginalMeshes();
+        EXPECT_EQ(part->mesh->Data().TriangleCount(), triangles);
+    }
+}
+
+TEST_F(Assembly, BiggerRimsRaiseTheCarAndKeepTheirPaint) {
+    const CarSettings& car = Spawn();
+    const float height = car.GetNode().Position().y;
+    car.vehicleTuner->rims.ChangeRimsSize(0.3f);
+    car.vehicleTuner->rims.SetGameRim(AxisPosition::BACK, 3);
+    RunSeconds(3);
+    EXPECT_NEAR(car.GetNode().Position().y - height, 0.09f, 0.005f);
+    EXPECT_EQ(build.wheelsSettingsData.rimsIDBack, 3);
+    EXPECT_EQ(car.GetNode().GetComponentsInChildren<RimSettings>().size(), 4);
+    EXPECT_EQ(car.suspension->GetWheels()[3]->rimMesh->material, car.vehicleTuner->painter->Get(MaterialSlot::RIMS));
+    EXPECT_EQ(car.suspension->GetSuspensionMeshes(SuspensionParts::SPRING).at(0)->material,
+              car.vehicleTuner->painter->Get(MaterialSlot::SPRINGS));
+}
+
+TEST_F(Assembly, EveryGearboxFollowsTheSettingAndForcedNeutralCutsTheDrive) {
+    CarSettings& first = Spawn();
+    const CarSettings& second = ground.SpawnStock("Marlin", {20, 0.2f, 0});
+    hub.throttleInput = 1;
+    RunSeconds(2);
+    first.ForcedActivateNeutralGearbox();
+    const float speed = first.controller->Speed();
+    RunSeconds(1);
+    EXPECT_LT(first.controller->Speed(), speed + 0.1f);
+
+    SettingsAssistant::IsAutomaticGearbox.Set(false);
+    EXPECT_FALSE(first.myVehicleController->gearbox.automaticGearBox);
+    RunSeconds(10);
+    EXPECT_EQ(second.controller->CurrentGear(), 1);
+    hub.ShiftGearUp();
+    hub.ShiftGearUp();
+    EXPECT_EQ(second.controller->CurrentGear(), 2);
+}
+
+TEST_F(Assembly, EveryEngineShiftsUpAndOutrunsTheStockOne) {
+    const auto speedAfterSprint = [&](const char* engine, const char* gearbox, const char* nitro) {
+        build.enginePreset = engine;
+        build.gearboxPreset = gearbox;
+        build.nitroPreset = nitro;
+        CarSettings& car = ground.Spawn(data);
+        hub.throttleInput = 1;
+        hub.isActiveNitro = true;
+        RunSeconds(14);
+        const float speed = car.myVehicleController->SpeedInHour();
+        EXPECT_GE(car.controller->CurrentGear(), 2) << engine;
+        EXPECT_LT(std::abs(car.GetNode().Position().x), 2) << engine;
+        car.GetNode().DestroyNow();
+        return speed;
+    };
+    const float stock = speedAfterSprint("default", "default", "default");
+    EXPECT_GT(speedAfterSprint("big-block", "highway", "default"), stock + 10);
+    EXPECT_GT(speedAfterSprint("turbo", "close-ratio", "twin"), stock + 20);
+    EXPECT_GT(speedAfterSprint("default", "default", "street"), stock + 3);
+}
+
+TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
+    struct Road : IWaypointGraph {
+        int WaypointCount() const override { return 3; }
+        Vec3 WaypointPosition(int id) const override { return {id * 100, 0.2f, 0}; }
+        std::vector<int> ConnectedWaypoints(int id) const override { return {id == 2 ? 1 : id + 1}; }
+    };
+    Container::Bind<IWaypointGraph>(std::make_shared<Road>());
+    CarSettings& car = Spawn();
+    car.TeleportAt({90, 0.2f, 30});
+    hub.ResetCar();
+    EXPECT_LT(glm::distance(car.GetNode().Position(), Vec3(145, 0.2f, 0)), 0.01f);
+    EXPECT_LT(Angle(car.GetNode().Forward(), axis::left), 0.1f);
+
+    car.TeleportAt({0, 0.2f, 30});
+    hub.ResetCar();
+    EXPECT_EQ(car.GetNode().Position().z, 30);
+    Container::Unbind<IWaypointGraph>();
+}
+
+TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
+    const Ref<CarSettings> onSale = Await(ground.factory->CreateVehicleForAutodealer("Regent", {20, 0.2f, 0})).car;
+    const CarSettings& own = Spawn();
+    hub.throttleInput = 1;
+    hub.EnableLight();
+    hub.OnAdditiveFrontLift.Raise(WheelSide::TWO, -1);
+    RunFrames(3);
+    EXPECT_TRUE(own.GetNode().GetComponentInChildren<VehicleSFX>()->suspensionLiftSource->IsPlaying());
+
+    RunSeconds(2);
+    EXPECT_GT(own.controller->Speed(), 1);
+    EXPECT_NEAR(onSale->controller->Speed(), 0, 0.01f);
+    EXPECT_FALSE(IsLit(*onSale, FRONT_TAIL_LIGHT));
+    EXPECT_FLOAT_EQ(onSale->suspension->frontSuspension[0]->GetSuspensionTarget(), 0.55f);
+}
+
+TEST_F(Assembly, TheBedButtonNeedsABed) {
+    auto& button = *BedButton().AddTo(Node::Create("Screen")).GetComponent<MoveBedUpAndDown>();
+    button.Toggle();
+    EXPECT_FALSE(button.arrow1->IsActive() || button.arrow2->IsActive());
+
+    const CarSettings& truck = ground.SpawnStock("Burro");
+    button.Init(truck.bedController);
+    button.Toggle();
+    RunSeconds(2);
+    EXPECT_TRUE(button.arrow2->IsActive());
+    EXPECT_GT(Angle(truck.bedController->frames[0]->targetRotation, Quat()), 10);
+}
+
+TEST(DrivenDistance, ReportsEachKilometreOnce) {
+    const auto odometer = std::make_shared<DrivenDistance>();
+    const VehicleStats stats{"Marlin_1", {odometer}};
+    for (int step = 0; step < 60 * 115; ++step)
+        odometer->UpdateTotalDistance(-30);
+    EXPECT_EQ(ToJsonText(stats.GetAllStatistics()),
+              R"({"vin":"Marlin_1","stats":{"1714786590":{"value":3,"mod":"inc"}}})");
+    EXPECT_EQ(odometer->ReadParameters().statValue, 0);
+}
+
+} // namespace
+} // namespace game
