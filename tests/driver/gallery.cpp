@@ -47,6 +47,7 @@ public:
     void OnTrial(bool on) { Report(on ? "Trial on" : "Trial off"); }
     void OnVolume(float volume) { Report(fmt::format("Volume {:.2f}", volume)); }
     void OnPumps(float pumps) { Report(fmt::format("Pumps {}", pumps)); }
+    void OnHeight(float height) { Report(fmt::format("Height {:.2f}", height)); }
     void OnFinish(int index) { Report(fmt::format("Finish {}", index)); }
     void OnShade(Vec2 point) { Report(fmt::format("Shade {:.2f} {:.2f}", point.x, point.y)); }
 
@@ -146,7 +147,7 @@ Element ControlsPage() {
             TextField("Password", Icon::Key).Password(),
             TextArea("About you"),
         }), Row({BoxSlider({shades}).Grow().Height(size::tile).OnChange(&Gallery::OnShade),
-                 VerticalSlider(0, 1, 0.4f)})}).Grow(),
+                 VerticalSlider(0, 1, 0.4f).Named("Height slider").OnChange(&Gallery::OnHeight)})}).Grow(),
     }).Gap(space::loose);
 }
 

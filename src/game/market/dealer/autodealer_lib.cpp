@@ -19,16 +19,6 @@ void AddOnce(std::vector<std::string>& names, std::string_view name) {
 
 } // namespace
 
-FilterYear FilterYear::Of(CarYearEnum years) {
-    const int decade = 1900 + 10 * static_cast<int>(years);
-    switch (years) {
-    case CarYearEnum::ALL: return {};
-    case CarYearEnum::YEAR_10s: return {1900, 1919};
-    case CarYearEnum::YEAR_00s: return {2000, 2020};
-    default: return {decade, decade + 9};
-    }
-}
-
 AutodealerLib AutodealerLib::Load() {
     AutodealerLib catalogue;
     for (const std::string& id : CarModel::AllIDs())
@@ -43,7 +33,7 @@ int AutodealerLib::GetVehicleYear(std::string_view carId) const {
 }
 
 ShopCars ShopCarExtensions::FilterByYear(ShopCars cars, FilterYear filter) {
-    std::erase_if(cars, [&](const ShopCarData& car) { return !filter.ContainsYear(car.year); });
+    std::erase_if(cars, [&](const ShopCarData& car) { return !filter.Contains(car.year); });
     return cars;
 }
 

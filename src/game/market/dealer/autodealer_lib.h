@@ -1,32 +1,9 @@
 #pragma once
 
+#include "game/market/records/filter_year.h"
 #include "game/market/records/shop_car_data.h"
 
 namespace game {
-
-enum class CarYearEnum {
-    ALL,
-    YEAR_10s,
-    YEAR_20s,
-    YEAR_30s,
-    YEAR_40s,
-    YEAR_50s,
-    YEAR_60s,
-    YEAR_70s,
-    YEAR_80s,
-    YEAR_90s,
-    YEAR_00s
-};
-
-/// A span of model years, with both its ends.
-struct FilterYear {
-    static FilterYear Of(CarYearEnum years);
-
-    bool ContainsYear(int year) const { return from <= year && year <= to; }
-
-    int from = 0;
-    int to = 3000;
-};
 
 using ShopCars = std::vector<ShopCarData>;
 

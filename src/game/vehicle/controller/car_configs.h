@@ -2,11 +2,9 @@
 
 #include "engine/math/math_json.h"
 #include "game/prelude.h"
+#include "game/vehicle/records/engine_kinds.h"
 
 namespace game {
-
-enum class EngineType { NONE, V, INLINE, ROTARY, FLAT, ELECTRO };
-enum class EngineFuel { NONE, GASOLINE, DIESEL, ELCTRICITY };
 
 struct EngineConfig {
     // Only shown to the player

@@ -19,7 +19,7 @@ void AutodealerDialog::OnOpen() {
 
 void AutodealerDialog::ApplyFilterToVehicleList() {
     const auto chosen = [](const Dropdown& list) { return list.Options().at(list.Value()); };
-    RefreshVehicleItems(ctx->GetFilteredShopCars(FilterYear::Of(CarYearEnum{dropdownYear->Value()}),
+    RefreshVehicleItems(ctx->GetFilteredShopCars(FilterYear::Defaults().at(dropdownYear->Value()),
                                                  chosen(*dropdownVehicleType), chosen(*dropdownVehicleBrand)));
 }
 
