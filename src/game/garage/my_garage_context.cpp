@@ -3,12 +3,14 @@
 #include "engine/scene/scene_tree.h"
 #include "game/api/prices/price_service.h"
 #include "game/core/signals.h"
+#include "game/garage/car_manager.h"
 #include "game/ui/formatting/formatters.h"
 
 namespace game {
 
 void MyGarageContext::Init() {
     myGarageStudios = SceneTree::Get().FindFirst<GarageStudiosController>();
+    CarManager::ins->SetSpawnLocker(currentVehicleHolder->locker);
 }
 
 std::string MyGarageContext::CurrentCarName() const {

@@ -4,16 +4,17 @@
 #include "engine/render/lighting/environment.h"
 #include "engine/render/model.h"
 #include "game/core/layers.h"
+#include "game/garage/car_manager.h"
 #include "game/garage/garage_studios_controller.h"
-#include "game/world/cameras/orbit_camera.h"
+#include "game/world/cameras/garage_camera_controller.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/street_furniture.h"
 
 namespace game {
 namespace {
 
-/// Level ground at the origin, and a camera that circles a car standing there.
-void AddStage(Node& root) {
+/// Level ground at the origin, and a camera that circles a car standing there. Gives the camera's node.
+Node& AddStage(Node& root) {
     root.AddChild("Ground").AddComponent<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
 
     Node& eye = root.AddChild("Camera");
@@ -23,15 +24,19 @@ void AddStage(Node& root) {
     camera.lens.fieldOfView = 38;
     camera.cullingMask = LayerMask::All().Without(layers::night).Without(Layer::UI);
 
-    auto& orbit = eye.AddComponent<OrbitCamera>();
+    auto& orbit = eye.AddComponent<GarageCameraOrbit>();
     orbit.SetPressetData({{0, 0.6f, 0}, {8, 17}});
     orbit.oval = {0.56f, 0.6f, 0.6f};
     orbit.currentDistance = 12.5f;
     orbit.verticalAngleRestriction = {1, 30};
+    return eye;
 }
 
 void BuildGarage(Node& root) {
-    AddStage(root);
+    Node& eye = AddStage(root);
+    eye.AddComponent<GarageCameraManager>();
+    eye.AddComponent<GarageCameraController>();
+    root.AddComponent<CarManager>();
     root.AddChild("Studios").AddComponent<GarageStudiosController>();
 }
 
