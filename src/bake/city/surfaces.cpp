@@ -5,18 +5,19 @@
 namespace bake {
 
 SurfaceLook LookOf(Surface surface) {
+    constexpr float lostInHaze = 300; // metres; only walls, which make the skyline, are drawn from further off
     const std::string name = EnumName(surface);
     const MaterialData plain{.name = name, .look = Look::Matte};
     MaterialData textured = plain;
     textured.texture = "City/Surfaces/" + name;
 
     switch (surface) {
-    case Surface::Asphalt: return {textured, 7};
-    case Surface::Paving: return {textured, 6};
-    case Surface::Grass: return {textured, 9};
+    case Surface::Asphalt: return {textured, 7, lostInHaze};
+    case Surface::Paving: return {textured, 6, 200};
+    case Surface::Grass: return {textured, 9, lostInHaze};
     case Surface::Sand: return {textured, 12};
-    case Surface::RoofTiles: return {.material = textured, .castsShadow = true};
-    case Surface::Plain: return {.material = plain, .castsShadow = true};
+    case Surface::RoofTiles: return {.material = textured, .visibleTo = lostInHaze, .castsShadow = true};
+    case Surface::Plain: return {.material = plain, .visibleTo = lostInHaze, .castsShadow = true};
     case Surface::Trim: return {.material = plain, .visibleTo = 75, .castsShadow = true};
     case Surface::Markings: return {.material = {.name = name, .look = Look::Matte, .decal = true}, .visibleTo = 150};
     case Surface::Neon: return {.material = {.name = name, .look = Look::Unlit}, .visibleTo = 350};

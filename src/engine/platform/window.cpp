@@ -87,6 +87,10 @@ void Window::SetVerticalSync(bool enabled) {
     SDL_GL_SetSwapInterval(enabled ? 1 : 0);
 }
 
+bool Window::IsOffscreen() const {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
 }

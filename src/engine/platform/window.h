@@ -27,6 +27,7 @@ public:
     IVec2 PixelSize() const override;
     void SetVerticalSync(bool enabled) override;
     void Present() override;
+    bool IsOffscreen() const override;
 
 private:
     struct Video {

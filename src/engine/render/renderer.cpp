@@ -76,6 +76,9 @@ void Renderer::RunFrame() {
     const auto start = std::chrono::steady_clock::now();
     Draw();
     display.Present();
+    // With nothing to show them on, a driver would queue frames without end, and their time would go uncounted.
+    if (display.IsOffscreen())
+        glFinish();
     stats.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

@@ -21,6 +21,7 @@ public:
     virtual void SetVerticalSync(bool enabled) = 0;
     /// Shows what has been drawn.
     virtual void Present() = 0;
+    virtual bool IsOffscreen() const = 0;
 
 protected:
     ~Display() = default;

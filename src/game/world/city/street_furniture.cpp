@@ -142,6 +142,7 @@ void Repaint(const Node& car, std::string_view part, Color color) {
 
 void FitParkedCar(Node& car, const Bounds& bounds) {
     constexpr float mass = 1100;
+    constexpr float visibleTo = 120; // metres
     static const auto tires = std::make_shared<PhysicsMaterial>("Parked", 0.15f);
     // The models look along +Z.
     car.Rotate({0, 180, 0});
@@ -150,6 +151,8 @@ void FitParkedCar(Node& car, const Bounds& bounds) {
     car.AddComponent<BoxCollider>(size, Vec3(0, size.y / 2, bounds.Center().z)).material = tires;
     car.AddComponent<Rigidbody>(mass);
     car.AddComponent<StaticTraffic>();
+    for (const Ref<MeshRenderer>& part : car.GetComponentsInChildren<MeshRenderer>())
+        part->coarser.push_back({visibleTo});
 }
 
 } // namespace
