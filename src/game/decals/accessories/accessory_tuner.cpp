@@ -23,7 +23,8 @@ void AccessoryTuner::CreateAccessoryParts(AccessoryGroupTransform& group) const 
 }
 
 AccessoryTuner::Part AccessoryTuner::AddAccessory(int id, Vec3 position, AccessoryGroupTransform& group) const {
-    return Add(std::make_shared<AccessoriesData>(BasePartData{.id = id, .uID = NewGuid(), .position = position}), group);
+    return Add(std::make_shared<AccessoriesData>(BasePartData{.id = id, .uID = NewGuid(), .position = position}),
+               group);
 }
 
 AccessoryTuner::Part AccessoryTuner::CreateAccessoryCopy(AccessoriesTransform& selected,

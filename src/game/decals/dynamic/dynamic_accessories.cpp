@@ -1,5 +1,6 @@
 #include "game/decals/dynamic/dynamic_accessories.h"
 
+#include "engine/async/time.h"
 #include "engine/render/drawables/particle_system.h"
 #include "engine/scene/node_tweens.h"
 #include "game/decals/stored_pose.h"

@@ -26,7 +26,9 @@ Ref<BaseDynamicAccessory> DynamicAccessoriesFactory::CreateAccessory(const Vehic
 DynamicAccessoriesTuner::DynamicAccessoriesTuner(CarSettings& vehicle, std::shared_ptr<CarTuningData> carBuild,
                                                  std::shared_ptr<IVehiclePainter> painter)
     : content(vehicle.GetNode().AddChild("DynamicAccessoriesContent")),
-      vehicle(vehicle), build(std::move(carBuild)), painter(std::move(painter)) {
+      vehicle(vehicle),
+      build(std::move(carBuild)),
+      painter(std::move(painter)) {
     std::set<std::string> ids;
     for (const auto& record : build->accessoryDynamicPoses)
         while (!ids.insert(record->uID).second)

@@ -13,9 +13,16 @@ CarSettings::Renderers Surfaces(const CarSettings& car, DecalPlacement placement
     switch (placement) {
     case NONE:
     case BODY:
-        return Present({{car.body, car.body1AdditionalPart, car.body2, car.body3}, car.body2All, car.body3All,
-                        {car.body2AdditionalPart, car.bedBody}, car.roofAll, car.specialTuning, car.archAll,
-                        car.archAllBed, car.coolers, car.visors});
+        return Present({{car.body, car.body1AdditionalPart, car.body2, car.body3},
+                        car.body2All,
+                        car.body3All,
+                        {car.body2AdditionalPart, car.bedBody},
+                        car.roofAll,
+                        car.specialTuning,
+                        car.archAll,
+                        car.archAllBed,
+                        car.coolers,
+                        car.visors});
     case CHROME: return Present({car.chromeAll, car.aluminumAll});
     case GLASSES: return Present({{car.glass, car.additionalGlass, car.bedGlass}, car.glassAll});
     case DETAILS: return Present({car.texturedDetailsAll});

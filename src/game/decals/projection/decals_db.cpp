@@ -28,7 +28,8 @@ struct AtlasSheet {
 DecalAtlas CutUp(const AtlasSheet& sheet) {
     const auto texture = Assets::Require<Texture>("Decals/" + sheet.name);
     const auto material =
-        Material{.name = sheet.name, .texture = texture, .smoothness = 0.6f, .blend = Blend::Alpha, .decal = true}.Copy();
+        Material{.name = sheet.name, .texture = texture, .smoothness = 0.6f, .blend = Blend::Alpha, .decal = true}
+            .Copy();
     const Vec2 cell = 1.0f / Vec2(sheet.columns, sheet.rows);
     const Vec2 pixels = texture ? cell * Vec2(texture->Size()) : cell;
 

@@ -16,7 +16,8 @@ LicensePlatesDB LicensePlatesDB::Load() {
     LicensePlatesDB db;
     for (const Json& design : ReadContent<std::vector<Json>>("car_parts/plates.json")) {
         const auto name = FromJson<std::string>(design.At("name"));
-        const Material material{.name = name, .texture = Assets::Require<Texture>("Plates/" + name), .smoothness = 0.6f};
+        const Material material{
+            .name = name, .texture = Assets::Require<Texture>("Plates/" + name), .smoothness = 0.6f};
         db.platesList.push_back({name, material.Copy(), FromJson<Color>(design.At("textColor"))});
     }
     return db;

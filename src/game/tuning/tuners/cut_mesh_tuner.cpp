@@ -6,7 +6,8 @@ namespace game {
 
 void CutMeshTuner::ApplyMeshCutOperations(std::span<const std::shared_ptr<CutOperation>> cuts) const {
     for (const auto& cut : cuts) {
-        const Mat4 pose = vehicle->GetNode().WorldMatrix() * Compose(cut->position, FromEuler(cut->rotation), cut->scale);
+        const Mat4 pose =
+            vehicle->GetNode().WorldMatrix() * Compose(cut->position, FromEuler(cut->rotation), cut->scale);
         const Bounds box = Bounds::Around({}, Vec3(1)).Transformed(pose);
         for (const Ref<MeshRenderer>& part : GetCarMeshesByLayer(cut->layers))
             if (part->mesh)

@@ -1,10 +1,10 @@
 #include "game/vehicle/car/car_model.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/font.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/flare.h"
 #include "game/core/layers.h"
-#include "engine/assets/font.h"
 #include "game/tuning/plates/license_plates_tuner.h"
 #include "game/vehicle/bed/bed_dance_controller.h"
 #include "game/vehicle/car/car_settings.h"
