@@ -49,14 +49,14 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
         EXPECT_TRUE(rim->hasSpinner && rim->spinnerRotator->GetComponentInChildren<MeshRenderer>());
     EXPECT_EQ(car.GetNode().GetComponentInChildren<LicensePlateTransform>()->textMesh->text, "HOP 64");
 
-    const auto roofTriangles = [](CarSettings& of) {
+    const auto panelTriangles = [](CarSettings& of) {
         int count = 0;
         for (const auto& part : CutMeshTuner{of}.GetCarMeshesByLayer(CarLayers::BODY | CarLayers::BODY_2))
             count += part->mesh ? part->mesh->Data().TriangleCount() : 0;
         return count;
     };
-    EXPECT_LT(roofTriangles(*car.GetNode().GetComponent<CarSettings>()),
-              roofTriangles(ground.SpawnStock("Bellwether", {20, 0.2f, 0})));
+    EXPECT_LT(panelTriangles(*car.GetNode().GetComponent<CarSettings>()),
+              panelTriangles(ground.SpawnStock("Bellwether", {20, 0.2f, 0})));
 }
 
 TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
