@@ -2,12 +2,30 @@
 #include "flow/flow_test.h"
 #include "game/input/idle_timeout_controller.h"
 #include "game/ui/controls/quarlen_dropdown.h"
-#include "game/ui/kit/kit.h"
+#include "game/ui/dialogs/dialog_template.h"
+#include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/pop_ups/message_dialogs.h"
 #include "game/ui/status/fps_display.h"
 
 namespace game {
 namespace {
+
+struct ContextWatcher : Component, IDataContextReceiver {
+    void Init(const std::shared_ptr<IDataContext>& given) override { context = given; }
+
+    Ref<IDataContext> context;
+};
+
+struct Notebook : BaseDialogWithGameContext {
+    void OnOpen(int page) { openings.push_back(ctx ? page : -1); }
+
+    std::vector<int> openings;
+    Ref<ContextWatcher> watcher;
+};
+
+const DialogTemplate<Notebook> registration([](Notebook& dialog) {
+    kit::Page(dialog, "Notebook", {kit::Element("Watcher").With<ContextWatcher>().Into(dialog.watcher).Inactive()});
+});
 
 class Dialogs : public FlowTest {
 protected:
@@ -29,6 +47,39 @@ TEST_F(Dialogs, ClosingTwiceOrDuringTheFadeInHarmsNeitherTheCallerNorASuccessor)
     EXPECT_FALSE(first);
     EXPECT_EQ(UI().GetOpenedDialog<MessageDialog>(), second);
     Play({"key Escape", "expect-no Second", "key Down", "expect-focus \"Visit the dealer\""});
+}
+
+TEST_F(Dialogs, OpeningAgainReusesTheDialogWithNewArgumentsAndANewCloseAction) {
+    std::string closed;
+    const auto notebook = UI().Open<Notebook>(WhenClosed([&] { closed += "first"; }), Share(&Context()), 1);
+    EXPECT_EQ(UI().Open<Notebook>(WhenClosed([&] { closed += "second"; }), Share(&Context()), 2), notebook);
+    EXPECT_THAT(notebook->openings, testing::ElementsAre(1, 2));
+    EXPECT_EQ(notebook->watcher->context.Find(), &Context());
+
+    Play({"click #Back", "expect-no Notebook"});
+    EXPECT_EQ(closed, "second");
+    EXPECT_THROW(UI().Open<Notebook>(nullptr, 3), Error);
+}
+
+TEST_F(Dialogs, ASingleDialogHidesTheActiveOneEvenMidFadeAndInAPausedGame) {
+    const auto notebook = UI().Open<Notebook>(Share(&Context()), 1);
+    player.RunFrames(2);
+    const auto message = UI().OpenSingle<MessageDialog>("Alone");
+    Time::SetScale(0);
+    player.RunFrames(30);
+    EXPECT_FALSE(notebook->IsOpened());
+
+    Play({"click OK", "expect Notebook"});
+    player.RunFrames(2);
+    EXPECT_FALSE(message);
+    Play({"key Escape", "expect-no Notebook"});
+}
+
+TEST_F(Dialogs, AYesMayAskAFurtherQuestion) {
+    int sold = 0;
+    UI().Open<AreYouSureDialog>("Sell?", [&] { UI().Open<AreYouSureDialog>("Really?", [&] { ++sold; }); });
+    Play({"click Yes", "expect Really?", "click Yes", "expect-no Really?"});
+    EXPECT_EQ(sold, 1);
 }
 
 TEST_F(Dialogs, AnOpenListThatGoesWithItsDialogNoLongerTakesTheBackKey) {

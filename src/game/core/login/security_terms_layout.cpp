@@ -18,7 +18,7 @@ void Layout(SecurityTermsDialog& dialog) {
             Term(Icon::Cloud, "Your garage lives on the server",
                  "Your cars, money and profile are kept by the server you play on, under a random id of this device."),
             Term(Icon::Groups, "Other players see what you share",
-                 "Your nickname, cars, messages and designs are public. Keep them friendly, and keep them your own."),
+                 "Your nickname, cars, messages and designs are public. Keep them friendly."),
             Term(Icon::Payments, "It is only a game",
                  "Money and gold have no value outside it. Leave the hopping to closed roads."),
         }).Gap(space::loose),

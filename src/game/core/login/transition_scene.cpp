@@ -18,6 +18,7 @@ constexpr float cameraPitch = -7.5f;
 constexpr Vec2 sunPitchAndYaw{-3.2f, 13};
 constexpr float shoreAspect = 2560.0f / 1080;
 constexpr float shoreDistance = 10; // metres
+constexpr float overscan = 1.005f;  // hides the edge, where the picture wraps around
 
 Atmosphere Sunset() {
     Atmosphere sunset = Atmosphere::GoldenHour();
@@ -39,7 +40,7 @@ void BuildScene(Node& root) {
     eye.SetLocalEulerAngles({cameraPitch, 0, 0});
     eye.AddComponent<Camera>().lens.fieldOfView = fieldOfView;
 
-    const float height = 2 * shoreDistance * std::tan(glm::radians(fieldOfView / 2));
+    const float height = overscan * 2 * shoreDistance * std::tan(glm::radians(fieldOfView / 2));
     Node& shore = eye.AddChild("Shore", {0, 0, shoreDistance});
     shore.SetLocalScale({height * shoreAspect, height, 1});
     shore.AddComponent<MeshRenderer>(Mesh::Quad(), Material::Effect(Assets::Require<Texture>("Pictures/Shore")));

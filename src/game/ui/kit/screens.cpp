@@ -107,8 +107,9 @@ void Splash(Component& owner, Elements anchored) {
 }
 
 void TitleScreen(Component& owner, std::string logo, std::string motto, Elements anchored) {
-    Element name =
-        Logo(std::move(logo)).Shadowed().Edit<UiText>([](UiText& text) { text.EditStyle().size = titleLogo; });
+    Element name = Logo(std::move(logo)).Ink(color::text).Shadowed().Edit<UiText>([](UiText& text) {
+        text.EditStyle().size = titleLogo;
+    });
     Element title = Column({name, Label(std::move(motto)).Centered().Shadowed()}).Gap(space::none);
     anchored.push_back(title.At(Anchor::Top, {0, space::wide}));
     BuildScreen(owner, Stack({Stack(std::move(anchored)).Fill(space::screenEdge)}).With<FocusScope>());
