@@ -40,4 +40,22 @@ void SpawnCar(benchmark::State& state) {
 }
 BENCHMARK(SpawnCar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void SpawnCarWithAllItMayWear(benchmark::State& state) {
+    Track track;
+    const auto data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    const auto decals = data->tuning->decalsGroups.list.emplace_back(DecalGroup::New("decals", ""));
+    const auto parts = data->tuning->accessoryGroups.emplace_back(AccessoryGroup::NewEmptyGroup("parts", ""));
+    decals->isMirrored = parts->isMirrored = true;
+    for (int i = 0; i < 300; ++i) {
+        const Vec3 place(0, 0.6f, i / 75.0f - 2);
+        decals->decals.emplace_back(DecalData::New(2000 + i % 16))->position = place;
+        parts->AddParts(std::make_shared<AccessoriesData>(BasePartData{.id = 1 + i % 20, .position = place}));
+    }
+    for (auto _ : state) {
+        track.ground.Spawn(data).GetNode().Destroy();
+        track.loop.RunFrame(0);
+    }
+}
+BENCHMARK(SpawnCarWithAllItMayWear)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace

@@ -12,6 +12,8 @@ class RimsFactory {
 public:
     /// The built-in ones that the settings name, unpainted.
     static void ChangeAllRims(CarSettings& vehicle, const WheelsSettingsData& wheels);
+    /// A copy of the build's own rim on every wheel.
+    static void InstantiateCustomRimsOnVehicle(CarSettings& vehicle, std::shared_ptr<RimData> record);
     /// A new rim with that number, or with the first if there is no such.
     static Node& CreateWheel(int rimsId);
 };

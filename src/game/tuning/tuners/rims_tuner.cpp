@@ -52,7 +52,10 @@ TireSettings& RimsTuner::CreateTire(int tyreType) {
 
 void RimsTuner::ApplyRimsAndTiresOrCustomRims() {
     vehicle->vehicleTuner->rimPartsTransforms.clear();
-    RimsFactory::ChangeAllRims(*vehicle, Wheels());
+    if (data->HasAnyCustomRimsParts())
+        RimsFactory::InstantiateCustomRimsOnVehicle(*vehicle, data->customRims);
+    else
+        RimsFactory::ChangeAllRims(*vehicle, Wheels());
     ApplyRimsAndTires();
 }
 
@@ -119,9 +122,8 @@ void RimsTuner::RepaintAll() {
 }
 
 void RimsTuner::RepaintCustomRims() {
-    for (const Ref<IMaterialSettable>& part : vehicle->vehicleTuner->rimPartsTransforms)
-        if (part)
-            painter->Repaint(*part);
+    for (const auto& part : vehicle->vehicleTuner->rimPartsTransforms)
+        painter->Repaint(*part);
 }
 
 void RimsTuner::RepaintRims() {

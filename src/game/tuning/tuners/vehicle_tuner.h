@@ -12,7 +12,11 @@ struct MotorTone;
 
 namespace game {
 
+class AccessoryGroupTuner;
+class DecalsTuner;
+class DynamicAccessoriesTuner;
 class EngineSoundBridge;
+class LicensePlatesTuner;
 
 /// The way by which a build reaches a car's model and physics: it holds the car's special tuners, and applies what
 /// has none of its own. `CarSettings::vehicleTuner` owns it.
@@ -46,8 +50,13 @@ public:
     RimsTuner rims;
     BodyPartsTuner bodyPartsTuner;
     std::optional<SuspensionTuner> suspensionTuner; ///< once the car has its suspension
+    // Each of these once the builder has come to it
+    std::shared_ptr<LicensePlatesTuner> licensePlateTuner;
+    std::shared_ptr<DynamicAccessoriesTuner> dynamicAccessoriesTuner;
+    std::shared_ptr<AccessoryGroupTuner> accessoryGroupTuner;
+    std::shared_ptr<DecalsTuner> decalsTuner;
     Ref<EngineSoundBridge> engineSoundsComponent;
-    std::vector<Ref<IMaterialSettable>> rimPartsTransforms; ///< of the custom rim; empty with built-in rims
+    std::vector<std::shared_ptr<IMaterialSettable>> rimPartsTransforms; ///< of the custom rim; empty with built-in rims
 
 private:
     Ref<CarSettings> vehicle;

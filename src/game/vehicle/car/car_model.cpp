@@ -1,9 +1,11 @@
 #include "game/vehicle/car/car_model.h"
 
 #include "engine/assets/assets.h"
+#include "engine/assets/font.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/flare.h"
 #include "game/core/layers.h"
+#include "game/tuning/plates/license_plates_tuner.h"
 #include "game/vehicle/bed/bed_dance_controller.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/car/center_of_mass_position.h"
@@ -132,6 +134,18 @@ void AddNeon(CarSettings& car) {
     loader.neonTuner = car.neonTuner;
 }
 
+void AddPlates(const Node& root) {
+    for (const Ref<Node>& node : WithRole(root, "plate")) {
+        Node& lettering = *node->Find("text");
+        auto& plate = node->AddComponent<LicensePlateTransform>();
+        plate.renderer = node->GetComponent<MeshRenderer>();
+        plate.textMesh = lettering.AddComponent<WorldText>();
+        plate.textMesh->font = Assets::Require<Font>("Fonts/TextBold");
+        plate.textMesh->fontSize = Extra<float>(lettering, "fontSize");
+        plate.textMesh->maxWidth = Extra<float>(lettering, "maxWidth");
+    }
+}
+
 void AddBed(CarSettings& car) {
     const std::vector<Ref<Node>> bedLayers = WithRole(car.GetNode(), "bedLayer");
     if (bedLayers.empty())
@@ -178,6 +192,7 @@ CarSettings& CarModel::Instantiate(Model& shape, Vec3 position, Quat rotation) c
         AddLights(car);
         AddNeon(car);
         AddBed(car);
+        AddPlates(node);
     });
     return *root.GetComponent<CarSettings>();
 }

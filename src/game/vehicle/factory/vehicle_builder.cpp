@@ -7,6 +7,11 @@
 #include "game/core/profiles/profiles.h"
 #include "game/core/registry/db.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/decals/accessories/accessory_group_tuner.h"
+#include "game/decals/dynamic/dynamic_accessories_tuner.h"
+#include "game/decals/placed/decals_tuner.h"
+#include "game/tuning/plates/license_plates_tuner.h"
+#include "game/tuning/tuners/cut_mesh_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/bed/bed_dance_controller.h"
 #include "game/vehicle/car/car_settings.h"
@@ -52,11 +57,13 @@ VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlay
 VehicleBuilder& VehicleBuilder::ApplyGenericTuningComposition() {
     ApplyAdditionalLight();
     Hub().RefreshNeonOnCar(*data);
+    ApplyLicensePlates();
     Hub().rims.ApplyRimsAndTiresOrCustomRims();
     Hub().InitSpinners();
     Hub().suspensionTuner->ApplySuspensionAndWheelSettings();
     ApplyPhysicParams();
     ApplyGearboxAndEngineConfigs();
+    ApplyDynamicAccessories();
     ApplyPainter();
     return *this;
 }
@@ -72,6 +79,9 @@ VehicleBuilder& VehicleBuilder::ApplyIntegratedTuningComposition() {
 }
 
 VehicleBuilder& VehicleBuilder::ApplyUsersOnlyTuningComposition() {
+    LoadAccessoryGroups();
+    LoadCutOperations();
+    LoadDecals();
     ApplyPainter();
     return *this;
 }
@@ -236,6 +246,33 @@ void VehicleBuilder::AddVehicleSFX() {
     Hub().engineSoundsComponent = bridge;
     vehicle->myVehicleController->onSetEngineSoundActiveCallback =
         Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
+}
+
+void VehicleBuilder::ApplyLicensePlates() {
+    Hub().licensePlateTuner = std::make_shared<LicensePlatesTuner>(vehicle->GetNode(), data->tuning);
+    Hub().licensePlateTuner->ApplyTuning();
+}
+
+void VehicleBuilder::ApplyDynamicAccessories() {
+    Hub().dynamicAccessoriesTuner = std::make_shared<DynamicAccessoriesTuner>(*vehicle, data->tuning, Hub().painter);
+    Hub().dynamicAccessoriesTuner->SpawnAllAccessories();
+}
+
+void VehicleBuilder::LoadAccessoryGroups() {
+    const Ref<Node> bed = vehicle->HasBedDancing() ? vehicle->attachedAccessoriesContent : Ref<Node>();
+    Hub().accessoryGroupTuner =
+        std::make_shared<AccessoryGroupTuner>(Hub().painter, *vehicle->accessoriesContent, bed, data->tuning);
+    Hub().accessoryGroupTuner->SpawnAllGroups();
+}
+
+void VehicleBuilder::LoadCutOperations() {
+    if (const auto& cuts = data->tuning->cutOperations)
+        CutMeshTuner{vehicle}.ApplyMeshCutOperations(*cuts);
+}
+
+void VehicleBuilder::LoadDecals() {
+    Hub().decalsTuner = std::make_shared<DecalsTuner>(*vehicle, data->tuning);
+    Hub().decalsTuner->SpawnAllGroups();
 }
 
 void VehicleBuilder::ApplyPainter() {

@@ -55,6 +55,11 @@ private:
     void ApplyPhysicParams();
     void ApplyGearboxAndEngineConfigs();
     void AddVehicleSFX();
+    void ApplyLicensePlates();
+    void ApplyDynamicAccessories();
+    void LoadAccessoryGroups();
+    void LoadCutOperations();
+    void LoadDecals();
     void ApplyPainter();
     void SetupBed();
 };

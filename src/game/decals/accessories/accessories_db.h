@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/model.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// One model that can be put on a car or on a rim. Its first mesh is the one that is painted.
+struct AccessorySettings {
+    int id = 0;
+    std::vector<std::string> tags;
+    std::shared_ptr<Model> model;
+
+    bool ContainsTag(std::string_view tag) const { return std::ranges::count(tags, tag) > 0; }
+};
+
+struct AccessoriesDB {
+    std::vector<AccessorySettings> accessories; ///< by id
+
+    /// Null for an unknown id.
+    const AccessorySettings* GetAccessoryAsset(int id) const;
+
+    static AccessoriesDB Load();
+};
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/decals/mirror_manager.h"
+#include "game/decals/records/base_part_data.h"
+#include "game/decals/trackable.h"
+#include "game/tuning/paint/vehicle_painter.h"
+
+namespace game {
+
+/// A model from the accessory catalogue where its record places it, on a car or on a rim.
+class BasePartTransform : public IMaterialSettable, public ITrackableItem {
+public:
+    /// Posed, painted and mirrored. An unknown model is logged and gives null.
+    static std::shared_ptr<BasePartTransform> Create(std::shared_ptr<BasePartData> record, Node& parent,
+                                                     const IVehiclePainter& painter);
+
+    const std::string& ID() const override { return data->uID; }
+    MaterialSlot MaterialType() const override { return data->matType; }
+    void SetMaterial(const std::shared_ptr<Material>& material) override;
+
+    void ApplyDataCoordinatesToPart();
+    void SaveCurrentPoses();
+    void SetMirror(bool enabled);
+    /// Gives the new state.
+    bool EnableDisableMirror();
+    void DestroyAllModels();
+
+    std::shared_ptr<BasePartData> data;
+    Ref<Node> transform;
+    MirrorManager mirrorPart;
+};
+
+using AccessoriesTransform = BasePartTransform;
+
+} // namespace game

@@ -1,0 +1,102 @@
+#include "game/decals/placed/decal_transform.h"
+
+#include "engine/assets/templates.h"
+#include "game/core/layers.h"
+#include "game/core/registry/db.h"
+
+namespace game {
+namespace {
+
+constexpr char templateAddress[] = "Utils/DecalTemplate";
+constexpr int carSortingLayer = 1; ///< over glass
+
+/// A box that stands off from the pivot and looks back at it.
+void BuildDecal(Node& pivot) {
+    Node& box = pivot.AddChild("Decal", {1, 0, 0});
+    box.SetLocalEulerAngles({0, -90, 0});
+    box.SetLocalScale({0.6f, 0.6f, 1.2f});
+    auto& renderer = box.AddComponent<MeshRenderer>();
+    renderer.castsShadow = false;
+    renderer.sortingLayer = carSortingLayer;
+    pivot.SetLayerOfSubtree(layers::car);
+}
+
+const Template registration(templateAddress, &BuildDecal);
+
+} // namespace
+
+DecalTransform::DecalTransform(std::shared_ptr<DecalData> record, Node& parent)
+    : data(std::move(record)), pivot(Instantiate(templateAddress, parent)) {
+    pivot->name = fmt::format("Decal {0}", data->spriteID);
+    ApplyPose(*data, *pivot);
+    decal = {pivot->Child(0), DB::Get<DecalsDB>().GetDecalByID(data->spriteID)};
+    renderer = decal.box->GetComponent<MeshRenderer>();
+    renderer->material = decal.sprite->material;
+    renderer->tint = data->color;
+    renderer->sortingOrder = data->orderLayer;
+}
+
+void DecalTransform::Render(std::span<const Ref<MeshRenderer>> affectedMeshes) {
+    renderer->mesh = std::make_shared<Mesh>(DecalBuilderV2::BuildDecalForObjects(decal, affectedMeshes));
+}
+
+void DecalTransform::SaveCurrentPoses() {
+    if (pivot)
+        SavePose(*pivot, *data);
+}
+
+void DecalTransform::SetPositionAndRotation(const DecalTransform& other) {
+    pivot->SetLocalPosition(other.pivot->LocalPosition());
+    pivot->SetLocalRotation(other.pivot->LocalRotation());
+}
+
+void DecalTransform::ChangeDecalColor(Color color) {
+    renderer->tint = data->color = color.WithAlpha(1);
+}
+
+void DecalTransform::ChangeOrderLayer(bool up) {
+    renderer->sortingOrder = data->orderLayer += up ? 1 : -1;
+}
+
+void DecalGroupTransform::OnAddPart(std::shared_ptr<DecalTransform> decal) {
+    data->AddDecal(decal->data);
+    decals.push_back(std::move(decal));
+    OnPartChanged();
+}
+
+void DecalGroupTransform::OnRemovePart(const DecalTransform& decal) {
+    const std::string id = decal.ID();
+    std::erase_if(decals, [&](const auto& other) { return other->ID() == id; });
+    data->RemoveDecal(id);
+    OnPartChanged();
+}
+
+void DecalGroupTransform::OnPartChanged() {
+    InitMirrorState();
+    isDirty = true;
+}
+
+void DecalGroupTransform::SetName(std::string name) {
+    data->name = std::move(name);
+    isDirty = true;
+}
+
+void DecalGroupTransform::ChangeMirrorState(bool isMirrored) {
+    data->isMirrored = isMirrored;
+    OnPartChanged();
+}
+
+void DecalGroupTransform::Save() {
+    SaveCurrentPoses();
+    for (const auto& decal : decals)
+        decal->SaveCurrentPoses();
+}
+
+void DecalGroupTransform::SetShown(bool isShown) {
+    for (const auto& decal : decals)
+        decal->renderer->SetEnabled(isShown);
+    if (mirrorGroup.part)
+        mirrorGroup.part->SetActive(isShown);
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/decals/placed_group.h"
+#include "game/decals/projection/decal_builder.h"
+#include "game/decals/records/decal_group.h"
+
+namespace game {
+
+/// One decal on a car. It shows nothing until it is rendered.
+class DecalTransform : public ITrackableItem {
+public:
+    DecalTransform(std::shared_ptr<DecalData> record, Node& parent);
+
+    const std::string& ID() const override { return data->uID; }
+
+    void Render(std::span<const Ref<MeshRenderer>> affectedMeshes);
+    void SaveCurrentPoses();
+    void SetPositionAndRotation(const DecalTransform& other);
+    /// Always opaque.
+    void ChangeDecalColor(Color color);
+    void ChangeOrderLayer(bool up);
+    Vec3 PivotPosition() const { return renderer->WorldBounds().Center(); }
+
+    const std::shared_ptr<DecalData> data;
+    Ref<Node> pivot; ///< has the record's pose; its +x points out of the car
+    Ref<MeshRenderer> renderer;
+    Decal decal;
+};
+
+class DecalGroupTransform : public PlacedGroup<DecalGroup> {
+public:
+    using PlacedGroup::PlacedGroup;
+
+    void OnAddPart(std::shared_ptr<DecalTransform> decal);
+    void OnRemovePart(const DecalTransform& decal);
+    void OnPartChanged();
+    void SetName(std::string name);
+    void ChangeMirrorState(bool isMirrored);
+    /// Its own pose and those of its decals.
+    void Save();
+    void ShowDecals() { SetShown(true); }
+    void HideDecals() { SetShown(false); }
+
+    std::vector<std::shared_ptr<DecalTransform>> decals;
+
+private:
+    void SetShown(bool isShown);
+};
+
+} // namespace game

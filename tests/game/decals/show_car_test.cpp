@@ -1,0 +1,143 @@
+#include "engine/base/json/content.h"
+#include "engine/render/drawables/particle_system.h"
+#include "game/api/prices/price_list.h"
+#include "game/decals/accessories/accessories_db.h"
+#include "game/decals/accessories/accessory_group_tuner.h"
+#include "game/decals/dynamic/dynamic_accessories.h"
+#include "game/decals/placed/decals_tuner.h"
+#include "game/tuning/plates/license_plates_tuner.h"
+#include "game/tuning/tuners/cut_mesh_tuner.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/wheels/rim_settings.h"
+#include "support/scene_test.h"
+#include "support/test_ground.h"
+
+namespace game {
+namespace {
+
+class ShowCar : public testing_support::SceneTest {
+protected:
+    ShowCar() {
+        const auto show =
+            ReadJsonFile<std::shared_ptr<CarTuningData>>(ContentFolder() / "../tests/game/decals/show_build.json");
+        build.decalsGroups = show->decalsGroups;
+        build.accessoryGroups = show->accessoryGroups;
+        build.accessoryDynamicPoses = show->accessoryDynamicPoses;
+        build.customRims = show->customRims;
+        build.cutOperations = show->cutOperations;
+        build.licensePlates = show->licensePlates;
+    }
+
+    testing_support::TestGround ground;
+    std::shared_ptr<VehicleData> data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    CarTuningData& build = *data->tuning;
+};
+
+TEST_F(ShowCar, WearsItsWholeBuild) {
+    const CarSettings& car = ground.Spawn(data);
+    const VehicleTuner& tuner = *car.vehicleTuner;
+
+    for (const auto& group : tuner.decalsTuner->groups)
+        for (const auto& decal : group->decals)
+            EXPECT_FALSE(decal->renderer->mesh->Data().IsEmpty()) << decal->ID();
+    const DecalGroupTransform& sides = *tuner.decalsTuner->groups.at(0);
+    EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
+    EXPECT_LT(sides.mirrorGroup.part->GetComponentInChildren<MeshRenderer>()->WorldBounds().Center().x, -0.7f);
+
+    EXPECT_EQ(car.accessoriesContent->GetComponentsInChildren<MeshRenderer>().size(), 6u);
+    for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
+        EXPECT_TRUE(rim->hasSpinner && rim->spinnerRotator->GetComponentInChildren<MeshRenderer>());
+    EXPECT_EQ(car.GetNode().GetComponentInChildren<LicensePlateTransform>()->textMesh->text, "HOP 64");
+
+    const auto panelTriangles = [](CarSettings& of) {
+        int count = 0;
+        for (const auto& part : CutMeshTuner{of}.GetCarMeshesByLayer(CarLayers::BODY | CarLayers::BODY_2))
+            count += part->mesh ? part->mesh->Data().TriangleCount() : 0;
+        return count;
+    };
+    EXPECT_LT(panelTriangles(*car.GetNode().GetComponent<CarSettings>()),
+              panelTriangles(ground.SpawnStock("Bellwether", {20, 0.2f, 0})));
+}
+
+TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
+    const auto worn = [&] {
+        return std::vector{ToJson(build.decalsGroups), ToJson(build.accessoryGroups), ToJson(build.customRims),
+                           ToJson(build.accessoryDynamicPoses), ToJson(build.licensePlates)};
+    };
+    const auto before = worn();
+    const VehicleTuner& tuner = *ground.Spawn(data).vehicleTuner;
+    for (const auto& group : tuner.decalsTuner->groups)
+        group->Save();
+    for (const auto& group : tuner.accessoryGroupTuner->groups)
+        group->Save();
+    EXPECT_TRUE(worn() == before);
+}
+
+TEST_F(ShowCar, ExhaustAndSuperchargerAnswerTheThrottle) {
+    const Node& car = ground.Spawn(data).GetNode();
+    const auto smoke = car.GetComponentInChildren<ExhaustDynamicAccessory>()->exhaustParticles;
+    const auto flaps = car.GetComponentInChildren<SuperCharger>()->dumpers;
+    EXPECT_FALSE(smoke->IsPlaying());
+
+    ground.controls.hub->throttleInput = 1;
+    RunSeconds(2);
+    EXPECT_TRUE(smoke->IsPlaying());
+    EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 90, 1);
+
+    ground.controls.hub->throttleInput = 0;
+    RunSeconds(1);
+    EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 0, 1);
+}
+
+TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
+    build.customRims->rimBaseID = "../Cars/Marlin";
+    build.accessoryGroups[0]->parts[0]->id = -7;
+    build.accessoryDynamicPoses[0]->id = "jet";
+    build.accessoryDynamicPoses[2]->uID = "blower";
+    const CarSettings& car = ground.Spawn(data);
+
+    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
+    EXPECT_EQ(car.vehicleTuner->accessoryGroupTuner->PartsCount(), 2);
+    EXPECT_EQ(car.GetNode().GetComponentsInChildren<BaseDynamicAccessory>().size(), 2u);
+    EXPECT_NE(build.accessoryDynamicPoses[2]->uID, "blower");
+}
+
+TEST_F(ShowCar, ADecalWithoutAPictureIsEmptyAndSpoilsNoOther) {
+    DecalsTuner& tuner = *ground.Spawn(data).vehicleTuner->decalsTuner;
+    DecalGroupTransform& group = *tuner.groups[0];
+    const MeshData second = group.decals[1]->renderer->mesh->Data();
+    group.decals[0]->decal.sprite.reset();
+    tuner.ForceRenderDecalGroup(group);
+
+    EXPECT_TRUE(group.decals[0]->renderer->mesh->Data().IsEmpty());
+    EXPECT_TRUE(group.decals[1]->renderer->mesh->Data() == second);
+}
+
+TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
+    const VehicleTuner& tuner = *ground.Spawn(data).vehicleTuner;
+    DecalPlacementMapCached& surfaces = tuner.decalsTuner->placementMap;
+    EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 6u);
+
+    AccessoryGroupTransform& mascots = *tuner.accessoryGroupTuner->groups[1];
+    tuner.accessoryGroupTuner->accessoriesTuner.Delete(*mascots.parts[0], mascots);
+    EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 4u);
+    EXPECT_TRUE(build.accessoryGroups[1]->parts.empty());
+}
+
+TEST_F(ShowCar, ACutPassesOverAPartWithoutAMesh) {
+    CarSettings& car = ground.Spawn(data);
+    car.body->mesh = nullptr;
+    EXPECT_NO_THROW(CutMeshTuner{car}.ApplyMeshCutOperations(*build.cutOperations));
+}
+
+TEST_F(ShowCar, EveryAccessoryHasItsPrice) {
+    std::vector<std::string> priced, shipped;
+    for (const PriceItemV2& price : ReadContent<std::vector<PriceItemV2>>("prices/AccessoriesPriceList.json"))
+        priced.push_back(price.key);
+    for (const AccessorySettings& accessory : DB::Get<AccessoriesDB>().accessories)
+        shipped.push_back(std::to_string(accessory.id));
+    EXPECT_EQ(priced, shipped);
+}
+
+} // namespace
+} // namespace game
