@@ -9,6 +9,9 @@ namespace {
 
 constexpr char templateAddress[] = "Utils/DecalTemplate";
 constexpr int carSortingLayer = 1; ///< over glass
+/// Degrees. A picture thrown at a panel that is turned further away than this stretches out of shape, as it would
+/// where a nose bends over into the bonnet.
+constexpr float steepestPanel = 60;
 
 /// A box that stands off from the pivot and looks back at it.
 void BuildDecal(Node& pivot) {
@@ -29,7 +32,7 @@ DecalTransform::DecalTransform(std::shared_ptr<DecalData> record, Node& parent)
     : data(std::move(record)), pivot(Instantiate(templateAddress, parent)) {
     pivot->name = fmt::format("Decal {0}", data->spriteID);
     ApplyPose(*data, *pivot);
-    decal = {pivot->Child(0), DB::Get<DecalsDB>().GetDecalByID(data->spriteID)};
+    decal = {pivot->Child(0), DB::Get<DecalsDB>().GetDecalByID(data->spriteID), steepestPanel};
     renderer = decal.box->GetComponent<MeshRenderer>();
     renderer->material = decal.sprite->material;
     renderer->tint = data->color;
