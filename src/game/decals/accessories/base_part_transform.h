@@ -16,7 +16,11 @@ public:
 
     const std::string& ID() const override { return data->uID; }
     MaterialSlot MaterialType() const override { return data->matType; }
-    void SetMaterial(const std::shared_ptr<Material>& material) override;
+    void SetMaterial(const std::shared_ptr<Material>& material) override { SetMaterialToMain(material); }
+    /// To the model's first mesh, and to its mirror image's.
+    void SetMaterialToMain(const std::shared_ptr<Material>& material);
+    /// The same for a model that has a second mesh.
+    void SetMaterialToSecond(const std::shared_ptr<Material>& material);
 
     void ApplyDataCoordinatesToPart();
     void SaveCurrentPoses();
@@ -28,6 +32,9 @@ public:
     std::shared_ptr<BasePartData> data;
     Ref<Node> transform;
     MirrorManager mirrorPart;
+
+private:
+    static bool PaintMesh(const Ref<Node>& model, size_t index, const std::shared_ptr<Material>& material);
 };
 
 using AccessoriesTransform = BasePartTransform;
