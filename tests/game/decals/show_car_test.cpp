@@ -211,6 +211,24 @@ TEST_F(ShowCar, ACustomRimStandsOnlyOnARimThatTheGameShips) {
     }
 }
 
+TEST_F(ShowCar, ARimChosenFromTheGameTakesThePlaceOfTheCarsOwn) {
+    CarSettings& car = ground.Spawn(data);
+    RimsTuner& rims = car.vehicleTuner->rims;
+    const auto own = std::make_shared<RimData>();
+    own->parts.push_back(std::make_shared<RimsPartData>(RimsPartData{{.id = 12, .uID = "sight"}}));
+    rims.SetCustomRims(own);
+    EXPECT_EQ(build.customRims, own);
+    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 1u);
+    for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
+        EXPECT_EQ(rim->rimModelRotator->GetComponentsInChildren<MeshRenderer>().size(), 2u); // the rim and its sight
+
+    rims.SetGameRim(AxisPosition::ALL, 4);
+    EXPECT_FALSE(build.HasAnyCustomRimsParts());
+    EXPECT_TRUE(car.vehicleTuner->rimPartsTransforms.empty());
+    for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
+        EXPECT_EQ(rim->GetNode().name, "Rim_4");
+}
+
 TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
     build.customRims->rimBaseID = "../Cars/Marlin";
     build.accessoryGroups[0]->parts[0]->id = -7;
