@@ -1,3 +1,4 @@
+#include "game/core/registry/db.h"
 #include "game/decals/accessories/accessory_group_tuner.h"
 #include "game/decals/placed/decals_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
@@ -155,6 +156,14 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
 
     decals.Remove(*decal, *group);
     EXPECT_EQ(group->data->decals, std::vector{copy->data});
+
+    const auto flame = DB::Get<DecalsDB>().GetSpriteByID(3006);
+    EXPECT_THROW(copy->ChangeDecalMaterial(std::nullopt), Error);
+    EXPECT_THROW(copy->ChangeDecalMaterial(DecalSprite{.uv = flame->uv}), Error);
+    EXPECT_NE(copy->renderer->material, flame->material);
+    copy->ChangeDecalMaterial(flame);
+    EXPECT_EQ(copy->renderer->material, flame->material);
+    EXPECT_EQ(copy->data->spriteID, 2012);
 }
 
 TEST_F(Edits, RemovingAGroupThatIsNotOnTheCarStillTakesItFromTheBuild) {
