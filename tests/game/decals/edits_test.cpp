@@ -166,6 +166,17 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
     EXPECT_EQ(copy->data->spriteID, 2012);
 }
 
+TEST_F(Edits, EachPlacementKeepsTheSurfacesThatWereShownWhenItWasFirstAskedFor) {
+    DecalPlacementMapCached& surfaces = decals.placementMap;
+    car.body->GetNode().SetActive(false);
+    EXPECT_EQ(surfaces.GetBy(DecalPlacement::NONE), DecalPlacementMap{car}.GetBy(DecalPlacement::BODY));
+    const auto body = surfaces.GetBy(DecalPlacement::BODY);
+    EXPECT_EQ(std::ranges::count(body, car.body), 0);
+    car.body->GetNode().SetActive(true);
+    EXPECT_EQ(surfaces.GetBy(DecalPlacement::BODY), body);
+    EXPECT_THROW(surfaces.GetBy(DecalPlacement{7}), Error);
+}
+
 TEST_F(Edits, RemovingAGroupThatIsNotOnTheCarStillTakesItFromTheBuild) {
     const auto group = decals.CreateNewEmptyGroup();
     decals.groups.clear();
