@@ -106,6 +106,23 @@ TEST_F(Edits, MirrorImagesFollowPartsAndGroupsAcrossTheCar) {
     EXPECT_EQ(MirrorBoxesUnder(*car.accessoriesContent), 0);
 }
 
+TEST_F(Edits, APartStandsOnItsOwnInAHolderWithItsMirrorImage) {
+    const auto record = std::make_shared<AccessoriesData>(
+        BasePartData{.id = 16, .uID = "mirror", .position = {0.9f, 0.9f, 0.8f}, .mirror = true});
+    const auto part =
+        AccessoriesTransform::InstantiateAccessory(record, *car.accessoriesContent, *car.vehicleTuner->painter);
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->transform->Parent()->name, "AccessoriesParent");
+    EXPECT_EQ(part->transform->Parent()->Parent(), car.accessoriesContent);
+    EXPECT_EQ(part->transform->LocalPosition(), record->position);
+    EXPECT_NEAR(car.accessoriesContent->InverseTransformPoint(part->mirrorPart.part->Position()).x, -0.9f, 1e-4f);
+
+    record->id = -1;
+    EXPECT_FALSE(
+        AccessoriesTransform::InstantiateAccessory(record, *car.accessoriesContent, *car.vehicleTuner->painter));
+    EXPECT_EQ(car.accessoriesContent->ChildCount(), 1);
+}
+
 TEST_F(Edits, APartAndItsMirrorImageWearTheCarsPaintOfItsSlot) {
     const auto group = groups.CreateNewEmptyGroup();
     const auto part = parts.AddAccessory(11, {0.5f, 1, 0}, *group);

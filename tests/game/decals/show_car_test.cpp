@@ -59,9 +59,16 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
     const CarSettings& car = ground.Spawn(data);
     const VehicleTuner& tuner = *car.vehicleTuner;
 
-    for (const auto& group : tuner.decalsTuner->groups)
-        for (const auto& decal : group->decals)
+    for (const auto& group : tuner.decalsTuner->groups) {
+        EXPECT_EQ(group->transform->name, "Group_" + group->ID());
+        EXPECT_TRUE(group->data->isBuyed);
+        for (const auto& decal : group->decals) {
             EXPECT_FALSE(decal->renderer->mesh->Data().IsEmpty()) << decal->ID();
+            EXPECT_EQ(decal->pivot->name, fmt::format("Decal {}", decal->data->spriteID));
+        }
+    }
+    for (const auto& group : tuner.accessoryGroupTuner->groups)
+        EXPECT_TRUE(group->data->isBuyed && group->transform->name == "Group_" + group->ID());
     const DecalGroupTransform& sides = *tuner.decalsTuner->groups.at(0);
     EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
     EXPECT_LT(sides.mirrorGroup.part->GetComponentInChildren<MeshRenderer>()->WorldBounds().Center().x, -0.7f);

@@ -25,6 +25,16 @@ std::shared_ptr<BasePartTransform> BasePartTransform::Create(std::shared_ptr<Bas
     return part;
 }
 
+std::shared_ptr<BasePartTransform> BasePartTransform::InstantiateAccessory(std::shared_ptr<BasePartData> record,
+                                                                           Node& content,
+                                                                           const IVehiclePainter& painter) {
+    Node& holder = content.AddChild("AccessoriesParent");
+    const auto part = Create(std::move(record), holder, painter);
+    if (!part)
+        holder.DestroyNow();
+    return part;
+}
+
 void BasePartTransform::SetMaterialToMain(const std::shared_ptr<Material>& material) {
     // The parts of a custom rim outlive their models, which the wheels copied before they went.
     if (transform && !PaintMesh(transform, 0, material))

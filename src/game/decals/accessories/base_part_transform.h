@@ -13,6 +13,9 @@ public:
     /// Posed, painted and mirrored. An unknown model is logged and gives null.
     static std::shared_ptr<BasePartTransform> Create(std::shared_ptr<BasePartData> record, Node& parent,
                                                      const IVehiclePainter& painter);
+    /// The same, standing on its own in a holder "AccessoriesParent" under `content`, outside any group.
+    static std::shared_ptr<BasePartTransform> InstantiateAccessory(std::shared_ptr<BasePartData> record, Node& content,
+                                                                   const IVehiclePainter& painter);
 
     const std::string& ID() const override { return data->uID; }
     MaterialSlot MaterialType() const override { return data->matType; }
