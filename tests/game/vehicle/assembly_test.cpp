@@ -13,6 +13,7 @@
 #include "game/vehicle/neon/vehicle_neon_tuner.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
 #include "game/vehicle/sound/vehicle_sfx.h"
+#include "game/vehicle/suspension/suspension_link.h"
 #include "game/vehicle/wheels/rim_settings.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
@@ -393,6 +394,54 @@ TEST_F(Assembly, AFinishIsFoundByItsIdOrLeftAlone) {
     };
     EXPECT_EQ(dressed("Chrome"), Look::Chrome);
     EXPECT_EQ(dressed("Materials/Chrome"), Look::Matte);
+}
+
+TEST_F(Assembly, ArmsSpringsAndTheAxleFollowTheWheels) {
+    const CarSettings& car = Spawn();
+    const std::vector<Ref<Wheel>>& wheels = car.suspension->wheels;
+    const auto links = car.GetNode().GetComponentsInChildren<SuspensionLink>();
+    ASSERT_GE(links.size(), 18);
+    // Where each link ends, seen from the wheel nearest that end, and where the wheels are, seen from the body
+    const auto pose = [&] {
+        std::vector<Vec3> seen;
+        for (const Ref<SuspensionLink>& link : links) {
+            const Vec3 end = link->GetNode().TransformPoint(axis::forward);
+            const Ref<Wheel> nearest = std::ranges::min(wheels, {}, [&](const Ref<Wheel>& wheel) {
+                return glm::distance(wheel->wheelView->Position(), end);
+            });
+            seen.push_back(nearest->wheelView->InverseTransformPoint(end));
+        }
+        for (const Ref<Wheel>& wheel : wheels)
+            seen.push_back(car.GetNode().InverseTransformPoint(wheel->wheelView->Position()));
+        return seen;
+    };
+    const auto followed = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after) {
+        for (size_t i = 0; i < links.size(); ++i)
+            EXPECT_LT(glm::distance(before[i], after[i]), 0.01f) << links[i]->GetNode().name;
+    };
+    const auto travel = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after, int wheel) {
+        return after[links.size() + wheel].y - before[links.size() + wheel].y;
+    };
+    const std::vector<Vec3> atRest = pose();
+
+    hub.OnFrontLeftHop.Raise();
+    hub.OnFrontRightHop.Raise();
+    std::vector<Vec3> highest = atRest;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        if (const std::vector<Vec3> now = pose(); travel(atRest, now, 0) < travel(atRest, highest, 0))
+            highest = now;
+    }
+    EXPECT_LT(travel(atRest, highest, 0), -0.15f);
+    followed(atRest, highest);
+    RunSeconds(3);
+
+    hub.InputBackLeftLift(1);
+    hub.InputBackRightLift(-1);
+    RunSeconds(4);
+    const std::vector<Vec3> tilted = pose();
+    EXPECT_GT(std::abs(travel(atRest, tilted, 2) - travel(atRest, tilted, 3)), 0.1f);
+    followed(atRest, tilted);
 }
 
 TEST_F(Assembly, TheBedButtonNeedsABed) {
