@@ -406,9 +406,8 @@ TEST_F(Assembly, ArmsSpringsAndTheAxleFollowTheWheels) {
         std::vector<Vec3> seen;
         for (const Ref<SuspensionLink>& link : links) {
             const Vec3 end = link->GetNode().TransformPoint(axis::forward);
-            const Ref<Wheel> nearest = std::ranges::min(wheels, {}, [&](const Ref<Wheel>& wheel) {
-                return glm::distance(wheel->wheelView->Position(), end);
-            });
+            const Ref<Wheel> nearest = std::ranges::min(
+                wheels, {}, [&](const Ref<Wheel>& wheel) { return glm::distance(wheel->wheelView->Position(), end); });
             seen.push_back(nearest->wheelView->InverseTransformPoint(end));
         }
         for (const Ref<Wheel>& wheel : wheels)
