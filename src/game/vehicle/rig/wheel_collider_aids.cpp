@@ -31,8 +31,8 @@ void TestAxis::FixedUpdate() {
 
 void LiftSuspension::Update() {
     const InputDevice& keys = Input::Get().Keyboard();
-    for (const auto& [key, wheel, target] : {std::tuple{"q", wrl, raised}, std::tuple{"e", wrl, dropped},
-                                             std::tuple{"w", wrr, raised}, std::tuple{"s", wrr, dropped}})
+    for (const auto& [key, wheel, target] : {std::tuple{"q", wrl, tuckedUp}, std::tuple{"e", wrl, pushedDown},
+                                             std::tuple{"w", wrr, tuckedUp}, std::tuple{"s", wrr, pushedDown}})
         if (keys[key].pressed)
             AdjustWheelTargetDistance(*wheel, target);
     UpdateWheelPose(*wrl, *twaR, true);

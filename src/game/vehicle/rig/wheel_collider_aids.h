@@ -62,8 +62,8 @@ private:
     float twistSteerCamberOffset = 0;
 };
 
-/// A bench for a rear axle: Q and E raise and drop the left wheel, W and S the right, and each wheel's model twists
-/// and shifts with its travel, as on a trailing arm.
+/// A bench for a rear axle: Q tucks the left wheel up into its arch and E pushes it down, W and S do the same on the
+/// right, and each wheel's model twists and shifts with its travel, as on a trailing arm.
 class LiftSuspension : public Component {
 public:
     /// Moves the rest point of the spring and keeps its stiffness and damping.
@@ -82,8 +82,8 @@ public:
     float suspensionRange = 0.5f;  ///< metres
 
 private:
-    static constexpr float raised = 0.8f;
-    static constexpr float dropped = 0.02f;
+    static constexpr float tuckedUp = 0.8f;
+    static constexpr float pushedDown = 0.02f;
 
     void Update() override;
 };
