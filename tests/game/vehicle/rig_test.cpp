@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "game/vehicle/rig/axis/axle.h"
+#include "game/vehicle/rig/posed_suspension.h"
 #include "game/vehicle/rig/rig_tools.h"
 #include "game/vehicle/rig/wheel_collider_aids.h"
 #include "support/plain_car.h"
@@ -119,6 +120,45 @@ TEST_F(Rig, ABeamAxleRisesAndTiltsWithItsWheels) {
     const Vec3 rightEnd = car.node->InverseTransformPoint(beam.TransformPoint(axis::right));
     EXPECT_GT(leftEnd.y - rightEnd.y, 0.5f * (left - right) / 1.6f);
     EXPECT_NEAR(beam.LocalPosition().y, (left + right) / 2, 0.01f);
+}
+
+TEST_F(Rig, AWheelWithoutPhysicsHopsDownAndComesBackToRest) {
+    Node& holder = car.node->AddChild("RimParrent", {0.8f, 0.3f, 1.2f});
+    auto& front = car.node->AddComponent<NewFrontSuspensionController>();
+    front.SetWheel(holder);
+    const Vec3 atRest{0.8f, 0.3f, 0.55f};
+
+    front.Hop();
+    RunSeconds(0.1);
+    front.Hop(); // again before the first is over
+    RunSeconds(0.18);
+    EXPECT_NEAR(holder.LocalPosition().y, front.wheelHopHeight, 0.01f);
+    RunSeconds(0.4);
+    EXPECT_LT(glm::distance(holder.LocalPosition(), atRest), 1e-4f);
+
+    front.liftUpPosition = -0.1f;
+    for (int frame = 0; frame < 120; ++frame) {
+        front.LiftBlow(1);
+        RunFrames();
+    }
+    EXPECT_NEAR(holder.LocalPosition().y, front.wheelHopHeight - 0.1f, 0.01f);
+}
+
+TEST_F(Rig, ABodyWithoutPhysicsRisesAndRollsTowardsTheSideThatIsUp) {
+    Node& shell = car.node->AddChild("Body");
+    auto& back = car.node->AddComponent<NewBackSuspension>();
+    back.body = shell;
+    back.bodyRotateAngleLimit = 8;
+    RunFrames();
+    for (int frame = 0; frame < 300; ++frame) {
+        back.Up(WheelSide::LEFT);
+        RunFrames();
+    }
+    EXPECT_NEAR(back.GetBiggerHeight(), 1, 0.01f);
+    EXPECT_NEAR(shell.LocalPosition().y, back.maxBodyHight, 0.01f);
+    // The left side is raised, so the body leans towards the right.
+    EXPECT_LT(shell.TransformPoint(axis::right).y, shell.TransformPoint(axis::left).y);
+    EXPECT_NEAR(Angle(shell.LocalRotation(), Quat()), 8, 0.5f);
 }
 
 } // namespace
