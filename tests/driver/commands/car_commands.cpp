@@ -86,11 +86,14 @@ void ExpectCar(Driver& driver, const Line& line) {
 
 /// Puts a stock car of that model, dressed in the decals, accessories, rims, plates and cuts of a build file, where
 /// the player's car stands, and hides the player's. It stands still, so that it can be looked at from every side.
+/// The file is named from the project's folder.
 void Wear(Driver& driver, const Line& line) {
-    const Ref<CarSettings> shown = PlayersCar();
-    if (!shown)
-        throw Error("the player has no car here");
-    const auto dress = ReadJsonFile<std::shared_ptr<game::CarTuningData>>(line[1].text);
+    Ref<CarSettings> shown;
+    driver.WaitOut([&]() -> std::optional<std::string> {
+        shown = PlayersCar();
+        return shown ? std::nullopt : std::optional<std::string>("the player has no car here");
+    });
+    const auto dress = ReadJsonFile<std::shared_ptr<game::CarTuningData>>(ContentFolder().parent_path() / line[1].text);
     const auto data = game::VehicleFactory::LoadShopCarDataAsset(line[0].text);
     game::CarTuningData& build = *data->tuning;
     build.decalsGroups = dress->decalsGroups;

@@ -123,6 +123,18 @@ TEST_F(ShowCar, ExhaustAndSuperchargerAnswerTheThrottle) {
     ground.controls.hub->throttleInput = 0;
     RunSeconds(1);
     EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 0, 1);
+
+    // Let go halfway through opening, and the flaps turn back from where they are.
+    ground.controls.hub->throttleInput = 1;
+    RunSeconds(0.2);
+    const float halfway = Angle(flaps->LocalRotation(), Quat());
+    EXPECT_GT(halfway, 10);
+    EXPECT_LT(halfway, 80);
+    ground.controls.hub->throttleInput = 0;
+    RunSeconds(0.05);
+    EXPECT_LT(Angle(flaps->LocalRotation(), Quat()), halfway);
+    RunSeconds(0.5);
+    EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 0, 1);
 }
 
 TEST_F(ShowCar, ExhaustAndNitroSprayAnswerBackfireStarterAndBoost) {
