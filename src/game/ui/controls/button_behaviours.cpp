@@ -40,7 +40,7 @@ void DelayedButton::ActivateButton() {
     canvasGroup->blocksPointer = true;
 }
 
-void PushDelayButton::OnPointerClick(const PointerEvent&) {
+void PushDelayButton::DisableButton() {
     CallAfter(delayToPushAgain, Bind(this, &PushDelayButton::EnableButton));
     HideGroup(canvasPanel);
     canvasPanel->alpha = 0.05f;

@@ -32,8 +32,8 @@ private:
     void OnSubmit() override { OnPressed(); }
 };
 
-/// Dims a button, and lets the pointer through it, for a while after a click.
-class DelayedButton final : public Component, public ClickHandler {
+/// Dims a button for a while after it is pressed, and lets the pointer through it meanwhile.
+class DelayedButton final : public Component, public ClickHandler, public SubmitHandler {
 public:
     void DeactivateButton();
     void ActivateButton();
@@ -43,10 +43,11 @@ public:
 
 private:
     void OnPointerClick(const PointerEvent&) override { DeactivateButton(); }
+    void OnSubmit() override { DeactivateButton(); }
 };
 
-/// The same, but all but hidden, and deaf to keys too.
-class PushDelayButton final : public Component, public ClickHandler {
+/// The same, but all but hidden.
+class PushDelayButton final : public Component, public ClickHandler, public SubmitHandler {
 public:
     void EnableButton();
 
@@ -54,17 +55,21 @@ public:
     float delayToPushAgain = 5;
 
 private:
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override { DisableButton(); }
+    void OnSubmit() override { DisableButton(); }
+    void DisableButton();
 };
 
 /// Asks for a bottom panel to be shown and hidden in turn.
-class GetBottomButton final : public Component, public ClickHandler {
+class GetBottomButton final : public Component, public ClickHandler, public SubmitHandler {
 public:
     bool isShowed = false;
     Event<bool> onShowBottom;
 
 private:
-    void OnPointerClick(const PointerEvent&) override { onShowBottom.Raise(isShowed = !isShowed); }
+    void OnPointerClick(const PointerEvent&) override { Flip(); }
+    void OnSubmit() override { Flip(); }
+    void Flip() { onShowBottom.Raise(isShowed = !isShowed); }
 };
 
 /// Shows a picture only while its control is selected.
