@@ -217,6 +217,33 @@ TEST_F(Widgets, ADeselectionTakesOverFromTheAnimationOfTheSelection) {
     EXPECT_EQ(node.LocalScale().x, 1);
 }
 
+TEST_F(Widgets, AnImagePresetAppliedTwiceAddsItsEffectsOnceAndABlurLastsWhileItIsSeen) {
+    UIImagePreset gradient{
+        .pressetType = BackgroundPressetType::Gradient, .color = colors::black, .color2 = color::accent};
+    UIImagePreset blur{.pressetType = BackgroundPressetType::Blur, .sceneObjectName = "Frosted", .color = color::scrim};
+    Node& node = Show(Element("Backdrop").With<UiImage>());
+    UiImage& image = *node.GetComponent<UiImage>();
+    for (const UIImagePreset* preset : {&gradient, &gradient, &blur, &blur})
+        EXPECT_TRUE(preset->ApplyPreset(node, true));
+    EXPECT_EQ(image.gradient->to, color::accent);
+    EXPECT_EQ(image.color, color::scrim);
+    EXPECT_EQ(node.name, "Frosted");
+    EXPECT_EQ(node.GetComponents<KawaseBlurController>().size(), 1u);
+
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().backdropBlurs, 1);
+    node.GetOrAddComponent<UiGroup>().alpha = 0;
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().backdropBlurs, 0);
+    node.GetOrAddComponent<UiGroup>().alpha = 1;
+    RunFrames();
+    node.DestroyNow();
+    EXPECT_EQ(Renderer::Get().backdropBlurs, 0);
+
+    EXPECT_FALSE(blur.ApplyPreset(Node::Create("Bare"), false));
+    EXPECT_LOGGED("Parent must have a Image Component to apply this Image Preset");
+}
+
 TEST(Countdowns, ReadCoarserTheFurtherOffTheEndIs) {
     using namespace std::chrono_literals;
     const std::pair<TimeSpan, const char*> cases[] = {{-1s, "Auction Complete"}, {119s, "Ending Soon"},

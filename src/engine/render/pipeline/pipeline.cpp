@@ -50,7 +50,7 @@ void BindDestination(const Texture* target, IVec2 corner, IVec2 size) {
 
 } // namespace
 
-void Pipeline::Draw(const Camera& camera, const Texture* target) {
+void Pipeline::Draw(const Camera& camera, const Texture* target, bool blurred) {
     const bool ownTarget = target == camera.target.get();
     const Rect rect = ownTarget ? camera.PixelRect() : Rect::At(Vec2(0), target->Size());
     const bool isWorld = camera.role == Camera::Role::World;
@@ -67,8 +67,9 @@ void Pipeline::Draw(const Camera& camera, const Texture* target) {
         DrawShadows(view, lighting);
 
     gl::ResetState();
-    const auto post = PostPass::Settings::From(mainPicture && quality.postProcessing ? lighting.effects : nullptr);
-    if (!target && scale == 1 && samples == 1 && !post.bloom && !post.depthOfField) {
+    auto post = PostPass::Settings::From(mainPicture && quality.postProcessing ? lighting.effects : nullptr);
+    post.backdrop = mainPicture && blurred; // at every quality, as screens rely on it to be legible
+    if (!target && scale == 1 && samples == 1 && !post.bloom && !post.depthOfField && !post.backdrop) {
         BindDestination(nullptr, rect.min, rect.Size());
         DrawWorld(camera, view, lighting);
         return;
@@ -81,7 +82,7 @@ void Pipeline::Draw(const Camera& camera, const Texture* target) {
         glClear(GL_COLOR_BUFFER_BIT);
     DrawWorld(camera, view, lighting);
     if (samples > 1)
-        aside.multisampled.ResolveInto(aside.picture, post.depthOfField.has_value());
+        aside.multisampled.ResolveInto(aside.picture, post.depthOfField || post.backdrop);
     aside.post.Prepare(aside.picture, post);
     BindDestination(target, rect.min, rect.Size());
     aside.post.Finish(aside.picture, post, view.lens);

@@ -16,24 +16,33 @@ void PostPass::Prepare(const gl::FrameBuffer& picture, const Settings& settings)
         Blur(glow[1], glow[2], 1, 1.5f);
         Blur(glow[2], glow[3], 1, 0.5f);
     }
-    if (settings.depthOfField)
+    if (settings.backdrop) {
+        // Each pass samples further out than the one before, so a few small ones blur widely.
+        Blur(picture, haze[0], 2, 1);
+        Blur(haze[0], haze[1], 2, 1);
+        Blur(haze[1], haze[2], 1, 1.5f);
+        Blur(haze[2], haze[3], 1, 2.5f);
+    } else if (settings.depthOfField) {
         Blur(picture, unfocused, 2, 1);
+    }
 }
 
 void PostPass::Finish(const gl::FrameBuffer& picture, const Settings& settings, const Lens& lens) {
-    const auto& [bloom, focus] = settings;
-    const gl::Program& program =
-        shaders.Use(shaders::Finish(),
-                    Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, focus.has_value()));
+    const auto& [bloom, focus, backdrop] = settings;
+    const bool blurs = focus || backdrop;
+    const gl::Program& program = shaders.Use(
+        shaders::Finish(), Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, blurs));
     picture.BindColor(UnitIndex(Unit::Main));
     if (bloom) {
         glow.back().BindColor(UnitIndex(Unit::Second));
         program.Set("uBloom", bloom->intensity);
     }
-    if (focus) {
-        unfocused.BindColor(UnitIndex(Unit::Rough));
+    if (blurs) {
+        (backdrop ? haze.back() : unfocused).BindColor(UnitIndex(Unit::Rough));
         picture.BindDepth(UnitIndex(Unit::Sharp));
-        program.Set("uFocus", Vec4(lens.nearClip, lens.farClip, focus->start, focus->end));
+        // A backdrop is wholly out of focus, from the nearest depth on.
+        const Vec2 range = backdrop ? Vec2(-2, -1) : Vec2(focus->start, focus->end);
+        program.Set("uFocus", Vec4(lens.nearClip, lens.farClip, range));
     }
     gl::DrawFullScreen();
 }
