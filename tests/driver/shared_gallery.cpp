@@ -1,4 +1,6 @@
 #include "driver/driver.h"
+#include "engine/base/text/enum_name.h"
+#include "game/tuning/screens/mask_car_layer_option.h"
 #include "game/ui/controls/button_behaviours.h"
 #include "game/ui/controls/color_picker_widget.h"
 #include "game/ui/controls/drag_handles.h"
@@ -60,7 +62,9 @@ class SharedGallery final : public BaseDialog {
 public:
     void OnOpen() {
         finishes->Init<QuarlenDropdownOption>({{"Gloss", 10}, {"Candy", 20}, {"Flake", 30}});
-        layers->Init({{"Body", 1}, {"Glass", 2}, {"Chrome", 4}}, false);
+        layers->Init({MaskCarLayerOption("Body", CarLayers::BODY), MaskCarLayerOption("Glass", CarLayers::GLASS),
+                      MaskCarLayerOption("Chrome", CarLayers::CHROME)},
+                     false);
         preset->SetData("Street preset", 7, Bind(this, [this](int id) { Report(fmt::format("Preset {}", id)); }),
                         theme::SpriteOf(Icon::Star));
         const auto history = std::make_shared<UndoRedoSystem>(20);
@@ -88,7 +92,13 @@ public:
     void Explain() { tooltip->Show("Hold the switch to lift"); }
     void ShowMore() { UI().OpenSingle<MoreControls>(); }
     void OnFinish(const QuarlenDropdownOption& option) { Report(fmt::format("Finish {}", option.value)); }
-    void OnLayers(Flags flags) { Report(fmt::format("Layers {}", flags)); }
+    void OnLayers(Flags flags) {
+        std::string names;
+        for (const CarLayers layer : EnumValues(CarLayers{}))
+            if (HasFlag(MaskCarLayerOption::ToLayers(flags), layer))
+                names += " " + EnumName(layer);
+        Report("Layers" + (names.empty() ? " none" : names));
+    }
     void OnColor(Color color) { Report("Colour " + color.ToHex()); }
 
     Ref<UiText> status;
