@@ -39,12 +39,31 @@ public:
         Report(shown ? "Tools shown" : "Tools hidden");
     }
     void OnPumps(int pumps) { Report(fmt::format("Pumps {}", pumps)); }
+    void OnHeight(float height) { Report(fmt::format("Height {:.2f}", height)); }
+    void ToggleFront() { drawers->OpenOrClose(0); }
+    void ToggleRear() { drawers->OpenOrClose(1); }
+    void ToggleBusy(bool busy) {
+        busy ? working->Show() : working->Hide();
+        Report(busy ? "Spinning" : "Still");
+    }
 
     Ref<UiText> status;
     Ref<ToggleWithTextAndIcon> tilt;
     Ref<UiGroup> tools;
+    Ref<UIPanelsSelector> drawers;
+    Ref<LoadingAnimationWidget> working;
 
 private:
+    void Start() override {
+        // Each drawer rests below its frame, out of sight, and rises by its height.
+        UiRect::Of(*this).LayOutNow();
+        for (const Ref<PanelControl>& drawer : drawers->panels) {
+            drawer->openPosition = drawer->GetNode().LocalPosition().y;
+            drawer->closePosition = drawer->openPosition - UiRect::Of(*drawer).Size().y;
+            drawer->GetNode().SetLocalPosition({0, drawer->closePosition, 0});
+        }
+    }
+
     int hops = 0;
     int boosts = 0;
 };
@@ -177,6 +196,37 @@ Element Pumps() {
         });
 }
 
+Element TabbedNotes() {
+    return Column({Row().Named("Tab buttons").Gap(space::tight), Caption("They lift the nose.").Named("Front page"),
+                   Caption("They sit the tail down.").Named("Rear page")})
+        .With<TabsWidget>([](TabsWidget& tabs) {
+            tabs.buttonContainer = tabs.GetNode().Find("Tab buttons");
+            tabs.tabs = {{"Front", tabs.GetNode().Find("Front page")}, {"Rear", tabs.GetNode().Find("Rear page")}};
+        });
+}
+
+Element Drawer(std::string text, int id) {
+    return Card({Row({Symbol(Icon::Height).Accent(), Label(std::move(text))}).Gap(space::tight)})
+        .Justify(Align::Center)
+        .Fill()
+        .Background(color::popUp)
+        .With<PanelControl>([id](PanelControl& drawer) {
+            drawer.id = id;
+            drawer.panelTransform = drawer.GetNode();
+        });
+}
+
+Element Drawers() {
+    return Stack({Drawer("Front pumps up", 0), Drawer("Rear pumps up", 1)})
+        .Named("Drawers")
+        .Height(size::avatar)
+        .Clipped()
+        .With<UIPanelsSelector>([](UIPanelsSelector& selector) {
+            for (const Ref<PanelControl>& drawer : selector.GetNode().GetComponentsInChildren<PanelControl>())
+                selector.panels.push_back(drawer);
+        });
+}
+
 Element ZoomableMap() {
     Element map = Picture(Sprite::Load("City/Map")).Named("Map").Size(size::card);
     return Element("Map frame", {map.At(Anchor::Center)})
@@ -231,6 +281,10 @@ void Layout(MoreControls& dialog) {
             Delayed(Button("Hop", Icon::Height), 2).OnClick(&Self::Hop),
             PushDelayed(Button("Boost", Icon::Bolt), 3).OnClick(&Self::Boost),
             Marked(Button("Tools", Icon::Build)).With<GetBottomButton>().On(&GetBottomButton::onShowBottom, &Self::OnTools),
+        }), Section("Panels", {
+            TabbedNotes(),
+            Actions({Button("Lift front").OnClick(&Self::ToggleFront), Button("Lift rear").OnClick(&Self::ToggleRear)}),
+            Drawers().Into(dialog.drawers),
         })}).Width(size::sidebar),
         Panel({Section("Choices", {
             Pumps().On(&TogglePanel::onValueChanged, &Self::OnPumps),
@@ -238,6 +292,11 @@ void Layout(MoreControls& dialog) {
                 Build(tilt, Row({Symbol(Icon::None).Into(tilt.iconImage),
                                  Toggle("Tilt").Grow().Into(tilt.toggle).Into(tilt.label)}).Gap(space::tight));
             }).Into(dialog.tilt),
+            Slider("Ride height", 0, 1, 0.5f).Edit<engine::Slider>([](engine::Slider& slider) {
+                slider.GetNode().AddComponent<SliderSmooth>();
+            }).OnChange(&Self::OnHeight),
+            Row({Toggle("Working").Grow().OnChange(&Self::ToggleBusy),
+                 Widget(&LoadingAnimationWidget::Layout).Size(size::control).Into(dialog.working)}),
         })}).Width(size::panel),
         Panel({Section("Pictures", {ZoomableMap(), Decorations()})}).Grow(),
     }).Gap(space::loose).AlignItems(Align::Stretch).Grow(),

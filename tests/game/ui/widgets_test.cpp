@@ -111,6 +111,12 @@ TEST_F(Widgets, ASmoothSliderGathersSpeed) {
     RunSeconds(0.5);
     EXPECT_GT(early, 0);
     EXPECT_GT(slider.Value() - early, 2 * early);
+
+    Key("Right", false);
+    const float held = slider.Value();
+    Pad("dpright", 1);
+    Pad("dpright", 0);
+    EXPECT_NEAR(slider.Value() - held, 0.05f, 1e-4f) << "a gamepad steps it by the step of any slider";
 }
 
 TEST_F(Widgets, ADimmedButtonLetsThePointerThroughUntilItsDelayHasPassed) {

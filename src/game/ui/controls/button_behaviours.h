@@ -7,15 +7,18 @@
 
 namespace game {
 
-/// A slider that keys and gamepads move smoothly, and the faster the longer they are held. It stands beside one.
-class SliderSmooth final : public Component {
+/// A slider that held keys move smoothly, and the faster the longer they are held. It stands beside one.
+class SliderSmooth final : public Component, public MoveHandler {
 public:
     float steps = 100; ///< after a second, each frame moves it by one of so many parts of its range
 
 private:
     void Update() override;
+    void OnMove(Direction move) override;
+    float HeldAxis() const;
 
     float holdTime = 0;
+    std::optional<float> ownKeyStep; ///< the slider's own, which it takes over
 };
 
 /// An on/off switch that is only a picture.
