@@ -80,7 +80,9 @@ class SharedGallery final : public BaseDialog {
 
 public:
     void OnOpen() {
-        finishes->Init<QuarlenDropdownOption>({{"Gloss", 10}, {"Candy", 20}, {"Flake", 30}});
+        finishes->Init<QuarlenDropdownOption>({{"Gloss", 10, theme::SpriteOf(Icon::FormatPaint)},
+                                               {"Candy", 20, theme::SpriteOf(Icon::Brush)},
+                                               {"Flake", 30, theme::SpriteOf(Icon::Flare)}});
         layers->Init({MaskCarLayerOption("Body", CarLayers::BODY), MaskCarLayerOption("Glass", CarLayers::GLASS),
                       MaskCarLayerOption("Chrome", CarLayers::CHROME)},
                      false);
