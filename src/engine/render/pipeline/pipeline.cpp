@@ -20,6 +20,7 @@ constexpr float shadowDepth = 150; ///< metres towards the sun within which thin
 constexpr float usualFieldOfView = 60;
 constexpr float smallestScale = 0.1f;
 constexpr float largestScale = 2;
+constexpr float blurredScale = 0.5f; // a picture that will be blurred needs no more
 
 /// The sun's view of what lies just ahead. It moves in whole pixels, so that the edges of shadows do not crawl.
 View SunView(const View& view, Vec3 toSun, ShadowLevel level) {
@@ -55,8 +56,11 @@ void Pipeline::Draw(const Camera& camera, const Texture* target, bool blurred) {
     const Rect rect = ownTarget ? camera.PixelRect() : Rect::At(Vec2(0), target->Size());
     const bool isWorld = camera.role == Camera::Role::World;
     const bool mainPicture = isWorld && !target;
-    const float scale = mainPicture ? Clamp(quality.renderScale, smallestScale, largestScale) : 1;
-    const int samples = mainPicture ? std::max(quality.samples, 1) : 1;
+    const bool backdrop = mainPicture && blurred;
+    const float scale = backdrop      ? blurredScale
+                        : mainPicture ? Clamp(quality.renderScale, smallestScale, largestScale)
+                                      : 1;
+    const int samples = mainPicture && !backdrop ? std::max(quality.samples, 1) : 1;
     const View view = ViewOf(camera, glm::max(IVec2(rect.Size() * scale), 1));
 
     Lighting lighting = Lighting::For(camera);
@@ -68,7 +72,7 @@ void Pipeline::Draw(const Camera& camera, const Texture* target, bool blurred) {
 
     gl::ResetState();
     auto post = PostPass::Settings::From(mainPicture && quality.postProcessing ? lighting.effects : nullptr);
-    post.backdrop = mainPicture && blurred; // at every quality, as screens rely on it to be legible
+    post.backdrop = backdrop; // at every quality, as screens rely on it to be legible
     if (!target && scale == 1 && samples == 1 && !post.bloom && !post.depthOfField && !post.backdrop) {
         BindDestination(nullptr, rect.min, rect.Size());
         DrawWorld(camera, view, lighting);
@@ -82,7 +86,7 @@ void Pipeline::Draw(const Camera& camera, const Texture* target, bool blurred) {
         glClear(GL_COLOR_BUFFER_BIT);
     DrawWorld(camera, view, lighting);
     if (samples > 1)
-        aside.multisampled.ResolveInto(aside.picture, post.depthOfField || post.backdrop);
+        aside.multisampled.ResolveInto(aside.picture, post.depthOfField.has_value());
     aside.post.Prepare(aside.picture, post);
     BindDestination(target, rect.min, rect.Size());
     aside.post.Finish(aside.picture, post, view.lens);

@@ -19,7 +19,7 @@ void PostPass::Prepare(const gl::FrameBuffer& picture, const Settings& settings)
     if (settings.backdrop) {
         // Each pass samples further out than the one before, so a few small ones blur widely.
         Blur(picture, haze[0], 2, 1);
-        Blur(haze[0], haze[1], 2, 1);
+        Blur(haze[0], haze[1], 1, 1);
         Blur(haze[1], haze[2], 1, 1.5f);
         Blur(haze[2], haze[3], 1, 2.5f);
     } else if (settings.depthOfField) {
@@ -29,20 +29,23 @@ void PostPass::Prepare(const gl::FrameBuffer& picture, const Settings& settings)
 
 void PostPass::Finish(const gl::FrameBuffer& picture, const Settings& settings, const Lens& lens) {
     const auto& [bloom, focus, backdrop] = settings;
-    const bool blurs = focus || backdrop;
-    const gl::Program& program = shaders.Use(
-        shaders::Finish(), Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, blurs));
+    if (backdrop) { // only stretched over the window: nothing of the sharp picture is left to mix in
+        shaders.Use(shaders::Finish());
+        haze.back().BindColor(UnitIndex(Unit::Main));
+        return gl::DrawFullScreen();
+    }
+    const gl::Program& program =
+        shaders.Use(shaders::Finish(),
+                    Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, focus.has_value()));
     picture.BindColor(UnitIndex(Unit::Main));
     if (bloom) {
         glow.back().BindColor(UnitIndex(Unit::Second));
         program.Set("uBloom", bloom->intensity);
     }
-    if (blurs) {
-        (backdrop ? haze.back() : unfocused).BindColor(UnitIndex(Unit::Rough));
+    if (focus) {
+        unfocused.BindColor(UnitIndex(Unit::Rough));
         picture.BindDepth(UnitIndex(Unit::Sharp));
-        // A backdrop is wholly out of focus, from the nearest depth on.
-        const Vec2 range = backdrop ? Vec2(-2, -1) : Vec2(focus->start, focus->end);
-        program.Set("uFocus", Vec4(lens.nearClip, lens.farClip, range));
+        program.Set("uFocus", Vec4(lens.nearClip, lens.farClip, focus->start, focus->end));
     }
     gl::DrawFullScreen();
 }

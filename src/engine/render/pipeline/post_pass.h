@@ -14,7 +14,7 @@ public:
     struct Settings {
         std::optional<PostEffects::Bloom> bloom;
         std::optional<PostEffects::DepthOfField> depthOfField;
-        bool backdrop = false; ///< all of it blurred, behind the screens; depth of field then has no say
+        bool backdrop = false; ///< all of it blurred, behind the screens, in place of the other effects
 
         /// Those that are present and switched on.
         static Settings From(const PostEffects* effects);
