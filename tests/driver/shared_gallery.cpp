@@ -10,6 +10,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/lists/scroll_panel.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
+#include "game/ui/pop_ups/base_screen_message.h"
 #include "game/ui/pop_ups/message_dialogs.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
 #include "game/ui/undo/pose_actions.h"
@@ -112,6 +113,18 @@ public:
     }
     void Explain() { tooltip->Show("Hold the switch to lift"); }
     void ShowMore() { UI().OpenSingle<MoreControls>(); }
+    void Notify() {
+        using namespace kit;
+        const Element note = Row({Symbol(Icon::CheckCircle).Ink(color::success), Label("Saved to the garage")})
+                                 .Gap(space::normal)
+                                 .Padding(space::loose, space::normal)
+                                 .Background(color::popUp, theme::radius::control)
+                                 .Edit<UiImage>([](UiImage& face) { face.outline = {color::success, 2}; })
+                                 .At(Anchor::Bottom, {0, space::screenEdge})
+                                 .With<UiGroup>([](UiGroup& group) { group.alpha = 0; })
+                                 .With<BaseScreenMessage>();
+        note.AddTo(GetNode()).GetComponent<BaseScreenMessage>()->OnOpen();
+    }
     void OnFinish(const QuarlenDropdownOption& option) { Report(fmt::format("Finish {}", option.value)); }
     void OnLayers(Flags flags) {
         std::string names;
@@ -319,6 +332,7 @@ void Layout(SharedGallery& gallery) {
             Button("Picture", Icon::Image).OnClick(&Self::Illustrate),
             Button("Busy", Icon::HourglassEmpty).OnClick(&Self::Load),
             Button("More controls", Icon::Widgets).OnClick(&Self::ShowMore),
+            Button("Notice", Icon::Notifications).OnClick(&Self::Notify),
         }).Width(size::sidebar),
         Panel({
             OptionDropdown().Into(gallery.finishes).On(&QuarlenDropdown::onSelected, &Self::OnFinish),
