@@ -45,12 +45,13 @@ void BuildStreet() {
 }
 
 /// At 1280x720. Aim, with no GPU: under 12 ms at the lowest quality.
-void DrawStreet(benchmark::State& state, Quality quality) {
+void DrawStreet(benchmark::State& state, Quality quality, bool behindAPopUp = false) {
     Window window({.offscreen = true});
     MainLoop loop;
     Renderer renderer(window);
     SceneTree scenes;
     renderer.quality = quality;
+    renderer.backdropBlurs = behindAPopUp;
     BuildStreet();
     renderer.Capture();
 
@@ -66,6 +67,7 @@ void InMilliseconds(benchmark::internal::Benchmark* timing) {
 }
 
 BENCHMARK_CAPTURE(DrawStreet, Lowest, Quality())->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(DrawStreet, LowestBlurredBehindAPopUp, Quality(), true)->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, HardShadows, Quality{.shadows = 1})->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, PostProcessing, Quality{.postProcessing = true})->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, High, Quality{.shadows = 3, .samples = 4, .postProcessing = true})->Apply(InMilliseconds);

@@ -75,6 +75,17 @@ TEST_F(Dialogs, ASingleDialogHidesTheActiveOneEvenMidFadeAndInAPausedGame) {
     Play({"key Escape", "expect-no Notebook"});
 }
 
+TEST_F(Dialogs, APausedOrAlmostStoppedGameShowsAndClosesAPopUpAtOnce) {
+    for (const float scale : {0.0f, 1e-5f}) {
+        Time::SetScale(scale);
+        int closings = 0;
+        UI().Open<MessageDialog>(WhenClosed([&] { ++closings; }), "Frozen");
+        Play({"click OK", "expect-no Frozen"});
+        EXPECT_EQ(closings, 1) << scale;
+    }
+    Time::SetScale(1);
+}
+
 TEST_F(Dialogs, AYesMayAskAFurtherQuestion) {
     int sold = 0;
     UI().Open<AreYouSureDialog>("Sell?", [&] { UI().Open<AreYouSureDialog>("Really?", [&] { ++sold; }); });

@@ -58,7 +58,7 @@ void Renderer::DrawOverlayCameras(int upToOrder) {
 }
 
 void Renderer::DrawCamera(const Camera& camera, const Texture* target) {
-    pipeline->Draw(camera, target);
+    pipeline->Draw(camera, target, backdropBlurs > 0);
 }
 
 void Renderer::CountDraw(int triangles) {

@@ -48,6 +48,8 @@ public:
     /// While off, frames draw nothing; what cameras see is still known.
     bool drawing = true;
     Quality quality;
+    /// While above 0, the world is drawn blurred, as a backdrop for the screens over it.
+    int backdropBlurs = 0;
 
     /// Draws the screens over the world. It is called with the window bound whole, and with depth test, culling,
     /// scissor and blending off; it may leave any state behind.

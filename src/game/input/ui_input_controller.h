@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/scene/node.h"
-#include "game/prelude.h"
+#include "game/core/helpers/base_scene_component.h"
 
 namespace game {
 
+class GameContext;
+
 /// Brings the back key to the dialog manager, unless a control has used that press for itself.
-class UIInputController final : public Component {
+class UIInputController final : public BaseSceneComponent<GameContext> {
     void Awake() override;
+    Task<bool> OnInit(std::shared_ptr<GameContext>) override { co_return true; }
+    Task<> OnDeinitialize() override { co_return; }
     void OnCancelDown();
     void OnBackButtonPressed() const;
 

@@ -2,6 +2,8 @@
 #include "game/core/config/env.h"
 #include "game/core/config/game_settings_db.h"
 #include "game/core/config/server_config_provider.h"
+#include "game/core/contexts/data_context.h"
+#include "game/core/helpers/base_scene_component.h"
 #include "game/core/helpers/pool_object_spawner.h"
 #include "game/core/loading/scene_manager.h"
 #include "game/core/registry/db.h"
@@ -23,6 +25,37 @@ public:
 
     bool shown = false;
 };
+
+struct Street : BaseDataContext {};
+
+class Lamp : public BaseSceneComponent<Street> {
+public:
+    bool HasContext() const { return static_cast<bool>(context); }
+
+    bool stuck = false;
+
+private:
+    Task<bool> OnInit(std::shared_ptr<Street>) override { co_return !stuck; }
+    Task<> OnDeinitialize() override {
+        if (stuck)
+            throw Error("stuck");
+        co_return;
+    }
+};
+
+TEST_F(Registries, ASceneComponentRefusesNoContextAndKeepsOneThatItCannotLetGo) {
+    Lamp& lamp = Node::Create("Lamp").AddComponent<Lamp>();
+    EXPECT_THAT([&] { lamp.Initialize(nullptr); }, FailsWith("Parameter ctx of Type Street can't be null."));
+    EXPECT_FALSE(lamp.HasContext());
+
+    EXPECT_TRUE(Await(lamp.Initialize(std::make_shared<Street>())));
+    lamp.stuck = true;
+    EXPECT_THAT([&] { Await(lamp.Deinitialize()); }, FailsWith("stuck"));
+    EXPECT_TRUE(lamp.HasContext());
+    lamp.stuck = false;
+    Await(lamp.Deinitialize());
+    EXPECT_FALSE(lamp.HasContext());
+}
 
 TEST_F(Registries, TheLastRegistrationWinsUnlessItIsSingle) {
     Locator locator;

@@ -71,6 +71,36 @@ TEST_F(Widgets, ListsFollowTheSelectionAndASingleRowUpsetsNone) {
     EXPECT_EQ(offsetAfterSteps(ListThatFollows<QuarlenScrollMoverToSelected>(1)), 0);
 }
 
+template <class Follower>
+Element GridThatFollows(int cells, int columns, int rowsCount = 1) {
+    return Scroll(GridOfColumns(columns, Elements(cells, Button("Cell").With<ScrollSelectable>())))
+        .Size(400, 300)
+        .At(Anchor::Center)
+        .template Edit<ScrollView>([=](ScrollView& view) {
+            auto& follower = view.GetNode().AddComponent<Follower>();
+            if constexpr (std::is_same_v<Follower, ScrollRectAutoScroll>)
+                follower.rowsCount = rowsCount;
+        });
+}
+
+TEST_F(Widgets, AGridWithoutAFullRowOrWithOneCellToARowStaysPut) {
+    machine->Change<InputStateUI>();
+    const auto offsetAfterSteps = [&](const Element& grid) {
+        Node& node = Show(grid);
+        PartOf<engine::Button>(node).Select();
+        for (const char* key : {"Right", "Down", "Down", "Up", "Down"})
+            Tap(key);
+        RunSeconds(1);
+        const Vec2 offset = PartOf<ScrollView>(node).Offset();
+        node.DestroyNow();
+        return offset;
+    };
+    EXPECT_EQ(offsetAfterSteps(GridThatFollows<QuarlenScrollMoverToSelected>(2, 3)), Vec2());
+    EXPECT_EQ(offsetAfterSteps(GridThatFollows<ScrollRectAutoScroll>(4, 1, 3)), Vec2());
+    EXPECT_EQ(offsetAfterSteps(GridThatFollows<ScrollRectAutoScroll>(1, 3)), Vec2());
+    EXPECT_GT(offsetAfterSteps(GridThatFollows<QuarlenScrollMoverToSelected>(30, 3)).y, 0);
+}
+
 TEST_F(Widgets, ASmoothSliderGathersSpeed) {
     machine->Change<InputStateUI>();
     auto& slider = PartOf<engine::Slider>(Show(Slider().With<SliderSmooth>()));
@@ -81,6 +111,53 @@ TEST_F(Widgets, ASmoothSliderGathersSpeed) {
     RunSeconds(0.5);
     EXPECT_GT(early, 0);
     EXPECT_GT(slider.Value() - early, 2 * early);
+
+    Key("Right", false);
+    const float held = slider.Value();
+    Pad("dpright", 1);
+    Pad("dpright", 0);
+    EXPECT_NEAR(slider.Value() - held, 0.05f, 1e-4f) << "a gamepad steps it by the step of any slider";
+}
+
+TEST_F(Widgets, ADimmedButtonLetsThePointerThroughUntilItsDelayHasPassed) {
+    int hops = 0;
+    Show(Button("Hop")
+             .With<UiGroup>()
+             .With<DelayedButton>([](DelayedButton& delayed) {
+                 delayed.canvasGroup = delayed.GetNode().GetComponent<UiGroup>();
+                 delayed.delayTime = 2;
+             })
+             .OnClick([&] { ++hops; })
+             .At(Anchor::Center));
+    Click(At("Hop"));
+    Click(At("Hop"));
+    Time::SetScale(0.5f);
+    RunSeconds(3);
+    Click(At("Hop"));
+    EXPECT_EQ(hops, 1) << "the delay is in game time";
+    RunSeconds(1.1);
+    Click(At("Hop"));
+    EXPECT_EQ(hops, 2);
+    Time::SetScale(1);
+}
+
+TEST_F(Widgets, AZoomStaysWithinItsLimitsHoweverFarTheWheelTurns) {
+    Node& frame = Show(Element("Frame", {Element("Picture").Size(100).At(Anchor::Center)})
+                           .Size(300)
+                           .At(Anchor::Center)
+                           .Background(color::well)
+                           .With<ZoomImage>([](ZoomImage& zoom) {
+                               zoom.GetNode().GetComponent<UiImage>()->catchesPointer = true;
+                               zoom.image = UiRect::Of(*zoom.GetNode().Find("Picture"));
+                           }));
+    const ZoomImage& zoom = *frame.GetComponent<ZoomImage>();
+    devices.MoveMouse(At("Frame"));
+    for (const auto& [notches, expected] : {std::pair{-10.0f, 1.5f}, {-1000.0f, 3.0f}, {1000.0f, 1.0f}}) {
+        devices.Wheel({0, notches});
+        RunFrames();
+        EXPECT_FLOAT_EQ(zoom.currentZoom, expected);
+        EXPECT_FLOAT_EQ(frame.Find("Picture")->LocalScale().x, expected);
+    }
 }
 
 TEST_F(Widgets, AResizeHandleMovesOnlyItsOwnEdges) {
@@ -144,6 +221,33 @@ TEST_F(Widgets, ADeselectionTakesOverFromTheAnimationOfTheSelection) {
     group.PlayDeselectAnimation(node, nullptr);
     RunSeconds(1.1);
     EXPECT_EQ(node.LocalScale().x, 1);
+}
+
+TEST_F(Widgets, AnImagePresetAppliedTwiceAddsItsEffectsOnceAndABlurLastsWhileItIsSeen) {
+    UIImagePreset gradient{
+        .pressetType = BackgroundPressetType::Gradient, .color = colors::black, .color2 = color::accent};
+    UIImagePreset blur{.pressetType = BackgroundPressetType::Blur, .sceneObjectName = "Frosted", .color = color::scrim};
+    Node& node = Show(Element("Backdrop").With<UiImage>());
+    UiImage& image = *node.GetComponent<UiImage>();
+    for (const UIImagePreset* preset : {&gradient, &gradient, &blur, &blur})
+        EXPECT_TRUE(preset->ApplyPreset(node, true));
+    EXPECT_EQ(image.gradient->to, color::accent);
+    EXPECT_EQ(image.color, color::scrim);
+    EXPECT_EQ(node.name, "Frosted");
+    EXPECT_EQ(node.GetComponents<KawaseBlurController>().size(), 1u);
+
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().backdropBlurs, 1);
+    node.GetOrAddComponent<UiGroup>().alpha = 0;
+    RunFrames();
+    EXPECT_EQ(Renderer::Get().backdropBlurs, 0);
+    node.GetOrAddComponent<UiGroup>().alpha = 1;
+    RunFrames();
+    node.DestroyNow();
+    EXPECT_EQ(Renderer::Get().backdropBlurs, 0);
+
+    EXPECT_FALSE(blur.ApplyPreset(Node::Create("Bare"), false));
+    EXPECT_LOGGED("Parent must have a Image Component to apply this Image Preset");
 }
 
 TEST(Countdowns, ReadCoarserTheFurtherOffTheEndIs) {

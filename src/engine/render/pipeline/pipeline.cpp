@@ -20,6 +20,7 @@ constexpr float shadowDepth = 150; ///< metres towards the sun within which thin
 constexpr float usualFieldOfView = 60;
 constexpr float smallestScale = 0.1f;
 constexpr float largestScale = 2;
+constexpr float blurredScale = 0.5f; // a picture that will be blurred needs no more
 
 /// The sun's view of what lies just ahead. It moves in whole pixels, so that the edges of shadows do not crawl.
 View SunView(const View& view, Vec3 toSun, ShadowLevel level) {
@@ -50,13 +51,16 @@ void BindDestination(const Texture* target, IVec2 corner, IVec2 size) {
 
 } // namespace
 
-void Pipeline::Draw(const Camera& camera, const Texture* target) {
+void Pipeline::Draw(const Camera& camera, const Texture* target, bool blurred) {
     const bool ownTarget = target == camera.target.get();
     const Rect rect = ownTarget ? camera.PixelRect() : Rect::At(Vec2(0), target->Size());
     const bool isWorld = camera.role == Camera::Role::World;
     const bool mainPicture = isWorld && !target;
-    const float scale = mainPicture ? Clamp(quality.renderScale, smallestScale, largestScale) : 1;
-    const int samples = mainPicture ? std::max(quality.samples, 1) : 1;
+    const bool backdrop = mainPicture && blurred;
+    const float scale = backdrop      ? blurredScale
+                        : mainPicture ? Clamp(quality.renderScale, smallestScale, largestScale)
+                                      : 1;
+    const int samples = mainPicture && !backdrop ? std::max(quality.samples, 1) : 1;
     const View view = ViewOf(camera, glm::max(IVec2(rect.Size() * scale), 1));
 
     Lighting lighting = Lighting::For(camera);
@@ -67,8 +71,9 @@ void Pipeline::Draw(const Camera& camera, const Texture* target) {
         DrawShadows(view, lighting);
 
     gl::ResetState();
-    const auto post = PostPass::Settings::From(mainPicture && quality.postProcessing ? lighting.effects : nullptr);
-    if (!target && scale == 1 && samples == 1 && !post.bloom && !post.depthOfField) {
+    auto post = PostPass::Settings::From(mainPicture && quality.postProcessing ? lighting.effects : nullptr);
+    post.backdrop = backdrop; // at every quality, as screens rely on it to be legible
+    if (!target && scale == 1 && samples == 1 && !post.bloom && !post.depthOfField && !post.backdrop) {
         BindDestination(nullptr, rect.min, rect.Size());
         DrawWorld(camera, view, lighting);
         return;

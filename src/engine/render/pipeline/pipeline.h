@@ -11,8 +11,8 @@ class Pipeline {
 public:
     explicit Pipeline(const Quality& quality) : quality(quality) {}
 
-    /// Into `target`, or else the window.
-    void Draw(const Camera& camera, const Texture* target);
+    /// Into `target`, or else the window. A blurred backdrop applies only to the world's picture in the window.
+    void Draw(const Camera& camera, const Texture* target, bool blurred = false);
 
 private:
     /// What is needed to draw a picture aside. The window and the targets each have theirs, as their sizes differ.

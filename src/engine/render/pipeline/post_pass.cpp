@@ -16,12 +16,24 @@ void PostPass::Prepare(const gl::FrameBuffer& picture, const Settings& settings)
         Blur(glow[1], glow[2], 1, 1.5f);
         Blur(glow[2], glow[3], 1, 0.5f);
     }
-    if (settings.depthOfField)
+    if (settings.backdrop) {
+        // Each pass samples further out than the one before, so a few small ones blur widely.
+        Blur(picture, haze[0], 2, 1);
+        Blur(haze[0], haze[1], 1, 1);
+        Blur(haze[1], haze[2], 1, 1.5f);
+        Blur(haze[2], haze[3], 1, 2.5f);
+    } else if (settings.depthOfField) {
         Blur(picture, unfocused, 2, 1);
+    }
 }
 
 void PostPass::Finish(const gl::FrameBuffer& picture, const Settings& settings, const Lens& lens) {
-    const auto& [bloom, focus] = settings;
+    const auto& [bloom, focus, backdrop] = settings;
+    if (backdrop) { // only stretched over the window: nothing of the sharp picture is left to mix in
+        shaders.Use(shaders::Finish());
+        haze.back().BindColor(UnitIndex(Unit::Main));
+        return gl::DrawFullScreen();
+    }
     const gl::Program& program =
         shaders.Use(shaders::Finish(),
                     Features().Add(Feature::Bloom, bloom.has_value()).Add(Feature::DepthOfField, focus.has_value()));

@@ -14,6 +14,7 @@ public:
     struct Settings {
         std::optional<PostEffects::Bloom> bloom;
         std::optional<PostEffects::DepthOfField> depthOfField;
+        bool backdrop = false; ///< all of it blurred, behind the screens, in place of the other effects
 
         /// Those that are present and switched on.
         static Settings From(const PostEffects* effects);
@@ -32,6 +33,7 @@ private:
     ShaderLibrary& shaders;
     std::array<gl::FrameBuffer, 4> glow;
     gl::FrameBuffer unfocused;
+    std::array<gl::FrameBuffer, 4> haze; ///< the backdrop, ever smaller and softer
 };
 
 } // namespace engine

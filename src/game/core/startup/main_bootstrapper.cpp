@@ -65,13 +65,13 @@ std::shared_ptr<APIClient> CreateApiClient(const std::string& serverUrl) {
     return client;
 }
 
-void RegisterManagers() {
+void RegisterManagers(const std::shared_ptr<GameContext>& context) {
     Node& dialogsParent = Canvas::Create("Dialogs").GetNode();
     dialogsParent.KeepAcrossScenes();
     ManagerLocator::RegisterManager<IDialogManager>(std::make_shared<DialogManager>(dialogsParent));
 
     Persistent<GameManager>();
-    Persistent<UIInputController>();
+    Persistent<UIInputController>().Initialize(context);
     Persistent<GraphicsQualityManager>();
     Persistent<AudioManager>();
     Persistent<MusicManager>();
@@ -110,7 +110,7 @@ MainBootstrapper::MainBootstrapper(const std::string& serverUrl, const std::stri
     Container::Bind(context);
 
     RegisterServices(serverName);
-    RegisterManagers();
+    RegisterManagers(context);
     RegisterStates(context);
 
     Instantiate(std::string("Scenes/") + TRANSITION_SCENE); // something to see behind the terms

@@ -6,21 +6,46 @@
 
 namespace game {
 
+namespace {
+
+bool IsVertical(const Slider& slider) {
+    const SliderDirection direction = slider.GetDirection();
+    return direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+}
+
+bool IsReversed(const Slider& slider) {
+    const SliderDirection direction = slider.GetDirection();
+    return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+}
+
+} // namespace
+
+float SliderSmooth::HeldAxis() const {
+    const Ref<MainInputManager> hub = MainInputManager::ins;
+    return IsVertical(*GetNode().GetComponent<Slider>()) ? hub->GetUIVerticalAxis() : hub->GetUIHorizontalAxis();
+}
+
 void SliderSmooth::Update() {
     Slider& slider = *GetNode().GetComponent<Slider>();
-    const Ref<MainInputManager> hub = MainInputManager::ins;
-    if (!hub || slider.HasWholeNumbers())
+    if (!MainInputManager::ins || slider.HasWholeNumbers())
         return;
-    slider.keyStep = 0;
+    if (!ownKeyStep)
+        ownKeyStep = std::exchange(slider.keyStep, 0);
 
-    const SliderDirection direction = slider.GetDirection();
-    const bool isVertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
-    const bool isReversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    const float held = isVertical ? hub->GetUIVerticalAxis() : hub->GetUIHorizontalAxis();
+    const float held = HeldAxis();
     holdTime = held != 0 && slider.IsSelected() ? holdTime + Time::Delta() : 0;
     if (holdTime > 0)
         slider.SetValue(slider.Value() +
-                        (isReversed ? -held : held) * (slider.Max() - slider.Min()) * holdTime / steps);
+                        (IsReversed(slider) ? -held : held) * (slider.Max() - slider.Min()) * holdTime / steps);
+}
+
+void SliderSmooth::OnMove(Direction move) {
+    // The keys are held and move it smoothly; anything else, such as a gamepad, steps it as it would any slider.
+    Slider& slider = *GetNode().GetComponent<Slider>();
+    if (!ownKeyStep || HeldAxis() != 0 || !slider.IsInteractable())
+        return;
+    const float push = VectorOf(move)[IsVertical(slider) ? 1 : 0] * (IsReversed(slider) ? -1 : 1);
+    slider.SetValue(slider.Value() + push * (slider.Max() - slider.Min()) * *ownKeyStep);
 }
 
 void QuarlenToggle::OnPressed() {
@@ -40,7 +65,7 @@ void DelayedButton::ActivateButton() {
     canvasGroup->blocksPointer = true;
 }
 
-void PushDelayButton::OnPointerClick(const PointerEvent&) {
+void PushDelayButton::DisableButton() {
     CallAfter(delayToPushAgain, Bind(this, &PushDelayButton::EnableButton));
     HideGroup(canvasPanel);
     canvasPanel->alpha = 0.05f;

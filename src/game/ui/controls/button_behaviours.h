@@ -7,15 +7,18 @@
 
 namespace game {
 
-/// A slider that keys and gamepads move smoothly, and the faster the longer they are held. It stands beside one.
-class SliderSmooth final : public Component {
+/// A slider that held keys move smoothly, and the faster the longer they are held. It stands beside one.
+class SliderSmooth final : public Component, public MoveHandler {
 public:
     float steps = 100; ///< after a second, each frame moves it by one of so many parts of its range
 
 private:
     void Update() override;
+    void OnMove(Direction move) override;
+    float HeldAxis() const;
 
     float holdTime = 0;
+    std::optional<float> ownKeyStep; ///< the slider's own, which it takes over
 };
 
 /// An on/off switch that is only a picture.
@@ -32,8 +35,8 @@ private:
     void OnSubmit() override { OnPressed(); }
 };
 
-/// Dims a button, and lets the pointer through it, for a while after a click.
-class DelayedButton final : public Component, public ClickHandler {
+/// Dims a button for a while after it is pressed, and lets the pointer through it meanwhile.
+class DelayedButton final : public Component, public ClickHandler, public SubmitHandler {
 public:
     void DeactivateButton();
     void ActivateButton();
@@ -43,10 +46,11 @@ public:
 
 private:
     void OnPointerClick(const PointerEvent&) override { DeactivateButton(); }
+    void OnSubmit() override { DeactivateButton(); }
 };
 
-/// The same, but all but hidden, and deaf to keys too.
-class PushDelayButton final : public Component, public ClickHandler {
+/// The same, but all but hidden.
+class PushDelayButton final : public Component, public ClickHandler, public SubmitHandler {
 public:
     void EnableButton();
 
@@ -54,17 +58,21 @@ public:
     float delayToPushAgain = 5;
 
 private:
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override { DisableButton(); }
+    void OnSubmit() override { DisableButton(); }
+    void DisableButton();
 };
 
 /// Asks for a bottom panel to be shown and hidden in turn.
-class GetBottomButton final : public Component, public ClickHandler {
+class GetBottomButton final : public Component, public ClickHandler, public SubmitHandler {
 public:
     bool isShowed = false;
     Event<bool> onShowBottom;
 
 private:
-    void OnPointerClick(const PointerEvent&) override { onShowBottom.Raise(isShowed = !isShowed); }
+    void OnPointerClick(const PointerEvent&) override { Flip(); }
+    void OnSubmit() override { Flip(); }
+    void Flip() { onShowBottom.Raise(isShowed = !isShowed); }
 };
 
 /// Shows a picture only while its control is selected.

@@ -14,6 +14,12 @@ namespace {
 
 constexpr float lingerAfterFade = 0.1f; // seconds
 
+/// A game stopped by a slow-motion control still crawls, but a fade in its time would never end.
+bool IsGameStill() {
+    constexpr float stillScale = 0.01f;
+    return Time::Scale() < stillScale;
+}
+
 } // namespace
 
 BaseDialog::BaseDialog() : animationDuration(theme::fadeDuration) {}
@@ -94,13 +100,13 @@ Task<> BaseDialog::FadeIn() {
 
 Task<> BaseDialog::FadeOut() {
     co_await FadeTo(0);
-    GetNode().Destroy(animationDuration > 0 && Time::Scale() > 0 ? lingerAfterFade : 0);
+    GetNode().Destroy(animationDuration > 0 && !IsGameStill() ? lingerAfterFade : 0);
 }
 
 Task<> BaseDialog::FadeTo(float alpha) {
     // A paused game ends the fade at once, or the dialog that paused it would never be seen.
     const float start = Group().alpha;
-    for (float elapsed = 0; elapsed < animationDuration && Time::Scale() > 0; elapsed += Time::Delta()) {
+    for (float elapsed = 0; elapsed < animationDuration && !IsGameStill(); elapsed += Time::Delta()) {
         Group().alpha = Lerp(start, alpha, elapsed / animationDuration);
         co_await NextFrame();
     }

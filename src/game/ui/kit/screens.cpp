@@ -9,6 +9,7 @@
 #include "game/ui/kit/content.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/theme/interface_sounds.h"
+#include "game/ui/theme/presets.h"
 
 namespace game::kit {
 namespace {
@@ -78,7 +79,8 @@ void PopUp(Component& owner, const ScreenTitle& title, Elements content, float w
     Element panel = Panel(std::move(content)).Background(color::popUp, theme::radius::panel);
     Element box = Column({shadow, panel.Padding(space::wide).Gap(space::loose)}).Named("Box");
     box.Width(width).MaxHeight(Canvas::referenceSize.y - 2 * space::screenEdge).At(Anchor::Center);
-    BuildScreen(owner, Covering(Stack({box}).Background(color::scrim, 0)));
+    // The scene behind a pop-up is blurred as well as dimmed, so that only the pop-up reads sharply.
+    BuildScreen(owner, Covering(Stack({box}).Background(color::scrim, 0).With<KawaseBlurController>()));
 }
 
 void Page(Component& owner, const ScreenTitle& title, Elements content, Elements tools) {

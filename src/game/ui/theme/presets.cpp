@@ -1,6 +1,9 @@
 #include "game/ui/theme/presets.h"
 
+#include "engine/base/log.h"
 #include "engine/base/text/text.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_group.h"
 #include "game/core/storage/setting.h"
 
 namespace game {
@@ -44,6 +47,71 @@ void UIAnimationsGroupPresset::PlaySelectAnimation(Ref<Node> node, Ref<UiImage> 
 
 void UIAnimationsGroupPresset::PlayDeselectAnimation(Ref<Node> node, Ref<UiImage> image) const {
     Play(onDeselectAnimations, node, image);
+}
+
+void GradientAnimatior::Init(Ref<UiImage> image, Color color1, Color color2, float) {
+    gradient = image;
+    gradient->gradient = UiImage::Gradient{color1, color2, 0};
+}
+
+void KawaseBlurController::LateUpdate() {
+    const Ref<UiRect> rect = GetNode().GetComponent<UiRect>();
+    SetVisible(rect && UiGroup::StateOf(*rect).alpha > 0);
+}
+
+void KawaseBlurController::SetVisible(bool visible) {
+    Renderer* const renderer = Renderer::Find();
+    if (!renderer || std::exchange(blurring, visible) == visible)
+        return;
+    renderer->backdropBlurs += visible ? 1 : -1;
+}
+
+bool UIImagePreset::ApplyPreset(Node& node, bool renameSceneObject) const {
+    const Ref<UiImage> image = node.GetComponent<UiImage>();
+    if (!image) {
+        LogWarning("Parent must have a Image Component to apply this Image Preset");
+        return false;
+    }
+    image->color = color;
+    image->sprite = sprite;
+    image->type = type;
+    image->preserveAspect = preserveAspect;
+    image->fillCenter = fillCenter;
+    image->fillMethod = fillMethod;
+    image->fillAmount = fillAmount;
+    image->fillClockwise = fillClockwise;
+    image->fillOrigin = fillOrigin;
+    if (pixelsPerUnitMultipler > 0) // a preset made before the field existed holds 0, which would draw nothing
+        image->texelsPerUnit = pixelsPerUnitMultipler;
+    if (renameSceneObject && !sceneObjectName.empty())
+        node.name = sceneObjectName;
+
+    switch (pressetType) {
+    case BackgroundPressetType::None: break;
+    case BackgroundPressetType::Gradient:
+        image->gradient = UiImage::Gradient{color, color2, image->gradient ? image->gradient->angle : 0};
+        break;
+    case BackgroundPressetType::GradientAnimation:
+        node.AddComponent<GradientAnimatior>().Init(image, color, color2, animationDuration);
+        break;
+    case BackgroundPressetType::Blur: node.GetOrAddComponent<KawaseBlurController>(); break;
+    }
+    return true;
+}
+
+void UICustomPresetApply::ApplyPreset() const {
+    if (preset)
+        preset->ApplyPreset(GetNode(), renameSceneObject);
+}
+
+void UICustomApplyColorPressetImage::OnEnable() {
+    if (img && presset)
+        img->color = presset->value;
+}
+
+void UICustomApplyColorPressetText::OnEnable() {
+    if (text && presset)
+        text->color = presset->value;
 }
 
 float SettingsFloatValueScriptable::GetValue() const {

@@ -3,6 +3,7 @@
 #include "engine/scene/node_tweens.h"
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -65,6 +66,88 @@ public:
 private:
     void OnSelect() override { groupAnimations.PlaySelectAnimation(GetNode(), mainImg); }
     void OnDeselect() override { groupAnimations.PlayDeselectAnimation(GetNode(), mainImg); }
+};
+
+/// Drives the gradient of an image. Its colours are set once; it does not animate them.
+class GradientAnimatior final : public Component {
+public:
+    /// Lays the gradient from left to right. The duration is not used.
+    void Init(Ref<UiImage> gradient, Color color1, Color color2, float animationDuration);
+
+    Ref<UiImage> gradient;
+};
+
+/// Asks for the scene behind the screens to be drawn blurred while its picture is visible.
+class KawaseBlurController final : public Component {
+    void LateUpdate() override;
+    void OnDisable() override { SetVisible(false); }
+    void SetVisible(bool visible);
+
+    bool blurring = false;
+};
+
+enum class BackgroundPressetType { None, Gradient, GradientAnimation, Blur };
+
+/// Everything about how one picture looks, to be shared by many.
+struct UIImagePreset {
+    /// False, with a warning, for a node without an image.
+    bool ApplyPreset(Node& node, bool renameSceneObject) const;
+
+    BackgroundPressetType pressetType = BackgroundPressetType::None;
+    std::string sceneObjectName; ///< its node's new name, when renaming is asked for
+    Color color{0, 0, 0, 0};     ///< also where a gradient starts
+    Color color2{0, 0, 0, 0};    ///< where a gradient ends
+    Sprite sprite;
+    ImageType type = ImageType::Simple;
+    bool preserveAspect = false;
+    bool fillCenter = true;
+    FillMethod fillMethod = FillMethod::Radial360;
+    float fillAmount = 1;
+    bool fillClockwise = true;
+    int fillOrigin = 0;
+    float pixelsPerUnitMultipler = 0; ///< of a sliced or tiled sprite; 0 leaves the image's own
+    float animationDuration = 2;      ///< for the gradient's animator
+};
+
+/// Applies an image preset to its own node whenever it is enabled.
+class UICustomPresetApply final : public Component {
+public:
+    void ApplyPreset() const;
+
+    bool renameSceneObject = false;
+    std::shared_ptr<const UIImagePreset> preset;
+
+private:
+    void OnEnable() override { ApplyPreset(); }
+};
+
+/// A colour that many screens name. Its value comes from the theme.
+struct ColorPressetScriptable {
+    Color value = colors::white;
+};
+
+/// A word that is compared by which variable it is, not by what it says: a tag.
+struct StringVariable {
+    std::string value;
+};
+
+/// Colours an image, or a text, from such a colour whenever it is enabled.
+class UICustomApplyColorPressetImage final : public Component {
+public:
+    Ref<UiImage> img;
+    std::shared_ptr<const ColorPressetScriptable> presset;
+
+private:
+    void OnEnable() override;
+};
+
+class UICustomApplyColorPressetText final : public Component {
+public:
+    Ref<UiText> text;
+    std::shared_ptr<const ColorPressetScriptable> presset;
+
+private:
+    void OnEnable() override;
 };
 
 /// A number that a settings screen shows, and that is stored as soon as it is set.

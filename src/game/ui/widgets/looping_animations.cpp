@@ -21,6 +21,9 @@ void TweenAnimationRotation::Cycle() {
 }
 
 void TweenAnimationStartEnd::Start() {
+    // On a screen, the first layout has not placed the node yet.
+    if (const Ref<UiRect> rect = GetNode().GetComponent<UiRect>())
+        rect->LayOutNow();
     startPos = GetNode().LocalPosition();
     if (startOnAwake)
         Move();

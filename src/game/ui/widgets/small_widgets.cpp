@@ -56,11 +56,14 @@ void LoadingAnimationWidget::Layout(LoadingAnimationWidget& widget) {
 void TimeScalerWidget::Layout(TimeScalerWidget& widget) {
     using namespace kit;
     using Self = TimeScalerWidget;
-    Build(widget, Row({Choice("Stop", Icon::Pause).Small().Into(widget.buttonStopTime).OnChange(&Self::ToggleStopTime),
-                       kit::Slider().Named("Time slider").Grow().Into(widget.slider).OnChange(&Self::SetTimeScale),
-                       Label().Width(size::avatar).Into(widget.textTimeScale),
-                       IconButton(Icon::PlayArrow, "Normal speed").Small().OnClick(&Self::SetNormalTimeScale)})
-                      .With<UiGroup>());
+    // The slider has a line of its own, so that keys and gamepads can leave it for the buttons.
+    const Element buttons =
+        Row({Choice("Stop", Icon::Pause).Small().Into(widget.buttonStopTime).OnChange(&Self::ToggleStopTime),
+             IconButton(Icon::PlayArrow, "Normal speed").Small().OnClick(&Self::SetNormalTimeScale), Spacer(),
+             Label().Into(widget.textTimeScale)});
+    Build(widget,
+          Column({buttons, kit::Slider().Named("Time slider").Into(widget.slider).OnChange(&Self::SetTimeScale)})
+              .With<UiGroup>());
 }
 
 bool TimeScalerWidget::IsTimeStopped() {
