@@ -35,6 +35,17 @@ TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
     ForgiveErrors();
 }
 
+TEST_F(Settings, TheLanguageScreenLeadsBackToTheMenuWhereverThatWasOpened) {
+    const auto chooseLanguage = [&] {
+        Play({"click Language", "expect English", "expect-no \"Redeem a code\"", "wait 0.5", "key Escape",
+              "expect \"Redeem a code\"", "click Language", "click Back", "expect \"Redeem a code\""});
+    };
+    Play({"include sign-in", "include first-car", "click #Settings"});
+    chooseLanguage();
+    Play({"wait 0.5", "key Escape", "expect Drive", "include city", "key Escape", "click Settings"});
+    chooseLanguage();
+}
+
 TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     Play({"include sign-in", "include first-car", "expect \"Sunset Boulevard\"", "click \"#Next song\"",
           "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"", "wait 5"});

@@ -17,6 +17,16 @@ void SettingsDialog::OpenControlSettingsDialog() {
     UI().Open<ControlSettingsDialog>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)), ctx->inputStateMachine);
 }
 
+void SettingsDialog::SelectLanguage() {
+    const std::shared_ptr<GameContext> context = ctx;
+    Close();
+    UI().Open<SelectLanguageDialog>(WhenClosed([context] { BackToSettingsAction(context); }));
+}
+
+void SettingsDialog::BackToSettingsAction(std::shared_ptr<GameContext> context) {
+    UI().OpenSingle<SettingsDialog>(std::move(context));
+}
+
 void SettingsDialog::Logout() {
     UI().Open<AreYouSureDialog>("Are you sure want to logout?", &DoLogout);
 }

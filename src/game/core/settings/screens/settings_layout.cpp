@@ -5,6 +5,7 @@
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/volume_channels.h"
+#include "game/world/cameras/freeride_camera_manager.h"
 
 namespace game::kit {
 namespace {
@@ -22,6 +23,7 @@ void LayoutMenu(SettingsDialog& dialog) {
             MenuButton("Audio", Icon::VolumeUp).OnClick(&Menu::OpenPage<AudioSettingsDialog>),
             MenuButton("Controls", Icon::SportsEsports).OnClick(&Menu::OpenControlSettingsDialog),
             MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
+            MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
             MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
             Spacer(),
             Actions({
@@ -37,6 +39,10 @@ void LayoutGame(GameSettingsDialog& dialog) {
         SettingRow("Gearbox", IsAutomaticGearbox, {{"Manual", 0}, {"Automatic", 1}}).Focused(),
         SettingRow("Tachometer", IsShowingTachometer, offOrOn),
         SettingRow("Speed in", UnitSystemMetricOrImperial, {{"km/h", 0}, {"mph", 1}}),
+        SettingRow("Players' names", isShowingNicknames, offOrOn, [] {
+            if (FreerideCameraManager::ins)
+                FreerideCameraManager::ins->TogglePlayersNicknamesUILayer();
+        }),
     });
 }
 
@@ -87,6 +93,14 @@ void LayoutCredits(CreditsDialog& dialog) {
     });
 }
 
+void LayoutLanguage(SelectLanguageDialog& dialog) {
+    PopUp(dialog, "Language", {
+        Choice("English", Icon::Check).Checked().Focused(),
+        Caption("Curbhop speaks English only for now.").Centered(),
+        Actions({Button("Back", Icon::ArrowBack).OnClick(&SelectLanguageDialog::Close)}),
+    });
+}
+
 void LayoutRedeem(RedeemCodeDialog& dialog) {
     PopUp(dialog, "Redeem a code", {
         TextField("Code", Icon::Redeem).Limit(64).Focused().Into(dialog.inputField),
@@ -104,6 +118,7 @@ const DialogTemplate<GraphicsSettingsDialog> graphics(&LayoutGraphics);
 const DialogTemplate<AudioSettingsDialog> audio(&LayoutAudio);
 const DialogTemplate<CreditsDialog> credits(&LayoutCredits);
 const DialogTemplate<RedeemCodeDialog> redeem(&LayoutRedeem);
+const DialogTemplate<SelectLanguageDialog> language(&LayoutLanguage);
 
 } // namespace
 } // namespace game::kit
