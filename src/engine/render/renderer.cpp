@@ -32,6 +32,14 @@ bool FillsWindow(const Camera* camera) {
 
 Renderer::Renderer(Display& display) : display(display), pipeline(std::make_unique<Pipeline>(quality)) {}
 
+Renderer::Device Renderer::GraphicsDevice() const {
+    const auto name = [](GLenum which) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(which));
+        return std::string(text ? text : "Unknown");
+    };
+    return {.name = name(GL_RENDERER), .vendor = name(GL_VENDOR)};
+}
+
 Renderer::~Renderer() {
     pipeline.reset();
     gl::Handle::ForgetAll();

@@ -18,6 +18,8 @@ public:
     void SelectLanguage();
     void Logout();
     void DeleteAccount();
+    /// After three confirmations the menu closes, and two seconds later the run begins.
+    void OpenBenchmarkAction();
 
 private:
     /// Forgets every setting, the session among them, and quits.
@@ -27,6 +29,7 @@ private:
     static void BackToSettingsAction(std::shared_ptr<GameContext> context);
     Task<> TryingToDeleteAccount();
     Task<> LeaveClubAndDeleteAccount();
+    Task<> StartBenchmark();
 };
 
 // All that these do is in their rows.

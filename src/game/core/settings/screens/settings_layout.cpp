@@ -25,6 +25,7 @@ void LayoutMenu(SettingsDialog& dialog) {
             MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
             MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
             MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
+            MenuButton("Benchmark", Icon::Speed).OnClick(&Menu::OpenBenchmarkAction),
             Spacer(),
             Actions({
                 Button("Log out and quit", Icon::Logout).OnClick(&Menu::Logout),
