@@ -1,4 +1,6 @@
+#include "engine/base/system/folders.h"
 #include "flow/flow_test.h"
+#include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
 
 namespace game {
@@ -58,6 +60,26 @@ TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     player.RunSeconds(2.1);
     EXPECT_TRUE(radio.IsPlaying());
     EXPECT_EQ(radio.GetNode().GetComponent<AudioSource>()->volume, 1);
+}
+
+TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextStart) {
+    const TemporaryFolder library;
+    std::filesystem::create_directories(library.path / "Albums/First");
+    std::filesystem::copy_file(BakedFolder() / "Music/SwitchHitter.mp3", library.path / "Albums/First/Slow Jam.mp3");
+    std::filesystem::copy_file(BakedFolder() / "Music/LowAndSlow.mp3", library.path / "Albums/Lowrider.mp3");
+    Play({"include sign-in", "include first-car"});
+    SettingsAssistant::MusicSearchRoots.Set({library.path.string()});
+
+    Play({"click #Songs", "expect \"Switch Hitter\"", "click \"#More Songs from\"", "expect \"No songs of your own\"",
+          "click \"Find my music\"", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
+          "expect-no \"Switch Hitter\""});
+    EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Slow Jam");
+
+    Play({"click \"Open a file\"", "click Albums", "click Lowrider.mp3", "expect-no \"Search this folder too\"",
+          "wait 1"});
+    EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Lowrider");
+    Restart();
+    Play({"expect-state Garage", "expect \"Slow Jam\""});
 }
 
 } // namespace
