@@ -13,9 +13,11 @@ TEST_F(Settings, GraphicsTakeEffectAtOnceAndAgainAfterARestart) {
         EXPECT_EQ(Renderer::Get().quality.shadows, 2);
         EXPECT_TRUE(Renderer::Get().quality.postProcessing);
         EXPECT_EQ(Application::Get().frameCap, 30);
+        EXPECT_EQ(Renderer::Get().quality.textureDetail, 1);
     };
     Play({"include sign-in", "include first-car", "click #Settings", "click Graphics", "wait 0.5", "key Down",
-          "key Right", "key Right", "click \"#More Quality\"", "click \"#Less Frame limit\""});
+          "key Right", "key Right", "click \"#More Quality\"", "click \"#Less Frame limit\"",
+          "click \"#More Textures\""});
     expectChanges();
     Play({"key Escape", "wait 0.5", "key Escape", "click Drive"});
     Restart();

@@ -4,6 +4,7 @@
 #include "engine/render/gl/read_back.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/pipeline/pipeline.h"
+#include "engine/render/texture.h"
 
 #include <epoxy/gl.h>
 
@@ -78,6 +79,7 @@ void Renderer::RunFrame() {
     stats = {};
     if (!drawing)
         return;
+    Texture::levelsLeftOut = quality.textureDetail;
     if (std::exchange(synchronised, quality.verticalSync) != quality.verticalSync)
         display.SetVerticalSync(quality.verticalSync);
 

@@ -55,6 +55,7 @@ void LayoutGraphics(GraphicsSettingsDialog& dialog) {
         SettingRow("Shadows", QualityShadows, levels, apply),
         SettingRow("Anti-aliasing", QualityAntialiasing, {{"Off", 1}, {"2x", 2}, {"4x", 4}}, apply),
         SettingRow("Resolution", UpscaleSettings, {{"50%", 0.5f}, {"75%", 0.75f}, {"100%", 1}, {"150%", 1.5f}}, apply),
+        SettingRow("Textures", QualityTextures, {{"Full", 0}, {"Half", 1}, {"Quarter", 2}}, apply),
         SettingRow("Detail", QualityLODBias, {{"Low", 1}, {"Normal", 1.5f}, {"High", 2.5f}}, apply),
         SettingRow("Draw distance", CamFarDistanse, {{"Near", 400}, {"Middle", 800}, {"Far", 1500}}, apply),
         SettingRow("Live reflections, from the next drive", QualityRealtimeReflections, offOrOn, apply),
