@@ -39,6 +39,18 @@ TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
     ForgiveErrors();
 }
 
+TEST_F(Settings, LoggingOutForgetsEverySettingAndTheSession) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click Game", "click \"#More Speed in\"",
+          "key Escape", "wait 0.5", "click \"Log out and quit\"", "expect \"Are you sure want to logout?\""});
+    EXPECT_THROW(Play({"click Yes", "wait 1"}), Error);
+    EXPECT_TRUE(Application::Get().IsQuitting());
+    Restart();
+    Play({"expect Accept"});
+    EXPECT_EQ(SettingsAssistant::UnitSystemMetricOrImperial.Get(), 0);
+    Play({"click Accept", "expect-state Login", "click Play", "expect-state Garage", "expect Bellwether"});
+    ForgiveErrors();
+}
+
 TEST_F(Settings, TheLanguageScreenLeadsBackToTheMenuWhereverThatWasOpened) {
     const auto chooseLanguage = [&] {
         Play({"click Language", "expect English", "expect-no \"Redeem a code\"", "wait 0.5", "key Escape",
