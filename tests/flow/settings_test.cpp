@@ -1,4 +1,6 @@
+#include "engine/base/system/folders.h"
 #include "flow/flow_test.h"
+#include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
 
 namespace game {
@@ -11,9 +13,11 @@ TEST_F(Settings, GraphicsTakeEffectAtOnceAndAgainAfterARestart) {
         EXPECT_EQ(Renderer::Get().quality.shadows, 2);
         EXPECT_TRUE(Renderer::Get().quality.postProcessing);
         EXPECT_EQ(Application::Get().frameCap, 30);
+        EXPECT_EQ(Renderer::Get().quality.textureDetail, 1);
     };
     Play({"include sign-in", "include first-car", "click #Settings", "click Graphics", "wait 0.5", "key Down",
-          "key Right", "key Right", "click \"#More Quality\"", "click \"#Less Frame limit\""});
+          "key Right", "key Right", "click \"#More Quality\"", "click \"#Less Frame limit\"",
+          "click \"#More Textures\""});
     expectChanges();
     Play({"key Escape", "wait 0.5", "key Escape", "click Drive"});
     Restart();
@@ -35,6 +39,29 @@ TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
     ForgiveErrors();
 }
 
+TEST_F(Settings, LoggingOutForgetsEverySettingAndTheSession) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click Game", "click \"#More Speed in\"",
+          "key Escape", "wait 0.5", "click \"Log out and quit\"", "expect \"Are you sure want to logout?\""});
+    EXPECT_THROW(Play({"click Yes", "wait 1"}), Error);
+    EXPECT_TRUE(Application::Get().IsQuitting());
+    Restart();
+    Play({"expect Accept"});
+    EXPECT_EQ(SettingsAssistant::UnitSystemMetricOrImperial.Get(), 0);
+    Play({"click Accept", "expect-state Login", "click Play", "expect-state Garage", "expect Bellwether"});
+    ForgiveErrors();
+}
+
+TEST_F(Settings, TheLanguageScreenLeadsBackToTheMenuWhereverThatWasOpened) {
+    const auto chooseLanguage = [&] {
+        Play({"click Language", "expect English", "expect-no \"Redeem a code\"", "wait 0.5", "key Escape",
+              "expect \"Redeem a code\"", "click Language", "click Back", "expect \"Redeem a code\""});
+    };
+    Play({"include sign-in", "include first-car", "click #Settings"});
+    chooseLanguage();
+    Play({"wait 0.5", "key Escape", "expect Drive", "include city", "key Escape", "click Settings"});
+    chooseLanguage();
+}
+
 TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     Play({"include sign-in", "include first-car", "expect \"Sunset Boulevard\"", "click \"#Next song\"",
           "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"", "wait 5"});
@@ -47,6 +74,26 @@ TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     player.RunSeconds(2.1);
     EXPECT_TRUE(radio.IsPlaying());
     EXPECT_EQ(radio.GetNode().GetComponent<AudioSource>()->volume, 1);
+}
+
+TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextStart) {
+    const TemporaryFolder library;
+    std::filesystem::create_directories(library.path / "Albums/First");
+    std::filesystem::copy_file(BakedFolder() / "Music/SwitchHitter.mp3", library.path / "Albums/First/Slow Jam.mp3");
+    std::filesystem::copy_file(BakedFolder() / "Music/LowAndSlow.mp3", library.path / "Albums/Lowrider.mp3");
+    Play({"include sign-in", "include first-car"});
+    SettingsAssistant::MusicSearchRoots.Set({library.path.string()});
+
+    Play({"click #Songs", "expect \"Switch Hitter\"", "click \"#More Songs from\"", "expect \"No songs of your own\"",
+          "click \"Find my music\"", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
+          "expect-no \"Switch Hitter\""});
+    EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Slow Jam");
+
+    Play({"click \"Open a file\"", "click Albums", "click Lowrider.mp3", "expect-no \"Search this folder too\"",
+          "wait 1"});
+    EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Lowrider");
+    Restart();
+    Play({"expect-state Garage", "expect \"Slow Jam\""});
 }
 
 } // namespace

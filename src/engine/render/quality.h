@@ -15,6 +15,7 @@ struct Quality {
     float renderScale = 1; ///< of the world; screens are always drawn at the window's size
     float detailBias = usualDetailBias; ///< twice as much keeps each mesh twice as far
     float drawDistance = infinity;      ///< metres; a camera's own far plane may be nearer
+    int textureDetail = 0; ///< mipmap levels that textures leave out: 0 for all of each, 1 for half as wide
     bool verticalSync = false;
     /// Allows bloom and depth of field. Without them, multisampling and scaling, the world goes straight to the
     /// window, which is much quicker on a software renderer.

@@ -4,6 +4,7 @@
 #include "engine/render/gl/read_back.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/pipeline/pipeline.h"
+#include "engine/render/texture.h"
 
 #include <epoxy/gl.h>
 
@@ -31,6 +32,14 @@ bool FillsWindow(const Camera* camera) {
 } // namespace
 
 Renderer::Renderer(Display& display) : display(display), pipeline(std::make_unique<Pipeline>(quality)) {}
+
+Renderer::Device Renderer::GraphicsDevice() const {
+    const auto name = [](GLenum which) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(which));
+        return std::string(text ? text : "Unknown");
+    };
+    return {.name = name(GL_RENDERER), .vendor = name(GL_VENDOR)};
+}
 
 Renderer::~Renderer() {
     pipeline.reset();
@@ -70,6 +79,7 @@ void Renderer::RunFrame() {
     stats = {};
     if (!drawing)
         return;
+    Texture::levelsLeftOut = quality.textureDetail;
     if (std::exchange(synchronised, quality.verticalSync) != quality.verticalSync)
         display.SetVerticalSync(quality.verticalSync);
 

@@ -30,6 +30,12 @@ protected:
 /// Draws every camera and then the screens, at the end of each frame.
 class Renderer : public Singleton<Renderer> {
 public:
+    /// As its driver names it.
+    struct Device {
+        std::string name;
+        std::string vendor;
+    };
+
     struct Stats {
         int draws = 0;
         int triangles = 0;
@@ -40,6 +46,7 @@ public:
     ~Renderer();
 
     IVec2 ScreenSize() const { return display.PixelSize(); }
+    Device GraphicsDevice() const;
     /// Of the latest frame or capture; all zero for a frame that was not drawn.
     const Stats& FrameStats() const { return stats; }
     /// Draws the screen as things stand now, also while `drawing` is off.

@@ -57,6 +57,13 @@ void Texture::Bind(int unit) const {
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     if (firstChangedRow < endOfChangedRows)
         UploadChangedRows();
+    if (!settings.mipmaps)
+        return;
+    const int coarsest = static_cast<int>(std::log2(std::max(image.Width(), image.Height())));
+    if (const int wanted = std::min(levelsLeftOut, coarsest); wanted != baseLevel) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, wanted);
+        baseLevel = wanted;
+    }
 }
 
 void Texture::BindAsTarget() const {
@@ -76,6 +83,7 @@ void Texture::Upload() const {
     const GLint wrap = settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 
     texture = gl::Handle(gl::Kind::Texture);
+    baseLevel = 0;
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width(), image.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
@@ -91,8 +99,12 @@ void Texture::UploadChangedRows() const {
         image.Cropped({0, firstChangedRow}, {image.Width(), endOfChangedRows - firstChangedRow}).UpsideDown();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, image.Height() - endOfChangedRows, rows.Width(), rows.Height(), GL_RGBA,
                     GL_UNSIGNED_BYTE, rows.Pixels().data());
-    if (settings.mipmaps)
+    if (settings.mipmaps) {
+        // The coarser levels are made from the finest one in use.
+        if (std::exchange(baseLevel, 0) != 0)
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
         glGenerateMipmap(GL_TEXTURE_2D);
+    }
     firstChangedRow = endOfChangedRows = 0;
 }
 

@@ -34,6 +34,8 @@ public:
     // For those who draw.
 
     void Bind(int unit) const;
+    /// Mipmapped textures leave out that many of their finest levels, down to one pixel. The renderer sets it.
+    static inline int levelsLeftOut = 0;
     /// Makes it what is drawn into, whole. It has no depth buffer.
     void BindAsTarget() const;
 
@@ -49,6 +51,7 @@ private:
     mutable gl::Handle framebuffer;
     mutable int firstChangedRow = 0;
     mutable int endOfChangedRows = 0;
+    mutable int baseLevel = 0; ///< the finest level that it is drawn with
 };
 
 } // namespace engine

@@ -19,9 +19,15 @@ bool Quits(Ref<Node> node) {
     return words.find("quit") != words.npos || words.find("exit game") != words.npos;
 }
 
-void ClickSomething(Driver& driver, Random& random) {
+/// What the pointer could work as things stand.
+std::vector<Ref<UiRect>> UsableControls() {
     std::vector<Ref<UiRect>> controls = Controls();
     std::erase_if(controls, [](const Ref<UiRect>& control) { return Obstacle(*control).has_value(); });
+    return controls;
+}
+
+void ClickSomething(Driver& driver, Random& random) {
+    const std::vector<Ref<UiRect>> controls = UsableControls();
     const Rect area = controls.empty() ? Rect{{}, Ui::ScreenSize()} : random.Pick(controls)->VisibleScreenRect();
     const Vec2 point = area.min + area.Size() * Vec2{random.Value(), random.Value()};
     const Ref<UiRect> hit = Ui::Get().Raycast(point);
@@ -43,9 +49,16 @@ void PressSomeKey(Driver& driver, Random& random) {
     driver.devices.SetKey(key, false);
 }
 
+// Fails on a screen that has offered nothing to press for longer than any loading takes: it has no way out.
 void Monkey(Driver& driver, const Line& line) {
+    constexpr double longestWithoutControls = 30; // seconds
     Random random(Random::Shared().Bits());
+    double lastUsable = Time::UnscaledNow();
     for (int step = 0; step < line.Number(0); ++step) {
+        if (!UsableControls().empty())
+            lastUsable = Time::UnscaledNow();
+        else if (Time::UnscaledNow() - lastUsable > longestWithoutControls)
+            throw Error("Nothing could be pressed for {} s", longestWithoutControls);
         const float roll = random.Value();
         if (roll < 0.55f)
             ClickSomething(driver, random);

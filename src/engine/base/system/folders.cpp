@@ -34,4 +34,12 @@ Path DefaultDataFolder(std::string_view programName) {
     throw Error("There is no home folder to keep data in; name a folder with --data-dir");
 }
 
+Path UserMusicFolder() {
+    if (const char* music = std::getenv("XDG_MUSIC_DIR"); music && Path(music).is_absolute())
+        return music;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return Path(home) / "Music";
+    return {};
+}
+
 } // namespace engine

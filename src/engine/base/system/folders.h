@@ -13,5 +13,7 @@ Path ContentFolder();
 Path BakedFolder();
 /// Where a program of that name keeps the user's state unless told otherwise.
 Path DefaultDataFolder(std::string_view programName);
+/// Where the user keeps music: $XDG_MUSIC_DIR, or else "Music" in the home folder. Empty without a home.
+Path UserMusicFolder();
 
 } // namespace engine

@@ -22,6 +22,7 @@ void GraphicsQualityManager::GraphicSettingsChanged() const {
         .renderScale = Clamp(UpscaleSettings.Get(), 0.25f, 2),
         .detailBias = QualityLODBias.Get(),
         .drawDistance = range > 0 ? static_cast<float>(range) : infinity,
+        .textureDetail = Clamp(QualityTextures.Get(), 0, 2),
         .verticalSync = QualityVSync.Get() > 0 && FpsLimiter.Get() != -1,
         .postProcessing = GraphicsQualityTypes{GraphicsQuality.Get()} > GraphicsQualityTypes::Low,
     };

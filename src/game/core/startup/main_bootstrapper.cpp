@@ -15,6 +15,7 @@
 #include "game/core/startup/register_services.h"
 #include "game/core/states/game_state_after_login.h"
 #include "game/core/states/game_state_autodealer.h"
+#include "game/core/states/game_state_benchmark.h"
 #include "game/core/states/game_state_bootstrap.h"
 #include "game/core/states/game_state_freeride.h"
 #include "game/core/states/game_state_garage.h"
@@ -88,6 +89,7 @@ void RegisterStates(const std::shared_ptr<GameContext>& context) {
     states->Add<GameStateGarage>(context, scenes);
     states->Add<GameStateAutodealer>(context, scenes);
     states->Add<GameStateFreeride>(context, scenes);
+    states->Add<GameStateBenchmark>(context, scenes);
 
     context->state = states;
     ManagerLocator::RegisterManager<IGameStateMachine>(states);

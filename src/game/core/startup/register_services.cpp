@@ -7,6 +7,7 @@
 #include "game/events/achievements/achievements_service.h"
 #include "game/social/followers/followers_service.h"
 #include "game/social/profiles/owner_social_profile_service.h"
+#include "game/world/feedback/feedback_service.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ std::shared_ptr<T> Add(Args&&... args) {
 } // namespace
 
 void RegisterServices(const std::string& serverName) {
-    Add<PlayedTimeTrackerService>();
+    const auto playedTime = Add<PlayedTimeTrackerService>();
     Add<AuthService>(serverName);
     Add<AuthProviderGoogleServiceNew>(AuthProviderGoogleSettings());
 
@@ -33,6 +34,10 @@ void RegisterServices(const std::string& serverName) {
     const auto stats = Add<StatsService>(DB::Get<StatsStaticDataProvider>());
     Add<AchievementsService>(
         stats, AchievementFactory{DB::Get<AchievementsDatabase>(), {}, DB::Get<AchRequirementsDatabase>()});
+
+    const auto feedback = Add<FeedbackService>();
+    const auto feedbackTime = Add<FeedbackTimeService>(playedTime);
+    Services::RegisterService<IFeedbackService>(std::make_shared<FeedbackProxy>(feedback, feedbackTime));
 }
 
 } // namespace game

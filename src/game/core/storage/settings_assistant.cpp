@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/system/folders.h"
 
 namespace game::SettingsAssistant {
 namespace {
@@ -25,6 +26,11 @@ const Setting<float>* FindSetting(SettingsEnum setting) {
 
 std::string RandomRoomName() {
     return fmt::format("Room{}", Random::Shared().Range(0, 10'000));
+}
+
+std::vector<std::string> DefaultMusicSearchRoots() {
+    const Path music = UserMusicFolder();
+    return music.empty() ? std::vector<std::string>{} : std::vector{music.string()};
 }
 
 void AddRecentlyPlayedWithUser(const UID& player) {

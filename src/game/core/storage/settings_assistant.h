@@ -64,6 +64,10 @@ inline constexpr Setting<float> SuspensionSoundsVolume{"SUSPENSION_SOUNDS_VOLUME
 inline constexpr Setting<int> MusicPlayerCategory{"MUSIC_PLAYER_CATEGORY", 1};
 inline constexpr Setting<bool> PlayMusicInGarage{"PLAY_MUSIC_IN_GARAGE", true};
 inline constexpr Setting<std::vector<std::string>> UserMusicPatches{"USER_MUSIC_PATCHES"};
+/// The folders that the search for the player's own music walks; at first only the user's music folder.
+std::vector<std::string> DefaultMusicSearchRoots();
+inline constexpr SettingWithFreshDefault<std::vector<std::string>> MusicSearchRoots{"MUSIC_SEARCH_ROOTS",
+                                                                                    &DefaultMusicSearchRoots};
 
 // Driving
 inline Event<> OnAutomaticGearboxChanged;

@@ -8,6 +8,7 @@
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/screens/mini_player.h"
 #include "game/world/cameras/camera_touch_pad.h"
+#include "game/world/feedback/screens/feedback_report_dialog.h"
 
 namespace game::kit {
 namespace {
@@ -17,6 +18,7 @@ void LayoutHub(GarageDialog& dialog) {
         Widget(&ProfilePanel::Layout).Into(dialog.profilePanel).At(Anchor::TopLeft),
         Row({
             Widget(&CurrencyPanel::Layout),
+            Widget(&FeedbackTrackerWidget::Layout).Named("Feedback"),
             IconButton(Icon::Settings, "Settings").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSettingsDialog),
         }).At(Anchor::TopRight),
         Row({

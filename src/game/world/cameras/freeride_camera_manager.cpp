@@ -99,6 +99,13 @@ void FreerideCameraManager::OnSelectNextCamera() {
     LoadSavedCamera();
 }
 
+void FreerideCameraManager::DisableAllCams() {
+    followCam->SetEnabled(false);
+    hoodCameraController->SetEnabled(false);
+    freerideCameraOrbit->SetEnabled(false);
+    freerideCameraState = FreeRideCameraState::NONE;
+}
+
 void FreerideCameraManager::ChangeCameraState(FreeRideCameraState state) {
     using enum FreeRideCameraState;
     constexpr float orbitPitch = 7;

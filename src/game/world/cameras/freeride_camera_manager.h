@@ -54,6 +54,8 @@ public:
     /// Without storing it.
     void ChangeCameraState(FreeRideCameraState state);
     void OnSelectNextCamera();
+    /// Leaves the camera where it is, for something else to move.
+    void DisableAllCams();
 
     void EnableNightLayer(bool isEnabled) const;
     void TogglePlayersNicknamesUILayer() const;

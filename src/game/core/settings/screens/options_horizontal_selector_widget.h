@@ -36,12 +36,17 @@ namespace kit {
 
 Element OptionRow(std::string text, std::vector<SelectorOption> options, float value, Callback<float> onChanged);
 
-/// A row that stores each step at once, and then calls `apply`.
+/// A row that stores each step at once, and then calls `apply`. Whole numbers are cut towards zero, and a switch
+/// is on only for 1.
 template <class T>
 Element SettingRow(std::string text, Setting<T> setting, std::vector<SelectorOption> options, Action apply = {}) {
     return OptionRow(std::move(text), std::move(options), static_cast<float>(setting.Get()), [=](float value) {
-        setting.Set(static_cast<T>(value));
-        apply();
+        if constexpr (std::is_same_v<T, bool>)
+            setting.Set(static_cast<int>(value) == 1);
+        else
+            setting.Set(static_cast<T>(value));
+        if (apply)
+            apply();
     });
 }
 

@@ -1,9 +1,11 @@
 #include "game/core/settings/screens/settings_dialogs.h"
 
 #include "engine/async/time.h"
+#include "engine/async/waits.h"
 #include "engine/input/clipboard.h"
 #include "engine/platform/application.h"
 #include "game/api/wallet/redeem_code_service.h"
+#include "game/core/states/game_state_benchmark.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/input/screens/control_settings_dialog.h"
 #include "game/social/clubs/club_service.h"
@@ -15,6 +17,16 @@ namespace game {
 
 void SettingsDialog::OpenControlSettingsDialog() {
     UI().Open<ControlSettingsDialog>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)), ctx->inputStateMachine);
+}
+
+void SettingsDialog::SelectLanguage() {
+    const std::shared_ptr<GameContext> context = ctx;
+    Close();
+    UI().Open<SelectLanguageDialog>(WhenClosed([context] { BackToSettingsAction(context); }));
+}
+
+void SettingsDialog::BackToSettingsAction(std::shared_ptr<GameContext> context) {
+    UI().OpenSingle<SettingsDialog>(std::move(context));
 }
 
 void SettingsDialog::Logout() {
@@ -47,6 +59,19 @@ Task<> SettingsDialog::LeaveClubAndDeleteAccount() {
     co_await Services::Get<MyClubService>()->LeaveClub();
     if (co_await Services::Get<SocialService>()->DeleteAccount())
         ShowSuccessPopUp("Your account was successfully deleted! \nThe game will now close.", &DoLogout);
+}
+
+void SettingsDialog::OpenBenchmarkAction() {
+    UI().Open<AreYouSureDialogTriple>("Are you sure want to start Benchmark ? Other Scene will be started for 5 min! ",
+                                      Bind(this, &SettingsDialog::StartBenchmark));
+}
+
+Task<> SettingsDialog::StartBenchmark() {
+    constexpr double pause = 2; // seconds
+    const std::shared_ptr<GameContext> context = ctx;
+    Close();
+    co_await Delay(pause);
+    context->ChangeState<GameStateBenchmark>();
 }
 
 void RedeemCodeDialog::ShowStatusMessage(std::string message, Color color) {

@@ -14,16 +14,22 @@ public:
         UI().Open<Page>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)));
     }
     void OpenControlSettingsDialog();
+    /// The menu makes way for the language screen, and comes back when that closes.
+    void SelectLanguage();
     void Logout();
     void DeleteAccount();
+    /// After three confirmations the menu closes, and two seconds later the run begins.
+    void OpenBenchmarkAction();
 
 private:
     /// Forgets every setting, the session among them, and quits.
     static void DoLogout();
 
     void TakeBackKey() { UI().SetActiveDialog(this); }
+    static void BackToSettingsAction(std::shared_ptr<GameContext> context);
     Task<> TryingToDeleteAccount();
     Task<> LeaveClubAndDeleteAccount();
+    Task<> StartBenchmark();
 };
 
 // All that these do is in their rows.
@@ -31,6 +37,9 @@ class GameSettingsDialog final : public BasePopUpDialog {};
 class GraphicsSettingsDialog final : public BasePopUpDialog {};
 class AudioSettingsDialog final : public BasePopUpDialog {};
 class CreditsDialog final : public BasePopUpDialog {};
+
+/// The game speaks English only, so this shows the one choice.
+class SelectLanguageDialog final : public BaseDialog {};
 
 /// Sends a promotional code to the server, which grants what it is worth.
 class RedeemCodeDialog final : public BasePopUpDialog {

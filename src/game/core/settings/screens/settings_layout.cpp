@@ -5,6 +5,7 @@
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/volume_channels.h"
+#include "game/world/cameras/freeride_camera_manager.h"
 
 namespace game::kit {
 namespace {
@@ -22,7 +23,9 @@ void LayoutMenu(SettingsDialog& dialog) {
             MenuButton("Audio", Icon::VolumeUp).OnClick(&Menu::OpenPage<AudioSettingsDialog>),
             MenuButton("Controls", Icon::SportsEsports).OnClick(&Menu::OpenControlSettingsDialog),
             MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
+            MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
             MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
+            MenuButton("Benchmark", Icon::Speed).OnClick(&Menu::OpenBenchmarkAction),
             Spacer(),
             Actions({
                 Button("Log out and quit", Icon::Logout).OnClick(&Menu::Logout),
@@ -37,6 +40,10 @@ void LayoutGame(GameSettingsDialog& dialog) {
         SettingRow("Gearbox", IsAutomaticGearbox, {{"Manual", 0}, {"Automatic", 1}}).Focused(),
         SettingRow("Tachometer", IsShowingTachometer, offOrOn),
         SettingRow("Speed in", UnitSystemMetricOrImperial, {{"km/h", 0}, {"mph", 1}}),
+        SettingRow("Players' names", isShowingNicknames, offOrOn, [] {
+            if (FreerideCameraManager::ins)
+                FreerideCameraManager::ins->TogglePlayersNicknamesUILayer();
+        }),
     });
 }
 
@@ -48,6 +55,7 @@ void LayoutGraphics(GraphicsSettingsDialog& dialog) {
         SettingRow("Shadows", QualityShadows, levels, apply),
         SettingRow("Anti-aliasing", QualityAntialiasing, {{"Off", 1}, {"2x", 2}, {"4x", 4}}, apply),
         SettingRow("Resolution", UpscaleSettings, {{"50%", 0.5f}, {"75%", 0.75f}, {"100%", 1}, {"150%", 1.5f}}, apply),
+        SettingRow("Textures", QualityTextures, {{"Full", 0}, {"Half", 1}, {"Quarter", 2}}, apply),
         SettingRow("Detail", QualityLODBias, {{"Low", 1}, {"Normal", 1.5f}, {"High", 2.5f}}, apply),
         SettingRow("Draw distance", CamFarDistanse, {{"Near", 400}, {"Middle", 800}, {"Far", 1500}}, apply),
         SettingRow("Live reflections, from the next drive", QualityRealtimeReflections, offOrOn, apply),
@@ -87,6 +95,14 @@ void LayoutCredits(CreditsDialog& dialog) {
     });
 }
 
+void LayoutLanguage(SelectLanguageDialog& dialog) {
+    PopUp(dialog, "Language", {
+        Choice("English", Icon::Check).Checked().Focused(),
+        Caption("Curbhop speaks English only for now.").Centered(),
+        Actions({Button("Back", Icon::ArrowBack).OnClick(&SelectLanguageDialog::Close)}),
+    });
+}
+
 void LayoutRedeem(RedeemCodeDialog& dialog) {
     PopUp(dialog, "Redeem a code", {
         TextField("Code", Icon::Redeem).Limit(64).Focused().Into(dialog.inputField),
@@ -104,6 +120,7 @@ const DialogTemplate<GraphicsSettingsDialog> graphics(&LayoutGraphics);
 const DialogTemplate<AudioSettingsDialog> audio(&LayoutAudio);
 const DialogTemplate<CreditsDialog> credits(&LayoutCredits);
 const DialogTemplate<RedeemCodeDialog> redeem(&LayoutRedeem);
+const DialogTemplate<SelectLanguageDialog> language(&LayoutLanguage);
 
 } // namespace
 } // namespace game::kit

@@ -1,0 +1,116 @@
+#include "engine/async/background.h"
+#include "engine/base/system/folders.h"
+#include "engine/platform/application.h"
+#include "game/core/storage/settings_assistant.h"
+#include "game/world/audio/music_manager.h"
+#include "support/log_watch.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+class Music : public testing::Test {
+protected:
+    void SetUp() override { Start(); }
+
+    /// A new run, with what was stored.
+    void Start() {
+        if (radio)
+            radio->GetNode().DestroyNow();
+        radio = Node::Create("Radio").AddComponent<MusicManager>();
+    }
+
+    void RunSeconds(double seconds) {
+        for (int frame = 0; frame < seconds / Time::step; ++frame) {
+            Background::Get().WaitUntilFinished(60);
+            application.RunFrame(Time::step);
+        }
+    }
+
+    void Search(std::vector<std::string> roots) {
+        SettingsAssistant::MusicSearchRoots.Set(std::move(roots));
+        int opened = 0;
+        std::vector<std::string> messages;
+        const Task<> search = radio->SearchMusic([&](bool open) { opened += open ? 1 : -1; },
+                                                 [&](std::string message) { messages.push_back(std::move(message)); });
+        for (int frame = 0; frame < 6000 && !search.IsDone(); ++frame)
+            RunSeconds(Time::step);
+        EXPECT_TRUE(search.IsDone());
+        EXPECT_EQ(opened, 0);
+    }
+
+    /// A copy of one of the game's songs.
+    void Song(const Path& file) const {
+        fs::create_directories(file.parent_path());
+        fs::copy_file(BakedFolder() / "Music/LowAndSlow.mp3", file);
+    }
+
+    const TemporaryFolder folder;
+    Application application{{.window = {.size = {64, 64}, .offscreen = true}, .dataFolder = folder.path / "data"}};
+    Ref<MusicManager> radio;
+};
+
+TEST_F(Music, TheSearchFindsEachSongOnceAndPassesOverLoopsAndOtherFiles) {
+    const Path library = folder.path / "Music";
+    Song(library / "Loose.mp3");
+    Song(library / "Funk/Old/Hydraulic.MP3");
+    Song(library / "Hip Hop/Hydraulic.mp3");
+    WriteTextFile(library / "Funk/notes.txt", "not a song");
+    fs::create_directory_symlink(library, library / "Funk/Old/back");
+    fs::create_directory_symlink(folder.path / "gone", library / "dangling");
+    Search({library.string(), (folder.path / "nowhere").string()});
+
+    EXPECT_THAT(radio->PatchesToUserMusic(),
+                ElementsAre((library / "Loose.mp3").string(), (library / "Hip Hop/Hydraulic.mp3").string()));
+    EXPECT_EQ(radio->currentCategory, MusicPlayerCategory::USER_MUSIC);
+    Start();
+    EXPECT_EQ(radio->currentCategory, MusicPlayerCategory::USER_MUSIC);
+    EXPECT_EQ(radio->PatchesToUserMusic().size(), 2u);
+
+    radio->PlayMusic(1);
+    RunSeconds(0.5);
+    EXPECT_TRUE(radio->IsPlaying());
+    EXPECT_EQ(radio->CurrentTrackName(), "Hydraulic");
+
+    Search({(folder.path / "nowhere").string()});
+    EXPECT_TRUE(radio->PatchesToUserMusic().empty());
+    EXPECT_EQ(radio->currentCategory, MusicPlayerCategory::GAME_MUSIC);
+    EXPECT_EQ(SettingsAssistant::MusicPlayerCategory.Get(), 0);
+}
+
+TEST_F(Music, AFileThatIsNoSongIsSkippedForTheNext) {
+    const Path library = folder.path / "Music";
+    WriteTextFile(library / "A broken.mp3", "not a song");
+    Song(library / "B fine.mp3");
+    Search({library.string()});
+    ASSERT_EQ(radio->PatchesToUserMusic().size(), 2u);
+
+    radio->PlayMusic(0);
+    RunSeconds(0.5);
+    EXPECT_FALSE(radio->IsPlaying());
+    EXPECT_LOGGED("Error loading audio: ");
+    radio->PlayNextIfNotPlayingAndNotPaused();
+    RunSeconds(0.5);
+    EXPECT_TRUE(radio->IsPlaying());
+    EXPECT_EQ(radio->CurrentTrackName(), "B fine");
+}
+
+TEST_F(Music, WrapsAroundAndReadsTheGamesSongsByName) {
+    ASSERT_EQ(radio->GameMusicPatches().size(), 3u);
+    EXPECT_EQ(radio->CurrentTrackName(), "");
+    EXPECT_EQ(radio->TimeToEndSong(), 0);
+    radio->PlayPrevious();
+    EXPECT_EQ(radio->currentTrackIndex, 2);
+    radio->PlayNext();
+    EXPECT_EQ(radio->currentTrackIndex, 0);
+    EXPECT_EQ(radio->CurrentTrackName(), "Low And Slow");
+    EXPECT_GE(radio->SelectedMusicLenght(), 90);
+    EXPECT_EQ(MusicManager::GetMusicNameFromPath("/home/me/Music/Slow Jam.mp3"), "Slow Jam");
+}
+
+} // namespace
+} // namespace game
