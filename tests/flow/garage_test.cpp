@@ -1,8 +1,15 @@
+#include "engine/assets/templates.h"
 #include "engine/scene/scene_tree.h"
 #include "flow/flow_test.h"
+#include "game/api/vehicles/icons_service.h"
 #include "game/core/states/game_state_freeride.h"
+#include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/garage/my_garage_context.h"
+#include "game/garage/screens/garage_pop_ups.h"
 #include "game/market/dealer/autodealer_context.h"
+#include "game/market/dealer/screens/autodealer_dialog.h"
+#include "game/ui/kit/item_template.h"
+#include "game/world/cameras/icons_camera.h"
 
 namespace game {
 namespace {
@@ -52,7 +59,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
     Play({"click \"My cars\"", "click Bellwether", "wait 1"});
     EXPECT_LOGGED_ERROR("Error spawning vehicle in garage");
     EXPECT_FALSE(Holder().data);
-    Play({"expect-failure \"no such control\" click #Sell"});
+    Play({"click #Sell", "wait 0.5", "expect-no \"Sell this car?\""});
 
     Spoil({});
     Context().ChangeState<GameStateFreeride>();
@@ -62,12 +69,73 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
 
 TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
     Play({"include sign-in"});
-    GarageStudiosController& studios = *Context().Provide<MyGarageContext>()->myGarageStudios;
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
     studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING);
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::FOREST));
     player.RunFrames(2);
     ASSERT_EQ(studios.GetNode().ChildCount(), 1);
     EXPECT_EQ(studios.GetNode().Child(0).name, "Garage");
+}
+
+TEST_F(Garage, AStudioThatFailsToLoadIsTriedAgain) {
+    Play({"include sign-in"});
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    studios.environmentsList[1].studioGoAssetRef = "Studios/Lost";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(Await(studios.EnableEnvironmentAsync(studios.environmentsList[1].environment)), Error);
+        EXPECT_EQ(studios.CurrentStudio(), SceneEnvironment::GARAGE);
+        ForgiveErrors();
+    }
+    ASSERT_EQ(studios.GetNode().ChildCount(), 1);
+    EXPECT_EQ(studios.GetNode().Child(0).name, "Garage");
+}
+
+TEST_F(Garage, RenamingACarThatIsOffTheListStillSucceeds) {
+    Play({"include sign-in", "include first-car"});
+    // So it is while the car is on the market.
+    Holder().dataRef = nullptr;
+    EXPECT_TRUE(Await(Context().Provide<MyGarageContext>()->RenameCurrentVehicle("Low Rider")));
+    EXPECT_EQ(Requests("vehicles/my/rename").size(), 1u);
+}
+
+TEST_F(Garage, TheDealerSaysNothingIsFoundOnlyWhenNothingIs) {
+    Play({"include sign-in", "click \"Visit the dealer\"", "expect \"Filters\""});
+    AutodealerDialog& dealer = *UI().GetOpenedDialog<AutodealerDialog>();
+    // The display is still busy with this car when the filter asks for the first of its own.
+    dealer.OnSelectCarIndex(2);
+    dealer.SetYear(static_cast<int>(CarYearEnum::YEAR_80s));
+    Play({"wait 2", "expect \"Regent (1984)\"", "expect-no \"Cars with this parameters not found\""});
+}
+
+TEST_F(Garage, AnIconIsNeverWrittenOutsideItsFolder) {
+    Play({"include sign-in", "include first-car"});
+    const Path outside = IconsService::PathToCacheFolder().parent_path() / "stolen.png";
+    auto& camera = Instantiate<IconsCamera>(IconsCamera::address, Holder().vehicle->GetNode());
+    for (const std::string id : {"../stolen", "a/../../stolen", ".."})
+        EXPECT_THROW(camera.MakeIcon(id), Error) << id;
+    EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST_F(Garage, AToastWithAChoiceAnswersForTheMessageOnScreen) {
+    Play({"include sign-in"});
+    Node& screen = UI().GetOpenedDialog<WelcomeDialog>()->GetNode();
+    auto& toast = *Node::Create("Invitations", screen, LaidOut(&OverlayMessageWithActionWidget::Layout))
+                       .GetComponent<OverlayMessageWithActionWidget>();
+    std::vector<std::string> answers;
+    for (const std::string from : {"Ann", "Bob"}) {
+        toast.Init(
+            {}, from, "asks you to a party", [&answers, from] { answers.push_back("yes to " + from); },
+            [&answers, from] { answers.push_back("no to " + from); });
+    }
+    Play({"wait 1.5", "expect Ann", "expect-no Bob"});
+    toast.Accept();
+    EXPECT_THAT(answers, testing::ElementsAre("yes to Ann"));
+
+    // Hidden, the queue runs on, and the next message brings its own answers.
+    toast.Show();
+    Play({"expect Bob"});
+    toast.Cancel();
+    EXPECT_THAT(answers, testing::ElementsAre("yes to Ann", "no to Bob"));
 }
 
 TEST_F(Garage, TripsToTheCityReportTheDistanceAndLeaveNothingBehind) {

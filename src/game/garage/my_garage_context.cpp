@@ -9,17 +9,8 @@
 namespace game {
 
 void MyGarageContext::Init() {
-    myGarageStudios = SceneTree::Get().FindFirst<GarageStudiosController>();
+    myGarageStudios = SceneTree::Get().FindFirst<MyGarageStudiosController>();
     CarManager::ins->SetSpawnLocker(currentVehicleHolder->locker);
-}
-
-std::string MyGarageContext::CurrentCarName() const {
-    const auto entry = currentVehicleHolder->dataRef;
-    return Formatters::FormatVehicleName(CurrentCarData()->carID, entry ? entry->name : "");
-}
-
-bool MyGarageContext::IsWelcomeDialogRequired() const {
-    return !IsAnyVehicleInGarage() && gameContext->currentPlayerProfile->Level() == 1;
 }
 
 Task<> MyGarageContext::LoadVehiclesList() {

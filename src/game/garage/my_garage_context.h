@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
-#include "game/garage/garage_studios_controller.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/garage/my_garage_studios_controller.h"
 
 namespace game {
 
@@ -16,14 +16,17 @@ public:
     void Init();
 
     std::shared_ptr<VehicleData> CurrentCarData() const { return currentVehicleHolder->data; }
-    /// What its owner calls the car on show.
-    std::string CurrentCarName() const;
+    /// None while the car on show is hidden from the list, as it is on the market.
+    std::shared_ptr<SimpleMetaVehicleData> CurrentSimpleVehicleData() const { return currentVehicleHolder->dataRef; }
+    /// Takes effect at the next spawn.
+    static void SelectGarageVehicle(const SimpleMetaVehicleData& carData) {
+        MyCurrentGarageVehicleHolder::SelectVehicle(carData.vin);
+    }
     bool IsAnyVehicleInGarage() const { return vehicles.VehiclesCount() > 0; }
-    /// A player with no car who has never played is sent to the dealer.
-    bool IsWelcomeDialogRequired() const;
 
     Task<> LoadVehiclesList();
     Task<> SpawnVehicle();
+    Task<> DestroyGarageVehicle() { return currentVehicleHolder->DestroyVehicle(); }
 
     // These need a car on show.
     Task<bool> RenameCurrentVehicle(std::string targetVehicleName);
@@ -34,7 +37,7 @@ public:
 
     const std::shared_ptr<MyCurrentGarageVehicleHolder> currentVehicleHolder;
     UserVehicleListDTO vehicles;
-    Ref<GarageStudiosController> myGarageStudios;
+    Ref<MyGarageStudiosController> myGarageStudios;
 };
 
 } // namespace game
