@@ -2,6 +2,7 @@
 #include "engine/scene/scene_tree.h"
 #include "flow/flow_test.h"
 #include "game/api/vehicles/icons_service.h"
+#include "game/core/registry/db.h"
 #include "game/core/states/game_state_freeride.h"
 #include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/garage/my_garage_context.h"
@@ -10,6 +11,7 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 #include "game/ui/kit/item_template.h"
 #include "game/world/cameras/icons_camera.h"
+#include "support/matchers.h"
 
 namespace game {
 namespace {
@@ -136,6 +138,101 @@ TEST_F(Garage, AToastWithAChoiceAnswersForTheMessageOnScreen) {
     Play({"expect Bob"});
     toast.Cancel();
     EXPECT_THAT(answers, testing::ElementsAre("yes to Ann", "no to Bob"));
+}
+
+class DecoratedGarage : public Garage {
+protected:
+    static MyCustomizedGarageController& Decor() { return *Context().Provide<MyGarageContext>()->myCustomizedGarage; }
+    static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
+    static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
+
+    /// Places them in a row along the back wall, and pays in gold.
+    void Buy(std::initializer_list<std::string_view> ids) {
+        ShopCartGeneral cart;
+        float x = -4;
+        for (const std::string_view id : ids) {
+            Await(Decor().AddElement(Element(id)))->GetNode().SetPosition({x += 2, 0, -8});
+            cart.totalPrice.AddGold(Element(id).goldCost);
+        }
+        ASSERT_TRUE(Await(Shop()->BuyAndSave(cart, Decor().BuildForSaveAndGetStorage())).ok);
+    }
+
+    static std::vector<std::string> Standing() {
+        std::vector<std::string> ids;
+        for (const Ref<BuildingElementMeta>& element : Decor().Elements())
+            ids.push_back(element->id);
+        return ids;
+    }
+};
+
+TEST_F(DecoratedGarage, WhatIsBoughtStandsWhereItWasPutAfterARestart) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate", "Garage/sofa", "Garage/crate"});
+    const Vec3 sofaAt = Decor().Elements()[1]->GetNode().Position();
+    Decor().Elements()[1]->GetNode().SetEulerAngles({0, -90, 0});
+    Decor().BuildForSaveAndGetStorage();
+    EXPECT_TRUE(Await(Shop()->Save()).success);
+
+    Restart();
+    Play({"expect-state Garage", "expect Bellwether", "wait 1"});
+    ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate", "Garage/sofa", "Garage/crate"));
+    const BuildingElement sofa = Decor().Elements()[1]->ToBuildingElement();
+    EXPECT_THAT(sofa.position, testing_support::IsNear(sofaAt));
+    EXPECT_NEAR(sofa.rotation.y, 270, 0.01f);
+
+    // In another studio it is hidden, and back in the garage it is built again.
+    Play({"click Studio", "wait 1"});
+    EXPECT_FALSE(Decor().currentGarageWrapper->IsActiveInHierarchy());
+    Context().Provide<MyGarageContext>()->myGarageStudios->SetSelectedStudio(SceneEnvironment::GARAGE);
+    Play({"click \"My cars\"", "click Bellwether", "wait 1"});
+    EXPECT_EQ(Standing().size(), 3u);
+}
+
+TEST_F(DecoratedGarage, AGarageThatCannotBeLoadedIsNeverSavedOverWhatIsStored) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate"});
+    Spoil([](const std::string& request) {
+        return request.find("player/storage/") != request.npos ? std::optional(Server::Reply(500, "")) : std::nullopt;
+    });
+    Await(Decor().LoadMyGarage());
+    ForgiveErrors();
+    Spoil({});
+    EXPECT_TRUE(Standing().empty());
+    const size_t saves = Requests("player/storage/save/my").size() + Requests("player/storage/buy").size();
+    EXPECT_FALSE(Await(Shop()->Save()).success);
+    Await(Decor().AddElement(Element("Garage/oil-drum")));
+    ShopCartGeneral cart;
+    cart.totalPrice.AddGold(Element("Garage/oil-drum").goldCost);
+    EXPECT_FALSE(Await(Shop()->BuyAndSave(cart, Decor().BuildForSaveAndGetStorage())).ok);
+    EXPECT_EQ(Requests("player/storage/save/my").size() + Requests("player/storage/buy").size(), saves);
+
+    Await(Decor().LoadMyGarage());
+    EXPECT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
+}
+
+TEST_F(DecoratedGarage, AnElementThisGameDoesNotKnowIsWrittenBackAsItCame) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate"});
+    const BuildingElement future{"Garage/jukebox", {1, 0, -3}, {0, 45, 0}, Vec3(2)};
+    Decor().currentGarageData->elements.push_back(future);
+    Decor().DestroyCurrentGarageInScene();
+    Await(Decor().LoadGarage(Decor().currentGarageData));
+    EXPECT_LOGGED("this ID doesn't exist in DB");
+
+    const auto saved = Decor().BuildForSaveAndGetStorage();
+    ASSERT_EQ(saved->elements.size(), 2u);
+    EXPECT_EQ(ToJson(saved->elements[1]), ToJson(future));
+}
+
+TEST_F(DecoratedGarage, ALoadThatIsOvertakenPlacesNothingMore) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate", "Garage/sofa", "Garage/shelves", "Garage/crate"});
+    const Task<> first = Decor().LoadMyGarage();
+    Await(Decor().LoadMyGarage());
+    Await(first);
+    player.RunFrames(5);
+    EXPECT_EQ(Standing().size(), 4u);
+    EXPECT_EQ(Decor().GetNode().ChildCount(), 1);
 }
 
 TEST_F(Garage, TripsToTheCityReportTheDistanceAndLeaveNothingBehind) {

@@ -10,7 +10,23 @@ namespace game {
 
 void MyGarageContext::Init() {
     myGarageStudios = SceneTree::Get().FindFirst<MyGarageStudiosController>();
+    myCustomizedGarage = SceneTree::Get().FindFirst<MyCustomizedGarageController>();
+    myCustomizedGarage->Init();
     CarManager::ins->SetSpawnLocker(currentVehicleHolder->locker);
+}
+
+void MyGarageContext::OnGarageStudioChanged() const {
+    if (CanShowMyCustomizedGarage())
+        myCustomizedGarage->ShowMyGarage();
+    else
+        myCustomizedGarage->HideMyGarage();
+}
+
+Task<> MyGarageContext::LoadMyCustomizedGarage() {
+    if (CanShowMyCustomizedGarage())
+        co_await myCustomizedGarage->LoadMyGarage();
+    else
+        myCustomizedGarage->HideMyGarage();
 }
 
 Task<> MyGarageContext::LoadVehiclesList() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
+#include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_studios_controller.h"
 
@@ -24,6 +25,13 @@ public:
     }
     bool IsAnyVehicleInGarage() const { return vehicles.VehiclesCount() > 0; }
 
+    // The decorated garage belongs to the garage studio alone.
+    bool CanShowMyCustomizedGarage() const { return myGarageStudios->CanShowMyCustomizedGarage(); }
+    bool CanCustomizeMyGarage() const { return CanShowMyCustomizedGarage(); }
+    void OnGarageStudioChanged() const;
+    /// Builds it anew where it belongs, and hides it elsewhere.
+    Task<> LoadMyCustomizedGarage();
+
     Task<> LoadVehiclesList();
     Task<> SpawnVehicle();
     Task<> DestroyGarageVehicle() { return currentVehicleHolder->DestroyVehicle(); }
@@ -38,6 +46,7 @@ public:
     const std::shared_ptr<MyCurrentGarageVehicleHolder> currentVehicleHolder;
     UserVehicleListDTO vehicles;
     Ref<MyGarageStudiosController> myGarageStudios;
+    Ref<MyCustomizedGarageController> myCustomizedGarage;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "engine/render/model.h"
 #include "game/core/layers.h"
 #include "game/garage/car_manager.h"
+#include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_garage_studios_controller.h"
 #include "game/world/cameras/garage_camera_controller.h"
 #include "game/world/city/city_layout.h"
@@ -62,6 +63,10 @@ void BuildGarage(Node& root) {
         Studio(SceneEnvironment::GRAY_GRADIENT, "Studios/Gray", Color::Rgb(0x8c8c92), Color::Rgb(0xb0b0b4)),
     };
     studios.AddComponent<MyGarageStudiosController>().studiosController = controller;
+
+    Node& decor = root.AddChild("Decor");
+    decor.AddComponent<MyCustomizedGarageController>();
+    decor.AddComponent<CustomizedGarageController>();
 }
 
 /// The dealer has set up on one of the city's open lots.

@@ -5,6 +5,7 @@
 #include "game/api/status/played_time_tracker_service.h"
 #include "game/core/registry/db.h"
 #include "game/events/achievements/achievements_service.h"
+#include "game/garage/decor/garage_customize_service.h"
 #include "game/social/followers/followers_service.h"
 #include "game/social/profiles/owner_social_profile_service.h"
 
@@ -33,6 +34,10 @@ void RegisterServices(const std::string& serverName) {
     const auto stats = Add<StatsService>(DB::Get<StatsStaticDataProvider>());
     Add<AchievementsService>(
         stats, AchievementFactory{DB::Get<AchievementsDatabase>(), {}, DB::Get<AchRequirementsDatabase>()});
+
+    const auto storage = Add<StorageServiceWithShop>();
+    Add<OthersGarageViewService>(storage);
+    Add<GarageCustomizeService>(storage);
 }
 
 } // namespace game

@@ -25,6 +25,7 @@ Task<> GameStateGarage::Enter() {
     co_await garage->LoadVehiclesList();
     ctx->Attach(garage);
     co_await garage->myGarageStudios->ShowSavedStudioAsync();
+    garage->myCustomizedGarage->ShowMyGarage();
 
     ctx->loadingMessage = "Done...";
     if (TutorialManager::IsWelcomeDialogRequired(*garage))
@@ -40,7 +41,9 @@ Task<> GameStateGarage::Exit() {
     if (const auto garage = ctx->TryGet<MyGarageContext>())
         ctx->Detach(*garage);
     UI().CloseAllExcludingThis<LoadingDialog>();
-    return ctx->garageVehicleHolder->DestroyVehicle();
+    co_await ctx->garageVehicleHolder->DestroyVehicle();
+    if (const auto garage = ctx->Provide<MyGarageContext>(); garage && garage->myCustomizedGarage)
+        garage->myCustomizedGarage->HideMyGarage();
 }
 
 std::shared_ptr<MyGarageContext> GameStateGarage::CreateOrProvideGarageContext() const {

@@ -1,5 +1,6 @@
 #include "game/garage/screens/garage_dialog.h"
 
+#include "engine/async/waits.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/states/game_state_autodealer.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void GarageDialog::OnOpen(bool skipSpawn) {
     skipSpawnVehicle = skipSpawn;
+    ReloadCustomizedGarage();
     SpawnVehicle();
     UpdateProfilePanel();
     ctx->myGarageStudios->ShowSavedStudio();
@@ -23,6 +25,12 @@ void GarageDialog::OnOpen(bool skipSpawn) {
         [studios = ctx->myGarageStudios]() -> const SceneEnvironmentData& { return studios->GetCurrentStudioData(); },
         Bind(this, &GarageDialog::OnStudioSelected));
     achievementViewer->ShowAchievements();
+}
+
+Task<> GarageDialog::ReloadCustomizedGarage() {
+    co_await NextFrame();
+    if (!skipSpawnVehicle)
+        co_await ctx->LoadMyCustomizedGarage();
 }
 
 Task<> GarageDialog::SpawnVehicle() {
@@ -53,6 +61,7 @@ void GarageDialog::UpdateProfilePanel() {
 
 void GarageDialog::OnStudioSelected() {
     ctx->myGarageStudios->NextStudio();
+    ReloadCustomizedGarage();
 }
 
 void GarageDialog::GoToMap() {

@@ -36,7 +36,11 @@ public:
     Ref<Node> switchBox;
     Ref<AchievementViewer> achievementViewer;
 
+protected:
+    void OnShow() override { ReloadCustomizedGarage(); }
+
 private:
+    Task<> ReloadCustomizedGarage();
     Task<> SpawnVehicle();
     void UpdateVehicleInfoPanel();
     void UpdateProfilePanel();
