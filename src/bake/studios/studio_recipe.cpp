@@ -101,97 +101,6 @@ MeshData RollerDoor() {
     return door;
 }
 
-/// The same wall four times round, with its own things before each. The camera starts out facing the last two.
-void FurnishWalls(ModelNode& room) {
-    Random random(7);
-    const Color red = Color::Rgb(0xb82828);
-    const auto row = [&](Color paint) {
-        return Merged({Moved(ToolChest(paint), {-1, 0, 0}), Moved(ToolChest(paint), {0.75f, 0, 0}),
-                       Moved(TireStack(5), {2.6f, 0, 0}), Moved(TireStack(3), {3.4f, 0, 0}),
-                       Moved(Shelves(random), {-3.8f, 0, 0})});
-    };
-    const MeshData before[] = {
-        Merged({RollerDoor(), Moved(Shelves(random), {6, 0, 0}), Moved(TireStack(6), {-5, 0, 0})}),
-        row(Color::Rgb(0x2850a0)), Merged({Moved(RollerDoor(), {-4, 0, 0}), Moved(row(red), {6.5f, 0, 0})}),
-        Merged({Moved(row(red), {-5.5f, 0, 0}), Moved(row(Color::Rgb(0x30343c)), {5, 0, 0})})};
-    const MeshData wall = Lit(PlanarMapped(Sheet(Steps(0.0f, height, 15), Steps(-half, half, 49),
-                                                 [](float y, float x) { return Vec3(x, y, 0); }),
-                                           {}, axis::right * 1.7f, axis::up * 1.7f),
-                              [](Vec3 at) {
-                                  const float pools = 0.62f + 0.38f * std::cos(at.x * pi / 2.9f);
-                                  return SmoothStep(0.4f, 1, at.y) * SmoothStep(pools, 0.12f, (at.y - 2) / 4);
-                              });
-    for (int side = 0; side < 4; ++side) {
-        ModelNode& holder = room.AddChild("Wall");
-        holder.rotation = FromEuler({0, 90.0f * side, 0});
-        holder.position = holder.rotation * axis::forward * half;
-        holder.AddPart("Bricks", wall, {.name = "Bricks", .look = Look::Matte, .texture = "Studios/Bricks"})
-            .castsShadow = false;
-        holder.AddPart("Things", before[side], {.name = "Things", .look = Look::Matte});
-        if (side % 2 == 1)
-            holder
-                .AddPart("Neon", Moved(Quad({5.6f, 2.1f}), {side == 3 ? -6.3f : 0, 2.75f, -0.05f}),
-                         {.name = "Neon", .look = Look::Unlit, .texture = "Studios/Neon", .blend = Blend::Additive})
-                .castsShadow = false;
-    }
-}
-
-ModelData Workshop() {
-    ModelData model{{.name = "Garage"}};
-    const auto grid = Steps(-half, half, 17);
-    const MeshData floor = Sheet(grid, grid, [](float z, float x) { return Vec3(x, 0, z); });
-    model.root.AddPart("Floor",
-                       Lit(PlanarMapped(floor, {}, axis::right * 1.8f, axis::forward * 1.8f),
-                           [](Vec3 at) { return SmoothStep(1, 0.22f, (glm::length(at) - 3) / 9); }),
-                       {.name = "Floor", .texture = "Studios/Chequers", .smoothness = 0.45f});
-    model.root
-        .AddPart("Ceiling", Tinted(Moved(Flipped(floor), axis::up * height), Color::Rgb(0x202024)),
-                 {.name = "Things", .look = Look::Matte})
-        .castsShadow = false;
-    FurnishWalls(model.root);
-    return model;
-}
-
-/// A floor that sweeps up into a wall all round, lit only in the middle.
-ModelData Cyclorama(Color tone) {
-    const Outline sweep{{15, 12}, {15, 3}, {14.6f, 1.4f}, {13.6f, 0.4f}, {12, 0}, {9, 0}, {6, 0}, {3, 0}, {0, 0}};
-    ModelData model{{.name = "Studio"}};
-    model.root
-        .AddPart("Sweep",
-                 Lit(Lathe(sweep, 64), [](Vec3 at) { return SmoothStep(1, 0.1f, (glm::length(at) - 3) / 13); }),
-                 {.name = "Sweep", .look = Look::Matte, .color = tone})
-        .castsShadow = false;
-    return model;
-}
-
-/// A round apron within a ring of poles, with strings of pennants between them.
-ModelData DealerLot() {
-    constexpr float radius = 21;
-    constexpr int poles = 12;
-    constexpr int pennants = 16;
-    constexpr uint32_t cloths[] = {0xe83830, 0xf8f0e0, 0x3080d8, 0xf8c028};
-    const Vec3 top(0, 5, radius);
-    const Vec3 nextTop = AngleAxis(360.0f / poles, axis::up) * top;
-    const auto string = [&](float t) { return Lerp(top, nextTop, t) + axis::down * (3.6f * t * (1 - t)); };
-
-    MeshData bay = Tinted(Cylinder({0, 0, radius}, top, 0.07f, 6), colors::white);
-    for (int i = 0; i < pennants; ++i) {
-        const Vec3 from = string(static_cast<float>(i) / pennants);
-        const Vec3 to = string(static_cast<float>(i + 1) / pennants);
-        bay.Append(Tinted(Fill({from, to, (from + to) / 2.0f + axis::down * 0.7f}), Color::Rgb(cloths[i % 4])));
-    }
-    ModelData model{{.name = "DealerLot"}};
-    model.root.AddPart("Bunting", Radial(bay, poles, axis::up),
-                       {.name = "Bunting", .look = Look::Matte, .doubleSided = true});
-    model.root.AddPart(
-        "Apron", PlanarMapped(Lathe({{radius + 1, 0}, {4.2f, 0}}, 48), {}, axis::right * 7.0f, axis::forward * 7.0f),
-        {.name = "Apron", .look = Look::Matte, .texture = "City/Surfaces/Asphalt"});
-    model.root.AddPart("Stand",
-                       PlanarMapped(Lathe({{4.2f, 0}, {0, 0}}, 48), {}, axis::right * 1.4f, axis::forward * 1.4f),
-                       {.name = "Stand", .look = Look::Matte, .texture = "Studios/Chequers"});
-    return model;
-}
-
 MeshData Workbench() {
     MeshData bench = Tinted(RoundedBox({0, 0.92f, -0.4f}, {2.2f, 0.08f, 0.8f}, 0.02f), Color::Rgb(0xa87a4c));
     for (const float x : {-1.0f, 1.0f})
@@ -242,6 +151,102 @@ MeshData PottedPalm() {
                Color::Rgb(0x3c8c3c));
     palm.Append(Radial(frond, 7, axis::up));
     return Moved(palm, {0, 0, -0.35f});
+}
+
+/// The same wall four times round, with its own things before each. The camera starts out facing the last two.
+void FurnishWalls(ModelNode& room) {
+    Random random(7);
+    const Color red = Color::Rgb(0xb82828);
+    const auto row = [&](Color paint) {
+        return Merged({Moved(ToolChest(paint), {-1, 0, 0}), Moved(ToolChest(paint), {0.75f, 0, 0}),
+                       Moved(TireStack(5), {2.6f, 0, 0}), Moved(TireStack(3), {3.4f, 0, 0}),
+                       Moved(Shelves(random), {-3.8f, 0, 0})});
+    };
+    const MeshData lounge = Merged({Sofa(), Moved(PottedPalm(), {-1.6f, 0, 0}), Moved(OilDrum(), {1.55f, 0, 0})});
+    const MeshData before[] = {
+        Merged({RollerDoor(), Moved(Shelves(random), {6, 0, 0}), Moved(TireStack(6), {-5, 0, 0})}),
+        Merged({row(Color::Rgb(0x2850a0)), Moved(Workbench(), {-7.5f, 0, 0})}),
+        Merged({Moved(RollerDoor(), {-4, 0, 0}), Moved(row(red), {6.5f, 0, 0}), Moved(TrafficCone(), {-0.6f, 0, -0.4f}),
+                Moved(TrafficCone(), {-7.3f, 0, -0.4f})}),
+        Merged({Moved(row(red), {-5.5f, 0, 0}), Moved(lounge, {0.2f, 0, 0}),
+                Moved(row(Color::Rgb(0x30343c)), {5.6f, 0, 0}), Moved(Crate(), {9.6f, 0, 0}),
+                Moved(Crate(), {9.7f, 0.6f, -0.05f})})};
+    const MeshData wall = Lit(PlanarMapped(Sheet(Steps(0.0f, height, 15), Steps(-half, half, 49),
+                                                 [](float y, float x) { return Vec3(x, y, 0); }),
+                                           {}, axis::right * 1.7f, axis::up * 1.7f),
+                              [](Vec3 at) {
+                                  const float pools = 0.62f + 0.38f * std::cos(at.x * pi / 2.9f);
+                                  return SmoothStep(0.4f, 1, at.y) * SmoothStep(pools, 0.12f, (at.y - 2) / 4);
+                              });
+    for (int side = 0; side < 4; ++side) {
+        ModelNode& holder = room.AddChild("Wall");
+        holder.rotation = FromEuler({0, 90.0f * side, 0});
+        holder.position = holder.rotation * axis::forward * half;
+        holder.AddPart("Bricks", wall, {.name = "Bricks", .look = Look::Matte, .texture = "Studios/Bricks"})
+            .castsShadow = false;
+        holder.AddPart("Things", before[side], {.name = "Things", .look = Look::Matte});
+        if (side % 2 == 1)
+            holder
+                .AddPart("Neon", Moved(Quad({5.6f, 2.1f}), {side == 3 ? -6.3f : 0, 2.75f, -0.05f}),
+                         {.name = "Neon", .look = Look::Unlit, .texture = "Studios/Neon", .blend = Blend::Additive})
+                .castsShadow = false;
+    }
+}
+
+ModelData Workshop() {
+    ModelData model{{.name = "Garage"}};
+    const auto grid = Steps(-half, half, 17);
+    const MeshData floor = Sheet(grid, grid, [](float z, float x) { return Vec3(x, 0, z); });
+    model.root.AddPart("Floor",
+                       Lit(PlanarMapped(floor, {}, axis::right * 1.25f, axis::forward * 1.25f),
+                           [](Vec3 at) { return SmoothStep(1, 0.22f, (glm::length(at) - 3) / 9); }),
+                       {.name = "Floor", .texture = "Studios/Chequers", .smoothness = 0.45f});
+    model.root
+        .AddPart("Ceiling", Tinted(Moved(Flipped(floor), axis::up * height), Color::Rgb(0x202024)),
+                 {.name = "Things", .look = Look::Matte})
+        .castsShadow = false;
+    FurnishWalls(model.root);
+    return model;
+}
+
+/// A floor that sweeps up into a wall all round, lit only in the middle.
+ModelData Cyclorama(Color tone) {
+    const Outline sweep{{15, 12}, {15, 3}, {14.6f, 1.4f}, {13.6f, 0.4f}, {12, 0}, {9, 0}, {6, 0}, {3, 0}, {0, 0}};
+    ModelData model{{.name = "Studio"}};
+    model.root
+        .AddPart("Sweep",
+                 Lit(Lathe(sweep, 64), [](Vec3 at) { return SmoothStep(1, 0.1f, (glm::length(at) - 3) / 13); }),
+                 {.name = "Sweep", .look = Look::Matte, .color = tone})
+        .castsShadow = false;
+    return model;
+}
+
+/// A round apron within a ring of poles, with strings of pennants between them.
+ModelData DealerLot() {
+    constexpr float radius = 21;
+    constexpr int poles = 12;
+    constexpr int pennants = 16;
+    constexpr uint32_t cloths[] = {0xe83830, 0xf8f0e0, 0x3080d8, 0xf8c028};
+    const Vec3 top(0, 5, radius);
+    const Vec3 nextTop = AngleAxis(360.0f / poles, axis::up) * top;
+    const auto string = [&](float t) { return Lerp(top, nextTop, t) + axis::down * (3.6f * t * (1 - t)); };
+
+    MeshData bay = Tinted(Cylinder({0, 0, radius}, top, 0.07f, 6), colors::white);
+    for (int i = 0; i < pennants; ++i) {
+        const Vec3 from = string(static_cast<float>(i) / pennants);
+        const Vec3 to = string(static_cast<float>(i + 1) / pennants);
+        bay.Append(Tinted(Fill({from, to, (from + to) / 2.0f + axis::down * 0.7f}), Color::Rgb(cloths[i % 4])));
+    }
+    ModelData model{{.name = "DealerLot"}};
+    model.root.AddPart("Bunting", Radial(bay, poles, axis::up),
+                       {.name = "Bunting", .look = Look::Matte, .doubleSided = true});
+    model.root.AddPart(
+        "Apron", PlanarMapped(Lathe({{radius + 1, 0}, {4.2f, 0}}, 48), {}, axis::right * 7.0f, axis::forward * 7.0f),
+        {.name = "Apron", .look = Look::Matte, .texture = "City/Surfaces/Asphalt"});
+    model.root.AddPart("Stand",
+                       PlanarMapped(Lathe({{4.2f, 0}, {0, 0}}, 48), {}, axis::right * 1.4f, axis::forward * 1.4f),
+                       {.name = "Stand", .look = Look::Matte, .texture = "Studios/Chequers"});
+    return model;
 }
 
 /// A thing to furnish a garage with: its id is also its address, and its back stands at z = 0.
