@@ -9,6 +9,8 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/market/dealer/autodealer_context.h"
 #include "game/market/dealer/screens/autodealer_dialog.h"
+#include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
 #include "game/world/cameras/icons_camera.h"
 #include "support/matchers.h"
@@ -138,6 +140,44 @@ TEST_F(Garage, AToastWithAChoiceAnswersForTheMessageOnScreen) {
     Play({"expect Bob"});
     toast.Cancel();
     EXPECT_THAT(answers, testing::ElementsAre("yes to Ann", "no to Bob"));
+}
+
+TEST_F(Garage, LikesCountWhatIsNewOnOnesOwnCarAndFlipOnAnothers) {
+    Play({"include sign-in"});
+    auto& likes =
+        *Node::Create("Likes", UI().GetOpenedDialog<WelcomeDialog>()->GetNode(), LaidOut(&VehicleLikesWidget::Layout))
+             .GetComponent<VehicleLikesWidget>();
+    const auto me = Context().currentPlayerProfile;
+    const auto car = [&](UID owner, int count, std::vector<UID> likedBy) {
+        auto data = std::make_shared<CarData>();
+        data->vin = "Regent_" + owner.ToString();
+        data->uid = std::move(owner);
+        data->likes = count;
+        data->likedBy = std::move(likedBy);
+        return data;
+    };
+    const auto shown = [&] { return std::pair(likes.likesCount->GetText(), IsOpen(*likes.newLikesPanel)); };
+
+    int taps = 0;
+    const auto mine = car(me->uid, 12, {});
+    VehicleLikesWidget::SaveViewedLikesCount(mine->vin, 9);
+    likes.Init(mine, me, [&taps] { ++taps; });
+    EXPECT_EQ(shown(), std::pair(std::string("12"), true));
+    EXPECT_EQ(likes.newLikesCount->GetText(), "3");
+    likes.OnClick();
+    EXPECT_EQ(shown(), std::pair(std::string("12"), false));
+    EXPECT_EQ(VehicleLikesWidget::GetLastViewedLikesCount(*mine), 12);
+    likes.Init(car(me->uid, 4, {}), me, {});
+    EXPECT_EQ(shown(), std::pair(std::string("4"), false));
+
+    likes.Init(car("someone", 5, {me->uid}), me, [&taps] { ++taps; });
+    EXPECT_TRUE(IsOpen(*likes.likedStatus));
+    likes.OnClick();
+    EXPECT_EQ(shown(), std::pair(std::string("4"), false));
+    EXPECT_FALSE(IsOpen(*likes.likedStatus));
+    likes.OnClick();
+    EXPECT_EQ(shown(), std::pair(std::string("5"), false));
+    EXPECT_EQ(taps, 3);
 }
 
 class DecoratedGarage : public Garage {

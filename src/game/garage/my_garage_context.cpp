@@ -60,4 +60,9 @@ Task<bool> MyGarageContext::SellVehicleFast() {
     return Services::Get<VehicleService>()->SellVehicle(CurrentCarData()->vin);
 }
 
+Task<ProfileList> MyGarageContext::GetVehicleLikedByList() {
+    const auto car = CurrentCarData();
+    co_return co_await Services::Get<SocialService>()->GetProfiles(car->likedBy.value_or(std::vector<UID>()));
+}
+
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_studios_controller.h"
+#include "game/social/profiles/social_service.h"
 
 namespace game {
 
@@ -42,6 +43,8 @@ public:
     Task<bool> IsLastVehicle();
     Task<int> GetFastSellPriceOfVehicle();
     Task<bool> SellVehicleFast();
+    /// The players who liked the car on show; none when they cannot be had.
+    Task<ProfileList> GetVehicleLikedByList();
 
     const std::shared_ptr<MyCurrentGarageVehicleHolder> currentVehicleHolder;
     UserVehicleListDTO vehicles;

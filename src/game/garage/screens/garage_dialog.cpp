@@ -9,6 +9,7 @@
 #include "game/garage/screens/car_info_panel_view.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
+#include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
@@ -34,6 +35,7 @@ Task<> GarageDialog::ReloadCustomizedGarage() {
 }
 
 Task<> GarageDialog::SpawnVehicle() {
+    vehicleLikedByWidget->Hide();
     if (!skipSpawnVehicle)
         co_await ctx->SpawnVehicle();
     UpdateVehicleInfoPanel();
@@ -43,6 +45,7 @@ void GarageDialog::UpdateVehicleInfoPanel() {
     sellCarButton->SetActive(true);
     const auto car = ctx->CurrentCarData();
     selectedCarPanel->SetActive(car != nullptr);
+    vehicleLikesWidget->Init(car, ctx->gameContext->currentPlayerProfile, Bind(this, &GarageDialog::ShowLikedBy));
     if (!car) {
         carDetails->SetText("");
         return carInfoPanelView->Hide();
@@ -52,6 +55,17 @@ void GarageDialog::UpdateVehicleInfoPanel() {
     carInfoPanelView->Init(car->carID, car->vin, entry ? entry->name : "");
     const ShopCarData model = CarModel::Get(car->carID)->shopCarData;
     carDetails->SetText(fmt::format("{}  ·  {}", Formatters::VehicleBrand(model.brand), model.year));
+}
+
+Task<> GarageDialog::ShowLikedBy() {
+    vehicleLikedByWidget->Show();
+    vehicleLikedByWidget->ShowLoadingLayout();
+    vehicleLikedByWidget->Init(co_await ctx->GetVehicleLikedByList());
+}
+
+void GarageDialog::BackButtonActions() {
+    if (vehicleLikedByWidget->IsShowed())
+        vehicleLikedByWidget->CloseWidget();
 }
 
 void GarageDialog::UpdateProfilePanel() {

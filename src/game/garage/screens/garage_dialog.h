@@ -9,6 +9,8 @@ class AchievementViewer;
 class ButtonSelectStudio;
 class CarInfoPanelView;
 class ProfilePanel;
+class UIVehicleLikedByWidget;
+class VehicleLikesWidget;
 
 /// The hub: the player's car, and the way to everything else.
 class GarageDialog final : public BaseDialogWithContext<MyGarageContext> {
@@ -17,6 +19,8 @@ public:
     void OnOpen(bool skipSpawnVehicle = false);
     void OnFocus() override { UpdateProfilePanel(); }
     bool HeedsBack() const override { return false; }
+    /// Closes the list of who liked the car; the hub itself stays.
+    void BackButtonActions() override;
 
     void GoToMap();
     void OpenCarsList();
@@ -35,6 +39,8 @@ public:
     Ref<ButtonSelectStudio> selectStudioWidget;
     Ref<Node> switchBox;
     Ref<AchievementViewer> achievementViewer;
+    Ref<VehicleLikesWidget> vehicleLikesWidget;
+    Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
 
 protected:
     void OnShow() override { ReloadCustomizedGarage(); }
@@ -46,6 +52,7 @@ private:
     void UpdateProfilePanel();
     void OnStudioSelected();
     void Reopen();
+    Task<> ShowLikedBy();
 
     bool skipSpawnVehicle = false;
 };

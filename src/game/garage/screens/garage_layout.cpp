@@ -6,6 +6,7 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -27,6 +28,7 @@ void LayoutHub(GarageDialog& dialog) {
                 Widget(&CarInfoPanelView::Layout).Into(dialog.carInfoPanelView),
                 Caption().OneLine().Into(dialog.carDetails),
             }).Gap(space::none),
+            Widget(&VehicleLikesWidget::Layout).Into(dialog.vehicleLikesWidget),
             Row({IconButton(Icon::Edit, "Rename").Quiet().OnClick(&GarageDialog::OpenRenameVehicleDialog)})
                 .Into(dialog.selectedCarPanel),
             IconButton(Icon::Sell, "Sell").Quiet().Into(dialog.sellCarButton).OnClick(&GarageDialog::OpenSellCar),
@@ -36,6 +38,8 @@ void LayoutHub(GarageDialog& dialog) {
                 dialog.achievementViewer = toast.AddComponent<AchievementViewer>();
                 dialog.achievementViewer->messageWidget = toast.GetComponent<OverlayMessageWidget>();
             }),
+        Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
+            .Into(dialog.vehicleLikedByWidget),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
             .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
         Row({
