@@ -1,8 +1,19 @@
+#include "engine/assets/templates.h"
 #include "engine/scene/scene_tree.h"
 #include "flow/flow_test.h"
+#include "game/api/vehicles/icons_service.h"
+#include "game/core/registry/db.h"
 #include "game/core/states/game_state_freeride.h"
+#include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/garage/my_garage_context.h"
+#include "game/garage/screens/garage_pop_ups.h"
 #include "game/market/dealer/autodealer_context.h"
+#include "game/market/dealer/screens/autodealer_dialog.h"
+#include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/ui/helpers/ui_helpers.h"
+#include "game/ui/kit/item_template.h"
+#include "game/world/cameras/icons_camera.h"
+#include "support/matchers.h"
 
 namespace game {
 namespace {
@@ -52,7 +63,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
     Play({"click \"My cars\"", "click Bellwether", "wait 1"});
     EXPECT_LOGGED_ERROR("Error spawning vehicle in garage");
     EXPECT_FALSE(Holder().data);
-    Play({"expect-failure \"no such control\" click #Sell"});
+    Play({"click #Sell", "wait 0.5", "expect-no \"Sell this car?\""});
 
     Spoil({});
     Context().ChangeState<GameStateFreeride>();
@@ -62,12 +73,206 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
 
 TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
     Play({"include sign-in"});
-    GarageStudiosController& studios = *Context().Provide<MyGarageContext>()->myGarageStudios;
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
     studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING);
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::FOREST));
     player.RunFrames(2);
     ASSERT_EQ(studios.GetNode().ChildCount(), 1);
     EXPECT_EQ(studios.GetNode().Child(0).name, "Garage");
+}
+
+TEST_F(Garage, AStudioThatFailsToLoadIsTriedAgain) {
+    Play({"include sign-in"});
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    studios.environmentsList[1].studioGoAssetRef = "Studios/Lost";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(Await(studios.EnableEnvironmentAsync(studios.environmentsList[1].environment)), Error);
+        EXPECT_EQ(studios.CurrentStudio(), SceneEnvironment::GARAGE);
+        ForgiveErrors();
+    }
+    ASSERT_EQ(studios.GetNode().ChildCount(), 1);
+    EXPECT_EQ(studios.GetNode().Child(0).name, "Garage");
+}
+
+TEST_F(Garage, RenamingACarThatIsOffTheListStillSucceeds) {
+    Play({"include sign-in", "include first-car"});
+    // So it is while the car is on the market.
+    Holder().dataRef = nullptr;
+    EXPECT_TRUE(Await(Context().Provide<MyGarageContext>()->RenameCurrentVehicle("Low Rider")));
+    EXPECT_EQ(Requests("vehicles/my/rename").size(), 1u);
+}
+
+TEST_F(Garage, TheDealerSaysNothingIsFoundOnlyWhenNothingIs) {
+    Play({"include sign-in", "click \"Visit the dealer\"", "expect \"Filters\""});
+    AutodealerDialog& dealer = *UI().GetOpenedDialog<AutodealerDialog>();
+    // The display is still busy with this car when the filter asks for the first of its own.
+    dealer.OnSelectCarIndex(2);
+    dealer.SetYear(static_cast<int>(CarYearEnum::YEAR_80s));
+    Play({"wait 2", "expect \"Regent (1984)\"", "expect-no \"Cars with this parameters not found\""});
+}
+
+TEST_F(Garage, AnIconIsNeverWrittenOutsideItsFolder) {
+    Play({"include sign-in", "include first-car"});
+    const Path outside = IconsService::PathToCacheFolder().parent_path() / "stolen.png";
+    auto& camera = Instantiate<IconsCamera>(IconsCamera::address, Holder().vehicle->GetNode());
+    for (const std::string id : {"../stolen", "a/../../stolen", ".."})
+        EXPECT_THROW(camera.MakeIcon(id), Error) << id;
+    EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST_F(Garage, AToastWithAChoiceAnswersForTheMessageOnScreen) {
+    Play({"include sign-in"});
+    Node& screen = UI().GetOpenedDialog<WelcomeDialog>()->GetNode();
+    auto& toast = *Node::Create("Invitations", screen, LaidOut(&OverlayMessageWithActionWidget::Layout))
+                       .GetComponent<OverlayMessageWithActionWidget>();
+    std::vector<std::string> answers;
+    for (const std::string from : {"Ann", "Bob"}) {
+        toast.Init(
+            {}, from, "asks you to a party", [&answers, from] { answers.push_back("yes to " + from); },
+            [&answers, from] { answers.push_back("no to " + from); });
+    }
+    Play({"wait 1.5", "expect Ann", "expect-no Bob"});
+    toast.Accept();
+    EXPECT_THAT(answers, testing::ElementsAre("yes to Ann"));
+
+    // Hidden, the queue runs on, and the next message brings its own answers.
+    toast.Show();
+    Play({"expect Bob"});
+    toast.Cancel();
+    EXPECT_THAT(answers, testing::ElementsAre("yes to Ann", "no to Bob"));
+}
+
+TEST_F(Garage, LikesCountWhatIsNewOnOnesOwnCarAndFlipOnAnothers) {
+    Play({"include sign-in"});
+    auto& likes =
+        *Node::Create("Likes", UI().GetOpenedDialog<WelcomeDialog>()->GetNode(), LaidOut(&VehicleLikesWidget::Layout))
+             .GetComponent<VehicleLikesWidget>();
+    const auto me = Context().currentPlayerProfile;
+    const auto car = [&](UID owner, int count, std::vector<UID> likedBy) {
+        auto data = std::make_shared<CarData>();
+        data->vin = "Regent_" + owner.ToString();
+        data->uid = std::move(owner);
+        data->likes = count;
+        data->likedBy = std::move(likedBy);
+        return data;
+    };
+    const auto shown = [&] { return std::pair(likes.likesCount->GetText(), IsOpen(*likes.newLikesPanel)); };
+
+    int taps = 0;
+    const auto mine = car(me->uid, 12, {});
+    VehicleLikesWidget::SaveViewedLikesCount(mine->vin, 9);
+    likes.Init(mine, me, [&taps] { ++taps; });
+    EXPECT_EQ(shown(), std::pair(std::string("12"), true));
+    EXPECT_EQ(likes.newLikesCount->GetText(), "3");
+    likes.OnClick();
+    EXPECT_EQ(shown(), std::pair(std::string("12"), false));
+    EXPECT_EQ(VehicleLikesWidget::GetLastViewedLikesCount(*mine), 12);
+    likes.Init(car(me->uid, 4, {}), me, {});
+    EXPECT_EQ(shown(), std::pair(std::string("4"), false));
+
+    likes.Init(car("someone", 5, {me->uid}), me, [&taps] { ++taps; });
+    EXPECT_TRUE(IsOpen(*likes.likedStatus));
+    likes.OnClick();
+    EXPECT_EQ(shown(), std::pair(std::string("4"), false));
+    EXPECT_FALSE(IsOpen(*likes.likedStatus));
+    likes.OnClick();
+    EXPECT_EQ(shown(), std::pair(std::string("5"), false));
+    EXPECT_EQ(taps, 3);
+}
+
+class DecoratedGarage : public Garage {
+protected:
+    static MyCustomizedGarageController& Decor() { return *Context().Provide<MyGarageContext>()->myCustomizedGarage; }
+    static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
+    static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
+
+    /// Places them in a row along the back wall, and pays in gold.
+    void Buy(std::initializer_list<std::string_view> ids) {
+        ShopCartGeneral cart;
+        float x = -4;
+        for (const std::string_view id : ids) {
+            Await(Decor().AddElement(Element(id)))->GetNode().SetPosition({x += 2, 0, -8});
+            cart.totalPrice.AddGold(Element(id).goldCost);
+        }
+        ASSERT_TRUE(Await(Shop()->BuyAndSave(cart, Decor().BuildForSaveAndGetStorage())).ok);
+    }
+
+    static std::vector<std::string> Standing() {
+        std::vector<std::string> ids;
+        for (const Ref<BuildingElementMeta>& element : Decor().Elements())
+            ids.push_back(element->id);
+        return ids;
+    }
+};
+
+TEST_F(DecoratedGarage, WhatIsBoughtStandsWhereItWasPutAfterARestart) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate", "Garage/sofa", "Garage/crate"});
+    const Vec3 sofaAt = Decor().Elements()[1]->GetNode().Position();
+    Decor().Elements()[1]->GetNode().SetEulerAngles({0, -90, 0});
+    Decor().BuildForSaveAndGetStorage();
+    EXPECT_TRUE(Await(Shop()->Save()).success);
+
+    Restart();
+    Play({"expect-state Garage", "expect Bellwether", "wait 1"});
+    ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate", "Garage/sofa", "Garage/crate"));
+    const BuildingElement sofa = Decor().Elements()[1]->ToBuildingElement();
+    EXPECT_THAT(sofa.position, testing_support::IsNear(sofaAt));
+    EXPECT_NEAR(sofa.rotation.y, 270, 0.01f);
+
+    // In another studio it is hidden, and back in the garage it is built again.
+    Play({"click Studio", "wait 1"});
+    EXPECT_FALSE(Decor().currentGarageWrapper->IsActiveInHierarchy());
+    Context().Provide<MyGarageContext>()->myGarageStudios->SetSelectedStudio(SceneEnvironment::GARAGE);
+    Play({"click \"My cars\"", "click Bellwether", "wait 1"});
+    EXPECT_EQ(Standing().size(), 3u);
+}
+
+TEST_F(DecoratedGarage, AGarageThatCannotBeLoadedIsNeverSavedOverWhatIsStored) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate"});
+    Spoil([](const std::string& request) {
+        return request.find("player/storage/") != request.npos ? std::optional(Server::Reply(500, "")) : std::nullopt;
+    });
+    Await(Decor().LoadMyGarage());
+    ForgiveErrors();
+    Spoil({});
+    EXPECT_TRUE(Standing().empty());
+    const size_t saves = Requests("player/storage/save/my").size() + Requests("player/storage/buy").size();
+    EXPECT_FALSE(Await(Shop()->Save()).success);
+    Await(Decor().AddElement(Element("Garage/oil-drum")));
+    ShopCartGeneral cart;
+    cart.totalPrice.AddGold(Element("Garage/oil-drum").goldCost);
+    EXPECT_FALSE(Await(Shop()->BuyAndSave(cart, Decor().BuildForSaveAndGetStorage())).ok);
+    EXPECT_EQ(Requests("player/storage/save/my").size() + Requests("player/storage/buy").size(), saves);
+
+    Await(Decor().LoadMyGarage());
+    EXPECT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
+}
+
+TEST_F(DecoratedGarage, AnElementThisGameDoesNotKnowIsWrittenBackAsItCame) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate"});
+    const BuildingElement future{"Garage/jukebox", {1, 0, -3}, {0, 45, 0}, Vec3(2)};
+    Decor().currentGarageData->elements.push_back(future);
+    Decor().DestroyCurrentGarageInScene();
+    Await(Decor().LoadGarage(Decor().currentGarageData));
+    EXPECT_LOGGED("this ID doesn't exist in DB");
+
+    const auto saved = Decor().BuildForSaveAndGetStorage();
+    ASSERT_EQ(saved->elements.size(), 2u);
+    EXPECT_EQ(ToJson(saved->elements[1]), ToJson(future));
+}
+
+TEST_F(DecoratedGarage, ALoadThatIsOvertakenPlacesNothingMore) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate", "Garage/sofa", "Garage/shelves", "Garage/crate"});
+    const Task<> first = Decor().LoadMyGarage();
+    Await(Decor().LoadMyGarage());
+    Await(first);
+    player.RunFrames(5);
+    EXPECT_EQ(Standing().size(), 4u);
+    EXPECT_EQ(Decor().GetNode().ChildCount(), 1);
 }
 
 TEST_F(Garage, TripsToTheCityReportTheDistanceAndLeaveNothingBehind) {

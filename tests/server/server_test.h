@@ -23,6 +23,8 @@ protected:
             {"cars/Fine.json", R"({"price": {"gold": 1005, "goldDiscount": 15, "money": 600}})"},
             {"prices/GameOperations.json",
              R"([{"key": "CreateClub", "gold": 400}, {"key": "SellVehicleCoefficient", "gold": 10}])"},
+            {"prices/BuildingElementsDB.json",
+             R"([{"key": "Garage/crate", "money": 300, "gold": 3}, {"key": "Garage/traffic-cone", "money": 120}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
             {"avatars.json", R"([{"id": "first"}, {"id": "second", "colour": "red"}])"},
             {"notifications.json", R"({"400": "%nick follows you"})"},

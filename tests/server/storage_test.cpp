@@ -73,5 +73,43 @@ TEST_F(Storage, AFreeGarageSaveAddsNoElement) {
     }
 }
 
+TEST_F(Storage, NewGarageElementsCostWhatTheListSays) {
+    Json garage = ann.Post("player/storage/create/my", NewObject("GarageCustomizeStorage", 9, 1, Object()));
+    const auto buy = [&](const Json& elements, const Json& price) {
+        Json purchase = garage;
+        purchase["value"] = Object{{"elements", elements}};
+        const Json transaction = Object{
+            {"sourceWallet", "Me"}, {"targetWallet", "Game.Shop.GarageCustom"}, {"cart", Object{{"price", price}}}};
+        const Json reply =
+            ann.Post("player/storage/buy/and/save", Object{{"storage", purchase}, {"transaction", transaction}});
+        return reply.IsNull() ? reply : reply.At("storage").At("value").At("elements");
+    };
+    const Json crate = Object{{"id", "Garage/crate"}};
+    const Json cone = Object{{"id", "Garage/traffic-cone"}};
+    const int64_t gold = ann.Balance("Gold");
+
+    const std::pair<std::pair<Json, Json>, bool> purchases[] = {
+        {{Json::Array{crate}, Object{{"Gold", 2}}}, false},
+        {{Json::Array{crate}, Object{{"Gold", 3}, {"Money", 300}}}, false},
+        {{Json::Array{Object{{"id", "Garage/rocket"}}}, Object{{"Gold", 3}}}, false},
+        {{Json::Array{}, Object{{"Gold", 0}, {"Money", 0}}}, false},
+        {{Json::Array{crate}, Object{{"Gold", 3}, {"Money", 0}, {"XP", 0}}}, true},
+        {{Json::Array{crate, cone}, Object{{"Gold", 3}}}, false},
+        {{Json::Array{crate, crate, cone}, Object{{"Money", 420}}}, true},
+    };
+    for (const auto& [bought, allowed] : purchases) {
+        const auto& [elements, price] = bought;
+        EXPECT_EQ(buy(elements, price) == elements, allowed) << elements.Dump() << price.Dump();
+    }
+    EXPECT_EQ(ann.Balance("Gold"), gold - 3);
+    EXPECT_EQ(ann.Balance("Money"), 1000 - 420);
+    EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "GarageCustomizeStorage"}})
+                  .At("value")
+                  .At("elements")
+                  .AsArray()
+                  .size(),
+              3u);
+}
+
 } // namespace
 } // namespace testing_support

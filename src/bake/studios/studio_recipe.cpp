@@ -5,6 +5,7 @@
 #include "bake/texture/canvas.h"
 #include "bake/texture/noise.h"
 #include "engine/assets/model_data.h"
+#include "engine/base/json/content.h"
 #include "engine/base/random.h"
 
 namespace bake {
@@ -100,6 +101,58 @@ MeshData RollerDoor() {
     return door;
 }
 
+MeshData Workbench() {
+    MeshData bench = Tinted(RoundedBox({0, 0.92f, -0.4f}, {2.2f, 0.08f, 0.8f}, 0.02f), Color::Rgb(0xa87a4c));
+    for (const float x : {-1.0f, 1.0f})
+        for (const float z : {-0.1f, -0.7f})
+            bench.Append(Tinted(Box({x, 0.45f, z}, {0.08f, 0.9f, 0.08f}), Color::Rgb(0x3c4048)));
+    bench.Append(Tinted(Box({0, 0.25f, -0.4f}, {2.0f, 0.04f, 0.7f}), Color::Rgb(0x585c64)));
+    bench.Append(Tinted(Box({-0.6f, 1.06f, -0.45f}, {0.3f, 0.2f, 0.2f}), Color::Rgb(0x2850a0)));
+    return bench;
+}
+
+MeshData OilDrum() {
+    MeshData drum = Tinted(Cylinder({0, 0, -0.3f}, {0, 0.88f, -0.3f}, 0.29f, 20), Color::Rgb(0x2f7a4c));
+    for (const float y : {0.3f, 0.6f})
+        drum.Append(Tinted(Cylinder({0, y - 0.02f, -0.3f}, {0, y + 0.02f, -0.3f}, 0.3f, 20), Color::Rgb(0x24603c)));
+    return drum;
+}
+
+MeshData TrafficCone() {
+    const Outline cone{{0.2f, 0}, {0.2f, 0.03f}, {0.12f, 0.05f}, {0.03f, 0.7f}, {0, 0.7f}};
+    MeshData mesh = Tinted(Moved(Lathe(cone, 16), {0, 0, -0.2f}), Color::Rgb(0xf06a1c));
+    mesh.Append(Tinted(Cylinder({0, 0.36f, -0.2f}, {0, 0.46f, -0.2f}, 0.085f, 16), colors::white));
+    return mesh;
+}
+
+MeshData Crate() {
+    MeshData crate = Tinted(Box({0, 0.3f, -0.3f}, Vec3(0.6f)), Color::Rgb(0xb08850));
+    for (const float y : {0.05f, 0.55f})
+        crate.Append(Tinted(Box({0, y, -0.3f}, {0.62f, 0.06f, 0.62f}), Color::Rgb(0x8c6a3c)));
+    return crate;
+}
+
+MeshData Sofa() {
+    const Color leather = Color::Rgb(0x7a2a24);
+    MeshData sofa = Tinted(RoundedBox({0, 0.25f, -0.45f}, {2, 0.3f, 0.9f}, 0.08f), leather);
+    sofa.Append(Tinted(RoundedBox({0, 0.62f, -0.8f}, {2, 0.7f, 0.22f}, 0.08f), leather));
+    for (const float x : {-0.95f, 0.95f})
+        sofa.Append(Tinted(RoundedBox({x, 0.48f, -0.45f}, {0.2f, 0.5f, 0.9f}, 0.08f), leather));
+    for (const float x : {-0.45f, 0.45f})
+        sofa.Append(Tinted(RoundedBox({x, 0.45f, -0.42f}, {0.86f, 0.12f, 0.76f}, 0.05f), Color::Rgb(0x8c342c)));
+    return sofa;
+}
+
+MeshData PottedPalm() {
+    MeshData palm = Tinted(Lathe({{0.22f, 0}, {0.28f, 0.45f}, {0.3f, 0.45f}, {0, 0.45f}}, 16), Color::Rgb(0xb0603c));
+    palm.Append(Tinted(Cylinder({0, 0.4f, 0}, {0.04f, 1.5f, 0}, 0.05f, 8), Color::Rgb(0x6a5038)));
+    const MeshData frond =
+        Tinted(Placed(Ellipsoid({0, 0, 0.4f}, {0.12f, 0.02f, 0.45f}, 8), {0.04f, 1.5f, 0}, FromEuler({25, 0, 0})),
+               Color::Rgb(0x3c8c3c));
+    palm.Append(Radial(frond, 7, axis::up));
+    return Moved(palm, {0, 0, -0.35f});
+}
+
 /// The same wall four times round, with its own things before each. The camera starts out facing the last two.
 void FurnishWalls(ModelNode& room) {
     Random random(7);
@@ -109,10 +162,15 @@ void FurnishWalls(ModelNode& room) {
                        Moved(TireStack(5), {2.6f, 0, 0}), Moved(TireStack(3), {3.4f, 0, 0}),
                        Moved(Shelves(random), {-3.8f, 0, 0})});
     };
+    const MeshData lounge = Merged({Sofa(), Moved(PottedPalm(), {-1.6f, 0, 0}), Moved(OilDrum(), {1.55f, 0, 0})});
     const MeshData before[] = {
         Merged({RollerDoor(), Moved(Shelves(random), {6, 0, 0}), Moved(TireStack(6), {-5, 0, 0})}),
-        row(Color::Rgb(0x2850a0)), Merged({Moved(RollerDoor(), {-4, 0, 0}), Moved(row(red), {6.5f, 0, 0})}),
-        Merged({Moved(row(red), {-5.5f, 0, 0}), Moved(row(Color::Rgb(0x30343c)), {5, 0, 0})})};
+        Merged({row(Color::Rgb(0x2850a0)), Moved(Workbench(), {-7.5f, 0, 0})}),
+        Merged({Moved(RollerDoor(), {-4, 0, 0}), Moved(row(red), {6.5f, 0, 0}), Moved(TrafficCone(), {-0.6f, 0, -0.4f}),
+                Moved(TrafficCone(), {-7.3f, 0, -0.4f})}),
+        Merged({Moved(row(red), {-5.5f, 0, 0}), Moved(lounge, {0.2f, 0, 0}),
+                Moved(row(Color::Rgb(0x30343c)), {5.6f, 0, 0}), Moved(Crate(), {9.6f, 0, 0}),
+                Moved(Crate(), {9.7f, 0.6f, -0.05f})})};
     const MeshData wall = Lit(PlanarMapped(Sheet(Steps(0.0f, height, 15), Steps(-half, half, 49),
                                                  [](float y, float x) { return Vec3(x, y, 0); }),
                                            {}, axis::right * 1.7f, axis::up * 1.7f),
@@ -140,7 +198,7 @@ ModelData Workshop() {
     const auto grid = Steps(-half, half, 17);
     const MeshData floor = Sheet(grid, grid, [](float z, float x) { return Vec3(x, 0, z); });
     model.root.AddPart("Floor",
-                       Lit(PlanarMapped(floor, {}, axis::right * 1.8f, axis::forward * 1.8f),
+                       Lit(PlanarMapped(floor, {}, axis::right * 1.25f, axis::forward * 1.25f),
                            [](Vec3 at) { return SmoothStep(1, 0.22f, (glm::length(at) - 3) / 9); }),
                        {.name = "Floor", .texture = "Studios/Chequers", .smoothness = 0.45f});
     model.root
@@ -191,6 +249,77 @@ ModelData DealerLot() {
     return model;
 }
 
+/// A thing to furnish a garage with: its id is also its address, and its back stands at z = 0.
+struct GarageElement {
+    std::string id;
+    std::function<ModelData()> make;
+};
+
+ModelData Furniture(const std::string& id, MeshData mesh) {
+    ModelData model{{.name = id}};
+    model.root.AddPart("Body", std::move(mesh), {.name = "Things", .look = Look::Matte});
+    return model;
+}
+
+std::vector<GarageElement> GarageElements() {
+    const auto plain = [](std::string id, std::function<MeshData()> mesh) {
+        return GarageElement{id, [id, mesh] { return Furniture(id, mesh()); }};
+    };
+    return {
+        plain("Garage/tool-chest_red", [] { return ToolChest(Color::Rgb(0xb82828)); }),
+        plain("Garage/tool-chest_blue", [] { return ToolChest(Color::Rgb(0x2850a0)); }),
+        plain("Garage/workbench", &Workbench),
+        plain("Garage/shelves",
+              [] {
+                  Random random(11);
+                  return Shelves(random);
+              }),
+        plain("Garage/tire-stack_low", [] { return TireStack(3); }),
+        plain("Garage/tire-stack_high", [] { return TireStack(6); }),
+        plain("Garage/oil-drum", &OilDrum),
+        plain("Garage/traffic-cone", &TrafficCone),
+        plain("Garage/crate", &Crate),
+        plain("Garage/sofa", &Sofa),
+        plain("Garage/potted-palm", &PottedPalm),
+        {"Garage/neon-sign",
+         [] {
+             ModelData model{{.name = "Garage/neon-sign"}};
+             model.root
+                 .AddPart("Neon", Moved(Quad({2.8f, 1.05f}), {0, 2.2f, -0.05f}),
+                          {.name = "Neon", .look = Look::Unlit, .texture = "Studios/Neon", .blend = Blend::Additive})
+                 .castsShadow = false;
+             return model;
+         }},
+    };
+}
+
+constexpr char elementPrices[] = "prices/BuildingElementsDB.json";
+
+struct ElementPrice {
+    std::string key;
+    int money = 0;
+    int gold = 0;
+
+    void Describe(Fields& fields) {
+        fields("key", key);
+        fields("money", money);
+        fields("gold", gold);
+    }
+};
+
+/// Every element on sale, and only those, has a model.
+void BakeGarageElements(Output& output) {
+    const std::vector<GarageElement> elements = GarageElements();
+    for (const ElementPrice& price : ReadContent<std::vector<ElementPrice>>(elementPrices)) {
+        const auto element = std::ranges::find(elements, price.key, &GarageElement::id);
+        if (element == elements.end())
+            throw Error("{}: \"{}\" is no garage element that the game can make", elementPrices, price.key);
+        ModelData model = element->make();
+        model.root.extras = Json::Members{{"id", element->id}};
+        output.Add(element->id + ".glb", model.ToGlb());
+    }
+}
+
 void BakeStudios(Output& output) {
     output.Add("Studios/Bricks.png", PaintBricks().ToPng());
     output.Add("Studios/Chequers.png", PaintChequers().ToPng());
@@ -202,7 +331,10 @@ void BakeStudios(Output& output) {
     output.Add("Studios/DealerLot.glb", DealerLot().ToGlb());
 }
 
-const Recipe recipe([] { return std::vector<Job>{{"studios", {FontFile("Fonts/Logo")}, &BakeStudios}}; });
+const Recipe recipe([] {
+    return std::vector<Job>{{"studios", {FontFile("Fonts/Logo")}, &BakeStudios},
+                            {"garage elements", {ContentFolder() / elementPrices}, &BakeGarageElements}};
+});
 
 } // namespace
 

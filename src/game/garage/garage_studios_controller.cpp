@@ -3,58 +3,89 @@
 #include "engine/assets/assets.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/model.h"
+#include "engine/scene/scene_tree.h"
 
 namespace game {
-namespace {
 
-struct SceneEnvironmentData {
-    SceneEnvironment environment;
-    const char* model;
-    Color tone; ///< of the walls, as paint and chrome reflect them
-};
-
-constexpr std::array<SceneEnvironmentData, 4> environmentsList{{
-    {SceneEnvironment::GARAGE, "Studios/Garage", Color::Rgb(0x96786a)},
-    {SceneEnvironment::BLUE_TUNING, "Studios/Blue", Color::Rgb(0x5878b0)},
-    {SceneEnvironment::ORANGE_TUNING, "Studios/Orange", Color::Rgb(0xc08450)},
-    {SceneEnvironment::GRAY_GRADIENT, "Studios/Gray", Color::Rgb(0x8c8c92)},
-}};
-
-size_t IndexOf(SceneEnvironment environment) {
-    const auto found = std::ranges::find(environmentsList, environment, &SceneEnvironmentData::environment);
-    return found == environmentsList.end() ? 0 : found - environmentsList.begin();
+void SceneEnvironmentData::Enable(Environment& scene) const {
+    Atmosphere& atmosphere = scene.atmosphere;
+    atmosphere.sky = skyMaterial;
+    atmosphere.ambient = {ambientLightColor, ambientLightColor, ambientLightColor};
+    if (fogDensity > 0) {
+        // Density as a rate per metre; the renderer wants where half is hidden.
+        atmosphere.fogDistance = std::numbers::ln2_v<float> / fogDensity;
+        atmosphere.sky.horizon = fogColor;
+    }
 }
 
-} // namespace
+void SceneEnvironmentData::Disable() {
+    if (studioGo)
+        studioGo->Destroy();
+    studioGo = nullptr;
+}
+
+Ref<GarageStudiosController> GarageStudiosController::Provide() {
+    return SceneTree::Get().FindFirst<GarageStudiosController>();
+}
+
+void GarageStudiosController::Awake() {
+    scene = GetNode().GetComponent<Environment>();
+    if (!scene)
+        scene = GetNode().AddComponent<Environment>(Atmosphere::Studio());
+}
+
+void GarageStudiosController::OnEnable() {
+    if (ins && &*ins != this)
+        return GetNode().Destroy();
+    ins = *this;
+}
 
 Task<> GarageStudiosController::EnableEnvironmentAsync(SceneEnvironment selectedEnv) {
-    const SceneEnvironmentData studio = environmentsList[IndexOf(selectedEnv)];
-    if (std::exchange(currentLoadedStudio, studio.environment) == studio.environment)
+    if (selectedEnv == currentLoadedStudio)
         co_return;
-    const auto model = co_await Assets::LoadAsync<Model>(studio.model);
-    if (currentLoadedStudio != studio.environment)
-        co_return;
-    if (!model) {
-        currentLoadedStudio = standing;
-        throw Error("The studio {} could not be loaded", studio.model);
+    const auto found = std::ranges::find(environmentsList, selectedEnv, &SceneEnvironmentData::environment);
+    const auto garage =
+        std::ranges::find(environmentsList, SceneEnvironment::GARAGE, &SceneEnvironmentData::environment);
+    const int previous = std::exchange(
+        currentStudio, static_cast<int>((found != environmentsList.end() ? found : garage) - environmentsList.begin()));
+    try {
+        co_await LoadAndShowStudio(currentStudio);
+    } catch (const Error&) {
+        currentStudio = previous;
+        throw;
     }
 
-    if (studioGo)
-        studioGo->DestroyNow();
-    standing = studio.environment;
-    studioGo = model->Instantiate(GetNode());
-    Sky& sky = studioGo->AddComponent<Environment>(Atmosphere::Studio()).atmosphere.sky;
-    sky.horizon = studio.tone;
-    // From as low as this camera stands, full boxes would turn a whole bonnet white.
-    for (SoftBox& box : sky.softBoxes)
-        box.intensity *= 0.5f;
+    for (SceneEnvironmentData& studio : environmentsList) {
+        if (studio.environment != currentLoadedStudio)
+            studio.Disable();
+    }
+}
+
+SceneEnvironment GarageStudiosController::EnableEnvironment(SceneEnvironment selectedEnv) {
+    EnableEnvironmentAsync(selectedEnv);
+    return selectedEnv;
 }
 
 SceneEnvironment GarageStudiosController::NextTuningStudio() {
-    const SceneEnvironment next =
-        environmentsList[(IndexOf(currentLoadedStudio) + 1) % environmentsList.size()].environment;
-    EnableEnvironmentAsync(next);
-    return next;
+    currentStudio = (currentStudio + 1) % static_cast<int>(environmentsList.size());
+    return EnableEnvironment(environmentsList[currentStudio].environment);
+}
+
+Task<> GarageStudiosController::LoadAndShowStudio(int index) {
+    const SceneEnvironment wanted = environmentsList[index].environment;
+    const SceneEnvironment previous = std::exchange(currentLoadedStudio, wanted);
+    const auto model = co_await Assets::LoadAsync<Model>(environmentsList[index].studioGoAssetRef);
+    // A later request has taken over: this one leaves the room and the light to it.
+    if (currentLoadedStudio != wanted)
+        co_return;
+    SceneEnvironmentData& studio = environmentsList[index];
+    if (!model) {
+        currentLoadedStudio = previous;
+        throw Error("The studio {} could not be loaded", studio.studioGoAssetRef);
+    }
+    studio.Disable();
+    studio.studioGo = model->Instantiate(GetNode());
+    studio.Enable(*scene);
 }
 
 } // namespace game

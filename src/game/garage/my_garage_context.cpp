@@ -9,17 +9,24 @@
 namespace game {
 
 void MyGarageContext::Init() {
-    myGarageStudios = SceneTree::Get().FindFirst<GarageStudiosController>();
+    myGarageStudios = SceneTree::Get().FindFirst<MyGarageStudiosController>();
+    myCustomizedGarage = SceneTree::Get().FindFirst<MyCustomizedGarageController>();
+    myCustomizedGarage->Init();
     CarManager::ins->SetSpawnLocker(currentVehicleHolder->locker);
 }
 
-std::string MyGarageContext::CurrentCarName() const {
-    const auto entry = currentVehicleHolder->dataRef;
-    return Formatters::FormatVehicleName(CurrentCarData()->carID, entry ? entry->name : "");
+void MyGarageContext::OnGarageStudioChanged() const {
+    if (CanShowMyCustomizedGarage())
+        myCustomizedGarage->ShowMyGarage();
+    else
+        myCustomizedGarage->HideMyGarage();
 }
 
-bool MyGarageContext::IsWelcomeDialogRequired() const {
-    return !IsAnyVehicleInGarage() && gameContext->currentPlayerProfile->Level() == 1;
+Task<> MyGarageContext::LoadMyCustomizedGarage() {
+    if (CanShowMyCustomizedGarage())
+        co_await myCustomizedGarage->LoadMyGarage();
+    else
+        myCustomizedGarage->HideMyGarage();
 }
 
 Task<> MyGarageContext::LoadVehiclesList() {
@@ -51,6 +58,11 @@ Task<int> MyGarageContext::GetFastSellPriceOfVehicle() {
 
 Task<bool> MyGarageContext::SellVehicleFast() {
     return Services::Get<VehicleService>()->SellVehicle(CurrentCarData()->vin);
+}
+
+Task<ProfileList> MyGarageContext::GetVehicleLikedByList() {
+    const auto car = CurrentCarData();
+    co_return co_await Services::Get<SocialService>()->GetProfiles(car->likedBy.value_or(std::vector<UID>()));
 }
 
 } // namespace game

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
-#include "game/garage/garage_studios_controller.h"
+#include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/garage/my_garage_studios_controller.h"
+#include "game/social/profiles/social_service.h"
 
 namespace game {
 
@@ -16,14 +18,24 @@ public:
     void Init();
 
     std::shared_ptr<VehicleData> CurrentCarData() const { return currentVehicleHolder->data; }
-    /// What its owner calls the car on show.
-    std::string CurrentCarName() const;
+    /// None while the car on show is hidden from the list, as it is on the market.
+    std::shared_ptr<SimpleMetaVehicleData> CurrentSimpleVehicleData() const { return currentVehicleHolder->dataRef; }
+    /// Takes effect at the next spawn.
+    static void SelectGarageVehicle(const SimpleMetaVehicleData& carData) {
+        MyCurrentGarageVehicleHolder::SelectVehicle(carData.vin);
+    }
     bool IsAnyVehicleInGarage() const { return vehicles.VehiclesCount() > 0; }
-    /// A player with no car who has never played is sent to the dealer.
-    bool IsWelcomeDialogRequired() const;
+
+    // The decorated garage belongs to the garage studio alone.
+    bool CanShowMyCustomizedGarage() const { return myGarageStudios->CanShowMyCustomizedGarage(); }
+    bool CanCustomizeMyGarage() const { return CanShowMyCustomizedGarage(); }
+    void OnGarageStudioChanged() const;
+    /// Builds it anew where it belongs, and hides it elsewhere.
+    Task<> LoadMyCustomizedGarage();
 
     Task<> LoadVehiclesList();
     Task<> SpawnVehicle();
+    Task<> DestroyGarageVehicle() { return currentVehicleHolder->DestroyVehicle(); }
 
     // These need a car on show.
     Task<bool> RenameCurrentVehicle(std::string targetVehicleName);
@@ -31,10 +43,13 @@ public:
     Task<bool> IsLastVehicle();
     Task<int> GetFastSellPriceOfVehicle();
     Task<bool> SellVehicleFast();
+    /// The players who liked the car on show; none when they cannot be had.
+    Task<ProfileList> GetVehicleLikedByList();
 
     const std::shared_ptr<MyCurrentGarageVehicleHolder> currentVehicleHolder;
     UserVehicleListDTO vehicles;
-    Ref<GarageStudiosController> myGarageStudios;
+    Ref<MyGarageStudiosController> myGarageStudios;
+    Ref<MyCustomizedGarageController> myCustomizedGarage;
 };
 
 } // namespace game

@@ -5,7 +5,8 @@
 #include "engine/render/model.h"
 #include "game/core/layers.h"
 #include "game/garage/car_manager.h"
-#include "game/garage/garage_studios_controller.h"
+#include "game/garage/decor/customized_garage_controller.h"
+#include "game/garage/my_garage_studios_controller.h"
 #include "game/world/cameras/garage_camera_controller.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/street_furniture.h"
@@ -32,12 +33,40 @@ Node& AddStage(Node& root) {
     return eye;
 }
 
+/// A studio lit as cars are photographed: long soft boxes above and on either side, walls of one tone.
+SceneEnvironmentData Studio(SceneEnvironment environment, std::string model, Color walls, Color button) {
+    Sky sky = Atmosphere::Studio().sky;
+    sky.horizon = walls;
+    // From as low as this camera stands, full boxes would turn a whole bonnet white.
+    for (SoftBox& box : sky.softBoxes)
+        box.intensity *= 0.5f;
+    return {.studioGoAssetRef = std::move(model),
+            .skyMaterial = sky,
+            .environment = environment,
+            .studioColor = button,
+            .ambientLightColor = Atmosphere::Studio().ambient.equator};
+}
+
 void BuildGarage(Node& root) {
     Node& eye = AddStage(root);
     eye.AddComponent<GarageCameraManager>();
     eye.AddComponent<GarageCameraController>();
     root.AddComponent<CarManager>();
-    root.AddChild("Studios").AddComponent<GarageStudiosController>();
+
+    Node& studios = root.AddChild("Studios");
+    studios.AddComponent<Environment>(Atmosphere::Studio());
+    auto& controller = studios.AddComponent<GarageStudiosController>();
+    controller.environmentsList = {
+        Studio(SceneEnvironment::GARAGE, "Studios/Garage", Color::Rgb(0x96786a), Color::Rgb(0xa8674a)),
+        Studio(SceneEnvironment::BLUE_TUNING, "Studios/Blue", Color::Rgb(0x5878b0), Color::Rgb(0x4c7cc8)),
+        Studio(SceneEnvironment::ORANGE_TUNING, "Studios/Orange", Color::Rgb(0xc08450), Color::Rgb(0xe8903c)),
+        Studio(SceneEnvironment::GRAY_GRADIENT, "Studios/Gray", Color::Rgb(0x8c8c92), Color::Rgb(0xb0b0b4)),
+    };
+    studios.AddComponent<MyGarageStudiosController>().studiosController = controller;
+
+    Node& decor = root.AddChild("Decor");
+    decor.AddComponent<MyCustomizedGarageController>();
+    decor.AddComponent<CustomizedGarageController>();
 }
 
 /// The dealer has set up on one of the city's open lots.

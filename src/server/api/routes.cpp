@@ -53,6 +53,7 @@ const Route routes[] = {
     Post("player/storage/get/my", GetMyObject),
     Post("player/storage/create/my", CreateMyObject),
     Post("player/storage/save/my", SaveMyObject),
+    Post("player/storage/buy/and/save", BuyAndSaveMyObject),
     Get("player/storage/list", ListMyObjects),
     Post("player/storage/get/others", GetObject),
     Post("player/storage/save", SaveObject),

@@ -1,8 +1,10 @@
 #include "server/storage/storage.h"
 
 #include "engine/base/random.h"
+#include "server/catalogue/catalogue.h"
 #include "server/clubs/clubs.h"
 #include "server/followers/followers.h"
+#include "server/wallet/ledger.h"
 
 namespace server {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 constexpr size_t longestType = 64;
 constexpr int mostObjects = 32; // for each player
 constexpr std::string_view garageType = "GarageCustomizeStorage";
+constexpr std::string_view elementPriceList = "BuildingElementsDB";
 
 struct GarageElement {
     std::string id;
@@ -30,6 +33,31 @@ std::multiset<std::string> GarageElements(const Json& value) {
             ids.insert(element.id);
     return ids;
 }
+
+/// What `after` holds more of than `before`.
+std::multiset<std::string> NewGarageElements(const Json& before, const Json& after) {
+    std::multiset<std::string> added;
+    std::ranges::set_difference(GarageElements(after), GarageElements(before), std::inserter(added, added.end()));
+    return added;
+}
+
+struct CartTotal {
+    std::map<std::string, int> price;
+
+    void Describe(Fields& fields) { fields("price", price); }
+};
+
+struct StoragePayment {
+    std::string source;
+    std::string target;
+    std::optional<CartTotal> cart;
+
+    void Describe(Fields& fields) {
+        fields("sourceWallet", source);
+        fields("targetWallet", target);
+        fields("cart", cart);
+    }
+};
 
 /// Moving and removing the garage's elements is free, but new ones have to be bought.
 void RequireNothingUnpaid(std::string_view type, const Json& before, const Json& after) {
@@ -97,6 +125,39 @@ StorageObject SaveMyObject(Call& call, const StorageObject& object) {
     Require(object.id == stored->id);
     RequireNothingUnpaid(stored->type, stored->value, object.value);
     return Write(call, {stored->id, call.player, stored->type, object.read, object.write, object.value});
+}
+
+StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
+    const StorageObject& object = purchase.storage;
+    const StorageObject stored = Require(GetMyObject(call, object));
+    Require(stored.type == garageType && object.id == stored.id);
+    const auto payment = ReadRequest<StoragePayment>(purchase.transaction.Dump());
+    Require(payment.source == "Me" && payment.target == accounts::garageShop && payment.cart);
+    // A cart lists every currency, and pays in the one that is not zero.
+    std::map<std::string, int> paid = payment.cart->price;
+    std::erase_if(paid, [](const auto& entry) { return entry.second == 0; });
+    Require(paid.size() == 1);
+
+    const std::multiset<std::string> added = NewGarageElements(stored.value, object.value);
+    Require(!added.empty());
+    int gold = 0;
+    int money = 0;
+    for (const std::string& id : added) {
+        const Price price = Require(call.catalogue.FindPrice(std::string(elementPriceList), id));
+        gold += price.GoldToPay();
+        money += price.MoneyToPay();
+    }
+    // An element without a price in one currency is sold for the other.
+    const auto& [key, amount] = *paid.begin();
+    if (key == "Gold") {
+        Require(gold > 0 && amount == gold);
+        Spend(call, accounts::garageShop, Currency::Gold, gold);
+    } else {
+        Require(key == "Money" && money > 0 && amount == money);
+        Spend(call, accounts::garageShop, Currency::Money, money);
+    }
+    return {Write(call, {stored.id, call.player, stored.type, object.read, object.write, object.value}),
+            purchase.transaction};
 }
 
 StorageList ListMyObjects(Call& call) {

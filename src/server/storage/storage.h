@@ -36,12 +36,25 @@ struct StorageList {
     }
 };
 
+/// An object saved together with a payment for what is new in it. The payment is given back as it came.
+struct StoragePurchase {
+    StorageObject storage;
+    Json transaction;
+
+    void Describe(Fields& fields) {
+        fields("storage", storage);
+        fields("transaction", transaction);
+    }
+};
+
 // The caller's own objects, by type.
 std::optional<StorageObject> GetMyObject(Call& call, const StorageObject& request);
 /// The game also asks for this after a read that merely failed, so an existing object is returned untouched.
 StorageObject CreateMyObject(Call& call, const StorageObject& object);
 StorageObject SaveMyObject(Call& call, const StorageObject& object);
 StorageList ListMyObjects(Call& call);
+/// For the decorated garage: its new elements cost what the price list says, in the one currency the cart names.
+StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase);
 
 // Anybody's, by id or else by owner and type, as far as the stored rights allow.
 StorageObject GetObject(Call& call, const StorageObject& request);

@@ -15,6 +15,7 @@ constexpr std::string_view redeemCodes = "Game.RedeemCode";
 constexpr std::string_view dealer = "Game.Shop.Autodealer";
 constexpr std::string_view fastSell = "Game.Vehicle.FastSell";
 constexpr std::string_view clubFounding = "Game.Club.Create";
+constexpr std::string_view garageShop = "Game.Shop.GarageCustom";
 } // namespace accounts
 
 /// Refuses what a player cannot afford, or could not hold in 32 bits.

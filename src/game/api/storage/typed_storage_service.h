@@ -34,7 +34,10 @@ public:
 
     bool IsLoaded() const { return currentValue.id.has_value(); }
 
+    /// Sends nothing until a load has succeeded: the default payload would stand in for what is stored.
     Task<Outcome> Save() {
+        if (!IsLoaded())
+            co_return Outcome{false, currentValue.value};
         const auto stored = co_await service->SaveMyStorageObject(currentValue);
         if (stored)
             Adopt(*stored);
@@ -45,7 +48,10 @@ protected:
     /// The type, the rights and an empty payload.
     virtual UserStorageObject<T> InitStorage() const = 0;
 
+    /// Like `Save`, only after a load.
     Task<Outcome> BuyWithTransaction(WalletTransactionWithCart transaction, std::shared_ptr<T> storageToSave) {
+        if (!IsLoaded())
+            co_return Outcome{false, currentValue.value};
         const auto reply =
             co_await service->BuyWithTransaction(transaction, currentValue.CopyWithNewValue(storageToSave));
         if (!reply || !reply->storage)
@@ -57,8 +63,12 @@ protected:
     UserStorageObject<T> currentValue;
 
 private:
+    /// Keeps the payload that callers already hold, so that their edits go into what the next save sends.
     void Adopt(const UserStorageObject<T>& stored) {
-        currentValue = stored.value ? stored : stored.CopyWithNewValue(InitStorage().value);
+        const bool held = currentValue.value && currentValue.value != initialStorage.value;
+        const std::shared_ptr<T> payload = held ? currentValue.value : std::make_shared<T>();
+        *payload = stored.value ? *stored.value : *InitStorage().value;
+        currentValue = stored.CopyWithNewValue(payload);
     }
 
     std::shared_ptr<StorageServiceWithShop> service;

@@ -5,6 +5,7 @@
 #include "game/api/status/played_time_tracker_service.h"
 #include "game/core/registry/db.h"
 #include "game/events/achievements/achievements_service.h"
+#include "game/garage/decor/garage_customize_service.h"
 #include "game/social/followers/followers_service.h"
 #include "game/social/profiles/owner_social_profile_service.h"
 #include "game/world/feedback/feedback_service.h"
@@ -38,6 +39,10 @@ void RegisterServices(const std::string& serverName) {
     const auto feedback = Add<FeedbackService>();
     const auto feedbackTime = Add<FeedbackTimeService>(playedTime);
     Services::RegisterService<IFeedbackService>(std::make_shared<FeedbackProxy>(feedback, feedbackTime));
+
+    const auto storage = Add<StorageServiceWithShop>();
+    Add<OthersGarageViewService>(storage);
+    Add<GarageCustomizeService>(storage);
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/events/achievements/achievements_service.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
+#include "game/garage/tutorial_manager.h"
 #include "game/input/states/input_state_mashine.h"
 
 namespace game {
@@ -23,10 +24,11 @@ Task<> GameStateGarage::Enter() {
     const auto garage = CreateOrProvideGarageContext();
     co_await garage->LoadVehiclesList();
     ctx->Attach(garage);
-    co_await garage->myGarageStudios->ShowSavedStudio();
+    co_await garage->myGarageStudios->ShowSavedStudioAsync();
+    garage->myCustomizedGarage->ShowMyGarage();
 
     ctx->loadingMessage = "Done...";
-    if (garage->IsWelcomeDialogRequired())
+    if (TutorialManager::IsWelcomeDialogRequired(*garage))
         UI().Open<WelcomeDialog>(garage);
     else
         UI().Open<GarageDialog>(garage);
@@ -39,7 +41,9 @@ Task<> GameStateGarage::Exit() {
     if (const auto garage = ctx->TryGet<MyGarageContext>())
         ctx->Detach(*garage);
     UI().CloseAllExcludingThis<LoadingDialog>();
-    return ctx->garageVehicleHolder->DestroyVehicle();
+    co_await ctx->garageVehicleHolder->DestroyVehicle();
+    if (const auto garage = ctx->Provide<MyGarageContext>(); garage && garage->myCustomizedGarage)
+        garage->myCustomizedGarage->HideMyGarage();
 }
 
 std::shared_ptr<MyGarageContext> GameStateGarage::CreateOrProvideGarageContext() const {

@@ -1,38 +1,81 @@
 #include "game/garage/screens/garage_dialog.h"
 
+#include "engine/async/waits.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/states/game_state_autodealer.h"
+#include "game/events/achievements/screens/achievement_viewer.h"
+#include "game/garage/screens/button_select_studio.h"
+#include "game/garage/screens/car_info_panel_view.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
+#include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
 
 namespace game {
 
-void GarageDialog::OnOpen(bool skipSpawnVehicle) {
-    profilePanel->Init(*ctx->gameContext->currentPlayerProfile);
-    if (skipSpawnVehicle && ctx->currentVehicleHolder->vehicle)
-        UpdateVehicleInfoPanel();
-    else
-        SpawnVehicle();
+void GarageDialog::OnOpen(bool skipSpawn) {
+    skipSpawnVehicle = skipSpawn;
+    ReloadCustomizedGarage();
+    SpawnVehicle();
+    UpdateProfilePanel();
+    ctx->myGarageStudios->ShowSavedStudio();
+    selectStudioWidget->Init(
+        [studios = ctx->myGarageStudios]() -> const SceneEnvironmentData& { return studios->GetCurrentStudioData(); },
+        Bind(this, &GarageDialog::OnStudioSelected));
+    achievementViewer->ShowAchievements();
+}
+
+Task<> GarageDialog::ReloadCustomizedGarage() {
+    co_await NextFrame();
+    if (!skipSpawnVehicle)
+        co_await ctx->LoadMyCustomizedGarage();
 }
 
 Task<> GarageDialog::SpawnVehicle() {
-    selectedCarPanel->SetActive(false);
-    co_await ctx->SpawnVehicle();
+    vehicleLikedByWidget->Hide();
+    if (!skipSpawnVehicle)
+        co_await ctx->SpawnVehicle();
     UpdateVehicleInfoPanel();
 }
 
 void GarageDialog::UpdateVehicleInfoPanel() {
+    sellCarButton->SetActive(true);
     const auto car = ctx->CurrentCarData();
     selectedCarPanel->SetActive(car != nullptr);
-    if (!car)
-        return;
+    vehicleLikesWidget->Init(car, ctx->gameContext->currentPlayerProfile, Bind(this, &GarageDialog::ShowLikedBy));
+    if (!car) {
+        carDetails->SetText("");
+        return carInfoPanelView->Hide();
+    }
+    // A car on the market has no line in the list, so its record speaks for it.
+    const auto entry = ctx->CurrentSimpleVehicleData();
+    carInfoPanelView->Init(car->carID, car->vin, entry ? entry->name : "");
     const ShopCarData model = CarModel::Get(car->carID)->shopCarData;
-    carName->SetText(ctx->CurrentCarName());
     carDetails->SetText(fmt::format("{}  ·  {}", Formatters::VehicleBrand(model.brand), model.year));
+}
+
+Task<> GarageDialog::ShowLikedBy() {
+    vehicleLikedByWidget->Show();
+    vehicleLikedByWidget->ShowLoadingLayout();
+    vehicleLikedByWidget->Init(co_await ctx->GetVehicleLikedByList());
+}
+
+void GarageDialog::BackButtonActions() {
+    if (vehicleLikedByWidget->IsShowed())
+        vehicleLikedByWidget->CloseWidget();
+}
+
+void GarageDialog::UpdateProfilePanel() {
+    if (const auto profile = ctx->gameContext->currentPlayerProfile)
+        profilePanel->Init(*profile);
+}
+
+void GarageDialog::OnStudioSelected() {
+    ctx->myGarageStudios->NextStudio();
+    ReloadCustomizedGarage();
 }
 
 void GarageDialog::GoToMap() {
@@ -43,12 +86,21 @@ void GarageDialog::GoToMap() {
 }
 
 void GarageDialog::OpenCarsList() {
+    selectedCarPanel->SetActive(false);
+    sellCarButton->SetActive(false);
     Close();
-    UI().Open<MyCarsDialog>(ctx);
+    UI().Open<MyCarsDialog>(WhenClosed(Bind(this, &GarageDialog::Reopen)), ctx);
+}
+
+void GarageDialog::Reopen() {
+    // The way back may close over a garage that has been left meanwhile.
+    if (ctx->gameContext->TryGet<MyGarageContext>())
+        UI().Open<GarageDialog>(ctx);
 }
 
 void GarageDialog::OpenCarShop() {
     ctx->gameContext->ChangeState<GameStateAutodealer>();
+    Close();
 }
 
 void GarageDialog::OpenRenameVehicleDialog() {
@@ -61,6 +113,8 @@ void GarageDialog::OpenSettingsDialog() {
 }
 
 void GarageDialog::OpenSellCar() {
+    if (!ctx->CurrentCarData())
+        return;
     Close();
     UI().Open<SellCarFirstDialog>(ctx);
 }

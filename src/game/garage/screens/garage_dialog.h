@@ -5,32 +5,56 @@
 
 namespace game {
 
+class AchievementViewer;
+class ButtonSelectStudio;
+class CarInfoPanelView;
 class ProfilePanel;
+class UIVehicleLikedByWidget;
+class VehicleLikesWidget;
 
 /// The hub: the player's car, and the way to everything else.
 class GarageDialog final : public BaseDialogWithContext<MyGarageContext> {
 public:
+    /// Skipping the spawn keeps the car that stands there, and the decorated garage as it is.
     void OnOpen(bool skipSpawnVehicle = false);
+    void OnFocus() override { UpdateProfilePanel(); }
     bool HeedsBack() const override { return false; }
+    /// Closes the list of who liked the car; the hub itself stays.
+    void BackButtonActions() override;
 
     void GoToMap();
     void OpenCarsList();
     void OpenCarShop();
     void OpenRenameVehicleDialog();
+    /// Does nothing in an empty garage.
     void OpenSellCar();
     void OpenSettingsDialog();
-    void NextStudio() { ctx->myGarageStudios->NextStudio(); }
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 
-    Ref<ProfilePanel> profilePanel;
+    Ref<Node> sellCarButton;
     Ref<Node> selectedCarPanel;
-    Ref<UiText> carName;
+    Ref<CarInfoPanelView> carInfoPanelView;
     Ref<UiText> carDetails;
+    Ref<ProfilePanel> profilePanel;
+    Ref<ButtonSelectStudio> selectStudioWidget;
     Ref<Node> switchBox;
+    Ref<AchievementViewer> achievementViewer;
+    Ref<VehicleLikesWidget> vehicleLikesWidget;
+    Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
+
+protected:
+    void OnShow() override { ReloadCustomizedGarage(); }
 
 private:
+    Task<> ReloadCustomizedGarage();
     Task<> SpawnVehicle();
     void UpdateVehicleInfoPanel();
+    void UpdateProfilePanel();
+    void OnStudioSelected();
+    void Reopen();
+    Task<> ShowLikedBy();
+
+    bool skipSpawnVehicle = false;
 };
 
 } // namespace game

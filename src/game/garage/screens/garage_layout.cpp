@@ -1,8 +1,12 @@
 #include "engine/ui/events/focus_scope.h"
+#include "game/events/achievements/screens/achievement_viewer.h"
+#include "game/garage/screens/button_select_studio.h"
+#include "game/garage/screens/car_info_panel_view.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -22,17 +26,29 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Settings, "Settings").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSettingsDialog),
         }).At(Anchor::TopRight),
         Row({
-            Column({Heading().Literal().Into(dialog.carName), Caption().OneLine().Into(dialog.carDetails)}).Gap(space::none),
-            IconButton(Icon::Edit, "Rename").Quiet().OnClick(&GarageDialog::OpenRenameVehicleDialog),
-            IconButton(Icon::Sell, "Sell").Quiet().OnClick(&GarageDialog::OpenSellCar),
-        }).Padding(space::loose, space::normal).Background(color::panel).Into(dialog.selectedCarPanel).At(Anchor::Top),
+            Column({
+                Widget(&CarInfoPanelView::Layout).Into(dialog.carInfoPanelView),
+                Caption().OneLine().Into(dialog.carDetails),
+            }).Gap(space::none),
+            Widget(&VehicleLikesWidget::Layout).Into(dialog.vehicleLikesWidget),
+            Row({IconButton(Icon::Edit, "Rename").Quiet().OnClick(&GarageDialog::OpenRenameVehicleDialog)})
+                .Into(dialog.selectedCarPanel),
+            IconButton(Icon::Sell, "Sell").Quiet().Into(dialog.sellCarButton).OnClick(&GarageDialog::OpenSellCar),
+        }).Padding(space::loose, space::normal).Background(color::panel).At(Anchor::Top),
+        Widget(&OverlayMessageWidget::Layout).Named("Achievements").At(Anchor::Right)
+            .Do([&dialog](Node& toast) {
+                dialog.achievementViewer = toast.AddComponent<AchievementViewer>();
+                dialog.achievementViewer->messageWidget = toast.GetComponent<OverlayMessageWidget>();
+            }),
+        Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
+            .Into(dialog.vehicleLikedByWidget),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
             .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
-            Button("Studio", Icon::Palette).Styled(Emphasis::Overlay).OnClick(&GarageDialog::NextStudio),
+            Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
             Spacer(),
             Widget(&MiniPlayer::Layout),
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),
@@ -50,15 +66,8 @@ void LayoutWelcome(WelcomeDialog& dialog) {
     });
 }
 
-void LayoutCard(MyCarCard& card) {
-    Build(card, Clickable(Column({
-        Picture(theme::SpriteOf(Icon::DirectionsCar)).Height(size::card).Into(card.photograph),
-        Row({Label().Literal().Grow().Into(card.name), Badge("In the garage").Into(card.currentBadge)}),
-    }).Padding(space::loose)).Into(card.button));
-}
-
 void LayoutMyCars(MyCarsDialog& dialog) {
-    dialog.cardTemplate = &LayoutCard;
+    dialog.carListItemTemplate = &MyCarListItemView::Layout;
     Page(dialog, "My cars", {GridList(size::sidebar).ContentInto(dialog.content)});
 }
 

@@ -6,30 +6,42 @@
 
 namespace game {
 
-/// One of the player's cars, with its photograph.
-class MyCarCard final : public Component {
+/// One of the player's cars, as a photograph pinned up a little askew.
+class MyCarListItemView final : public Component {
 public:
-    Task<> Show(SimpleMetaVehicleData car, bool isCurrent);
+    static void Layout(MyCarListItemView& row);
 
-    Ref<Button> button;
-    Ref<UiImage> photograph;
-    Ref<UiText> name;
-    Ref<Node> currentBadge;
-};
+    /// Without a picture it shows that one is on its way. An empty name shows the model's.
+    void Init(int number, const std::string& vehicleName, const std::string& carId, std::shared_ptr<Texture> carSprite,
+              Action onSelect);
+    void SetCarImage(std::shared_ptr<Texture> carSprite) const;
+    void SelectCar() const;
+    void RandomizePhotoCardRotation() const;
 
-/// Picks the car that stands in the garage. Either way it leads back to the hub.
-class MyCarsDialog final : public BaseDialogWithContext<MyGarageContext> {
-public:
-    void OnOpen() { FillList(); }
-    void BackButtonActions() override { OpenGarageDialog(true); }
-
-    Ref<Node> content;
-    ItemTemplate<MyCarCard> cardTemplate;
+    Ref<Node> loadingAnimation;
+    Ref<UiImage> carImage;
+    Ref<Node> photocard;
+    Ref<Node> CarNumberBackground;
+    Ref<UiText> carNumberText;
+    Ref<UiText> carNameText;
 
 private:
-    Task<> FillList();
-    void Choose(const VIN& vin);
-    void OpenGarageDialog(bool skipSpawnVehicle);
+    Action onSelectAction;
+};
+
+/// Picks the car that stands in the garage. Choosing one closes it.
+class MyCarsDialog final : public BaseDialogWithContext<MyGarageContext> {
+public:
+    void OnOpen() { SpawnMyCars(); }
+
+    Task<> SpawnMyCars();
+    void SelectCar(std::shared_ptr<SimpleMetaVehicleData> car);
+    /// The photograph the garage took of it, if there is one.
+    static std::shared_ptr<Texture> GetDefaultCarSprite(const VIN& vin);
+
+    ItemTemplate<MyCarListItemView> carListItemTemplate;
+    Ref<Node> content;
+    Ref<Node> firstSelected;
 };
 
 } // namespace game

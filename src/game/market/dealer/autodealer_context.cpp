@@ -19,11 +19,13 @@ AutodealerContext::AutodealerContext(GameContext& gameContext)
     Services::Get<RichPresenceService>()->SetMyStatusInAutodealer();
 }
 
-const ShopCars& AutodealerContext::GetFilteredShopCars(FilterYear filter, const std::string& type,
+const ShopCars& AutodealerContext::GetFilteredShopCars(std::optional<FilterYear> filter, const std::string& type,
                                                        const std::string& brand) {
     using namespace ShopCarExtensions;
     currentCarIndex = 0;
-    return filteredShopCars = FilterByBrand(FilterByType(FilterByYear(shopVehicles, filter), type), brand);
+    filteredShopCars = FilterByBrand(FilterByType(FilterByYear(shopVehicles, filter), type), brand);
+    LogInfo("FILTERED CARS 2: {}", filteredShopCars.size());
+    return filteredShopCars;
 }
 
 const ShopCars& AutodealerContext::GetFilteredShopCarsByName(const std::string& name) {

@@ -21,9 +21,22 @@ public:
 
     explicit AutodealerContext(GameContext& gameContext);
 
-    const ShopCars& GetFilteredShopCars(FilterYear filter, const std::string& type, const std::string& brand);
+    /// The cars of those years, of a type and of a brand: see `ShopCarExtensions`. Shows the first from then on.
+    const ShopCars& GetFilteredShopCars(std::optional<FilterYear> filter, const std::string& type,
+                                        const std::string& brand);
+    /// Those whose name starts so, whatever the other filters say.
     const ShopCars& GetFilteredShopCarsByName(const std::string& name);
+    int GetFilteredVehiclesCount() const { return static_cast<int>(filteredShopCars.size()); }
+    int GetShopVehiclesCount() const { return static_cast<int>(shopVehicles.size()); }
     bool IsFilterApplied() const { return filteredShopCars.size() != shopVehicles.size(); }
+    // What the cars that pass have to choose from.
+    std::vector<std::string> GetFilteredTypeNames() const {
+        return ShopCarExtensions::CollectTypeNames(filteredShopCars);
+    }
+    std::vector<std::string> GetFilteredBrandNames() const {
+        return ShopCarExtensions::CollectBrandNames(filteredShopCars);
+    }
+    std::vector<std::string> GetFilteredCarYears() const { return ShopCarExtensions::CollectYears(filteredShopCars); }
 
     /// Puts that car of the selection on display; an index past either end wraps to the other. A choice that is made
     /// meanwhile is taken up by the call that is running, and only that one gives true.

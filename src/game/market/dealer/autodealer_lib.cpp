@@ -1,5 +1,6 @@
 #include "game/market/dealer/autodealer_lib.h"
 
+#include "engine/base/random.h"
 #include "engine/base/text/enum_name.h"
 #include "game/vehicle/car/car_model.h"
 
@@ -32,8 +33,31 @@ int AutodealerLib::GetVehicleYear(std::string_view carId) const {
     return found == shopVehicles.end() ? 0 : found->year;
 }
 
-ShopCars ShopCarExtensions::FilterByYear(ShopCars cars, FilterYear filter) {
-    std::erase_if(cars, [&](const ShopCarData& car) { return !filter.Contains(car.year); });
+std::vector<std::string> AutodealerLib::GetRandomVehiclesShopID(int count) const {
+    std::vector<std::string> ids;
+    for (const ShopCarData& car : shopVehicles)
+        ids.push_back(car.carID);
+    if (std::ssize(ids) < count)
+        return ids;
+    Random::Shared().Shuffle(ids);
+    ids.resize(count);
+    return ids;
+}
+
+std::optional<std::string> AutodealerLib::GetRandomVehicleShopID() const {
+    std::vector<std::string> ids;
+    for (const ShopCarData& car : shopVehicles) {
+        if (!car.isHidenForBackgroundSpawn)
+            ids.push_back(car.carID);
+    }
+    if (ids.empty())
+        return std::nullopt;
+    return Random::Shared().Pick(ids);
+}
+
+ShopCars ShopCarExtensions::FilterByYear(ShopCars cars, std::optional<FilterYear> filter) {
+    if (filter)
+        std::erase_if(cars, [&](const ShopCarData& car) { return !filter->Contains(car.year); });
     return cars;
 }
 
@@ -60,6 +84,17 @@ std::vector<std::string> ShopCarExtensions::CollectTypeNames(const ShopCars& car
             AddOnce(names, Trim(piece));
     }
     return names;
+}
+
+std::vector<std::string> ShopCarExtensions::CollectYears(const ShopCars& cars) {
+    std::vector<std::string> years;
+    for (const ShopCarData& car : cars) {
+        for (const FilterYear& bucket : FilterYear::Defaults()) {
+            if (bucket.Contains(car.year))
+                AddOnce(years, std::to_string(static_cast<int>(bucket.years)));
+        }
+    }
+    return years;
 }
 
 std::vector<std::string> ShopCarExtensions::CollectBrandNames(const ShopCars& cars) {

@@ -13,6 +13,10 @@ struct AutodealerLib {
 
     /// 0 for a model that it does not list.
     int GetVehicleYear(std::string_view carId) const;
+    /// As many different ones as it has, up to `count`, in random order.
+    std::vector<std::string> GetRandomVehiclesShopID(int count) const;
+    /// One of those that may stand in the background; none when none may.
+    std::optional<std::string> GetRandomVehicleShopID() const;
 
     ShopCars shopVehicles;
 };
@@ -20,7 +24,8 @@ struct AutodealerLib {
 /// A text that is empty or "All" keeps every car; any other is looked for within the car's, whatever the case.
 namespace ShopCarExtensions {
 
-ShopCars FilterByYear(ShopCars cars, FilterYear filter);
+/// None keeps every car.
+ShopCars FilterByYear(ShopCars cars, std::optional<FilterYear> filter);
 ShopCars FilterByType(ShopCars cars, const std::string& type);
 ShopCars FilterByBrand(ShopCars cars, const std::string& brand);
 /// Those whose name starts so.
@@ -29,6 +34,8 @@ ShopCars FilterByName(ShopCars cars, const std::string& name);
 // "All", and then each once, in order of appearance.
 std::vector<std::string> CollectTypeNames(const ShopCars& cars);
 std::vector<std::string> CollectBrandNames(const ShopCars& cars);
+/// The number of each year choice that holds a car, each once; the one for all years first.
+std::vector<std::string> CollectYears(const ShopCars& cars);
 
 } // namespace ShopCarExtensions
 

@@ -1,5 +1,6 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 
+#include "engine/async/time.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/formatting/percents.h"
 #include "game/ui/kit/kit.h"
@@ -11,45 +12,79 @@
 namespace game {
 
 void AutodealerDialog::OnOpen() {
-    dropdownVehicleType->SetOptions(ShopCarExtensions::CollectTypeNames(ctx->shopVehicles));
-    dropdownVehicleBrand->SetOptions(ShopCarExtensions::CollectBrandNames(ctx->shopVehicles));
-    ApplyFilterToVehicleList();
+    ApplyFilterToVehicleList("", std::nullopt, "");
+    FillVehicleTypeDropdown();
+    FillVehicleBrandDropdown();
     carShopScrollPanel->spawnedItems.front()->GetNode().GetComponent<Button>()->Select();
 }
 
-void AutodealerDialog::ApplyFilterToVehicleList() {
-    const auto chosen = [](const Dropdown& list) { return list.Options().at(list.Value()); };
-    RefreshVehicleItems(ctx->GetFilteredShopCars(FilterYear::Defaults().at(dropdownYear->Value()),
-                                                 chosen(*dropdownVehicleType), chosen(*dropdownVehicleBrand)));
+void AutodealerDialog::SetYear(int index) {
+    const auto found = std::ranges::find(yearFilters, static_cast<CarYearEnum>(index), &FilterYear::years);
+    currentYearFilter = found == yearFilters.end() ? std::nullopt : std::optional(*found);
+    ApplyFilterToVehicleList("All", currentYearFilter, "");
+    FillVehicleTypeDropdown();
 }
 
-void AutodealerDialog::FindCarByName(const std::string& text) {
-    RefreshVehicleItems(ctx->GetFilteredShopCarsByName(text));
+void AutodealerDialog::SetType(int index) {
+    currentType = dropdownVehicleType->Options().at(index);
+    ApplyFilterToVehicleList(currentType, currentYearFilter, "");
+}
+
+void AutodealerDialog::SetBrand(int index) {
+    ApplyFilterToVehicleList(currentType, currentYearFilter, dropdownVehicleBrand->Options().at(index));
 }
 
 void AutodealerDialog::ClearFilters() {
-    for (const Ref<Dropdown>& list : {dropdownYear, dropdownVehicleType, dropdownVehicleBrand})
-        list->SetValueSilently(0);
-    inputVehicle->SetTextSilently("");
-    ApplyFilterToVehicleList();
+    SetYear(0);
+    dropdownYear->SetValueSilently(0);
+    SetType(0);
+    FillVehicleBrandDropdown();
+    SetBrand(0);
+    inputVehicle->SetText("");
 }
 
-void AutodealerDialog::RefreshVehicleItems(const ShopCars& cars) {
+void AutodealerDialog::FindCarByName(const std::string& text) {
+    if (Time::Now() <= lastFindTime)
+        return;
+    lastFindTime = Time::Now() + findDelay;
+    if (text.empty())
+        ApplyFilterToVehicleList("", std::nullopt, "");
+    else
+        RefreshVehicleItems(ctx->GetFilteredShopCarsByName(text));
+}
+
+void AutodealerDialog::ApplyFilterToVehicleList(const std::string& type, std::optional<FilterYear> yearFilter,
+                                                const std::string& brand) {
+    RefreshVehicleItems(ctx->GetFilteredShopCars(yearFilter, type, brand));
+}
+
+void AutodealerDialog::FillVehicleTypeDropdown() {
+    dropdownVehicleType->SetValueSilently(0);
+    dropdownVehicleType->SetOptions(ctx->GetFilteredTypeNames());
+}
+
+void AutodealerDialog::FillVehicleBrandDropdown() {
+    dropdownVehicleBrand->SetValueSilently(0);
+    dropdownVehicleBrand->SetOptions(ctx->GetFilteredBrandNames());
+}
+
+Task<> AutodealerDialog::RefreshVehicleItems(ShopCars cars) {
+    co_await refreshSemaphore.Acquire();
+    const auto release = std::shared_ptr<void>(nullptr, [this](void*) { refreshSemaphore.Release(); });
     std::vector<std::shared_ptr<BaseScrollItemData>> items;
     for (const ShopCarData& car : cars)
         items.push_back(std::make_shared<BaseScrollItemData>(car.name));
     carShopScrollPanel->SetDataAndRefresh(std::move(items));
-    notFound->SetActive(cars.empty());
+    co_await ctx->TrySpawnCar(0);
+    // A display that was busy gives false too; only an empty choice is news for the player.
+    errorTooltip->SetActive(ctx->filteredShopCars.empty());
     filterBadge->SetActive(ctx->IsFilterApplied());
-    if (cars.empty())
-        layoutVehicleInfo->SetActive(false);
-    else
-        OnSelectCarIndex(0);
+    UpdateVehicleInfoView();
 }
 
 Task<> AutodealerDialog::OnSelectCarIndex(int index) {
-    if (co_await ctx->TrySpawnCar(index))
-        UpdateVehicleInfoView();
+    co_await ctx->TrySpawnCar(index);
+    UpdateVehicleInfoView();
 }
 
 void AutodealerDialog::UpdateVehicleInfoView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/semaphore.h"
 #include "game/market/dealer/autodealer_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/lists/scroll_panel.h"
@@ -12,16 +13,20 @@ public:
     void OnOpen();
     void BackButtonActions() override { ctx->GoToGarage(); }
 
-    void ApplyFilterToVehicleList();
-    void FindCarByName(const std::string& text);
+    // The year choice starts the others afresh; the type is kept for the brand.
+    void SetYear(int index);
+    void SetType(int index);
+    void SetBrand(int index);
     void ClearFilters();
+    /// At most one search in `findDelay`: what is typed meanwhile waits for the next change.
+    void FindCarByName(const std::string& text);
     void ToggleFilters() { filterPanel->SetActive(!filterPanel->IsActive()); }
     Task<> OnSelectCarIndex(int index);
     void SelectBuyButton();
     void AskToBuy(CurrencyType currency);
 
     Ref<BaseScrollPanel> carShopScrollPanel;
-    Ref<Node> notFound;
+    Ref<Node> errorTooltip;
     Ref<Node> filterPanel;
     Ref<Node> filterBadge;
     Ref<Dropdown> dropdownYear;
@@ -43,10 +48,22 @@ public:
     Ref<Node> discountBadge;
     Ref<UiText> discountPercentText;
 
+    std::vector<FilterYear> yearFilters = FilterYear::Defaults();
+    float findDelay = 0.1f; ///< seconds
+
 private:
-    void RefreshVehicleItems(const ShopCars& cars);
+    void ApplyFilterToVehicleList(const std::string& type, std::optional<FilterYear> yearFilter,
+                                  const std::string& brand);
+    Task<> RefreshVehicleItems(ShopCars cars);
+    void FillVehicleTypeDropdown();
+    void FillVehicleBrandDropdown();
     void UpdateVehicleInfoView();
     Task<> Buy(CurrencyType currency);
+
+    Semaphore refreshSemaphore;
+    std::string currentType = "All";
+    std::optional<FilterYear> currentYearFilter;
+    double lastFindTime = -1;
 };
 
 } // namespace game

@@ -23,9 +23,9 @@ Element Filters(Dealer& dialog) {
     return Panel({
         TextField("Enter vehicle name...", Icon::Search).Into(dialog.inputVehicle).OnChange(&Dealer::FindCarByName),
         Field("Year", Dropdown({"All", "1900-19", "1920s", "1930s", "1940s", "1950s", "1960s", "1970s", "1980s", "1990s",
-                                "2000-20"}).Named("Years").Into(dialog.dropdownYear)).OnChange(&Dealer::ApplyFilterToVehicleList),
-        Field("Type", Dropdown().Into(dialog.dropdownVehicleType)).OnChange(&Dealer::ApplyFilterToVehicleList),
-        Field("Brand", Dropdown().Into(dialog.dropdownVehicleBrand)).OnChange(&Dealer::ApplyFilterToVehicleList),
+                                "2000-20"}).Named("Years").Into(dialog.dropdownYear)).OnChange(&Dealer::SetYear),
+        Field("Type", Dropdown().Named("Types").Into(dialog.dropdownVehicleType)).OnChange(&Dealer::SetType),
+        Field("Brand", Dropdown().Named("Brands").Into(dialog.dropdownVehicleBrand)).OnChange(&Dealer::SetBrand),
         Button("Clear filters", Icon::RestartAlt).OnClick(&Dealer::ClearFilters),
     }).Width(size::panel).Inactive().Into(dialog.filterPanel);
 }
@@ -55,7 +55,7 @@ void Layout(Dealer& dialog) {
     ScenePage(dialog, "Dealer", {
         Column({
             Offer(dialog),
-            Panel({Message("Cars with this parameters not found")}).AlignSelf(Align::Center).Into(dialog.notFound),
+            Panel({Message("Cars with this parameters not found")}).AlignSelf(Align::Center).Into(dialog.errorTooltip),
             Widget(&LayoutList).AlignSelf(Align::Center).Into(dialog.carShopScrollPanel)
                 .On(&BaseScrollPanel::onSelectEvent, &Dealer::OnSelectCarIndex)
                 .On(&BaseScrollPanel::onSubmitEvent, &Dealer::SelectBuyButton),
