@@ -1,8 +1,10 @@
 #include "engine/scene/scene_tree.h"
 #include "flow/flow_test.h"
 #include "game/core/states/game_state_freeride.h"
+#include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/market/dealer/autodealer_context.h"
+#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {
@@ -57,6 +59,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
     Spoil({});
     Context().ChangeState<GameStateFreeride>();
     Play({"expect \"Your car could not be taken to the city.\"", "expect-state Garage"});
+    EXPECT_FALSE(Context().TryGet<GameplayContext>());
     ForgiveErrors();
 }
 
@@ -70,16 +73,24 @@ TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
     EXPECT_EQ(studios.GetNode().Child(0).name, "Garage");
 }
 
-TEST_F(Garage, TripsToTheCityReportTheDistanceAndLeaveNothingBehind) {
-    const auto trip = [&] {
-        Play({"include city", "key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
+TEST_F(Garage, TwentyTripsToTheCityCountTheDistanceAndLeaveNothingBehind) {
+    const auto trip = [&](std::initializer_list<std::string_view> driving) {
+        Play({"include city"});
+        Play(driving);
+        Play({"key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
         return FromJson<int>(player.TakeFrameReport().At("objects"));
     };
     Play({"include sign-in", "include first-car"});
-    const int objects = trip();
-    EXPECT_EQ(trip(), objects);
-    ASSERT_EQ(Requests("game/event/stop").size(), 2u);
+    const int objects = trip({"key W down", "wait 30", "key W up"});
+    int last = objects;
+    for (int i = 1; i < 20; ++i)
+        last = trip({"wait 1"});
+    EXPECT_EQ(last, objects);
+    ASSERT_EQ(Requests("game/event/stop").size(), 20u);
     EXPECT_THAT(Requests("game/event/stop")[0], testing::HasSubstr("vehicle.stats"));
+    const auto stats = Await(Services::Get<StatsService>()->GetPlayerStats());
+    ASSERT_TRUE(stats);
+    EXPECT_GE(stats->GetOrZero(Stats::ID::VehicleDrivenDistance), 1);
 }
 
 } // namespace
