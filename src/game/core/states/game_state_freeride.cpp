@@ -8,6 +8,7 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/core/states/game_state_garage.h"
+#include "game/events/achievements/achievement_zones.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/world/cameras/freeride_camera_manager.h"
@@ -25,6 +26,7 @@ const Template city("Scenes/City", Node::Builder([](Node& root) {
                         root.AddComponent<SceneComponentHolder>();
                         root.AddChild("Events").AddComponent<CityGameEventsHolder>();
                         BuildCityScenery(root);
+                        PlaceAchievementZones(root);
                     }));
 
 } // namespace
