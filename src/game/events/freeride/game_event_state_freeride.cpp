@@ -19,7 +19,7 @@ Task<EventStateContext> GameEventStateFreeride::EnterState(EventStateContext) {
     const std::shared_ptr<GameEventFreerideContext> run = ctx;
     co_await run->RegisterNewGame();
     freerideContext->ShowEvents();
-    freerideContext->FreerideCamera().LoadSavedCamera();
+    freerideContext->freerideCamera->LoadSavedCamera();
     UI().Open<GameplayControlDialog>(Share(&*freerideContext));
     freerideContext->SetInputStateGameplay();
     co_return run;

@@ -59,8 +59,4 @@ GameEventStateMachine& FreerideContext::EventStateMachine() const {
     return *gameplayContext->city->eventStateMachine;
 }
 
-FreerideCameraManager& FreerideContext::FreerideCamera() const {
-    return *gameplayContext->freerideCamera;
-}
-
 } // namespace game

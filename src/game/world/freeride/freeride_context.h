@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/math/math.h"
 #include "game/core/contexts/game_context.h"
+#include "game/world/cameras/freeride_camera_manager.h"
 
 namespace game {
 
-class CarSettings;
 class CityGameEventsHolder;
-class FreerideCameraManager;
 class GameEventStateMachine;
 class GameplayContext;
 
@@ -33,10 +31,10 @@ public:
 
     FreerideContext& SetGameEventsHolder(CityGameEventsHolder& holder);
     GameEventStateMachine& EventStateMachine() const;
-    FreerideCameraManager& FreerideCamera() const;
 
     const Ref<GameplayContext> gameplayContext;
     Ref<CarSettings> currentVehicle;
+    Ref<FreerideCameraManager> freerideCamera; ///< once the city's camera is set up
     Ref<CityGameEventsHolder> gameEventsHolder;
     std::optional<Vec3> destination; ///< to which the maps show the way
 };

@@ -6,8 +6,6 @@
 
 namespace game {
 
-class FreerideCameraManager;
-
 /// One visit to the city, from entering it to leaving: made anew each time, and attached to the game context for as
 /// long as the visit lasts. What the visit's screens and scene components need, they find here.
 class GameplayContext final : public IContext {
@@ -18,7 +16,6 @@ public:
     std::shared_ptr<FreerideContext> freeride;
     std::shared_ptr<CityContext> city;
     std::shared_ptr<PlayerContext> player;
-    Ref<FreerideCameraManager> freerideCamera; ///< once the city's camera is set up
 
     using IContext::IContext;
 };

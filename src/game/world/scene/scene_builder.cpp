@@ -17,7 +17,7 @@ SceneBuilder::SceneBuilder(std::string sceneName, std::shared_ptr<GameplayContex
 SceneBuilder& SceneBuilder::SetupMainCamera(Ref<FreerideCameraManager>& cameraManager) {
     FreerideCameraManager& camera = FreerideCameraManager::Create();
     SetupContext(camera.GetNode());
-    context->freerideCamera = camera;
+    context->freeride->freerideCamera = camera;
     cameraManager = camera;
     return *this;
 }

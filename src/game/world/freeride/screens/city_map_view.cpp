@@ -4,8 +4,6 @@
 #include "engine/ui/canvas.h"
 #include "game/core/registry/registries.h"
 #include "game/ui/kit/kit.h"
-#include "game/vehicle/car/car_settings.h"
-#include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
 
@@ -87,7 +85,7 @@ void CityMapView::LateUpdate() {
     const Node& car = ctx->currentVehicle->GetNode();
     if (followsCar)
         centre = OnMap(car.Position());
-    const Quat turn = AngleAxis(followsCar ? ctx->FreerideCamera().GetNode().EulerAngles().y : 0, axis::forward);
+    const Quat turn = AngleAxis(followsCar ? ctx->freerideCamera->GetNode().EulerAngles().y : 0, axis::forward);
     sheet->SetLocalScale(Vec3(zoom));
     sheet->SetLocalRotation(turn);
     UiRect::Of(*sheet).SetAnchoredPosition(turn * Vec3(-centre * zoom, 0));

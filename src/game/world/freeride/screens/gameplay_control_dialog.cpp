@@ -11,10 +11,8 @@
 #include "game/ui/formatting/unit_converter.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
-#include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/vehicle/screens/vehicle_controll_buttons_widget.h"
-#include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/freeride/screens/car_menu_game_panel.h"
 #include "game/world/freeride/screens/city_map_view.h"
@@ -88,7 +86,7 @@ void FreeridePauseDialog::OnOpen() {
 void FreeridePauseDialog::Resume() {
     Close();
     UI().Open<GameplayControlDialog>(ctx);
-    ctx->FreerideCamera().LoadSavedCamera();
+    ctx->freerideCamera->LoadSavedCamera();
     ctx->SetInputStateGameplay();
 }
 
