@@ -1,5 +1,6 @@
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
+#include "engine/async/time.h"
 #include "game/core/loading/screens/loading_dialog.h"
 #include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/signals.h"
@@ -106,6 +107,8 @@ void FreeridePauseDialog::OpenAreYouSureDialogBeforeGoToGarage() {
 }
 
 void FreeridePauseDialog::GoToGarage() {
+    // Whatever slowed the city down stays behind in it.
+    Time::SetScale(1);
     UI().CloseAllDialogs();
     UI().Open<LoadingDialog>(ctx->gameContext.Lock());
     ctx->GoToGarage();
