@@ -77,7 +77,8 @@ TEST_F(CityEvents, OnlyTheKindsThatExistCanBeStartedAndFreeRideRunsOnAfterARefus
     EXPECT_EQ(Await(Machine().ChangeState<GameEventStateFreeride>()), freeRide);
     EXPECT_EQ(Requests("game/event/start").size(), 2u);
     Play({"wait 1"});
-    EXPECT_EQ(Requests("game/event/stop").size(), 1u);
+    ASSERT_EQ(Requests("game/event/stop").size(), 1u);
+    EXPECT_THAT(Requests("game/event/stop")[0], testing::HasSubstr(R"("data":"{}")"));
 }
 
 TEST_F(CityEvents, AStopThatIsAnsweredLateLeavesTheNewRidesEventsOnTheMap) {

@@ -76,8 +76,11 @@ TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
 TEST_F(Garage, TwentyTripsToTheCityCountTheDistanceAndLeaveNothingBehind) {
     const auto trip = [&](std::initializer_list<std::string_view> driving) {
         Play({"include city"});
+        const std::weak_ptr<GameplayContext> visit = Context().TryGet<GameplayContext>();
+        EXPECT_FALSE(visit.expired());
         Play(driving);
         Play({"key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
+        EXPECT_TRUE(visit.expired());
         return FromJson<int>(player.TakeFrameReport().At("objects"));
     };
     Play({"include sign-in", "include first-car"});
