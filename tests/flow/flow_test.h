@@ -26,7 +26,7 @@ protected:
     /// A new run with the same data folder.
     void Restart() {
         launch.reset();
-        launch.emplace(Launch::Options{.dataFolder = folder.path, .serverUrl = relay.Address(), .offscreen = true});
+        launch.emplace(Launch::Options{.dataFolder = folder.path, .serverUrl = relay->Address(), .offscreen = true});
         Renderer::Get().drawing = false;
     }
 
@@ -44,6 +44,12 @@ protected:
     T Await(const Task<T>& task) {
         player.WaitOut([&] { return task.IsDone() ? std::nullopt : std::optional<std::string>("it never ended"); });
         return task.Result();
+    }
+
+    /// Until `StartServer`, nothing listens at the server's address, and every connection is refused.
+    void StopServer() { relay.reset(); }
+    void StartServer() {
+        relay.emplace([this](const std::string& request) { return Answer(request); }, relayPort);
     }
 
     void Spoil(Fault newFault) {
@@ -85,7 +91,8 @@ private:
     std::mutex mutex;
     Fault fault;
     std::vector<std::string> requests;
-    const Server relay{[this](const std::string& request) { return Answer(request); }};
+    std::optional<Server> relay{std::in_place, [this](const std::string& request) { return Answer(request); }};
+    const int relayPort = relay->Port();
     std::optional<Launch> launch;
 };
 

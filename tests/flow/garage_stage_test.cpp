@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_tree.h"
 #include "flow/flow_test.h"
+#include "game/core/states/game_state_autodealer.h"
+#include "game/core/states/game_state_garage.h"
 #include "game/garage/car_manager.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/screens/garage_dialog.h"
@@ -22,6 +24,13 @@ protected:
 };
 
 TEST_F(GarageStage, QueuedPreviewsLeaveOneCarAndTheOwnCarComesBack) {
+    // Each visit builds the garage anew, and its car manager must be given the spot's lock again.
+    const Ref<CarManager> earlier = CarManager::ins;
+    Await(Context().ChangeState<GameStateAutodealer>());
+    Await(Context().ChangeState<GameStateGarage>());
+    ASSERT_FALSE(earlier);
+    Await(Holder().SpawnSelectedVehicle());
+
     CarManager& manager = *CarManager::ins;
     const VIN vin = Holder().currentSelectedVehicle;
     manager.Init();

@@ -31,6 +31,17 @@ TEST_F(Session, ALostServerIsWaitedForAndGoodNewsCanBeTakenBack) {
     ForgiveErrors();
 }
 
+TEST_F(Session, AStoppedServerCoversTheGameUntilItIsBack) {
+    Play({"include sign-in"});
+    StopServer();
+    Await(Services::Get<CurrencyService>()->Get());
+    Play({"wait 25", "expect-failure covered click \"Visit the dealer\""});
+
+    StartServer();
+    Play({"expect Connected", "click \"Visit the dealer\"", "expect-state Autodealer"});
+    ForgiveErrors();
+}
+
 TEST_F(Session, ARejectedTokenLeadsToTheLoginEvenFromTheCity) {
     Play({"include sign-in", "include first-car", "include city"});
     Spoil([](const std::string&) { return Server::Reply(401, ""); });

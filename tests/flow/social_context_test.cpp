@@ -1,6 +1,8 @@
 #include "flow/flow_test.h"
+#include "game/garage/my_garage_context.h"
 #include "game/social/clubs/club_service.h"
 #include "game/social/profiles/social_context.h"
+#include "game/social/profiles/view_profile_context.h"
 
 namespace game {
 namespace {
@@ -46,6 +48,60 @@ TEST_F(SocialScreens, AnOwnerLosesTheRightsWithTheClub) {
     ASSERT_TRUE(Await(Services::Get<MyClubService>()->DeleteClub()));
     EXPECT_FALSE(refresh());
     EXPECT_FALSE(social->CanIManageClubMembers());
+}
+
+struct GarageVisits final : Component, VisitedGarage {
+    Task<> ShowGarageOf(UID uid) override {
+        shown = uid;
+        co_return;
+    }
+    void DestroyCurrentGarageInScene() override { shown.reset(); }
+
+    std::optional<UID> shown;
+};
+
+TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses) {
+    GarageStudiosController& studios = *Context().Provide<MyGarageContext>()->myGarageStudios;
+    Await(studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING));
+    const auto visit = [&](const UID& uid) {
+        const auto view = std::make_shared<ViewProfileContext>(uid);
+        Await(view->LoadProfile());
+        Await(view->LoadVehicleList());
+        Await(view->LoadCustomizedGarage());
+        EXPECT_EQ(studios.CurrentStudio(), SceneEnvironment::GARAGE);
+        view->Dispose();
+        EXPECT_EQ(studios.CurrentStudio(), SceneEnvironment::BLUE_TUNING);
+        return view;
+    };
+
+    // Without a decorated garage the studio still changes, and nothing else is tried.
+    const UID me = Context().currentPlayerProfile->uid;
+    EXPECT_EQ(visit(me)->vehicleList.VehiclesCount(), 0);
+    EXPECT_LOGGED_ERROR("Garage Controller was not found");
+
+    GarageVisits& garage = Node::Create("Visits").AddComponent<GarageVisits>();
+    const auto stranger = std::make_shared<ViewProfileContext>(UID("nobody"));
+    Await(stranger->LoadCustomizedGarage());
+    EXPECT_EQ(garage.shown, UID("nobody"));
+    stranger->Dispose();
+    EXPECT_FALSE(garage.shown);
+
+    const auto unknown = visit(UID("nobody"));
+    EXPECT_EQ(unknown->profile->uid, UID("nobody"));
+    EXPECT_TRUE(unknown->profile->nick.empty());
+    ForgiveErrors();
+}
+
+TEST_F(SocialScreens, AProfileSeenOutsideTheGarageTouchesNoScene) {
+    Play({"include first-car", "include city"});
+    const auto view = std::make_shared<ViewProfileContext>();
+    view->WithProfile(Context().currentPlayerProfile);
+    Await(view->LoadCustomizedGarage());
+    view->Dispose();
+    Await(view->LoadVehicleList());
+    EXPECT_EQ(view->vehicleList.VehiclesCount(), 1);
+    EXPECT_LOGGED_ERROR("Garage Controller was not found");
+    EXPECT_LOGGED_ERROR("Garage Studio Controller was not found");
 }
 
 } // namespace

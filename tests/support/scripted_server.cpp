@@ -20,14 +20,17 @@ bool IsComplete(const std::string& request) {
 
 } // namespace
 
-ScriptedServer::ScriptedServer(Script script)
+ScriptedServer::ScriptedServer(Script script, int port)
     : script(std::move(script)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof(address);
+    const int reuse = 1; // the port of a server that has just stopped is free again at once
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof(reuse));
     if (bind(listener, generic, size) != 0 || listen(listener, 64) != 0 || getsockname(listener, generic, &size) != 0)
         throw engine::Error("Cannot listen on loopback");
-    port = ntohs(address.sin_port);
+    this->port = ntohs(address.sin_port);
 
     acceptor = std::jthread([this] {
         std::vector<std::jthread> connections;

@@ -14,11 +14,13 @@ public:
     /// Is given the whole request as it came.
     using Script = std::function<std::string(const std::string& request)>;
 
-    explicit ScriptedServer(Script script);
+    /// On `port`, or on a free one for 0.
+    explicit ScriptedServer(Script script, int port = 0);
     ~ScriptedServer();
 
     /// Such as "http://127.0.0.1:40123".
     std::string Address() const;
+    int Port() const { return port; }
 
     /// A well-formed reply. Each line of `headers` ends in "\r\n".
     static std::string Reply(int status, const std::string& body, const std::string& headers = "");
@@ -28,7 +30,7 @@ private:
 
     Script script;
     int listener;
-    int port = 0;
+    int port;
     std::jthread acceptor;
 };
 

@@ -42,6 +42,14 @@ CollisionMesh::CollisionMesh(std::vector<Vec3> positions, std::vector<uint32_t> 
         data = std::make_shared<Data>(std::move(positions), std::move(indices));
 }
 
+std::span<const Vec3> CollisionMesh::Positions() const {
+    return data ? std::span<const Vec3>(data->positions) : std::span<const Vec3>();
+}
+
+std::span<const uint32_t> CollisionMesh::Indices() const {
+    return data ? std::span<const uint32_t>(data->indices) : std::span<const uint32_t>();
+}
+
 physics::Geometry MeshCollider::MakeGeometry(Vec3 scale) const {
     if (!mesh.data || scale.x * scale.y * scale.z == 0)
         return {};

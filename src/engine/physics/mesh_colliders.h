@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,9 @@ class CollisionMesh {
 public:
     /// Three indices to a triangle. An error when an index is out of range or a position is not finite.
     CollisionMesh(std::vector<Vec3> positions, std::vector<uint32_t> indices);
+
+    std::span<const Vec3> Positions() const;
+    std::span<const uint32_t> Indices() const;
 
 private:
     friend class MeshCollider;
@@ -26,6 +30,12 @@ public:
     explicit MeshCollider(CollisionMesh mesh) : mesh(std::move(mesh)) {}
     MeshCollider(std::vector<Vec3> positions, std::vector<uint32_t> indices)
         : mesh(std::move(positions), std::move(indices)) {}
+
+    const CollisionMesh& Mesh() const { return mesh; }
+    void SetMesh(CollisionMesh value) {
+        mesh = std::move(value);
+        GeometryChanged();
+    }
 
 private:
     physics::Geometry MakeGeometry(Vec3 scale) const override;

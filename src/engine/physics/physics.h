@@ -24,6 +24,7 @@ struct RaycastHit {
     Vec3 point;
     Vec3 normal;
     float distance = 0;
+    int triangle = -1; ///< of a mesh collider, counting from 0
 };
 
 /// Steps every `Rigidbody`, `Collider` and `WheelCollider`, and answers questions about where they are.

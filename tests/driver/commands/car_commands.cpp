@@ -1,8 +1,11 @@
 #include "driver/driver.h"
+#include "engine/base/json/content.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_tree.h"
+#include "game/core/registry/registries.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/factory/vehicle_factory.h"
 #include "game/vehicle/wheels/wheel.h"
 
 namespace driver {
@@ -81,9 +84,35 @@ void ExpectCar(Driver& driver, const Line& line) {
     });
 }
 
+/// Puts a stock car of that model, dressed in the decals, accessories, rims, plates and cuts of a build file, where
+/// the player's car stands, and hides the player's. It stands still, so that it can be looked at from every side.
+void Wear(Driver& driver, const Line& line) {
+    const Ref<CarSettings> shown = PlayersCar();
+    if (!shown)
+        throw Error("the player has no car here");
+    const auto dress = ReadJsonFile<std::shared_ptr<game::CarTuningData>>(line[1].text);
+    const auto data = game::VehicleFactory::LoadShopCarDataAsset(line[0].text);
+    game::CarTuningData& build = *data->tuning;
+    build.decalsGroups = dress->decalsGroups;
+    build.accessoryGroups = dress->accessoryGroups;
+    build.accessoryDynamicPoses = dress->accessoryDynamicPoses;
+    build.customRims = dress->customRims;
+    build.cutOperations = dress->cutOperations;
+    build.licensePlates = dress->licensePlates;
+
+    const auto spawning = game::ManagerLocator::Get<game::IVehicleFactory>()->CreateVehicleOfBot(data);
+    driver.WaitOut([&]() -> std::optional<std::string> {
+        return spawning.IsDone() ? std::nullopt : std::optional<std::string>("the car is still being built");
+    });
+    const Ref<CarSettings> car = spawning.Result().car;
+    car->TeleportAt(shown->GetNode().Position(), shown->GetNode().Rotation());
+    shown->GetNode().SetActive(false);
+}
+
 const Command commands[] = {
     {"print car", &PrintCar},
     {"expect-car", &ExpectCar},
+    {"wear", &Wear},
 };
 
 } // namespace

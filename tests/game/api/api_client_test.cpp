@@ -52,6 +52,15 @@ TEST_F(ApiClients, EveryKindOfReplyEndsInAValueAndTheRightReport) {
         EXPECT_EQ(report.substr(0, std::max<size_t>(each.report.size(), 1)), each.report);
         EXPECT_EQ(client->bearerToken, each.token);
     }
+
+    const ScriptedServer silent([](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return std::string();
+    });
+    const auto client = ClientOf(silent.Address());
+    client->timeout = 0.1;
+    EXPECT_FALSE(Await(client->GetAsync<bool>("check")));
+    EXPECT_THAT(report, testing::StartsWith("Network error: "));
 }
 
 TEST_F(ApiClients, APostCarriesTheTokenAndPlainTextJson) {

@@ -126,9 +126,14 @@ TEST_F(CoreServices, IconsAreCachedButAHostileVinTouchesNoFile) {
     EXPECT_TRUE(LoadIcon(vin).IsDone());
     EXPECT_FALSE(icons.TryLoad(vin, DateTime::UtcNow() + std::chrono::hours(1)));
 
-    icons.SaveIconPersistant("../../../escaped", {1});
+    using namespace std::string_literals;
+    for (const std::string hostile : {""s, "."s, ".."s, "../../../escaped"s, "cache\0"s}) {
+        icons.SaveIconPersistant(VIN(hostile), {1});
+        EXPECT_FALSE(icons.TryLoad(VIN(hostile), {})) << hostile;
+    }
     RunFrames();
     EXPECT_FALSE(exists(folder.path / "escaped") || icons.TryLoad("../icons/" + vin.ToString(), {}));
+    EXPECT_TRUE(is_directory(IconsService::PathToCacheFolder()));
 }
 
 TEST_F(CoreServices, EventSessionsEndOnce) {

@@ -4,10 +4,14 @@
 #include "game/decals/accessories/accessories_db.h"
 #include "game/decals/accessories/accessory_group_tuner.h"
 #include "game/decals/dynamic/dynamic_accessories.h"
+#include "game/decals/dynamic/dynamic_accessories_context.h"
 #include "game/decals/placed/decals_tuner.h"
 #include "game/tuning/plates/license_plates_tuner.h"
+#include "game/tuning/rims/rims_factory.h"
 #include "game/tuning/tuners/cut_mesh_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/suspension/vehicle_suspension.h"
 #include "game/vehicle/wheels/rim_settings.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
@@ -15,11 +19,29 @@
 namespace game {
 namespace {
 
+Path ShowBuildFile() {
+    return ContentFolder() / "../tests/game/decals/show_build.json";
+}
+
+/// Whether `whole` has every key of `part` with the same value, numbers allowing for being stored as floats.
+bool Holds(const Json& whole, const Json& part) {
+    if (part.IsObject())
+        return std::ranges::all_of(part.AsObject(), [&](const auto& member) {
+            const Json* found = whole.Find(member.first);
+            return found && Holds(*found, member.second);
+        });
+    if (part.IsArray())
+        return whole.IsArray() && whole.AsArray().size() == part.AsArray().size() &&
+               std::ranges::equal(whole.AsArray(), part.AsArray(), Holds);
+    if (part.IsNumber())
+        return whole.IsNumber() && std::abs(whole.AsNumber() - part.AsNumber()) < 1e-6;
+    return whole == part;
+}
+
 class ShowCar : public testing_support::SceneTest {
 protected:
     ShowCar() {
-        const auto show =
-            ReadJsonFile<std::shared_ptr<CarTuningData>>(ContentFolder() / "../tests/game/decals/show_build.json");
+        const auto show = ReadJsonFile<std::shared_ptr<CarTuningData>>(ShowBuildFile());
         build.decalsGroups = show->decalsGroups;
         build.accessoryGroups = show->accessoryGroups;
         build.accessoryDynamicPoses = show->accessoryDynamicPoses;
@@ -37,9 +59,16 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
     const CarSettings& car = ground.Spawn(data);
     const VehicleTuner& tuner = *car.vehicleTuner;
 
-    for (const auto& group : tuner.decalsTuner->groups)
-        for (const auto& decal : group->decals)
+    for (const auto& group : tuner.decalsTuner->groups) {
+        EXPECT_EQ(group->transform->name, "Group_" + group->ID());
+        EXPECT_TRUE(group->data->isBuyed);
+        for (const auto& decal : group->decals) {
             EXPECT_FALSE(decal->renderer->mesh->Data().IsEmpty()) << decal->ID();
+            EXPECT_EQ(decal->pivot->name, fmt::format("Decal {}", decal->data->spriteID));
+        }
+    }
+    for (const auto& group : tuner.accessoryGroupTuner->groups)
+        EXPECT_TRUE(group->data->isBuyed && group->transform->name == "Group_" + group->ID());
     const DecalGroupTransform& sides = *tuner.decalsTuner->groups.at(0);
     EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
     EXPECT_LT(sides.mirrorGroup.part->GetComponentInChildren<MeshRenderer>()->WorldBounds().Center().x, -0.7f);
@@ -73,6 +102,13 @@ TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
     EXPECT_TRUE(worn() == before);
 }
 
+TEST(ShowBuild, IsWrittenBackAsItWasRead) {
+    const Json file = ReadJsonFile<Json>(ShowBuildFile());
+    const Json written = ToJson(FromJson<std::shared_ptr<CarTuningData>>(file));
+    EXPECT_TRUE(Holds(written, file)) << written.Dump();
+    EXPECT_TRUE(ToJson(FromJson<std::shared_ptr<CarTuningData>>(written)) == written);
+}
+
 TEST_F(ShowCar, ExhaustAndSuperchargerAnswerTheThrottle) {
     const Node& car = ground.Spawn(data).GetNode();
     const auto smoke = car.GetComponentInChildren<ExhaustDynamicAccessory>()->exhaustParticles;
@@ -87,6 +123,117 @@ TEST_F(ShowCar, ExhaustAndSuperchargerAnswerTheThrottle) {
     ground.controls.hub->throttleInput = 0;
     RunSeconds(1);
     EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 0, 1);
+}
+
+TEST_F(ShowCar, ExhaustAndNitroSprayAnswerBackfireStarterAndBoost) {
+    build.nitroPreset = "street";
+    const CarSettings& car = ground.Spawn(data);
+    const auto exhaust = car.GetNode().GetComponentInChildren<ExhaustDynamicAccessory>();
+    const auto spray = car.GetNode().GetComponentInChildren<NitroSprayDynamicAccessory>();
+    const auto playing = [&] {
+        return std::tuple(exhaust->exhaustParticles->IsPlaying(), exhaust->backFireParticles->IsPlaying(),
+                          exhaust->boostParticles->IsPlaying(), spray->particles->IsPlaying());
+    };
+    RunSeconds(1);
+    ASSERT_EQ(playing(), std::tuple(false, false, false, false));
+
+    car.myVehicleController->backFireAction.Raise();
+    EXPECT_EQ(playing(), std::tuple(false, true, false, false));
+
+    // The engine is still off, so only the starter smokes: from halfway through its cranking to its end.
+    car.myVehicleController->onStartEngineAction.Raise(2);
+    RunSeconds(0.9);
+    EXPECT_EQ(playing(), std::tuple(false, false, false, false));
+    RunSeconds(0.3);
+    EXPECT_TRUE(exhaust->exhaustParticles->IsPlaying());
+    RunSeconds(2.2); // past the end, and the longest life of its smoke
+    EXPECT_FALSE(exhaust->exhaustParticles->IsPlaying());
+
+    ground.controls.hub->throttleInput = 1;
+    RunSeconds(3);
+    ground.controls.hub->throttleInput = 0;
+    RunSeconds(2);
+    // With the button held and no throttle, the bottle vents through the spray; with throttle it burns.
+    ground.controls.hub->isActiveNitro = true;
+    RunSeconds(0.3);
+    EXPECT_TRUE(spray->particles->IsPlaying());
+    EXPECT_FALSE(exhaust->boostParticles->IsPlaying());
+    ground.controls.hub->throttleInput = 1;
+    RunSeconds(0.5);
+    EXPECT_TRUE(exhaust->boostParticles->IsPlaying());
+}
+
+TEST_F(ShowCar, TheAccessoryScreenKeepsTheBuildInStepWithTheCar) {
+    const CarSettings& car = ground.Spawn(data);
+    DynamicAccessoriesContext context(car.vehicleTuner->dynamicAccessoriesTuner);
+    const auto& records = build.accessoryDynamicPoses;
+    const auto inStep = [&] {
+        const auto spawned = car.vehicleTuner->dynamicAccessoriesTuner->GetAccessoriesTransforms();
+        return spawned.size() == records.size() &&
+               std::ranges::equal(spawned, records, [](const auto& accessory, const auto& record) {
+                   return accessory->GetNode().name == record->uID && accessory->id == record->id &&
+                          accessory->GetNode().LocalPosition() == record->position;
+               });
+    };
+    EXPECT_EQ(context.selectedAccessoryIndex, 2);
+
+    context.SetSelectedIndex(0);
+    context.ChangeMaterial(MaterialSlot::BODY);
+    EXPECT_EQ(records[0]->matType, MaterialSlot::BODY);
+    ASSERT_TRUE(context.CopySelected());
+    ASSERT_EQ(records.size(), 4u);
+    EXPECT_EQ(context.selectedAccessoryIndex, 3);
+    EXPECT_EQ(records[3]->id, "exhaust");
+    EXPECT_NE(records[3]->uID, records[0]->uID);
+    EXPECT_EQ(records[3]->position, records[0]->position);
+    EXPECT_EQ(records[3]->matType, MaterialSlot::NONE);
+
+    ASSERT_TRUE(context.CreateAccessory("nitro-spray(Clone)"));
+    EXPECT_EQ(records[4]->position, records[3]->position);
+    EXPECT_FALSE(context.CreateAccessory("jet"));
+    EXPECT_TRUE(inStep());
+
+    context.SetSelectedIndex(1);
+    context.DeleteSelected();
+    EXPECT_FALSE(car.GetNode().GetComponentInChildren<SuperCharger>());
+    EXPECT_EQ(records.size(), 4u);
+    EXPECT_TRUE(inStep());
+    context.OnFixedUpdate();
+    EXPECT_TRUE(
+        context.CurrentAccessory()->GetNode().GetComponent<NitroSprayDynamicAccessory>()->particles->IsPlaying());
+}
+
+TEST_F(ShowCar, ACustomRimStandsOnlyOnARimThatTheGameShips) {
+    CarSettings& car = ground.Spawn(data);
+    for (const auto& [asked, base, stored] : {std::tuple("", "Rim_Custom", "Rim_Custom"),
+                                              {"Rim_3", "Rim_3", "Rim_3"},
+                                              {"../Cars/Marlin", "Rim_Custom", "../Cars/Marlin"},
+                                              {"Tire_1", "Rim_Custom", "Tire_1"}}) {
+        build.customRims->rimBaseID = asked;
+        RimsFactory::InstantiateCustomRimsOnVehicle(car, build.customRims);
+        for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
+            EXPECT_EQ(rim->GetNode().name, base) << asked;
+        EXPECT_EQ(build.customRims->rimBaseID, stored);
+        EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
+    }
+}
+
+TEST_F(ShowCar, ARimChosenFromTheGameTakesThePlaceOfTheCarsOwn) {
+    CarSettings& car = ground.Spawn(data);
+    RimsTuner& rims = car.vehicleTuner->rims;
+    const auto own = std::make_shared<RimData>();
+    own->parts.push_back(std::make_shared<RimsPartData>(RimsPartData{{.id = 12, .uID = "sight"}}));
+    rims.SetCustomRims(own);
+    EXPECT_EQ(build.customRims, own);
+    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 1u);
+    for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
+        EXPECT_EQ(rim->rimModelRotator->GetComponentsInChildren<MeshRenderer>().size(), 2u); // the rim and its sight
+
+    rims.SetGameRim(AxisPosition::ALL, 4);
+    EXPECT_FALSE(build.HasAnyCustomRimsParts());
+    EXPECT_TRUE(car.vehicleTuner->rimPartsTransforms.empty());
+    for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
+        EXPECT_EQ(rim->GetNode().name, "Rim_4");
 }
 
 TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {

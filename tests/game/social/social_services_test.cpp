@@ -59,7 +59,9 @@ TEST_F(SocialServices, FollowingShowsAtOnceCountsOnceAndIsTakenBackWhenRefused) 
     Await(Follow(ana));
     Await(Follow(ana));
     Await(followers->BlockUser(ana));
+    Await(followers->BlockUser(ana));
     EXPECT_THAT(mine->following, ElementsAre(ana));
+    EXPECT_THAT(mine->blocked, ElementsAre(ana));
     EXPECT_THAT(Await(followers->LoadAsync(bo))->blocked, ElementsAre(ana));
     EXPECT_THAT(Await(Service<FollowersOtherService>().LoadAsync(ana))->followers, ElementsAre(bo));
     EXPECT_EQ(Await(followers->LoadFollowingProfilesAsync()).list.size(), 1u);

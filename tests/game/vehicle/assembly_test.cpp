@@ -1,13 +1,19 @@
+#include "engine/render/drawables/particle_system.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/tuning/paint/materials_lib.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/bed/bed_dance_controller.h"
 #include "game/vehicle/bed/screens/move_bed_up_and_down.h"
 #include "game/vehicle/car/car_model.h"
+#include "game/vehicle/car/resource_material_applyer.h"
+#include "game/vehicle/effects/sparks_plate.h"
+#include "game/vehicle/ground/ground_detection_manager.h"
+#include "game/vehicle/input/base_vehicle_input.h"
 #include "game/vehicle/lights/vehicle_lights.h"
 #include "game/vehicle/neon/vehicle_neon_tuner.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
 #include "game/vehicle/sound/vehicle_sfx.h"
+#include "game/vehicle/suspension/suspension_link.h"
 #include "game/vehicle/wheels/rim_settings.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
@@ -279,8 +285,15 @@ TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
 }
 
 TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
-    const Ref<CarSettings> onSale = Await(ground.factory->CreateVehicleForAutodealer("Regent", {20, 0.2f, 0})).car;
-    const CarSettings& own = Spawn();
+    IVehicleFactory& factory = *ground.factory;
+    const Quat east = FromEuler({0, 90, 0});
+    const std::vector<std::tuple<Ref<CarSettings>, Vec3, Quat>> others{
+        {Await(factory.CreateVehicleForAutodealer("Regent", {20, 0.2f, 0})).car, {20, 0, 0}, {}},
+        {Await(factory.CreateVehicleOfBot(VehicleFactory::LoadShopCarDataAsset("Solana"))).car, {}, {}},
+        {Await(factory.CreateBackgroundVehicleForAutodealer("Marlin", {-20, 0.2f, 0}, east)).car, {-20, 0, 0}, east},
+    };
+    const CarSettings& own = ground.Spawn(data, {0, 0.2f, 20});
+    RunSeconds(2);
     hub.throttleInput = 1;
     hub.EnableLight();
     hub.OnAdditiveFrontLift.Raise(WheelSide::TWO, -1);
@@ -289,9 +302,145 @@ TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
 
     RunSeconds(2);
     EXPECT_GT(own.controller->Speed(), 1);
-    EXPECT_NEAR(onSale->controller->Speed(), 0, 0.01f);
-    EXPECT_FALSE(IsLit(*onSale, FRONT_TAIL_LIGHT));
-    EXPECT_FLOAT_EQ(onSale->suspension->frontSuspension[0]->GetSuspensionTarget(), 0.55f);
+    for (const auto& [car, position, rotation] : others) {
+        SCOPED_TRACE(car->GetNode().name);
+        EXPECT_NEAR(car->controller->Speed(), 0, 0.01f);
+        EXPECT_LT(glm::distance(car->GetNode().Position() * Vec3(1, 0, 1), position), 0.05f);
+        EXPECT_LT(Angle(car->GetNode().Rotation(), rotation), 1);
+        EXPECT_FALSE(IsLit(*car, FRONT_TAIL_LIGHT));
+        // The dealer's background cars are built as the player's own, hydraulics and all.
+        if (car != std::get<0>(others[2]))
+            EXPECT_FLOAT_EQ(car->suspension->frontSuspension[0]->GetSuspensionTarget(), 0.55f);
+    }
+
+    // A bot works its own switches.
+    const CarSettings& bot = *std::get<0>(others[1]);
+    const float height = bot.GetNode().Position().y;
+    bot.GetNode().GetComponent<BaseVehicleInput>()->FrontHop();
+    RunSeconds(0.3);
+    EXPECT_GT(bot.GetNode().Position().y, height + 0.1f);
+}
+
+TEST_F(Assembly, ACarStrikesSparksOffAWallAndNotOffTheRoad) {
+    const auto sparking = [] {
+        return std::ranges::count_if(EffectsManager::ins->carSparksCollision.particles,
+                                     [](const Ref<ParticleSystem>& sparks) { return sparks->IsPlaying(); });
+    };
+    CarSettings& car = Spawn();
+    hub.throttleInput = 1;
+    RunSeconds(5);
+    EXPECT_EQ(sparking(), 0);
+
+    Node::Create("Wall").AddComponent<BoxCollider>(Vec3(20, 3, 1), car.GetNode().Position() + Vec3(0, 1, 8));
+    RunSeconds(1);
+    EXPECT_GT(sparking(), 0);
+}
+
+TEST_F(Assembly, APlateSparksOnlyWhileItsBodyMoves) {
+    const auto sparksAfter = [&](Vec3 velocity) {
+        RunSeconds(1.5);
+        Node& plate = Node::Create("Plate");
+        plate.SetPosition({0, 0.3f, 0});
+        plate.AddComponent<BoxCollider>(Vec3(1, 0.1f, 1));
+        plate.AddComponent<Rigidbody>(10.0f).SetVelocity(velocity);
+        plate.AddComponent<SparksPlate>();
+        RunSeconds(0.5);
+        plate.DestroyNow();
+        return std::ranges::count_if(EffectsManager::ins->carSparksCollision.particles,
+                                     [](const Ref<ParticleSystem>& sparks) { return sparks->IsPlaying(); });
+    };
+    EXPECT_EQ(sparksAfter({}), 0);
+    EXPECT_GT(sparksAfter({8, 0, 0}), 0);
+}
+
+TEST_F(Assembly, LooseGroundGripsLessAndThrowsDust) {
+    Node& sand = Node::Create("Sand");
+    sand.SetPosition({100, 0, 0});
+    sand.AddComponent<BoxCollider>(Vec3(40, 1, 400), Vec3(0, -0.48f, 0));
+    sand.AddComponent<ObjectGroundEntity>(GroundType::Sand);
+
+    const auto sprint = [&](Vec3 start) {
+        CarSettings& car = ground.Spawn(data, start);
+        RunSeconds(2);
+        hub.throttleInput = 1;
+        RunSeconds(4);
+        hub.throttleInput = 0;
+        const Wheel& wheel = *car.suspension->wheels[2];
+        const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.currentGroundConfig->groundType,
+                                wheel.wheelCollider->forwardFriction.stiffness,
+                                wheel.currentGroundConfig->idleParticles.Find()};
+        car.GetNode().DestroyNow();
+        return result;
+    };
+    const auto [onRoad, road, roadGrip, roadDust] = sprint({});
+    const auto [onSand, loose, sandGrip, sandDust] = sprint({100, 0.2f, 0});
+    EXPECT_EQ(road, GroundType::Asphalt);
+    EXPECT_EQ(roadDust, nullptr);
+    EXPECT_EQ(loose, GroundType::Sand);
+    EXPECT_LT(sandGrip, roadGrip * 0.7f);
+    ASSERT_NE(sandDust, nullptr);
+    EXPECT_TRUE(sandDust->IsPlaying());
+    RecordProperty("four seconds", fmt::format("{:.0f} km/h on the road, {:.0f} on sand", onRoad, onSand));
+    EXPECT_LT(onSand, onRoad);
+}
+
+TEST_F(Assembly, AFinishIsFoundByItsIdOrLeftAlone) {
+    const auto dressed = [](std::string id) {
+        Node& node = Node::Create("Part", {}, [&](Node& part) {
+            part.AddComponent<MeshRenderer>(Mesh::Quad(), std::make_shared<Material>(Material{.look = Look::Matte}));
+            part.AddComponent<ResourceMaterialApplyer>().resourcePath = id;
+        });
+        return node.GetComponent<MeshRenderer>()->material->look;
+    };
+    EXPECT_EQ(dressed("Chrome"), Look::Chrome);
+    EXPECT_EQ(dressed("Materials/Chrome"), Look::Matte);
+}
+
+TEST_F(Assembly, ArmsSpringsAndTheAxleFollowTheWheels) {
+    const CarSettings& car = Spawn();
+    const std::vector<Ref<Wheel>>& wheels = car.suspension->wheels;
+    const auto links = car.GetNode().GetComponentsInChildren<SuspensionLink>();
+    ASSERT_GE(links.size(), 18);
+    // Where each link ends, seen from the wheel nearest that end, and where the wheels are, seen from the body
+    const auto pose = [&] {
+        std::vector<Vec3> seen;
+        for (const Ref<SuspensionLink>& link : links) {
+            const Vec3 end = link->GetNode().TransformPoint(axis::forward);
+            const Ref<Wheel> nearest = std::ranges::min(
+                wheels, {}, [&](const Ref<Wheel>& wheel) { return glm::distance(wheel->wheelView->Position(), end); });
+            seen.push_back(nearest->wheelView->InverseTransformPoint(end));
+        }
+        for (const Ref<Wheel>& wheel : wheels)
+            seen.push_back(car.GetNode().InverseTransformPoint(wheel->wheelView->Position()));
+        return seen;
+    };
+    const auto followed = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after) {
+        for (size_t i = 0; i < links.size(); ++i)
+            EXPECT_LT(glm::distance(before[i], after[i]), 0.01f) << links[i]->GetNode().name;
+    };
+    const auto travel = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after, int wheel) {
+        return after[links.size() + wheel].y - before[links.size() + wheel].y;
+    };
+    const std::vector<Vec3> atRest = pose();
+
+    hub.OnFrontLeftHop.Raise();
+    hub.OnFrontRightHop.Raise();
+    std::vector<Vec3> highest = atRest;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames();
+        if (const std::vector<Vec3> now = pose(); travel(atRest, now, 0) < travel(atRest, highest, 0))
+            highest = now;
+    }
+    EXPECT_LT(travel(atRest, highest, 0), -0.15f);
+    followed(atRest, highest);
+    RunSeconds(3);
+
+    hub.InputBackLeftLift(1);
+    hub.InputBackRightLift(-1);
+    RunSeconds(4);
+    const std::vector<Vec3> tilted = pose();
+    EXPECT_GT(std::abs(travel(atRest, tilted, 2) - travel(atRest, tilted, 3)), 0.1f);
+    followed(atRest, tilted);
 }
 
 TEST_F(Assembly, TheBedButtonNeedsABed) {

@@ -64,6 +64,19 @@ std::optional<RaycastHit> RaycastBox(const Shape& shape, const Ray& ray, float r
     return RaycastHit{shape.collider, ray.At(crossing.entry), shape.pose.rotation * normal, crossing.entry};
 }
 
+/// The nearest hit, and the triangle that it is on when the shape is a mesh.
+struct ClosestTriangle final : btCollisionWorld::ClosestRayResultCallback {
+    using ClosestRayResultCallback::ClosestRayResultCallback;
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        if (result.m_hitFraction < m_closestHitFraction)
+            triangle = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    int triangle = -1;
+};
+
 std::optional<RaycastHit> RaycastShape(const Shape& shape, const Ray& ray, float reach) {
     if (shape.geometry.bullet->getShapeType() == BOX_SHAPE_PROXYTYPE)
         return RaycastBox(shape, ray, reach);
@@ -74,13 +87,14 @@ std::optional<RaycastHit> RaycastShape(const Shape& shape, const Ray& ray, float
     const float end = std::min(crossing.exit, reach);
     const Pose from{ray.At(start), {}};
     const Pose to{ray.At(end), {}};
-    btCollisionWorld::ClosestRayResultCallback result(ToBullet(from.position), ToBullet(to.position));
+    ClosestTriangle result(ToBullet(from.position), ToBullet(to.position));
     btCollisionWorld::rayTestSingle(ToBullet(from), ToBullet(to), Nobody(), shape.geometry.bullet.get(),
                                     ToBullet(shape.pose), result);
     if (!result.hasHit() || result.m_closestHitFraction <= 0)
         return {};
     const float distance = Lerp(start, end, result.m_closestHitFraction);
-    return RaycastHit{shape.collider, ray.At(distance), Normalized(FromBullet(result.m_hitNormalWorld)), distance};
+    return RaycastHit{shape.collider, ray.At(distance), Normalized(FromBullet(result.m_hitNormalWorld)), distance,
+                      result.triangle};
 }
 
 /// Keeps the earliest hit of a sweep among those that `counts(fraction, normal)`.

@@ -1,5 +1,7 @@
 #include "game/decals/accessories/accessory_tuner.h"
 
+#include "engine/base/log.h"
+
 namespace game {
 
 void AccessoryGroupTransform::Save() {
@@ -12,7 +14,10 @@ Vec3 AccessoryGroupTransform::PivotPosition() const {
     Bounds bounds;
     for (const Ref<MeshRenderer>& renderer : transform->GetComponentsInChildren<MeshRenderer>())
         bounds.Encapsulate(renderer->WorldBounds());
-    return bounds.IsEmpty() ? transform->Position() : bounds.Center();
+    if (!bounds.IsEmpty())
+        return bounds.Center();
+    LogWarning("There are no meshes under {}", transform->name);
+    return transform->Position();
 }
 
 void AccessoryTuner::CreateAccessoryParts(AccessoryGroupTransform& group) const {

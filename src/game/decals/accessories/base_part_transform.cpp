@@ -25,10 +25,39 @@ std::shared_ptr<BasePartTransform> BasePartTransform::Create(std::shared_ptr<Bas
     return part;
 }
 
-void BasePartTransform::SetMaterial(const std::shared_ptr<Material>& material) {
-    for (const Ref<Node>& model : {transform, mirrorPart.part})
-        if (model)
-            model->GetComponentInChildren<MeshRenderer>(Inactive::Include)->material = material;
+std::shared_ptr<BasePartTransform> BasePartTransform::InstantiateAccessory(std::shared_ptr<BasePartData> record,
+                                                                           Node& content,
+                                                                           const IVehiclePainter& painter) {
+    Node& holder = content.AddChild("AccessoriesParent");
+    const auto part = Create(std::move(record), holder, painter);
+    if (!part)
+        holder.DestroyNow();
+    return part;
+}
+
+void BasePartTransform::SetMaterialToMain(const std::shared_ptr<Material>& material) {
+    // The parts of a custom rim outlive their models, which the wheels copied before they went.
+    if (transform && !PaintMesh(transform, 0, material))
+        LogError("No meshes to paint accessory");
+    PaintMesh(mirrorPart.part, 0, material);
+}
+
+void BasePartTransform::SetMaterialToSecond(const std::shared_ptr<Material>& material) {
+    if (!transform)
+        return;
+    if (!PaintMesh(transform, 1, material))
+        return LogWarning("No meshes to paint accessory {}", transform->name);
+    PaintMesh(mirrorPart.part, 1, material);
+}
+
+bool BasePartTransform::PaintMesh(const Ref<Node>& model, size_t index, const std::shared_ptr<Material>& material) {
+    if (!model)
+        return false;
+    const auto renderers = model->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    if (index >= renderers.size())
+        return false;
+    renderers[index]->material = material;
+    return true;
 }
 
 void BasePartTransform::ApplyDataCoordinatesToPart() {

@@ -13,10 +13,17 @@ public:
     /// Posed, painted and mirrored. An unknown model is logged and gives null.
     static std::shared_ptr<BasePartTransform> Create(std::shared_ptr<BasePartData> record, Node& parent,
                                                      const IVehiclePainter& painter);
+    /// The same, standing on its own in a holder "AccessoriesParent" under `content`, outside any group.
+    static std::shared_ptr<BasePartTransform> InstantiateAccessory(std::shared_ptr<BasePartData> record, Node& content,
+                                                                   const IVehiclePainter& painter);
 
     const std::string& ID() const override { return data->uID; }
     MaterialSlot MaterialType() const override { return data->matType; }
-    void SetMaterial(const std::shared_ptr<Material>& material) override;
+    void SetMaterial(const std::shared_ptr<Material>& material) override { SetMaterialToMain(material); }
+    /// To the model's first mesh, and to its mirror image's.
+    void SetMaterialToMain(const std::shared_ptr<Material>& material);
+    /// The same for a model that has a second mesh.
+    void SetMaterialToSecond(const std::shared_ptr<Material>& material);
 
     void ApplyDataCoordinatesToPart();
     void SaveCurrentPoses();
@@ -28,6 +35,9 @@ public:
     std::shared_ptr<BasePartData> data;
     Ref<Node> transform;
     MirrorManager mirrorPart;
+
+private:
+    static bool PaintMesh(const Ref<Node>& model, size_t index, const std::shared_ptr<Material>& material);
 };
 
 using AccessoriesTransform = BasePartTransform;

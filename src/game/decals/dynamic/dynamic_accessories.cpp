@@ -21,7 +21,11 @@ void BaseDynamicAccessory::Init(const VehicleDynamicAccessoryData& record) {
     ApplyPose(record, GetNode());
 }
 
-void BaseDynamicAccessory::Init(Ref<IVehicleController> vehicleController, CarController& carController) {
+void BaseDynamicAccessory::Init(Ref<IVehicleController> vehicleController, Ref<CarController> carController) {
+    if (!vehicleController)
+        throw Error("vehicle controller is null");
+    if (!carController)
+        throw Error("car controller is null");
     vehicle = vehicleController;
     car = carController;
     OnInit();

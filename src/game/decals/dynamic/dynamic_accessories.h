@@ -20,7 +20,8 @@ public:
     static constexpr char addressPrefix[] = "DynamicAccessories/";
 
     void Init(const VehicleDynamicAccessoryData& record);
-    void Init(Ref<IVehicleController> vehicleController, CarController& carController);
+    /// Both must be given.
+    void Init(Ref<IVehicleController> vehicleController, Ref<CarController> carController);
     /// Shows what it does, for one step.
     virtual void Preview() {}
 

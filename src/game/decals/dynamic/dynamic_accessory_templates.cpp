@@ -3,6 +3,7 @@
 #include "engine/render/model.h"
 #include "game/core/layers.h"
 #include "game/decals/dynamic/dynamic_accessories.h"
+#include "game/decals/dynamic/dynamic_accessories_db.h"
 
 namespace game {
 namespace {
@@ -69,9 +70,19 @@ void BuildSuperCharger(Node& root) {
     charger.dumpers = root.FindDescendant("flaps");
 }
 
-const Template exhaust("DynamicAccessories/exhaust", &BuildExhaust);
-const Template nitroSpray("DynamicAccessories/nitro-spray", &BuildNitroSpray);
-const Template superCharger("DynamicAccessories/supercharger", &BuildSuperCharger);
+const DynamicAccessoriesDB catalogue{{
+    {"exhaust", "DynamicAccessories/exhaust"},
+    {"nitro-spray", "DynamicAccessories/nitro-spray"},
+    {"supercharger", "DynamicAccessories/supercharger"},
+}};
+
+const Template exhaust(catalogue.accessories[0].address, &BuildExhaust);
+const Template nitroSpray(catalogue.accessories[1].address, &BuildNitroSpray);
+const Template superCharger(catalogue.accessories[2].address, &BuildSuperCharger);
 
 } // namespace
+
+DynamicAccessoriesDB DynamicAccessoriesDB::Load() {
+    return catalogue;
+}
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/decals/placed/decal_transform.h"
 
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "game/core/layers.h"
 #include "game/core/registry/db.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 constexpr char templateAddress[] = "Utils/DecalTemplate";
 constexpr int carSortingLayer = 1; ///< over glass
+/// Degrees. A picture thrown at a panel that is turned further away than this stretches out of shape, as it would
+/// where a nose bends over into the bonnet.
+constexpr float steepestPanel = 60;
 
 /// A box that stands off from the pivot and looks back at it.
 void BuildDecal(Node& pivot) {
@@ -29,11 +33,24 @@ DecalTransform::DecalTransform(std::shared_ptr<DecalData> record, Node& parent)
     : data(std::move(record)), pivot(Instantiate(templateAddress, parent)) {
     pivot->name = fmt::format("Decal {0}", data->spriteID);
     ApplyPose(*data, *pivot);
-    decal = {pivot->Child(0), DB::Get<DecalsDB>().GetDecalByID(data->spriteID)};
+    decal = {pivot->Child(0), std::nullopt, steepestPanel};
     renderer = decal.box->GetComponent<MeshRenderer>();
-    renderer->material = decal.sprite->material;
+    try {
+        ChangeDecalMaterial(DB::Get<DecalsDB>().GetDecalByID(data->spriteID));
+    } catch (const Error& error) {
+        LogError("Failed to apply sprite and material: {}", error.what());
+    }
     renderer->tint = data->color;
     renderer->sortingOrder = data->orderLayer;
+}
+
+void DecalTransform::ChangeDecalMaterial(std::optional<DecalSprite> sprite) {
+    if (!sprite)
+        throw Error("Sprite can be null");
+    if (!sprite->material)
+        throw Error("Material can be null");
+    renderer->material = sprite->material;
+    decal.sprite = std::move(sprite);
 }
 
 void DecalTransform::Render(std::span<const Ref<MeshRenderer>> affectedMeshes) {

@@ -13,6 +13,9 @@ public:
 
     const std::string& ID() const override { return data->uID; }
 
+    /// A picture with its material, which the next rendering shows. Without either it is an error, and nothing
+    /// changes. The catalogue number stays as it was.
+    void ChangeDecalMaterial(std::optional<DecalSprite> sprite);
     void Render(std::span<const Ref<MeshRenderer>> affectedMeshes);
     void SaveCurrentPoses();
     void SetPositionAndRotation(const DecalTransform& other);

@@ -22,7 +22,7 @@ void LicensePlatesTuner::ApplyTuning() {
         const LicensePlateData& entry = *record.licensePlates[i];
         Node& plate = plates[i]->GetNode();
         plate.SetActive(entry.isActive);
-        if (entry.position != Vec3(0)) {
+        if (glm::dot(entry.position, entry.position) >= 1e-10f) {
             plate.SetLocalPosition(entry.position);
             plate.SetLocalEulerAngles(entry.rotation);
         }
@@ -52,13 +52,17 @@ void LicensePlatesTuner::SetActiveByIndex(int index, bool isEnabled) {
 }
 
 void LicensePlatesTuner::SaveChanges() {
-    auto& entries = build->licensePlates.licensePlates;
-    entries.clear();
+    build->licensePlates.licensePlates = GetPlatesPositions();
+}
+
+std::vector<std::shared_ptr<LicensePlateData>> LicensePlatesTuner::GetPlatesPositions() const {
+    std::vector<std::shared_ptr<LicensePlateData>> entries;
     for (const auto& plate : plates) {
         const Node& node = plate->GetNode();
         entries.push_back(
             std::make_shared<LicensePlateData>(node.IsActive(), node.LocalPosition(), node.LocalEulerAngles()));
     }
+    return entries;
 }
 
 } // namespace game

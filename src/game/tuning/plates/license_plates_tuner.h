@@ -30,6 +30,7 @@ public:
     Node& GetTransform(int index) const { return plates.at(index)->GetNode(); }
     /// Stores where the plates are now, and which are shown.
     void SaveChanges();
+    std::vector<std::shared_ptr<LicensePlateData>> GetPlatesPositions() const;
 
 private:
     std::vector<Ref<LicensePlateTransform>> plates;

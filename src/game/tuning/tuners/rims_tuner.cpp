@@ -51,12 +51,23 @@ TireSettings& RimsTuner::CreateTire(int tyreType) {
 }
 
 void RimsTuner::ApplyRimsAndTiresOrCustomRims() {
-    vehicle->vehicleTuner->rimPartsTransforms.clear();
-    if (data->HasAnyCustomRimsParts())
-        RimsFactory::InstantiateCustomRimsOnVehicle(*vehicle, data->customRims);
-    else
-        RimsFactory::ChangeAllRims(*vehicle, Wheels());
+    SetupCustomRims();
     ApplyRimsAndTires();
+}
+
+void RimsTuner::SetupCustomRims() {
+    vehicle->vehicleTuner->rimPartsTransforms.clear();
+    if (data->HasAnyCustomRimsParts()) {
+        RimsFactory::InstantiateCustomRimsOnVehicle(*vehicle, data->customRims);
+    } else {
+        RimsFactory::ChangeAllRims(*vehicle, Wheels());
+        RepaintRims();
+    }
+}
+
+void RimsTuner::SetCustomRims(std::shared_ptr<RimData> rim) {
+    data->customRims = std::move(rim);
+    SetupCustomRims();
 }
 
 void RimsTuner::ApplyRimsAndTires() {

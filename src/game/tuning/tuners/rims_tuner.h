@@ -18,6 +18,10 @@ public:
     static TireSettings& CreateTire(int tyreType);
 
     void ApplyRimsAndTiresOrCustomRims();
+    /// The rims alone: the build's own when that has parts, and otherwise the built-in ones that it names.
+    void SetupCustomRims();
+    /// Makes a rim the build's own, and puts it on the car.
+    void SetCustomRims(std::shared_ptr<RimData> rim);
     /// Everything but the rims themselves.
     void ApplyRimsAndTires();
     void ChangeAllTires(const WheelsSettingsData& wheels);

@@ -20,7 +20,7 @@ MeshData MashHoleCreatorV2::BuildMeshWithHole(const Node& meshTransform, const M
 
 void GenerateMeshForWarping::Start() {
     MeshRenderer& renderer = *GetNode().GetComponent<MeshRenderer>();
-    renderer.ReplaceMesh(MashHoleCreatorV2::BuildMeshWithHole(GetNode(), renderer.mesh->Data(), cutter->WorldBounds()));
+    renderer.ReplaceMesh(MeshHoleCreator::BuildMeshWithHole(GetNode(), renderer.mesh->Data(), *cutter));
 }
 
 } // namespace game

@@ -12,6 +12,13 @@ struct MashHoleCreatorV2 {
     static MeshData BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh, const Bounds& box);
 };
 
+/// Cuts a hole where a collider stands.
+struct MeshHoleCreator {
+    static MeshData BuildMeshWithHole(const Node& meshTransform, const MeshData& mesh, const Collider& cutter) {
+        return MashHoleCreatorV2::BuildMeshWithHole(meshTransform, mesh, cutter.WorldBounds());
+    }
+};
+
 /// Cuts a hole into the mesh beside it when it starts.
 class GenerateMeshForWarping : public Component {
 public:

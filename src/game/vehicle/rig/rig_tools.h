@@ -25,6 +25,16 @@ struct SuspensionRuntimeSaver {
     static void ResetPositionsRimParrent(const Node& car);
 };
 
+/// Euler angles, in degrees, of a hand-laid rear arm pointing up, level and down on each side.
+struct SuspensionConstants {
+    static constexpr Vec3 upRotateLeft{0, 240, 270};
+    static constexpr Vec3 normalRotateLeft{0, 270, 270};
+    static constexpr Vec3 downRotateLeft{0, 300, 270};
+    static constexpr Vec3 upRotateRight{0, 120, 90};
+    static constexpr Vec3 normalRotateRight{0, 90, 90};
+    static constexpr Vec3 downRotateRight{0, 60, 90};
+};
+
 /// Puts the left joints of a rear suspension where their right twins are, mirrored in the world.
 void SymmetrizeBackUpSuspension(const Node& rig, Vec3 mirror = {-1, 1, 1});
 

@@ -1,5 +1,6 @@
 #include "game/vehicle/rig/wheel_collider_aids.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/vehicle/suspension/wheels_angle.h"
@@ -26,6 +27,16 @@ void DampingColibrator::Update() {
 void TestAxis::FixedUpdate() {
     wheelModel->SetLocalEulerAngles({wc->motorTorque, twistSteerTwistOffset, twistSteerCamberOffset});
     wheelModel->SetLocalPosition(parrentView->InverseTransformPoint(wc->WorldPose().position));
+}
+
+void LiftSuspension::Update() {
+    const InputDevice& keys = Input::Get().Keyboard();
+    for (const auto& [key, wheel, target] : {std::tuple{"q", wrl, tuckedUp}, std::tuple{"e", wrl, pushedDown},
+                                             std::tuple{"w", wrr, tuckedUp}, std::tuple{"s", wrr, pushedDown}})
+        if (keys[key].pressed)
+            AdjustWheelTargetDistance(*wheel, target);
+    UpdateWheelPose(*wrl, *twaR, true);
+    UpdateWheelPose(*wrr, *twaL, false);
 }
 
 void LiftSuspension::UpdateWheelPose(const WheelCollider& collider, TestAxis& model, bool isLeftWheel) const {

@@ -62,13 +62,30 @@ private:
     float twistSteerCamberOffset = 0;
 };
 
-/// Twists and shifts a `TestAxis` by how far its wheel has travelled, as a trailing arm would.
-struct LiftSuspension {
+/// A bench for a rear axle: Q tucks the left wheel up into its arch and E pushes it down, W and S do the same on the
+/// right, and each wheel's model twists and shifts with its travel, as on a trailing arm.
+class LiftSuspension : public Component {
+public:
+    /// Moves the rest point of the spring and keeps its stiffness and damping.
+    static void AdjustWheelTargetDistance(WheelCollider& wheel, float target) {
+        wheel.suspensionSpring.targetPosition = target;
+    }
+
     void UpdateWheelPose(const WheelCollider& collider, TestAxis& model, bool isLeftWheel) const;
 
+    Ref<WheelCollider> wrl; ///< rear left
+    Ref<WheelCollider> wrr; ///< rear right
+    Ref<TestAxis> twaR;
+    Ref<TestAxis> twaL;
     float maxForwardShift = 0.05f; ///< metres
-    float twistLimit = 10;
-    float suspensionRange = 0.5f; ///< metres
+    float twistLimit = 10;         ///< degrees
+    float suspensionRange = 0.5f;  ///< metres
+
+private:
+    static constexpr float tuckedUp = 0.8f;
+    static constexpr float pushedDown = 0.02f;
+
+    void Update() override;
 };
 
 } // namespace game
