@@ -37,7 +37,7 @@ Task<> GameStateFreeride::Enter() {
     UI().CloseAllExcludingThis<LoadingDialog>();
     try {
         co_await BuildCity();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         LogError("The city could not be entered: {}", error.what());
         ReturnToGarage();
         co_return;
