@@ -52,7 +52,6 @@ Task<> GameStateFreeride::BuildCity() {
 
     ctx->loadingMessage = "Loading: City...";
     co_await sceneLoader->Load("City");
-    ctx->loadingMessage = "Loading: Build City...";
     ctx->loadingMessage = "Loading: Initialize City...";
     const auto builder = std::make_shared<SceneBuilder>("City", gameplay);
     Ref<FreerideCameraManager> camera;
