@@ -3,9 +3,11 @@
 #include "game/core/layers.h"
 #include "game/core/profiles/avatar_provider.h"
 #include "game/events/achievements/achievement_activator.h"
+#include "game/vehicle/car/car_settings.h"
 #include "game/world/audio/audio_effects_spawner.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/audio/sfx_scriptable.h"
+#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,16 @@ TEST_F(Effects, AZoneUnlocksItsAchievementOnlyForACarThatStays) {
     EXPECT_THAT(Requests("achievement/unlock"), testing::Each(testing::Not(testing::HasSubstr("BackToRoots"))));
 
     zone->SetPosition(car);
+    player.RunSeconds(8);
+    EXPECT_FALSE(zone);
+    EXPECT_THAT(Requests("BackToRoots"), testing::SizeIs(1));
+}
+
+TEST_F(Effects, StoppingWhereTheFirstCruiseBeganUnlocksBackToTheRoots) {
+    Play({"include sign-in", "include first-car", "include city"});
+    const Ref<Node> zone = SceneTree::Get().FindByName("BackToRoots");
+    ASSERT_TRUE(zone);
+    Context().TryGet<GameplayContext>()->freeride->currentVehicle->TeleportAt(zone->Position());
     player.RunSeconds(8);
     EXPECT_FALSE(zone);
     EXPECT_THAT(Requests("BackToRoots"), testing::SizeIs(1));

@@ -72,12 +72,15 @@ protected:
 
 private:
     std::string Answer(const std::string& request) {
+        Fault current;
         {
             const std::scoped_lock lock(mutex);
             requests.push_back(request);
-            if (const auto spoilt = fault ? fault(request) : std::nullopt)
-                return *spoilt;
+            current = fault;
         }
+        // Outside the lock, so that a fault may hold one reply back while others go through.
+        if (const auto spoilt = current ? current(request) : std::nullopt)
+            return *spoilt;
         const auto reply = testing_support::HttpConnection(server.Url()).Exchange(request);
         return Server::Reply(reply.status, reply.body,
                              reply.newToken.empty() ? "" : "X-Authorization: " + reply.newToken + "\r\n");

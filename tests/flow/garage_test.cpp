@@ -5,6 +5,7 @@
 #include "game/core/registry/db.h"
 #include "game/core/states/game_state_freeride.h"
 #include "game/events/achievements/screens/overlay_message_widget.h"
+#include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/market/dealer/autodealer_context.h"
@@ -13,6 +14,7 @@
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
 #include "game/world/cameras/icons_camera.h"
+#include "game/world/freeride/gameplay_context.h"
 #include "support/matchers.h"
 
 namespace game {
@@ -68,6 +70,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
     Spoil({});
     Context().ChangeState<GameStateFreeride>();
     Play({"expect \"Your car could not be taken to the city.\"", "expect-state Garage"});
+    EXPECT_FALSE(Context().TryGet<GameplayContext>());
     ForgiveErrors();
 }
 
@@ -278,14 +281,27 @@ TEST_F(DecoratedGarage, ALoadThatIsOvertakenPlacesNothingMore) {
 TEST_F(Garage, TripsToTheCityReportTheDistanceAndLeaveNothingBehind) {
     const auto trip = [&] {
         Play({"include city", "key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
-        return FromJson<int>(player.TakeFrameReport().At("objects"));
-    };
-    Play({"include sign-in", "include first-car"});
-    const int objects = trip();
-    EXPECT_EQ(trip(), objects);
-    ASSERT_EQ(Requests("game/event/stop").size(), 2u);
-    EXPECT_THAT(Requests("game/event/stop")[0], testing::HasSubstr("vehicle.stats"));
-}
-
-} // namespace
+        TEST_F(Garage, TwentyTripsToTheCityCountTheDistanceAndLeaveNothingBehind) {
+            const auto trip = [&](std::initializer_list<std::string_view> driving) {
+                Play({"include city"});
+                const std::weak_ptr<GameplayContext> visit = Context().TryGet<GameplayContext>();
+                EXPECT_FALSE(visit.expired());
+                Play(driving);
+                Play({"key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
+                EXPECT_TRUE(visit.expired());
+                return FromJson<int>(player.TakeFrameReport().At("objects"));
+            };
+            Play({"include sign-in", "include first-car"});
+            const int objects = trip({"key W down", "wait 30", "key W up"});
+            int last = objects;
+            for (int i = 1; i < 20; ++i)
+                last = trip({"wait 1"});
+            EXPECT_EQ(last, objects);
+            ASSERT_EQ(Requests("game/event/stop").size(), 20u);
+            EXPECT_THAT(Requests("game/event/stop")[0], testing::HasSubstr("vehicle.stats"));
+            const auto stats = Await(Services::Get<StatsService>()->GetPlayerStats());
+            ASSERT_TRUE(stats);
+            EXPECT_GE(stats->GetOrZero(Stats::ID::VehicleDrivenDistance), 1);
+        }
+    } // namespace
 } // namespace game

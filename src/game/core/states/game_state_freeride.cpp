@@ -8,10 +8,14 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/core/states/game_state_garage.h"
+#include "game/events/achievements/achievement_zones.h"
+#include "game/events/city/city_game_events_holder.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/city_scenery.h"
-#include "game/world/freeride/freeride_context.h"
+#include "game/world/freeride/gameplay_context.h"
+#include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
 namespace game {
@@ -19,7 +23,10 @@ namespace {
 
 const Template city("Scenes/City", Node::Builder([](Node& root) {
                         root.AddComponent<SkyChanger>();
+                        root.AddComponent<SceneComponentHolder>();
+                        root.AddChild("Events").AddComponent<CityGameEventsHolder>();
                         BuildCityScenery(root);
+                        PlaceAchievementZones(root);
                     }));
 
 } // namespace
@@ -30,7 +37,7 @@ Task<> GameStateFreeride::Enter() {
     UI().CloseAllExcludingThis<LoadingDialog>();
     try {
         co_await BuildCity();
-    } catch (const Error& error) {
+    } catch (const std::exception& error) {
         LogError("The city could not be entered: {}", error.what());
         ReturnToGarage();
         co_return;
@@ -40,21 +47,34 @@ Task<> GameStateFreeride::Enter() {
 }
 
 Task<> GameStateFreeride::BuildCity() {
+    const std::shared_ptr<GameplayContext> gameplay = GameplayContext::Create(*ctx);
+    FreerideContext& freeride = *gameplay->freeride;
+
     ctx->loadingMessage = "Loading: City...";
     co_await sceneLoader->Load("City");
-    const Ref<FreerideCameraManager> camera = FreerideCameraManager::Create();
-    SkyChanger::ins->ChangeSky(SkyType::BLUE_SKY);
+    ctx->loadingMessage = "Loading: Initialize City...";
+    const auto builder = std::make_shared<SceneBuilder>("City", gameplay);
+    Ref<FreerideCameraManager> camera;
+    Ref<CityGameEventsHolder> eventsHolder;
+    builder->SetupMainCamera(camera).ProvideGameEventsHolder(eventsHolder);
+    if (eventsHolder) {
+        freeride.SetGameEventsHolder(*eventsHolder);
+        eventsHolder->Initialize(gameplay);
+    }
+    co_await builder->InitSceneManagers();
+    SkyChanger::ins->ChangeSky(gameplay->city->skyType);
 
     ctx->loadingMessage = "Loading: Player Vehicle...";
     const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
-        ctx->garageVehicleHolder->data, Random::Shared().Pick(CityLayout::Get().spawnPoints));
+        gameplay->player->vehicleData, Random::Shared().Pick(CityLayout::Get().spawnPoints));
     Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
+
+    ctx->loadingMessage = "Loading: Initialize Vehicle...";
     camera->InitializeCamera(*car);
+    freeride.SetVehicle(*car);
 
     ctx->loadingMessage = "Done...";
-    const auto freeride = std::make_shared<FreerideContext>(*ctx, *car, *camera);
-    ctx->Attach(freeride);
-    co_await freeride->EnterFreerideGameMode();
+    freeride.EnterFreerideGameMode();
 }
 
 Task<> GameStateFreeride::ReturnToGarage() {
@@ -63,8 +83,8 @@ Task<> GameStateFreeride::ReturnToGarage() {
 }
 
 Task<> GameStateFreeride::Exit() {
-    if (const auto freeride = ctx->TryGet<FreerideContext>())
-        ctx->Detach(*freeride);
+    if (const auto gameplay = ctx->TryGet<GameplayContext>())
+        ctx->Detach(*gameplay);
     UI().CloseAllExcludingThis<LoadingDialog>();
     return {};
 }

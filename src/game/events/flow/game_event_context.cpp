@@ -1,26 +1,90 @@
 #include "game/events/flow/game_event_context.h"
 
+#include "engine/base/log.h"
+#include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 
-Task<> GameEventContext::RegisterNewGame() {
-    currentGameEvent = co_await Services::Get<GameEventService>()->StartGame(eventType);
+BaseGameEventResultsBuilder&
+BaseGameEventResultsBuilder::AddVehicleStatistic(const std::optional<CurrentVehicleStats>& stats) {
+    if (stats)
+        parameters["vehicle.stats"] = ToJsonText(*stats);
+    return *this;
 }
 
-Task<bool> GameEventContext::StopGameAndSendResult(Json result) {
+GameEventContext::GameEventContext(GameplayEventType eventType, GameplayContext& context)
+    : context(context), eventType(eventType) {}
+
+Task<GameEventWrapper> GameEventContext::RegisterNewGame() {
+    currentGameEvent = co_await Services::Get<GameEventService>()->StartGame(eventType);
+    co_return *currentGameEvent;
+}
+
+Task<bool> GameEventContext::StopGameAndSendResult(EventParameters props) {
+    BaseGameEventResultsBuilder parameters;
+    for (auto& [key, value] : props)
+        parameters.Set(key, std::move(value));
+    return StopGameWithParameters(std::move(parameters));
+}
+
+Task<bool> GameEventContext::StopGameWithParameters(BaseGameEventResultsBuilder parameters) {
+    // The statistics are read even without a session, since reading them starts the count again.
+    parameters.AddVehicleStatistic(TakeVehicleStatistics());
     if (!currentGameEvent)
         co_return false;
-    EventParameters parameters;
-    parameters["data"] = ToJsonText(result);
-    if (vehicle && vehicle->statistics)
-        parameters["vehicle.stats"] = ToJsonText(vehicle->statistics->GetAllStatistics());
-    co_return co_await Services::Get<GameEventService>()->StopGameAndSendResult(currentGameEvent->ID(),
-                                                                                currentGameEvent->Type(), parameters);
+    co_return co_await Services::Get<GameEventService>()->StopGameAndSendResult(
+        currentGameEvent->ID(), currentGameEvent->Type(), parameters.Build());
 }
 
 Task<bool> GameEventContext::AbortGame() {
-    co_return currentGameEvent&& co_await Services::Get<GameEventService>()->AbortGame(currentGameEvent->ID());
+    if (!currentGameEvent)
+        co_return false;
+    co_return co_await Services::Get<GameEventService>()->AbortGame(currentGameEvent->ID());
+}
+
+void GameEventContext::AbortGameEventAndGotToFreeride() {
+    AbortGame();
+}
+
+void GameEventContext::ResumeGame() {
+    Log("Resume game ");
+    GetGameContext().inputStateMachine->Change<InputStateGameplay>();
+}
+
+void GameEventContext::GoToFreeride() const {
+    Freeride().EnterFreerideGameMode();
+}
+
+void GameEventContext::RestartGamEvent() {
+    AbortGame();
+    CityContext& city = *context->city;
+    if (city.currentCityEvent)
+        city.StartEvent(*city.currentCityEvent);
+}
+
+void GameEventContext::Log(std::string_view message) const {
+    LogInfo("GameEventContext: {}", message);
+}
+
+FreerideContext& GameEventContext::Freeride() const {
+    return *context->freeride;
+}
+
+GameContext& GameEventContext::GetGameContext() const {
+    return *context->gameContext;
+}
+
+GameEventsController& GameEventContext::EventsController() const {
+    return context->city->eventsController;
+}
+
+std::optional<CurrentVehicleStats> GameEventContext::TakeVehicleStatistics() const {
+    const Ref<CarSettings>& car = context->freeride->currentVehicle;
+    if (!car || !car->statistics)
+        return std::nullopt;
+    return car->statistics->GetAllStatistics();
 }
 
 } // namespace game

@@ -1,26 +1,74 @@
 #pragma once
 
 #include "game/api/events/game_event_service.h"
+#include "game/events/flow/game_event_state.h"
+#include "game/vehicle/stats/vehicle_stats.h"
 
 namespace game {
 
 class CarSettings;
+class FreerideContext;
+class GameContext;
+class GameplayContext;
+struct GameEventsController;
 
-/// One run of an event, and its session on the server. No failure of the server stops the event.
-class GameEventContext : public Object {
+/// Puts together what the server is told when a session ends: the event's result under "data", and what the car
+/// has counted under "vehicle.stats". Both go as JSON text. A key set twice keeps the last value.
+class BaseGameEventResultsBuilder {
 public:
-    GameEventContext(GameplayEventType eventType, Ref<CarSettings> vehicle) : eventType(eventType), vehicle(vehicle) {}
-
-    Task<> RegisterNewGame();
-    /// Also hands in what the car has counted since it was last asked.
-    Task<bool> StopGameAndSendResult(Json result);
-    Task<bool> AbortGame();
-
-    const GameplayEventType eventType;
-    std::optional<GameEventWrapper> currentGameEvent;
+    template <class Result>
+    BaseGameEventResultsBuilder& AddResults(Result& result) {
+        parameters["data"] = ToJsonText(result);
+        return *this;
+    }
+    BaseGameEventResultsBuilder& AddVehicleStatistic(const std::optional<CurrentVehicleStats>& stats);
+    void Set(const std::string& key, Json value) { parameters[key] = std::move(value); }
+    EventParameters Build() { return std::move(parameters); }
 
 private:
-    Ref<CarSettings> vehicle;
+    EventParameters parameters;
+};
+
+/// One run of an event, and its session on the server. Each kind of event derives its own. No failure of the
+/// server stops the event: a session that could not be opened leaves it without an id, and what needs the id then
+/// does nothing.
+class GameEventContext : public IGameEventStateContext {
+public:
+    GameEventContext(GameplayEventType eventType, GameplayContext& context);
+
+    Task<GameEventWrapper> RegisterNewGame();
+    /// Also hands in what the car has counted since it was last asked, so two stops never count a metre twice.
+    template <class Result>
+    Task<bool> StopGameAndSendResult(Result result) {
+        return StopGameWithParameters(BaseGameEventResultsBuilder().AddResults(result));
+    }
+    /// With parameters of the caller's own, to which the car's statistics are added.
+    Task<bool> StopGameAndSendResult(EventParameters props);
+    Task<bool> AbortGame();
+
+    /// From the pause menu. Here it only aborts the session; an event that can be left so goes on to free ride.
+    virtual void AbortGameEventAndGotToFreeride();
+    virtual void ExitEvent() { GoToFreeride(); }
+    virtual void ResumeGame();
+    void GoToFreeride() const;
+    /// Aborts this run and starts the same city event anew, with a session of its own.
+    void RestartGamEvent();
+
+    void Log(std::string_view message) const override;
+
+    GameplayEventType EventType() const { return eventType; }
+    FreerideContext& Freeride() const;
+    GameContext& GetGameContext() const;
+    GameEventsController& EventsController() const;
+
+    const Ref<GameplayContext> context;
+    std::optional<GameEventWrapper> currentGameEvent; ///< none until the server has opened the session
+
+private:
+    Task<bool> StopGameWithParameters(BaseGameEventResultsBuilder parameters);
+    std::optional<CurrentVehicleStats> TakeVehicleStatistics() const;
+
+    const GameplayEventType eventType;
 };
 
 } // namespace game

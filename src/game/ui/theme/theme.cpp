@@ -44,12 +44,18 @@ Sprite SpriteOf(Icon icon) {
 
 std::optional<Icon> IconNamed(std::string_view name) {
     static const std::map<std::string_view, Icon> icons{
+        {"auto_awesome", Icon::AutoAwesome},
         {"directions_car", Icon::DirectionsCar},
         {"emoji_events", Icon::EmojiEvents},
+        {"explore", Icon::Explore},
         {"favorite", Icon::Favorite},
+        {"flag", Icon::Flag},
         {"garage", Icon::Garage},
         {"gavel", Icon::Gavel},
+        {"keyboard_double_arrow_up", Icon::KeyboardDoubleArrowUp},
+        {"music_note", Icon::MusicNote},
         {"place", Icon::LocationOn},
+        {"repeat", Icon::Repeat},
         {"route", Icon::Route},
         {"sell", Icon::Sell},
         {"thumb_up", Icon::ThumbUp},

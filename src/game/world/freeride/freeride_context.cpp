@@ -1,24 +1,34 @@
 #include "game/world/freeride/freeride_context.h"
 
 #include "game/core/states/game_state_garage.h"
+#include "game/events/city/city_game_events_holder.h"
+#include "game/events/freeride/game_event_state_freeride.h"
 #include "game/input/states/input_state_mashine.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
+#include "game/vehicle/car/car_settings.h"
+#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 
-Task<> FreerideContext::EnterFreerideGameMode() {
-    session = std::make_shared<GameEventContext>(GameplayEventType::FREE_RIDE, currentVehicle);
-    co_await session->RegisterNewGame();
-    freerideCamera->LoadSavedCamera();
-    UI().Open<GameplayControlDialog>(Share(this));
-    SetInputStateGameplay();
+FreerideContext::FreerideContext(GameplayContext& gameplayContext)
+    : IContext(*gameplayContext.gameContext), gameplayContext(gameplayContext) {}
+
+void FreerideContext::SetVehicle(CarSettings& car) {
+    currentVehicle = car;
+    gameplayContext->player->vehicle = car;
+}
+
+void FreerideContext::EnterFreerideGameMode() const {
+    EventStateMachine().ChangeState<GameEventStateFreeride>();
+}
+
+Task<> FreerideContext::ExitFreerideGameMode() {
+    co_await EventStateMachine().TryExitState<GameEventStateFreeride>();
 }
 
 Task<> FreerideContext::GoToGarage() {
-    if (const auto ending = std::exchange(session, nullptr))
-        co_await ending->StopGameAndSendResult(Json::Members{});
+    co_await ExitFreerideGameMode();
     // A rejected token has led to the login meanwhile, and taken the car away.
-    if (gameContext->TryGet<FreerideContext>())
+    if (gameContext->TryGet<GameplayContext>())
         gameContext->ChangeState<GameStateGarage>();
 }
 
@@ -28,6 +38,25 @@ void FreerideContext::SetInputStateUI() const {
 
 void FreerideContext::SetInputStateGameplay() const {
     gameContext->inputStateMachine->Change<InputStateGameplay>();
+}
+
+void FreerideContext::ShowEvents() const {
+    if (gameEventsHolder)
+        gameEventsHolder->ShowEventsOnMap();
+}
+
+void FreerideContext::HideEvents() const {
+    if (gameEventsHolder)
+        gameEventsHolder->HideEventsOnMap();
+}
+
+FreerideContext& FreerideContext::SetGameEventsHolder(CityGameEventsHolder& holder) {
+    gameEventsHolder = holder;
+    return *this;
+}
+
+GameEventStateMachine& FreerideContext::EventStateMachine() const {
+    return *gameplayContext->city->eventStateMachine;
 }
 
 } // namespace game

@@ -1,31 +1,42 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
-#include "game/events/flow/game_event_context.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 
 namespace game {
 
-/// One visit to the city, for its screens.
+class CityGameEventsHolder;
+class GameEventStateMachine;
+class GameplayContext;
+
+/// What the screens of the city do: driving, pausing, the events on the map, and the way back to the garage.
 class FreerideContext final : public IContext {
 public:
-    FreerideContext(GameContext& gameContext, CarSettings& vehicle, FreerideCameraManager& camera)
-        : IContext(gameContext), currentVehicle(vehicle), freerideCamera(camera) {}
+    explicit FreerideContext(GameplayContext& gameplayContext);
 
-    /// Opens a session on the server, and hands the player the wheel.
-    Task<> EnterFreerideGameMode();
-    /// Closes the session first, so that the distance counts.
+    /// Takes the player's car, once it stands in the city.
+    void SetVehicle(CarSettings& car);
+
+    /// Starts free ride, which opens a session on the server and hands the player the wheel.
+    void EnterFreerideGameMode() const;
+    /// Closes the free ride session, if free ride is what runs, so that the distance counts.
+    Task<> ExitFreerideGameMode();
+    /// Also from within a contest.
     Task<> GoToGarage();
 
     void SetInputStateUI() const;
     void SetInputStateGameplay() const;
+    void ShowEvents() const;
+    void HideEvents() const;
 
-    const Ref<CarSettings> currentVehicle;
-    const Ref<FreerideCameraManager> freerideCamera;
+    FreerideContext& SetGameEventsHolder(CityGameEventsHolder& holder);
+    GameEventStateMachine& EventStateMachine() const;
+
+    const Ref<GameplayContext> gameplayContext;
+    Ref<CarSettings> currentVehicle;
+    Ref<FreerideCameraManager> freerideCamera; ///< once the city's camera is set up
+    Ref<CityGameEventsHolder> gameEventsHolder;
     std::optional<Vec3> destination; ///< to which the maps show the way
-
-private:
-    std::shared_ptr<GameEventContext> session;
 };
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/base/text/enum_name.h"
 #include "game/input/on_screen/buttons/axis_touch_input_button.h"
 #include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
+#include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/input/on_screen/gear_widget.h"
 #include "game/input/on_screen/touch_steering_wheel.h"
 #include "game/input/screens/art/hardware.h"
@@ -128,6 +129,16 @@ Element CarButtons() {
         .Add(Movable(CHANGE_VIEW, bottomRight, {-72, 600}, smallButton, camera))
         .Add(Movable(RESET_POSITION, bottomRight, {-72, 710}, smallButton, reset))
         .Unfocusable();
+}
+
+Element EspButton() {
+    return Glass(Captioned("ESP", Icon::Shield, size::icon * 2 / 3, "ESP").Size(smallButton.x))
+        .Unfocusable()
+        .With<UIInputIndicatorButtonColored>([](UIInputIndicatorButtonColored& lamp) {
+            lamp.img = PartOf<UiImage>(lamp.GetNode().Child(0));
+            lamp.enabledColor = color::accent;
+            lamp.disabledColor = color::muted;
+        });
 }
 
 Element CarButton(Icon icon, UIInputButtonAction action) {

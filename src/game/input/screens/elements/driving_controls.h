@@ -22,6 +22,9 @@ Element Gears();
 /// Down the right edge: lights, camera and reset.
 Element CarButtons();
 
+/// A lamp that is also the switch of the car's ESP. `Into` gives the `UIInputIndicatorButtonColored`.
+Element EspButton();
+
 /// One round button, for panels of one's own. `Into` gives the `UIInputButtonTouchHandler`.
 Element CarButton(Icon icon, UIInputButtonAction action);
 

@@ -1,39 +1,48 @@
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
+#include "engine/async/time.h"
 #include "game/core/loading/screens/loading_dialog.h"
 #include "game/core/settings/screens/settings_dialogs.h"
+#include "game/core/signals.h"
 #include "game/core/storage/settings_assistant.h"
-#include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
-#include "game/input/on_screen/gear_widget.h"
+#include "game/events/city/city_game_events_holder.h"
+#include "game/events/city/screens/city_game_event_info_widget.h"
+#include "game/input/hub/main_input_manager.h"
+#include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/ui/formatting/unit_converter.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
-#include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
+#include "game/vehicle/screens/vehicle_controll_buttons_widget.h"
+#include "game/world/freeride/gameplay_context.h"
+#include "game/world/freeride/screens/car_menu_game_panel.h"
 #include "game/world/freeride/screens/city_map_view.h"
+#include "game/world/freeride/screens/events_scroll_view_widget.h"
 
 namespace game {
 
-void GameplayControlDialog::OnOpen() {
-    const CarSettings& car = *ctx->currentVehicle;
-    const SteeringType steering = MainInputManager::ins->steerType;
-    leftRightObj->SetActive(steering == SteeringType::BUTTONS);
-    steeringWheelObj->SetActive(steering == SteeringType::STEERING_WHEEL);
-    for (const Ref<Node>& buttons : otherButtons)
-        buttons->SetActive(steering != SteeringType::GAMEPAD);
+void ControlButtonsMinimapTachometerInitializer::Init(const std::shared_ptr<FreerideContext>& context,
+                                                      CarSettings& currentVehicle) const {
+    minimap->Init(context);
+    vehicleControlButtonsWidget->Init(currentVehicle);
+    tachometerWidget->Init(currentVehicle);
+}
 
-    gearWidget->Init(SettingsAssistant::IsAutomaticGearbox.Get());
-    nitroButton->GetNode().SetActive(car.myVehicleController->nitro.enableBoost);
-    neonLightsEnable->SetButtonInteractible(car.HasNeon());
-    tachometerObjects->SetActive(SettingsAssistant::IsShowingTachometer.Get());
-    minimap->Init(ctx);
+void GameplayControlDialog::OnOpen() {
+    CarSettings& car = *ctx->currentVehicle;
+    initializer.Init(ctx, car);
+    vehicleMenuGameWidget->SetNeonInteractible(car.HasNeon());
+    vehicleMenuGameWidget->espIndicatorButton->isEnabled = car.controller->ESP();
+    vehicleMenuGameWidget->espIndicatorButton->UpdateView();
 }
 
 void GameplayControlDialog::OnEnableDialog() {
     MainInputManager::ins->OnGameplayPause.Subscribe(Bind(this, &GameplayControlDialog::Pause));
+    Signals::GameEvents.OnEnterGameEventTrigger.Subscribe(Bind(this, &GameplayControlDialog::ShowEventPanel));
 }
 
 void GameplayControlDialog::OnDisableDialog() {
+    Signals::GameEvents.OnEnterGameEventTrigger.Unsubscribe(Bind(this, &GameplayControlDialog::ShowEventPanel));
     if (MainInputManager::ins)
         MainInputManager::ins->OnGameplayPause.Unsubscribe(Bind(this, &GameplayControlDialog::Pause));
 }
@@ -41,14 +50,11 @@ void GameplayControlDialog::OnDisableDialog() {
 void GameplayControlDialog::Update() {
     if (!ctx || !ctx->currentVehicle)
         return;
-    const MyVehicleController& car = *ctx->currentVehicle->myVehicleController;
     const auto unit =
         UnitConverter::GetSpeedUnitSettings(UnitSystemType{SettingsAssistant::UnitSystemMetricOrImperial.Get()});
     speedText->SetText(
         std::to_string(RoundToInt(std::abs(ctx->currentVehicle->controller->Speed()) * unit.coefficient)));
     unitText->SetText(unit.label);
-    gearText->SetText(car.CurrentGear() < 0 ? "R" : car.CurrentGear() == 0 ? "N" : std::to_string(car.CurrentGear()));
-    tachometer->fillAmount = car.engineRPM / car.MaxRPM();
 }
 
 void GameplayControlDialog::Pause() {
@@ -59,13 +65,23 @@ void GameplayControlDialog::Pause() {
     UI().Open<FreeridePauseDialog>(ctx);
 }
 
+void GameplayControlDialog::ShowEventPanel(CityEventTrigger& trigger) {
+    if (IsClosing())
+        return;
+    Close();
+    UI().Open<GameplayEventInfoDialog>(ctx, Ref(trigger));
+}
+
 void GameplayControlDialog::TogglePanel(PanelSuspensionButtonsEnum panelType) {
-    for (const auto& [type, panel] : panelsList)
-        panel->SetActive(type == panelType && !panel->IsActive());
+    suspensionControls->EneblePanel(suspensionControls->ShownPanel() == panelType ? PanelSuspensionButtonsEnum::NONE
+                                                                                  : panelType);
 }
 
 void FreeridePauseDialog::OnOpen() {
     map->Init(ctx);
+    if (ctx->gameEventsHolder)
+        eventsWidget->Init(ctx->gameEventsHolder->allEventTriggers, ctx->currentVehicle,
+                           Bind(this, &FreeridePauseDialog::Resume));
 }
 
 void FreeridePauseDialog::Resume() {
@@ -76,6 +92,7 @@ void FreeridePauseDialog::Resume() {
 }
 
 void FreeridePauseDialog::ChangeSky(SkyType type) {
+    ctx->gameplayContext->city->skyType = type;
     SkyChanger::ins->ChangeSky(type);
     Resume();
 }
@@ -90,9 +107,30 @@ void FreeridePauseDialog::OpenAreYouSureDialogBeforeGoToGarage() {
 }
 
 void FreeridePauseDialog::GoToGarage() {
+    // Whatever slowed the city down stays behind in it.
+    Time::SetScale(1);
     UI().CloseAllDialogs();
     UI().Open<LoadingDialog>(ctx->gameContext.Lock());
     ctx->GoToGarage();
+}
+
+} // namespace game
+
+namespace game {
+
+void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
+    ctx->SetInputStateUI();
+    currentTriggeredCityEvent = trigger;
+    if (trigger && trigger->event)
+        gameEventInfoWidget->ShowEventPanel(trigger->event->eventData);
+}
+
+void GameplayEventInfoDialog::Cancel() {
+    if (IsClosing())
+        return;
+    UI().Open<GameplayControlDialog>(ctx);
+    Close();
+    ctx->SetInputStateGameplay();
 }
 
 } // namespace game

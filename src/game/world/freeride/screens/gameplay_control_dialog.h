@@ -1,42 +1,49 @@
 #pragma once
 
 #include "game/ui/dialogs/dialog_bases.h"
+#include "game/vehicle/screens/suspension_controlls_widget.h"
 #include "game/world/freeride/freeride_context.h"
 #include "game/world/sky/sky_changer.h"
 
 namespace game {
 
+class CarMenuGamePanel;
+class CityEventTrigger;
+class CityGameEventInfoWidget;
 class CityMapView;
-class GearWidget;
-class NitroButton;
-class UIInputButtonTouchHandler;
+class EventsScrollViewWidget;
+class SuspensionControllsWidget;
+class TachometerWidget;
+class UIInputIndicatorButtonColored;
+class VehicleControllButtonsWidget;
 
-enum class PanelSuspensionButtonsEnum { NONE, HOPPING, LIFTING, BED, SWITCHES };
+/// Sets up the parts of a driving screen for the car on it: the corner map, the driving buttons and the gauges.
+struct ControlButtonsMinimapTachometerInitializer {
+    void Init(const std::shared_ptr<FreerideContext>& context, CarSettings& currentVehicle) const;
 
-/// The screen of driving: the map, the gauges, and the controls for a pointer or fingers.
+    Ref<CityMapView> minimap;
+    Ref<VehicleControllButtonsWidget> vehicleControlButtonsWidget;
+    Ref<TachometerWidget> tachometerWidget;
+};
+
+/// The screen of driving: the map, the gauges, and the controls for a pointer or fingers. Every other screen of
+/// free ride comes back to a new one of these.
 class GameplayControlDialog final : public BaseDialogWithContext<FreerideContext> {
 public:
     void OnOpen();
     bool HeedsBack() const override { return false; }
 
     void Pause();
+    /// Gives way to the event of the zone that the car has stopped in.
+    void ShowEventPanel(CityEventTrigger& trigger);
     /// Shows that panel of the hydraulics alone, or hides it if it is the one on show.
     void TogglePanel(PanelSuspensionButtonsEnum panelType);
 
-    Ref<CityMapView> minimap;
+    ControlButtonsMinimapTachometerInitializer initializer;
+    Ref<SuspensionControllsWidget> suspensionControls;
+    Ref<CarMenuGamePanel> vehicleMenuGameWidget;
     Ref<UiText> speedText;
     Ref<UiText> unitText;
-    Ref<UiText> gearText;
-    Ref<UiImage> tachometer;
-    Ref<Node> tachometerObjects;
-
-    Ref<Node> leftRightObj;
-    Ref<Node> steeringWheelObj;
-    std::vector<Ref<Node>> otherButtons;
-    Ref<GearWidget> gearWidget;
-    Ref<NitroButton> nitroButton;
-    Ref<UIInputButtonTouchHandler> neonLightsEnable;
-    std::map<PanelSuspensionButtonsEnum, Ref<Node>> panelsList;
 
 private:
     void OnEnableDialog() override;
@@ -56,9 +63,22 @@ public:
     void OpenAreYouSureDialogBeforeGoToGarage();
 
     Ref<CityMapView> map;
+    Ref<EventsScrollViewWidget> eventsWidget;
 
 private:
     void GoToGarage();
+};
+
+/// What the event of a zone is, once the car has stopped in it. Leaving it goes back to driving.
+class GameplayEventInfoDialog final : public BaseDialogWithContext<FreerideContext> {
+public:
+    void OnOpen(Ref<CityEventTrigger> trigger);
+    void BackButtonActions() override { Cancel(); }
+
+    void Cancel();
+
+    Ref<CityGameEventInfoWidget> gameEventInfoWidget;
+    Ref<CityEventTrigger> currentTriggeredCityEvent;
 };
 
 } // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/events/city/gameplay_event_data.h"
+
+namespace game {
+
+/// The place of one event in the city: what it is, where the cars start, and what is put up while it runs.
+/// The kinds of event that need more derive from it.
+class CityEvent : public Component {
+public:
+    /// Takes the decoration down until the event runs, unless the place keeps it standing.
+    void Init();
+    void HideEnvironment();
+    void ShowEnvironment();
+
+    GameplayEventType Type() const { return eventData.gameplayEventType; }
+
+    GameplayEventDataScriptable eventData;
+    Ref<Node> playerVehiclePosition;
+    Ref<Node> opponentVehiclePosition;
+    Ref<Node> environment; ///< optional
+    bool useEnvironment = true;
+};
+
+} // namespace game

@@ -1,0 +1,17 @@
+#include "game/world/freeride/gameplay_context.h"
+
+#include "game/garage/my_current_garage_vehicle_holder.h"
+
+namespace game {
+
+std::shared_ptr<GameplayContext> GameplayContext::Create(GameContext& gameContext) {
+    const auto gameplay = std::make_shared<GameplayContext>(gameContext);
+    gameplay->freeride = std::make_shared<FreerideContext>(*gameplay);
+    gameplay->city = std::make_shared<CityContext>(*gameplay);
+    gameplay->player =
+        std::make_shared<PlayerContext>(gameContext.currentPlayerProfile, gameContext.garageVehicleHolder->data);
+    gameContext.Attach(gameplay);
+    return gameplay;
+}
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/contexts/player_context.h"
+#include "game/world/freeride/city_context.h"
+#include "game/world/freeride/freeride_context.h"
+
+namespace game {
+
+/// One visit to the city, from entering it to leaving: made anew each time, and attached to the game context for as
+/// long as the visit lasts. What the visit's screens and scene components need, they find here.
+class GameplayContext final : public IContext {
+public:
+    /// Takes the player and the car in the garage as they are now, and attaches the visit.
+    static std::shared_ptr<GameplayContext> Create(GameContext& gameContext);
+
+    std::shared_ptr<FreerideContext> freeride;
+    std::shared_ptr<CityContext> city;
+    std::shared_ptr<PlayerContext> player;
+
+    using IContext::IContext;
+};
+
+} // namespace game

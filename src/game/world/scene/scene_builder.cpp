@@ -1,0 +1,54 @@
+#include "game/world/scene/scene_builder.h"
+
+#include "engine/base/text/type_name.h"
+#include "engine/scene/scene_tree.h"
+#include "game/events/city/city_game_events_holder.h"
+#include "game/world/cameras/freeride_camera_manager.h"
+#include "game/world/freeride/gameplay_context.h"
+
+namespace game {
+
+SceneBuilder::SceneBuilder(std::string sceneName, std::shared_ptr<GameplayContext> ctx)
+    : sceneName(std::move(sceneName)), context(std::move(ctx)) {
+    if (!context)
+        throw NullReference("Parameters {0} of Type {1} can't be null.", "ctx", engine::TypeName<GameplayContext>());
+}
+
+SceneBuilder& SceneBuilder::SetupMainCamera(Ref<FreerideCameraManager>& cameraManager) {
+    FreerideCameraManager& camera = FreerideCameraManager::Create();
+    SetupContext(camera.GetNode());
+    context->freeride->freerideCamera = camera;
+    cameraManager = camera;
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::ProvideGameEventsHolder(Ref<CityGameEventsHolder>& cityGameEventsHolder) {
+    cityGameEventsHolder = SceneTree::Get().FindFirst<CityGameEventsHolder>();
+    if (cityGameEventsHolder)
+        SetupContext(cityGameEventsHolder->GetNode());
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::ProvideSceneManagersHolder() {
+    componentHolder = SceneTree::Get().FindFirst<SceneComponentHolder>();
+    if (componentHolder)
+        SetupContext(componentHolder->GetNode());
+    return *this;
+}
+
+Task<> SceneBuilder::InitSceneManagers() {
+    if (!componentHolder)
+        ProvideSceneManagersHolder();
+    if (componentHolder)
+        co_await componentHolder->Init(context);
+}
+
+void SceneBuilder::SetupContext(Node& node) const {
+    std::vector<IGameplayContextListener*> listeners;
+    for (const Ref<IGameplayContextListener>& listener :
+         node.GetComponentsInChildren<IGameplayContextListener>(Inactive::Include))
+        listeners.push_back(&*listener);
+    game::SetContext(listeners, context);
+}
+
+} // namespace game

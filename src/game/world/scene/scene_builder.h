@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/world/scene/scene_component_holder.h"
+
+namespace game {
+
+class CityGameEventsHolder;
+class FreerideCameraManager;
+
+/// Wires a loaded city to the visit, one step at a time, so that a state takes exactly the steps it needs. Each
+/// step hands back what it made or found, null when the scenes hold none. One builder serves one entry.
+class SceneBuilder final : public Object {
+public:
+    /// An error when `ctx` is null.
+    SceneBuilder(std::string sceneName, std::shared_ptr<GameplayContext> ctx);
+
+    /// The city's camera rig, which the visit then knows as its free-ride camera.
+    SceneBuilder& SetupMainCamera(Ref<FreerideCameraManager>& cameraManager);
+    SceneBuilder& ProvideGameEventsHolder(Ref<CityGameEventsHolder>& cityGameEventsHolder);
+    SceneBuilder& ProvideSceneManagersHolder();
+    /// Looks for the holder again if the scene that holds it has been loaded since; without one it does nothing.
+    Task<> InitSceneManagers();
+
+    /// Hands the visit to the node's listeners and to those below it, also inactive ones.
+    void SetupContext(Node& node) const;
+
+    const std::string sceneName;
+    const std::shared_ptr<GameplayContext> context;
+
+private:
+    Ref<SceneComponentHolder> componentHolder;
+};
+
+} // namespace game
