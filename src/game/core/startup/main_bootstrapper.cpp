@@ -87,7 +87,7 @@ void RegisterStates(const std::shared_ptr<GameContext>& context) {
     states->Add<GameStateAfterLogin>(context);
     states->Add<GameStateGarage>(context, scenes);
     states->Add<GameStateAutodealer>(context, scenes);
-    states->Add<GameStateFreeride>(context, scenes);
+    states->Add<GameStateFreeride>(context, std::make_shared<SceneFactory>(scenes));
 
     context->state = states;
     ManagerLocator::RegisterManager<IGameStateMachine>(states);

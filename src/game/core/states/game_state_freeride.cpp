@@ -2,16 +2,16 @@
 
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "game/api/status/rich_presence_service.h"
 #include "game/core/loading/screens/loading_dialog.h"
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/core/states/game_state_garage.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
-#include "game/world/city/city_layout.h"
 #include "game/world/city/city_scenery.h"
+#include "game/world/city/teleports.h"
 #include "game/world/freeride/freeride_context.h"
+#include "game/world/loading/scene_factory.h"
 #include "game/world/sky/sky_changer.h"
 
 namespace game {
@@ -41,13 +41,13 @@ Task<> GameStateFreeride::Enter() {
 
 Task<> GameStateFreeride::BuildCity() {
     ctx->loadingMessage = "Loading: City...";
-    co_await sceneLoader->Load("City");
+    co_await sceneFactory->CreateFreeridePlayingsScene();
     const Ref<FreerideCameraManager> camera = FreerideCameraManager::Create();
     SkyChanger::ins->ChangeSky(SkyType::BLUE_SKY);
 
     ctx->loadingMessage = "Loading: Player Vehicle...";
     const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
-        ctx->garageVehicleHolder->data, Random::Shared().Pick(CityLayout::Get().spawnPoints));
+        ctx->garageVehicleHolder->data, TeleportsScriptable::Load("City")->GetRandomPosition());
     Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
     camera->InitializeCamera(*car);
 
@@ -66,7 +66,7 @@ Task<> GameStateFreeride::Exit() {
     if (const auto freeride = ctx->TryGet<FreerideContext>())
         ctx->Detach(*freeride);
     UI().CloseAllExcludingThis<LoadingDialog>();
-    return {};
+    co_await sceneFactory->UnloadAll();
 }
 
 } // namespace game

@@ -1,0 +1,102 @@
+#include "game/core/storage/settings_assistant.h"
+#include "game/world/cameras/camera_behaviours.h"
+#include "support/scene_test.h"
+#include "support/test_ground.h"
+
+namespace game {
+namespace {
+
+using enum FreeRideCameraState;
+
+class FreerideCameras : public testing_support::SceneTest {
+protected:
+    FreerideCameras() { RunFrames(); }
+
+    Node& Mark(Vec3 position) const {
+        return Node::Create("Mark", {}, [&](Node& node) { node.SetPosition(position); });
+    }
+
+    testing_support::TestGround ground;
+    CarSettings& car = ground.SpawnStock("Bellwether");
+    FreerideCameraManager& rig = FreerideCameraManager::Create();
+    Camera& camera = rig.GetCamera();
+};
+
+TEST_F(FreerideCameras, TheChangeCameraInputCyclesThroughTheDriversAndIsRemembered) {
+    SettingsAssistant::FreerideCameraState.Set(0);
+    rig.InitializeCamera(car);
+    EXPECT_EQ(rig.State(), NONE);
+
+    std::vector<FreeRideCameraState> seen;
+    for (int press = 0; press < 5; ++press) {
+        ground.controls.hub->OnChangeCamera.Raise();
+        seen.push_back(rig.State());
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(FOLLOW_FAR, FOLLOW_CLOSE, HOOD, ORBIT_WITH_TARGET, FOLLOW_FAR));
+    EXPECT_EQ(SettingsAssistant::FreerideCameraState.Get(), static_cast<int>(FOLLOW_FAR));
+
+    // An event's camera is not the player's choice.
+    rig.DisableAllCams();
+    rig.LoadSavedCamera();
+    EXPECT_EQ(rig.State(), FOLLOW_FAR);
+}
+
+TEST_F(FreerideCameras, NameTagsAndTheNightTurnOnlyTheirOwnLayer) {
+    const LayerMask atStart = camera.cullingMask;
+    rig.EnableNightLayer(true);
+    SettingsAssistant::isShowingNicknames.Set(false);
+    rig.TogglePlayersNicknamesUILayer();
+    EXPECT_EQ(camera.cullingMask, atStart.With(layers::night).Without(layers::playerUI));
+    EXPECT_FALSE(camera.cullingMask.Contains(Layer::UI));
+
+    SettingsAssistant::isShowingNicknames.Set(true);
+    rig.TogglePlayersNicknamesUILayer();
+    EXPECT_EQ(camera.cullingMask, atStart.With(layers::night).With(layers::playerUI));
+    rig.EnableNightLayer(false);
+    EXPECT_FALSE(camera.cullingMask.Contains(layers::night));
+}
+
+TEST_F(FreerideCameras, AnEventsCutsLookAtTheCarAndGiveTheLensBack) {
+    SettingsAssistant::FreerideCameraState.Set(static_cast<int>(ORBIT_WITH_TARGET));
+    rig.InitializeCamera(car);
+    const float driving = camera.lens.fieldOfView;
+
+    auto& cuts = Node::Create("Cuts").AddComponent<AnimatedCameraBehaviour>();
+    cuts.positions = {Mark({20, 3, 0}), Mark({0, 3, 20}), Mark({-20, 3, 0})};
+    cuts.Init(rig);
+    EXPECT_EQ(rig.State(), NONE);
+    EXPECT_NE(camera.lens.fieldOfView, driving);
+
+    // The clock is long past the first interval, so the first step cuts at once; then one cut every 3 s.
+    std::vector<Vec3> places;
+    for (int second = 0; second < 7; ++second) {
+        RunSeconds(1);
+        places.push_back(rig.GetNode().Position());
+    }
+    EXPECT_THAT(places, testing::ElementsAre(Vec3(0, 3, 20), Vec3(0, 3, 20), Vec3(0, 3, 20), Vec3(-20, 3, 0),
+                                             Vec3(-20, 3, 0), Vec3(-20, 3, 0), Vec3(20, 3, 0)));
+    const Vec3 toCar = Normalized(car.CameraTarget()->Position() - rig.GetNode().Position());
+    EXPECT_GT(glm::dot(rig.GetNode().Forward(), toCar), 0.999f);
+
+    cuts.Stop();
+    rig.LoadSavedCamera();
+    EXPECT_EQ(camera.lens.fieldOfView, driving);
+
+    // A hood or follow camera sets no lens of its own, so it is what the event found.
+    SettingsAssistant::FreerideCameraState.Set(static_cast<int>(HOOD));
+    rig.LoadSavedCamera();
+    cuts.Init(rig);
+    cuts.Stop();
+    rig.LoadSavedCamera();
+    EXPECT_EQ(camera.lens.fieldOfView, driving);
+}
+
+TEST_F(FreerideCameras, TheOrbitWithoutACarStaysOff) {
+    rig.ChangeCameraState(ORBIT_WITH_TARGET);
+    EXPECT_LOGGED("Can't enable OrbitCam,because of missed target");
+    EXPECT_THAT([&] { rig.ChangeCameraState(FreeRideCameraState{7}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("7 not implemented")));
+}
+
+} // namespace
+} // namespace game
