@@ -5,6 +5,7 @@
 #include "game/core/states/game_state_autodealer.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
+#include "game/garage/screens/photo_dialog.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
@@ -58,6 +59,13 @@ void GarageDialog::OpenRenameVehicleDialog() {
 void GarageDialog::OpenSettingsDialog() {
     UI().SetActiveDialog(this);
     UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenPhotoMode() {
+    if (!ctx->currentVehicleHolder->vehicle)
+        return;
+    Close();
+    UI().Open<PhotoDialog>(ctx);
 }
 
 void GarageDialog::OpenSellCar() {

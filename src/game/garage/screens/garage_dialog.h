@@ -19,6 +19,7 @@ public:
     void OpenRenameVehicleDialog();
     void OpenSellCar();
     void OpenSettingsDialog();
+    void OpenPhotoMode();
     void NextStudio() { ctx->myGarageStudios->NextStudio(); }
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 

@@ -31,6 +31,7 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Button("Studio", Icon::Palette).Styled(Emphasis::Overlay).OnClick(&GarageDialog::NextStudio),
+            Button("Photo", Icon::PhotoCamera).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoMode),
             Spacer(),
             Widget(&MiniPlayer::Layout),
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),

@@ -6,6 +6,7 @@
 #include "game/core/layers.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/input/hub/main_input_manager.h"
+#include "game/world/cameras/quarlen_free_camera.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,7 @@ FreerideCameraManager& FreerideCameraManager::Create() {
         rig.cam->lens = {.fieldOfView = fieldOfView, .farClip = farthest};
         rig.cam->cullingMask = LayerMask::All().Without(Layer::UI);
         node.AddComponent<CameraSettings>();
+        node.AddComponent<QuarlenFreeCamera>();
 
         rig.hoodCameraController = node.AddComponent<HoodCameraController>();
         rig.followCam = node.AddComponent<FollowCamera>();

@@ -65,6 +65,7 @@ void LayoutPause(Pause& dialog) {
             Column({
                 Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&Pause::Resume),
                 MenuButton("Settings", Icon::Settings).OnClick(&Pause::OpenInputSettings),
+                MenuButton("Cinematic camera", Icon::Videocam).OnClick(&Pause::OpenCinematicCamera),
                 MenuButton("Garage", Icon::Garage).OnClick(&Pause::OpenAreYouSureDialogBeforeGoToGarage),
                 Spacer(),
                 Section("Sky", {

@@ -10,6 +10,7 @@
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
+#include "game/world/freeride/screens/cinematic_camera_dialog.h"
 #include "game/world/freeride/screens/city_map_view.h"
 
 namespace game {
@@ -83,6 +84,11 @@ void FreeridePauseDialog::ChangeSky(SkyType type) {
 void FreeridePauseDialog::OpenInputSettings() {
     UI().SetActiveDialog(this);
     UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+}
+
+void FreeridePauseDialog::OpenCinematicCamera() {
+    Close();
+    UI().Open<CinematicCameraDialog>(ctx);
 }
 
 void FreeridePauseDialog::OpenAreYouSureDialogBeforeGoToGarage() {

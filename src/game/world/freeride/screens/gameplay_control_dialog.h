@@ -53,6 +53,7 @@ public:
     void Resume();
     void ChangeSky(SkyType type);
     void OpenInputSettings();
+    void OpenCinematicCamera();
     void OpenAreYouSureDialogBeforeGoToGarage();
 
     Ref<CityMapView> map;
