@@ -18,7 +18,7 @@ namespace game {
 namespace {
 
 const Template city("Scenes/City", Node::Builder([](Node& root) {
-                        root.AddComponent<SkyChanger>();
+                        root.AddChild("Sky").AddComponent<SkyChanger>();
                         BuildCityScenery(root);
                     }));
 
@@ -43,7 +43,7 @@ Task<> GameStateFreeride::BuildCity() {
     ctx->loadingMessage = "Loading: City...";
     co_await sceneFactory->CreateFreeridePlayingsScene();
     const Ref<FreerideCameraManager> camera = FreerideCameraManager::Create();
-    SkyChanger::ins->ChangeSky(SkyType::BLUE_SKY);
+    co_await SkyChanger::ins->OnInit(SkyType::BLUE_SKY);
 
     ctx->loadingMessage = "Loading: Player Vehicle...";
     const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(

@@ -76,8 +76,8 @@ void FreeridePauseDialog::Resume() {
     ctx->SetInputStateGameplay();
 }
 
-void FreeridePauseDialog::ChangeSky(SkyType type) {
-    SkyChanger::ins->ChangeSky(type);
+Task<> FreeridePauseDialog::ChangeSky(SkyType type) {
+    co_await SkyChanger::ins->ChangeSky(type);
     Resume();
 }
 

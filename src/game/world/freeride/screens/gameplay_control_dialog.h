@@ -51,7 +51,8 @@ public:
     void BackButtonActions() override { Resume(); }
 
     void Resume();
-    void ChangeSky(SkyType type);
+    /// Resumes once the sky is there.
+    Task<> ChangeSky(SkyType type);
     void OpenInputSettings();
     void OpenCinematicCamera();
     void OpenAreYouSureDialogBeforeGoToGarage();
