@@ -76,7 +76,7 @@ void LayoutPause(Pause& dialog) {
             }).Width(size::sidebar),
             Column({
                 Widget(&CityMapView::LayoutLarge).Named("Map").Grow().Into(dialog.map),
-                Caption("Drag to move, turn the wheel to zoom, and click for the way there."),
+                Caption("Drag to move, turn the wheel to zoom, and double-click for the way there."),
             }).Gap(space::tight).Grow(),
         }).Gap(space::loose).AlignItems(Align::Stretch).Grow(),
     }, {Widget(&MiniPlayer::Layout), Widget(&CurrencyPanel::Layout)});
