@@ -1,5 +1,8 @@
+#include "engine/physics/primitive_colliders.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/world/cameras/camera_behaviours.h"
+#include "game/world/cameras/cinematic_camera_params.h"
+#include "game/world/cameras/quarlen_free_camera.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -89,6 +92,74 @@ TEST_F(FreerideCameras, AnEventsCutsLookAtTheCarAndGiveTheLensBack) {
     cuts.Stop();
     rig.LoadSavedCamera();
     EXPECT_EQ(camera.lens.fieldOfView, driving);
+}
+
+// What the camera shows starts at its near plane, which must stay on this side of a wall.
+TEST_F(FreerideCameras, EveryDrivingCameraFollowsSmoothlyAndStaysOutOfWalls) {
+    const auto nearPlane = [&] { return rig.GetNode().Position() + rig.GetNode().Forward() * camera.lens.nearClip; };
+    // A wall across the road, just behind the car.
+    Node::Create("Wall", {}, [](Node& wall) {
+        wall.SetPosition({0, 10, -3});
+        wall.AddComponent<BoxCollider>(Vec3(20, 20, 0.2f));
+    });
+    for (const FreeRideCameraState state : {FOLLOW_FAR, FOLLOW_CLOSE, ORBIT_WITH_TARGET}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        car.TeleportAt({0, 0.2f, 0});
+        SettingsAssistant::FreerideCameraState.Set(static_cast<int>(state));
+        rig.InitializeCamera(car);
+        RunSeconds(2);
+        EXPECT_GT(nearPlane().z, -2.91f) << "behind the wall";
+
+        // Away from the wall, and on at speed: no frame jumps further than the car goes.
+        ground.controls.hub->throttleInput = 1;
+        Vec3 last = rig.GetNode().Position();
+        float furthest = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            RunFrames();
+            const Vec3 now = rig.GetNode().Position();
+            if (frame > 30)
+                furthest = std::max(furthest, glm::distance(now, last) -
+                                                  glm::length(car.carRigidbody->Velocity()) * Time::FixedDelta());
+            last = now;
+            ASSERT_GT(nearPlane().z, -2.91f) << frame;
+        }
+        ground.controls.hub->throttleInput = 0;
+        EXPECT_LT(furthest, 0.05f) << "metres beyond the car's own step in one frame";
+    }
+}
+
+TEST_F(FreerideCameras, TheFreeCameraTurnsWithinItsBoundsAndFliesAtTheChosenSpeed) {
+    SettingsAssistant::SaveCinematicCameraParam(CinematicCameraParamsEnum::MOVE_SENSETIVITY, 0);
+    QuarlenFreeCamera& free = *QuarlenFreeCamera::ins;
+    rig.DisableAllCams();
+    rig.GetNode().SetPosition({0, 10, 0});
+    free.Activate();
+    const Vec3 start = rig.GetNode().Position();
+    MainInputManager& hub = *ground.controls.hub;
+    hub.cameraMoveHorizontal = {0, 1};
+    hub.cameraLook = {0.5f, -1};
+    hub.camRotateIncline = 1;
+    RunSeconds(4);
+    EXPECT_LT(glm::distance(rig.GetNode().Position(), start), 0.01f);
+    const Vec3 angles = rig.GetNode().EulerAngles();
+    EXPECT_NEAR(DeltaAngle(0, angles.x), 80, 0.5f);
+    EXPECT_NEAR(DeltaAngle(0, angles.z), 0, 0.01f);
+
+    // Let go, and a new speed: it flies, and stops when let go.
+    SettingsAssistant::SaveCinematicCameraParam(CinematicCameraParamsEnum::MOVE_SENSETIVITY, 20);
+    hub.cameraLook = {};
+    hub.camRotateIncline = 0;
+    free.Deactivate();
+    free.Activate();
+    hub.cameraMoveHorizontal = {0, 1};
+    RunSeconds(1);
+    EXPECT_GT(glm::distance(rig.GetNode().Position(), start), 2);
+    hub.cameraMoveHorizontal = {};
+    RunFrames(2);
+    const Vec3 stopped = rig.GetNode().Position();
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(rig.GetNode().Position(), stopped), 0.01f);
+    free.Deactivate();
 }
 
 TEST_F(FreerideCameras, TheOrbitWithoutACarStaysOff) {
