@@ -162,6 +162,30 @@ TEST_F(FreerideCameras, TheFreeCameraTurnsWithinItsBoundsAndFliesAtTheChosenSpee
     free.Deactivate();
 }
 
+TEST_F(FreerideCameras, ARacesSweepEndsAtThePathsEndAndHandsBackThePlayersCamera) {
+    SettingsAssistant::FreerideCameraState.Set(static_cast<int>(FOLLOW_FAR));
+    rig.InitializeCamera(car);
+    const std::array<Vec3, 3> path{Vec3(-30, 5, 10), Vec3(0, 8, 30), Vec3(30, 5, 10)};
+    for (const auto [start, seconds] : {std::pair(0.0f, 2.0f), {1.0f, 2.0f}}) {
+        SCOPED_TRACE(start);
+        auto& sweep = Node::Create("Sweep").AddComponent<RaceDynamicSplineCameraBehavior>();
+        sweep.splineContainer = Spline(path);
+        sweep.trackingObj = car.GetNode();
+        sweep.distancePercentage = start;
+        sweep.Setup(car.GetNode(), seconds);
+        sweep.Init(rig);
+        RunFrames();
+        if (start < 1) {
+            EXPECT_EQ(rig.State(), NONE);
+            RunSeconds(seconds * 0.5);
+            EXPECT_LT(glm::distance(rig.GetNode().Position(), sweep.splineContainer.PointAt(0.5f)), 2)
+                << "half way, give or take a frame's step";
+            RunSeconds(seconds * 0.5 + 0.1);
+        }
+        EXPECT_EQ(rig.State(), FOLLOW_FAR);
+    }
+}
+
 TEST_F(FreerideCameras, TheOrbitWithoutACarStaysOff) {
     rig.ChangeCameraState(ORBIT_WITH_TARGET);
     EXPECT_LOGGED("Can't enable OrbitCam,because of missed target");

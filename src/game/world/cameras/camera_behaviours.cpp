@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/async/tween/tween.h"
+#include "engine/async/waits.h"
 #include "engine/scene/node_tweens.h"
 
 namespace game {
@@ -82,6 +83,65 @@ void DynamicCameraBehavior::MoveVertically() {
 void DynamicCameraBehavior::Stop() {
     KillTweens(horizontalMovement);
     KillTweens(verticalMovement);
+}
+
+void DynamicSplineCameraBehavior::Init(FreerideCameraManager& manager) {
+    manager.DisableAllCams();
+    cameraTransform = manager.GetNode();
+    currentDistancePercentage = distancePercentage;
+    cancellationTokenSource = {};
+    Glide(cancellationTokenSource.Token());
+}
+
+Task<> DynamicSplineCameraBehavior::Glide(CancellationToken token) {
+    const float length = std::max(splineContainer.Length(), 0.01f);
+    for (float elapsed = distancePercentage * length; !token.IsCanceled();) {
+        elapsed += Time::Delta() * speed;
+        currentDistancePercentage = PingPong(elapsed / length, 1);
+        const float bob =
+            upDownShakingPower * std::sin(static_cast<float>(Time::Now()) * 2 * pi * upDownShakingAnimation);
+        Node& camera = *cameraTransform;
+        camera.SetPosition(splineContainer.PointAt(currentDistancePercentage) + axis::up * bob);
+        if (trackingObj)
+            camera.SetRotation(LookRotation(trackingObj->Position() - camera.Position()));
+        co_await NextPhysicsStep();
+    }
+}
+
+void RaceDynamicSplineCameraBehavior::Setup(Node& vehicle, float cameraMovementSeconds) {
+    vehicleTransform = vehicle;
+    splineLength = splineContainer.Length();
+    currentDistancePercentage = distancePercentage;
+    speed = splineLength / std::max(cameraMovementSeconds, 0.01f);
+}
+
+void RaceDynamicSplineCameraBehavior::Init(FreerideCameraManager& manager) {
+    cameraManager = manager;
+    manager.DisableAllCams();
+    cameraTransform = manager.GetNode();
+    cancellationTokenSource = {};
+    Sweep(cancellationTokenSource.Token());
+}
+
+Task<> RaceDynamicSplineCameraBehavior::Sweep(CancellationToken token) {
+    while (!token.IsCanceled()) {
+        currentDistancePercentage += speed * Time::Delta() / std::max(splineLength, 0.01f);
+        Node& camera = *cameraTransform;
+        camera.SetPosition(splineContainer.PointAt(currentDistancePercentage));
+        if (currentDistancePercentage >= 1 || currentDistancePercentage <= 0) {
+            Stop();
+            co_return;
+        }
+        if (trackingObj)
+            camera.SetRotation(LookRotation(trackingObj->Position() - camera.Position()));
+        co_await NextPhysicsStep();
+    }
+}
+
+void RaceDynamicSplineCameraBehavior::Stop() {
+    if (cameraManager && !cancellationTokenSource.IsCanceled())
+        cameraManager->LoadSavedCamera();
+    cancellationTokenSource.Cancel();
 }
 
 } // namespace game

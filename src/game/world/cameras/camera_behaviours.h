@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
+#include "engine/math/spline.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 
 namespace game {
@@ -72,6 +74,51 @@ private:
     Ref<Node> cameraTransform;
     bool isCurrentMovingRight = true;
     bool isCurrentMovingUp = true;
+};
+
+/// Glides the camera back and forth along a path, bobbing gently, and keeps it turned to something.
+class DynamicSplineCameraBehavior final : public CameraBehaviour {
+public:
+    void Init(FreerideCameraManager& manager) override;
+    void Stop() override { cancellationTokenSource.Cancel(); }
+
+    Spline splineContainer;
+    Ref<Node> trackingObj;
+    float speed = 1;                      ///< metres a second along the path
+    float distancePercentage = 0;         ///< where it starts, from 0 to 1
+    float upDownShakingAnimation = 0.55f; ///< bobs a second
+    float upDownShakingPower = 0.15f;     ///< metres
+    float currentDistancePercentage = 0;
+
+private:
+    Task<> Glide(CancellationToken token);
+
+    Ref<Node> cameraTransform;
+    CancellationSource cancellationTokenSource;
+};
+
+/// Sweeps the camera once along a path during a race's countdown, and then hands back to the player's camera.
+class RaceDynamicSplineCameraBehavior final : public CameraBehaviour {
+public:
+    /// The sweep takes the countdown, from `distancePercentage` to the end of the path.
+    void Setup(Node& vehicle, float cameraMovementSeconds);
+    void Init(FreerideCameraManager& manager) override;
+    void Stop() override;
+
+    Spline splineContainer;
+    Ref<Node> trackingObj;
+    float distancePercentage = 0;
+    float currentDistancePercentage = 0;
+
+private:
+    Task<> Sweep(CancellationToken token);
+
+    Ref<Node> cameraTransform;
+    Ref<Node> vehicleTransform;
+    Ref<FreerideCameraManager> cameraManager;
+    float speed = 0;
+    float splineLength = 0;
+    CancellationSource cancellationTokenSource;
 };
 
 } // namespace game
