@@ -1,6 +1,7 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 
 #include "engine/async/time.h"
+#include "game/market/dealer/screens/discount_price_widget.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/formatting/percents.h"
 #include "game/ui/kit/kit.h"
@@ -103,9 +104,7 @@ void AutodealerDialog::UpdateVehicleInfoView() {
     if (!price)
         return;
     moneyCost->SetText(Formatters::FormatMoney(price->money));
-    goldCost->SetText(Formatters::FormatGold(ShopCalculator::DiscountCost(price->goldDiscount, price->gold)));
-    discountBadge->SetActive(price->goldDiscount > 0);
-    discountPercentText->SetText(fmt::format("{0}% off in gold", price->goldDiscount));
+    goldDiscountPriceWidget->UpdatePrice(price->gold, price->goldDiscount);
 }
 
 void AutodealerDialog::SelectBuyButton() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class DiscountPriceWidget;
+
 /// The dealer's screen: the list of cars with its filters, and the price of the one on display.
 class AutodealerDialog final : public BaseDialogWithContext<AutodealerContext> {
 public:
@@ -44,9 +46,7 @@ public:
     Ref<Node> cantBuyThisCarNow;
     Ref<Button> buyButton;
     Ref<UiText> moneyCost;
-    Ref<UiText> goldCost;
-    Ref<Node> discountBadge;
-    Ref<UiText> discountPercentText;
+    Ref<DiscountPriceWidget> goldDiscountPriceWidget;
 
     std::vector<FilterYear> yearFilters = FilterYear::Defaults();
     float findDelay = 0.1f; ///< seconds

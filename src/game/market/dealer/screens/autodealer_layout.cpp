@@ -1,4 +1,5 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
+#include "game/market/dealer/screens/discount_price_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -37,11 +38,11 @@ Element Offer(Dealer& dialog) {
             Row({
                 Caption().OneLine().Into(dialog.vehicleCountText), Caption().OneLine().Into(dialog.vehicleBrandText),
                 Badge("Convertible").Into(dialog.convertible), Badge("Dancing bed").Into(dialog.bedDancer),
-                Badge("", color::success).Into(dialog.discountBadge).Into(dialog.discountPercentText),
             }),
         }).Gap(space::none).Grow(),
         Row({
-            Button("Gold", theme::goldIcon).Named("Buy with gold").Width(size::tile).Into(dialog.goldCost)
+            Button("", theme::goldIcon).Named("Buy with gold").MinWidth(size::tile)
+                .Add(Widget(&DiscountPriceWidget::Layout).Into(dialog.goldDiscountPriceWidget))
                 .OnClick(&Dealer::AskToBuy, CurrencyType::GOLD_CURRENCY_ITEM_ID),
             Button("Money", theme::moneyIcon).Named("Buy").Primary().Width(size::tile).Into(dialog.moneyCost).Into(dialog.buyButton)
                 .OnClick(&Dealer::AskToBuy, CurrencyType::MONEY_CURRENCY_ITEM_ID),
