@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
+#include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/formatting/percents.h"
 #include "game/ui/kit/kit.h"
@@ -98,6 +99,7 @@ void AutodealerDialog::UpdateVehicleInfoView() {
     vehicleCountText->SetText(fmt::format("{0}/{1}", ctx->currentCarIndex + 1, ctx->filteredShopCars.size()));
     convertible->SetActive(entry.IsConvertible());
     bedDancer->SetActive(vehicle.car->DemonstrateBed());
+    equipmentWidget->Init(vehicle.car, vehicle.data->tuning);
 
     carBuyPanel->SetActive(price.has_value());
     cantBuyThisCarNow->SetActive(!price);

@@ -8,6 +8,7 @@
 namespace game {
 
 class DiscountPriceWidget;
+class VehicleEquipmentSettingsWidget;
 
 /// The dealer's screen: the list of cars with its filters, and the price of the one on display.
 class AutodealerDialog final : public BaseDialogWithContext<AutodealerContext> {
@@ -47,6 +48,7 @@ public:
     Ref<Button> buyButton;
     Ref<UiText> moneyCost;
     Ref<DiscountPriceWidget> goldDiscountPriceWidget;
+    Ref<VehicleEquipmentSettingsWidget> equipmentWidget;
 
     std::vector<FilterYear> yearFilters = FilterYear::Defaults();
     float findDelay = 0.1f; ///< seconds

@@ -1,5 +1,6 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
+#include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -62,6 +63,8 @@ void Layout(Dealer& dialog) {
                 .On(&BaseScrollPanel::onSubmitEvent, &Dealer::SelectBuyButton),
         }).At(Anchor::BottomEdge),
         Filters(dialog).At(Anchor::TopRight),
+        Widget(&VehicleEquipmentSettingsWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
+            .Into(dialog.equipmentWidget),
     }, {
         Badge("Filtered").Into(dialog.filterBadge),
         Button("Filters", Icon::FilterList).Styled(Emphasis::Overlay).OnClick(&Dealer::ToggleFilters),
