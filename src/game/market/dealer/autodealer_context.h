@@ -45,6 +45,8 @@ public:
     /// Ignored while there is no offer with a price, and while or after another purchase runs or has succeeded.
     Task<Purchase> BuyVehicle(CurrencyType currency);
     void GoToGarage();
+    /// None for a country without a flag.
+    static std::shared_ptr<Texture> GetVehicleFlagByCountry(VehicleCountryEnum country);
 
     const ShopCars shopVehicles;
     ShopCars filteredShopCars;

@@ -96,6 +96,10 @@ void AutodealerDialog::UpdateVehicleInfoView() {
     const auto& [entry, vehicle, price] = *ctx->offer;
     vehicleName->SetText(Formatters::VehicleNameWithYear(entry.name, entry.year));
     vehicleBrandText->SetText(Formatters::VehicleBrand(entry.brand));
+    const auto flag = entry.country == VehicleCountryEnum::NONE ? nullptr : ctx->GetVehicleFlagByCountry(entry.country);
+    imageVehicleCountryFlag->GetNode().SetActive(flag != nullptr);
+    if (flag)
+        imageVehicleCountryFlag->sprite = Sprite::Of(flag);
     vehicleCountText->SetText(fmt::format("{0}/{1}", ctx->currentCarIndex + 1, ctx->filteredShopCars.size()));
     convertible->SetActive(entry.IsConvertible());
     bedDancer->SetActive(vehicle.car->DemonstrateBed());

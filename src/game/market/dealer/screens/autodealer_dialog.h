@@ -38,6 +38,7 @@ public:
     Ref<TextField> inputVehicle;
 
     Ref<Node> layoutVehicleInfo;
+    Ref<UiImage> imageVehicleCountryFlag;
     Ref<UiText> vehicleName;
     Ref<UiText> vehicleBrandText;
     Ref<UiText> vehicleCountText;

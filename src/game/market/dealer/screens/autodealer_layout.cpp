@@ -37,7 +37,9 @@ Element Offer(Dealer& dialog) {
         Column({
             Heading().Into(dialog.vehicleName),
             Row({
-                Caption().OneLine().Into(dialog.vehicleCountText), Caption().OneLine().Into(dialog.vehicleBrandText),
+                Caption().OneLine().Into(dialog.vehicleCountText),
+                Picture().Size(size::icon * 1.5f, size::icon).Into(dialog.imageVehicleCountryFlag),
+                Caption().OneLine().Into(dialog.vehicleBrandText),
                 Badge("Convertible").Into(dialog.convertible), Badge("Dancing bed").Into(dialog.bedDancer),
             }),
         }).Gap(space::none).Grow(),
