@@ -34,7 +34,12 @@ const ShopCars& AutodealerContext::GetFilteredShopCarsByName(const std::string& 
     return filteredShopCars = ShopCarExtensions::FilterByName(shopVehicles, name);
 }
 
+AutodealerContext::~AutodealerContext() {
+    LogInfo("On Autodealer Context destroyed");
+}
+
 Task<bool> AutodealerContext::TrySpawnCar(int index) {
+    LogInfo("FILTERED CARS: {}", filteredShopCars.size());
     const int count = static_cast<int>(filteredShopCars.size());
     if (count == 0)
         co_return false;

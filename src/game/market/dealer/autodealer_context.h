@@ -20,6 +20,7 @@ public:
     };
 
     explicit AutodealerContext(GameContext& gameContext);
+    ~AutodealerContext() override;
 
     /// The cars of those years, of a type and of a brand: see `ShopCarExtensions`. Shows the first from then on.
     const ShopCars& GetFilteredShopCars(std::optional<FilterYear> filter, const std::string& type,

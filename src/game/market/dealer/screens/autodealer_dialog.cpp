@@ -1,6 +1,7 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 
 #include "engine/async/time.h"
+#include "engine/base/log.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/ui/formatting/formatters.h"
@@ -108,7 +109,7 @@ void AutodealerDialog::UpdateVehicleInfoView() {
     carBuyPanel->SetActive(price.has_value());
     cantBuyThisCarNow->SetActive(!price);
     if (!price)
-        return;
+        return LogInfo("ctx.GetVehiclePrice is null");
     moneyCost->SetText(Formatters::FormatMoney(price->money));
     goldDiscountPriceWidget->UpdatePrice(price->gold, price->goldDiscount);
 }
