@@ -6,6 +6,7 @@
 #include "game/core/states/game_state_freeride.h"
 #include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/garage/my_garage_context.h"
+#include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/market/dealer/autodealer_context.h"
 #include "game/market/dealer/screens/autodealer_dialog.h"
@@ -101,6 +102,10 @@ TEST_F(Garage, RenamingACarThatIsOffTheListStillSucceeds) {
     Holder().dataRef = nullptr;
     EXPECT_TRUE(Await(Context().Provide<MyGarageContext>()->RenameCurrentVehicle("Low Rider")));
     EXPECT_EQ(Requests("vehicles/my/rename").size(), 1u);
+
+    // The hub speaks of it from its record.
+    UI().Open<GarageDialog>(Context().Provide<MyGarageContext>(), true);
+    Play({"expect Bellwether", "expect \"" + Holder().data->vin.ToString() + "\""});
 }
 
 TEST_F(Garage, TheDealerSaysNothingIsFoundOnlyWhenNothingIs) {
