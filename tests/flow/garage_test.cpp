@@ -7,10 +7,12 @@
 #include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
+#include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/market/dealer/autodealer_context.h"
 #include "game/market/dealer/screens/autodealer_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
 #include "game/world/cameras/icons_camera.h"
@@ -103,6 +105,10 @@ TEST_F(Garage, RenamingACarThatIsOffTheListStillSucceeds) {
     Holder().dataRef = nullptr;
     EXPECT_TRUE(Await(Context().Provide<MyGarageContext>()->RenameCurrentVehicle("Low Rider")));
     EXPECT_EQ(Requests("vehicles/my/rename").size(), 1u);
+
+    // The hub speaks of it from its record.
+    UI().Open<GarageDialog>(Context().Provide<MyGarageContext>(), true);
+    Play({"expect Bellwether", "expect \"" + Holder().data->vin.ToString() + "\""});
 }
 
 TEST_F(Garage, TheDealerSaysNothingIsFoundOnlyWhenNothingIs) {
@@ -181,6 +187,35 @@ TEST_F(Garage, LikesCountWhatIsNewOnOnesOwnCarAndFlipOnAnothers) {
     likes.OnClick();
     EXPECT_EQ(shown(), std::pair(std::string("5"), false));
     EXPECT_EQ(taps, 3);
+}
+
+TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
+    Play({"include sign-in"});
+    auto& row = *Node::Create("Row", UI().GetOpenedDialog<WelcomeDialog>()->GetNode(),
+                              LaidOut(&VehicleEquipmentItemView::Layout))
+                     .GetComponent<VehicleEquipmentItemView>();
+    std::vector<int> chosen;
+    const Callback<TuningDetailStates, int> onChange = [&chosen](TuningDetailStates, int index) {
+        chosen.push_back(index);
+    };
+    row.Init(TuningDetailStates::COOLERS, "COOLER", onChange, 3, -1);
+    EXPECT_EQ(row.label->GetText(), "COOLER ");
+    for (int step = 0; step < 4; ++step)
+        row.Next();
+    row.Prev();
+    row.Prev();
+    EXPECT_THAT(chosen, testing::ElementsAre(1, 2, -1, 0, -1, 2));
+    EXPECT_EQ(row.label->GetText(), "COOLER 2");
+    row.Next();
+    EXPECT_EQ(row.label->GetText(), "COOLER 1");
+
+    chosen.clear();
+    row.currentSelected = 0;
+    row.Init(TuningDetailStates::ROOF_CHANGED, "ROOF", onChange, 2, 0);
+    row.Next();
+    row.Next();
+    row.Prev();
+    EXPECT_THAT(chosen, testing::ElementsAre(1, 0, 1));
 }
 
 class DecoratedGarage : public Garage {

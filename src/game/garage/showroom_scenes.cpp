@@ -7,6 +7,7 @@
 #include "game/garage/car_manager.h"
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_garage_studios_controller.h"
+#include "game/market/dealer/autodealer_background_vehicles_spawner.h"
 #include "game/world/cameras/garage_camera_controller.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/street_furniture.h"
@@ -80,10 +81,14 @@ void BuildAutodealerStreet(Node& root) {
             node->SetActive(node->name != "LampLight");
     }
 
-    std::vector<CityLayout::Placement> stock;
-    for (float bearing = 0; bearing < 360; bearing += 30)
-        stock.push_back({.position = AngleAxis(bearing, axis::up) * axis::forward * 17.0f, .yaw = bearing + 25});
-    ParkCars(root.AddChild("Stock"), stock);
+    // Behind the car on show, angled towards it, where the camera finds them.
+    Node& stock = root.AddChild("Stock");
+    for (const float bearing : {-150.0f, -110.0f, -70.0f, 30.0f, 75.0f, 120.0f}) {
+        Node& spot = stock.AddChild("Spot");
+        spot.SetLocalPosition(AngleAxis(bearing, axis::up) * axis::forward * 16.0f);
+        spot.SetLocalEulerAngles({0, bearing + 115, 0});
+    }
+    stock.AddComponent<AutodealerBackgroundVehiclesSpawner>();
 }
 
 const Template garage("Scenes/Garage", Node::Builder(&BuildGarage));

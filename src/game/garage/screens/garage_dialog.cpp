@@ -45,7 +45,8 @@ Task<> GarageDialog::SpawnVehicle() {
 void GarageDialog::UpdateVehicleInfoPanel() {
     sellCarButton->SetActive(true);
     const auto car = ctx->CurrentCarData();
-    selectedCarPanel->SetActive(car != nullptr);
+    // A car on the market cannot be renamed or sold meanwhile.
+    selectedCarPanel->SetActive(car && !car->inTrade);
     vehicleLikesWidget->Init(car, ctx->gameContext->currentPlayerProfile, Bind(this, &GarageDialog::ShowLikedBy));
     if (!car) {
         carDetails->SetText("");

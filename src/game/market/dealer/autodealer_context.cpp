@@ -10,6 +10,7 @@
 #include "game/core/signals.h"
 #include "game/core/states/game_state_garage.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/market/dealer/flag_icons_db.h"
 #include "game/ui/formatting/percents.h"
 
 namespace game {
@@ -33,7 +34,12 @@ const ShopCars& AutodealerContext::GetFilteredShopCarsByName(const std::string& 
     return filteredShopCars = ShopCarExtensions::FilterByName(shopVehicles, name);
 }
 
+AutodealerContext::~AutodealerContext() {
+    LogInfo("On Autodealer Context destroyed");
+}
+
 Task<bool> AutodealerContext::TrySpawnCar(int index) {
+    LogInfo("FILTERED CARS: {}", filteredShopCars.size());
     const int count = static_cast<int>(filteredShopCars.size());
     if (count == 0)
         co_return false;
@@ -88,6 +94,10 @@ Task<AutodealerContext::Purchase> AutodealerContext::BuyVehicle(CurrencyType cur
     if (isBuying && withGold)
         MyCurrentGarageVehicleHolder::SelectVehicle(record.vin);
     co_return isBuying ? Purchase::Completed : Purchase::Failed;
+}
+
+std::shared_ptr<Texture> AutodealerContext::GetVehicleFlagByCountry(VehicleCountryEnum country) {
+    return DB::Get<FlagIconsDB>().GetIconByKey(country);
 }
 
 void AutodealerContext::GoToGarage() {

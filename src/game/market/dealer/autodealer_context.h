@@ -20,6 +20,7 @@ public:
     };
 
     explicit AutodealerContext(GameContext& gameContext);
+    ~AutodealerContext() override;
 
     /// The cars of those years, of a type and of a brand: see `ShopCarExtensions`. Shows the first from then on.
     const ShopCars& GetFilteredShopCars(std::optional<FilterYear> filter, const std::string& type,
@@ -45,6 +46,8 @@ public:
     /// Ignored while there is no offer with a price, and while or after another purchase runs or has succeeded.
     Task<Purchase> BuyVehicle(CurrencyType currency);
     void GoToGarage();
+    /// None for a country without a flag.
+    static std::shared_ptr<Texture> GetVehicleFlagByCountry(VehicleCountryEnum country);
 
     const ShopCars shopVehicles;
     ShopCars filteredShopCars;

@@ -1,6 +1,9 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 
 #include "engine/async/time.h"
+#include "engine/base/log.h"
+#include "game/market/dealer/screens/discount_price_widget.h"
+#include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/formatting/percents.h"
 #include "game/ui/kit/kit.h"
@@ -94,18 +97,21 @@ void AutodealerDialog::UpdateVehicleInfoView() {
     const auto& [entry, vehicle, price] = *ctx->offer;
     vehicleName->SetText(Formatters::VehicleNameWithYear(entry.name, entry.year));
     vehicleBrandText->SetText(Formatters::VehicleBrand(entry.brand));
+    const auto flag = entry.country == VehicleCountryEnum::NONE ? nullptr : ctx->GetVehicleFlagByCountry(entry.country);
+    imageVehicleCountryFlag->GetNode().SetActive(flag != nullptr);
+    if (flag)
+        imageVehicleCountryFlag->sprite = Sprite::Of(flag);
     vehicleCountText->SetText(fmt::format("{0}/{1}", ctx->currentCarIndex + 1, ctx->filteredShopCars.size()));
     convertible->SetActive(entry.IsConvertible());
     bedDancer->SetActive(vehicle.car->DemonstrateBed());
+    equipmentWidget->Init(vehicle.car, vehicle.data->tuning);
 
     carBuyPanel->SetActive(price.has_value());
     cantBuyThisCarNow->SetActive(!price);
     if (!price)
-        return;
+        return LogInfo("ctx.GetVehiclePrice is null");
     moneyCost->SetText(Formatters::FormatMoney(price->money));
-    goldCost->SetText(Formatters::FormatGold(ShopCalculator::DiscountCost(price->goldDiscount, price->gold)));
-    discountBadge->SetActive(price->goldDiscount > 0);
-    discountPercentText->SetText(fmt::format("{0}% off in gold", price->goldDiscount));
+    goldDiscountPriceWidget->UpdatePrice(price->gold, price->goldDiscount);
 }
 
 void AutodealerDialog::SelectBuyButton() {

@@ -7,6 +7,9 @@
 
 namespace game {
 
+class DiscountPriceWidget;
+class VehicleEquipmentSettingsWidget;
+
 /// The dealer's screen: the list of cars with its filters, and the price of the one on display.
 class AutodealerDialog final : public BaseDialogWithContext<AutodealerContext> {
 public:
@@ -35,6 +38,7 @@ public:
     Ref<TextField> inputVehicle;
 
     Ref<Node> layoutVehicleInfo;
+    Ref<UiImage> imageVehicleCountryFlag;
     Ref<UiText> vehicleName;
     Ref<UiText> vehicleBrandText;
     Ref<UiText> vehicleCountText;
@@ -44,9 +48,8 @@ public:
     Ref<Node> cantBuyThisCarNow;
     Ref<Button> buyButton;
     Ref<UiText> moneyCost;
-    Ref<UiText> goldCost;
-    Ref<Node> discountBadge;
-    Ref<UiText> discountPercentText;
+    Ref<DiscountPriceWidget> goldDiscountPriceWidget;
+    Ref<VehicleEquipmentSettingsWidget> equipmentWidget;
 
     std::vector<FilterYear> yearFilters = FilterYear::Defaults();
     float findDelay = 0.1f; ///< seconds

@@ -1,4 +1,6 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
+#include "game/market/dealer/screens/discount_price_widget.h"
+#include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -35,13 +37,15 @@ Element Offer(Dealer& dialog) {
         Column({
             Heading().Into(dialog.vehicleName),
             Row({
-                Caption().OneLine().Into(dialog.vehicleCountText), Caption().OneLine().Into(dialog.vehicleBrandText),
+                Caption().OneLine().Into(dialog.vehicleCountText),
+                Picture().Size(size::icon * 1.5f, size::icon).Into(dialog.imageVehicleCountryFlag),
+                Caption().OneLine().Into(dialog.vehicleBrandText),
                 Badge("Convertible").Into(dialog.convertible), Badge("Dancing bed").Into(dialog.bedDancer),
-                Badge("", color::success).Into(dialog.discountBadge).Into(dialog.discountPercentText),
             }),
         }).Gap(space::none).Grow(),
         Row({
-            Button("Gold", theme::goldIcon).Named("Buy with gold").Width(size::tile).Into(dialog.goldCost)
+            Button("", theme::goldIcon).Named("Buy with gold").MinWidth(size::tile)
+                .Add(Widget(&DiscountPriceWidget::Layout).Into(dialog.goldDiscountPriceWidget))
                 .OnClick(&Dealer::AskToBuy, CurrencyType::GOLD_CURRENCY_ITEM_ID),
             Button("Money", theme::moneyIcon).Named("Buy").Primary().Width(size::tile).Into(dialog.moneyCost).Into(dialog.buyButton)
                 .OnClick(&Dealer::AskToBuy, CurrencyType::MONEY_CURRENCY_ITEM_ID),
@@ -61,6 +65,8 @@ void Layout(Dealer& dialog) {
                 .On(&BaseScrollPanel::onSubmitEvent, &Dealer::SelectBuyButton),
         }).At(Anchor::BottomEdge),
         Filters(dialog).At(Anchor::TopRight),
+        Widget(&VehicleEquipmentSettingsWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
+            .Into(dialog.equipmentWidget),
     }, {
         Badge("Filtered").Into(dialog.filterBadge),
         Button("Filters", Icon::FilterList).Styled(Emphasis::Overlay).OnClick(&Dealer::ToggleFilters),
