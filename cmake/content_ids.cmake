@@ -7,7 +7,7 @@
 # LIST is the key of the rows in the file, or empty when the file is the list. The header defines
 # PREFIX_ENUMERATORS (`Name = number, ...`) and PREFIX_NAMES (`Name, ...`), in the order of the file.
 
-cmake_policy(SET CMP0057 NEW) # IN_LIST
+cmake_minimum_required(VERSION 3.25)
 
 function(refuse what)
     message(FATAL_ERROR "${CONTENT}: ${what}")
