@@ -13,10 +13,25 @@ endfunction()
 function(curbhop_sources target pch)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
     target_sources(${target} PRIVATE ${sources})
-    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
     target_compile_options(${target} PRIVATE "SHELL:-include-pch ${PROJECT_BINARY_DIR}/${pch}.pch")
     set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${PROJECT_BINARY_DIR}/${pch}.pch)
-    add_dependencies(${target} ${pch})
+    add_dependencies(${target} ${pch} content_headers)
+endfunction()
+
+# curbhop_content_ids(HEADER content/file.json LIST key NAME key MACRO PREFIX)
+# Makes "content/HEADER" from the rows of a content file that give ids their numbers (cmake/content_ids.cmake).
+function(curbhop_content_ids header content)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "LIST;NAME;MACRO" "")
+    set(output ${PROJECT_BINARY_DIR}/generated/content/${header})
+    set(script ${PROJECT_SOURCE_DIR}/cmake/content_ids.cmake)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DCONTENT=${content} -DLIST=${arg_LIST}
+                -DNAME=${arg_NAME} -DMACRO=${arg_MACRO} -DOUTPUT=${output} -P ${script}
+        DEPENDS ${PROJECT_SOURCE_DIR}/${content} ${script}
+        COMMENT "Writing content/${header}")
+    set_property(GLOBAL APPEND PROPERTY curbhop_content_headers ${output})
 endfunction()
 
 # curbhop_library(NAME [USES target...] [PACKAGES pkg-config-name...])

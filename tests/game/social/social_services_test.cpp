@@ -26,8 +26,14 @@ protected:
 TEST_F(SocialServices, AProfileIsEditedFoundAndDeleted) {
     const UID ana = Become("ana");
     EXPECT_TRUE(Await(social->IsNicknameAvailable("Ana.Low")) && Await(social->ChangeAvatar("avatar_2")));
+    EXPECT_TRUE(Await(social->CheckLastChangeNicknameDate())->canChange);
     EXPECT_NE(Await(social->ChangeNickname("Ana.Low")), "");
-    EXPECT_FALSE(Await(social->CheckLastChangeNicknameDate())->canChange);
+    // The game and the server each declare the cool-down, so every key of it is read here from the server's reply.
+    const auto coolDown = Await(social->CheckLastChangeNicknameDate());
+    EXPECT_FALSE(coolDown->canChange);
+    EXPECT_NE(coolDown->message, "");
+    const TimeSpan wait = coolDown->timeToChange - coolDown->serverTime; // the clock runs on between the calls
+    EXPECT_TRUE(wait <= std::chrono::days(7) && wait > std::chrono::days(7) - std::chrono::minutes(1));
     EXPECT_EQ(Await(social->GetMyProfile())->Level(), 1);
     social->StartHeartbeat(30);
     Service<RichPresenceService>().SetMyStatusInSinglePlay();

@@ -10,15 +10,10 @@ constexpr void RequireInterface() {
     static_assert(std::is_abstract_v<T>, "Generic parameter should be an interface");
 }
 
-/// The managers, by interface.
-class ManagerLocator {
+/// Long-lived objects by interface. Each kind of them derives from it, which gives the kind a table of its own.
+template <class Kind>
+class InterfaceLocator {
 public:
-    template <class T>
-    static void RegisterManager(std::type_identity_t<std::shared_ptr<T>> manager, bool single = false) {
-        RequireInterface<T>();
-        locator.Register<T>(std::move(manager), single);
-    }
-
     template <class T>
     static std::shared_ptr<T> Get() {
         RequireInterface<T>();
@@ -26,30 +21,34 @@ public:
     }
 
     static void Reset() { locator.Reset(); }
+
+protected:
+    template <class T>
+    static void Add(std::shared_ptr<T> object, bool single) {
+        RequireInterface<T>();
+        locator.Register<T>(std::move(object), single);
+    }
 
 private:
     static inline Locator locator;
 };
 
+/// The managers, by interface.
+class ManagerLocator : public InterfaceLocator<ManagerLocator> {
+public:
+    template <class T>
+    static void RegisterManager(std::type_identity_t<std::shared_ptr<T>> manager, bool single = false) {
+        Add<T>(std::move(manager), single);
+    }
+};
+
 /// Helpers, by interface. The latest registration stands.
-class AssistantLocator {
+class AssistantLocator : public InterfaceLocator<AssistantLocator> {
 public:
     template <class T>
     static void RegisterAssistant(std::type_identity_t<std::shared_ptr<T>> assistant) {
-        RequireInterface<T>();
-        locator.Register<T>(std::move(assistant));
+        Add<T>(std::move(assistant), false);
     }
-
-    template <class T>
-    static std::shared_ptr<T> Get() {
-        RequireInterface<T>();
-        return locator.Resolve<T>();
-    }
-
-    static void Reset() { locator.Reset(); }
-
-private:
-    static inline Locator locator;
 };
 
 /// Any other object of which there is one.

@@ -16,6 +16,7 @@ struct AchievementBase {
 
     void Describe(Fields& fields) {
         fields("id", id);
+        fields.Derived("number", static_cast<int>(id)); // the enumeration is made from it
         fields("name", name);
         fields("description", description);
         fields("icon", icon);

@@ -14,6 +14,7 @@ struct StatStaticData {
 
     void Describe(Fields& fields) {
         fields("stat", stat);
+        fields.Derived("number", static_cast<int>(stat)); // the enumeration is made from it
         fields("title", title);
         fields("description", description);
         fields("icon", icon);

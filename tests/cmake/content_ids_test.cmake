@@ -1,0 +1,40 @@
+# Runs cmake/content_ids.cmake on small lists: a good one must give both macros in the file's order, and each bad
+# one must stop with the row and what is wrong, since a repeated number would otherwise compile into two names for
+# one id.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${WORK})
+
+function(generate rows result_var error_var)
+    file(WRITE ${WORK}/content/ids.json "{\"ids\": [${rows}]}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${WORK} -DCONTENT=content/ids.json -DLIST=ids -DNAME=name
+                            -DMACRO=TEST -DOUTPUT=${WORK}/ids.h -P ${SCRIPT}
+                    RESULT_VARIABLE result ERROR_VARIABLE error)
+    set(${result_var} ${result} PARENT_SCOPE)
+    string(REGEX REPLACE "[ \n]+" " " error "${error}")
+    set(${error_var} "${error}" PARENT_SCOPE)
+endfunction()
+
+generate([[{"name": "Zed", "number": -2147483648}, {"name": "Amber", "number": 7}]] result error)
+file(READ ${WORK}/ids.h header)
+string(REGEX REPLACE "[ \\\n]+" " " header "${header}")
+if(NOT result EQUAL 0 OR NOT header MATCHES "TEST_ENUMERATORS Zed = -2147483648, Amber = 7, #define TEST_NAMES Zed, Amber,")
+    message(FATAL_ERROR "a good list gave: ${error}${header}")
+endif()
+
+set(cases
+    [[{"name": "A", "number": 1}, {"name": "B", "number": 1}]] "ids[1].number: 1 stands twice"
+    [[{"name": "A", "number": 1}, {"name": "A", "number": 2}]] "ids[1].name: A stands twice"
+    [[{"name": "A"}]] "ids[0].number: A needs a whole number"
+    [[{"name": "A", "number": 2147483648}]] "ids[0].number: A needs a whole number"
+    [[{"name": "A", "number": 1.5}]] "ids[0].number: A needs a whole number"
+    [[{"name": "Two words", "number": 1}]] "ids[0].name: a name of letters"
+    [[]] "ids: the list is empty")
+while(cases)
+    list(POP_FRONT cases rows expected)
+    generate("${rows}" result error)
+    string(FIND "${error}" "content/ids.json: ${expected}" found)
+    if(result EQUAL 0 OR found EQUAL -1)
+        message(FATAL_ERROR "[${rows}] should stop with \"${expected}\", but gave: ${error}")
+    endif()
+endwhile()
