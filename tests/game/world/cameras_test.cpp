@@ -186,6 +186,24 @@ TEST_F(FreerideCameras, ARacesSweepEndsAtThePathsEndAndHandsBackThePlayersCamera
     }
 }
 
+TEST_F(FreerideCameras, ASwayingCameraGoesToAndFroFromItsMarkUntilStopped) {
+    auto& sway = Node::Create("Sway").AddComponent<DynamicCameraBehavior>();
+    sway.startPos = Mark({0, 4, -10});
+    sway.Init(rig);
+    RunSeconds(sway.moveDurationY);
+    EXPECT_NEAR(rig.GetNode().Position().y, 9, 0.05f);
+    RunSeconds(sway.moveDurationX - sway.moveDurationY);
+    EXPECT_NEAR(rig.GetNode().Position().x, 10, 0.05f);
+    EXPECT_NEAR(rig.GetNode().Position().y, 4, 0.05f) << "and back down";
+    RunSeconds(sway.moveDurationX / 2);
+    EXPECT_NEAR(rig.GetNode().Position().x, 5, 0.5f) << "on its way back";
+
+    sway.Stop();
+    const Vec3 stopped = rig.GetNode().Position();
+    RunSeconds(1);
+    EXPECT_EQ(rig.GetNode().Position(), stopped);
+}
+
 TEST_F(FreerideCameras, TheOrbitWithoutACarStaysOff) {
     rig.ChangeCameraState(ORBIT_WITH_TARGET);
     EXPECT_LOGGED("Can't enable OrbitCam,because of missed target");

@@ -1,6 +1,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/system/folders.h"
+#include "game/core/registry/db.h"
 #include "game/world/city/city_layout.h"
+#include "game/world/city/locations.h"
 #include "game/world/city/teleports.h"
 #include "support/scene_test.h"
 
@@ -30,6 +32,14 @@ TEST(Teleports, OnlyALocationThatTheGameShipsHasPoints) {
     // A room's location is set by another player.
     for (const char* location : {"city", "", "../City", "City/../City", "/City", "TeleportsCity", "City\\", "City "})
         EXPECT_FALSE(TeleportsScriptable::Load(location)) << '"' << location << '"';
+}
+
+TEST(Teleports, EveryPlaceThatCanBeChosenHasSpawnPoints) {
+    Assets assets{BakedFolder()};
+    DB databases;
+    ASSERT_FALSE(DB::Get<LocationsLib>().locationsdata.empty());
+    for (const LocationData& location : DB::Get<LocationsLib>().locationsdata)
+        EXPECT_TRUE(TeleportsScriptable::Load(location.locationAddress)) << location.locationName;
 }
 
 class TeleportsCreator : public testing_support::SceneTest {};

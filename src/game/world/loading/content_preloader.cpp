@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
+#include "engine/platform/device.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
 
@@ -80,6 +81,7 @@ Task<> ContentPreloader::Run() {
     }
     if (!downloadHandle)
         downloadHandle = StartDownload(preloadLabel);
+    KeepScreenAwake(true);
     float shown = 0;
     while (downloadHandle->GetStatus() == IContentDownload::Status::Pending) {
         const float percent = downloadHandle->PercentComplete();

@@ -15,10 +15,9 @@ constexpr float stickSide = size::tile * 0.75f;
 
 /// A round plate with a knob that follows the finger or the pointer.
 Element Joystick(std::string name, Icon icon, Ref<TouchJoystickPhotoCam> CameraControllerPanel::* field) {
-    const Element knob = Symbol(icon)
-                             .Ink(color::accent)
+    const Element knob = Stack({Symbol(icon).Ink(color::onAccent).At(Anchor::Center)})
                              .Size(size::smallControl)
-                             .Background(color::popUp, size::smallControl / 2)
+                             .Background(color::accent, size::smallControl / 2)
                              .At(Anchor::Center)
                              .With<TouchJoystickPhotoCam>([field](TouchJoystickPhotoCam& stick) {
                                  stick.radius = stickSide / 2;
