@@ -278,30 +278,28 @@ TEST_F(DecoratedGarage, ALoadThatIsOvertakenPlacesNothingMore) {
     EXPECT_EQ(Decor().GetNode().ChildCount(), 1);
 }
 
-TEST_F(Garage, TripsToTheCityReportTheDistanceAndLeaveNothingBehind) {
-    const auto trip = [&] {
-        Play({"include city", "key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
-        TEST_F(Garage, TwentyTripsToTheCityCountTheDistanceAndLeaveNothingBehind) {
-            const auto trip = [&](std::initializer_list<std::string_view> driving) {
-                Play({"include city"});
-                const std::weak_ptr<GameplayContext> visit = Context().TryGet<GameplayContext>();
-                EXPECT_FALSE(visit.expired());
-                Play(driving);
-                Play({"key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
-                EXPECT_TRUE(visit.expired());
-                return FromJson<int>(player.TakeFrameReport().At("objects"));
-            };
-            Play({"include sign-in", "include first-car"});
-            const int objects = trip({"key W down", "wait 30", "key W up"});
-            int last = objects;
-            for (int i = 1; i < 20; ++i)
-                last = trip({"wait 1"});
-            EXPECT_EQ(last, objects);
-            ASSERT_EQ(Requests("game/event/stop").size(), 20u);
-            EXPECT_THAT(Requests("game/event/stop")[0], testing::HasSubstr("vehicle.stats"));
-            const auto stats = Await(Services::Get<StatsService>()->GetPlayerStats());
-            ASSERT_TRUE(stats);
-            EXPECT_GE(stats->GetOrZero(Stats::ID::VehicleDrivenDistance), 1);
-        }
-    } // namespace
+TEST_F(Garage, TwentyTripsToTheCityCountTheDistanceAndLeaveNothingBehind) {
+    const auto trip = [&](std::initializer_list<std::string_view> driving) {
+        Play({"include city"});
+        const std::weak_ptr<GameplayContext> visit = Context().TryGet<GameplayContext>();
+        EXPECT_FALSE(visit.expired());
+        Play(driving);
+        Play({"key Escape", "click Garage", "click Yes", "expect-state Garage", "wait 3"});
+        EXPECT_TRUE(visit.expired());
+        return FromJson<int>(player.TakeFrameReport().At("objects"));
+    };
+    Play({"include sign-in", "include first-car"});
+    const int objects = trip({"key W down", "wait 30", "key W up"});
+    int last = objects;
+    for (int i = 1; i < 20; ++i)
+        last = trip({"wait 1"});
+    EXPECT_EQ(last, objects);
+    ASSERT_EQ(Requests("game/event/stop").size(), 20u);
+    EXPECT_THAT(Requests("game/event/stop")[0], testing::HasSubstr("vehicle.stats"));
+    const auto stats = Await(Services::Get<StatsService>()->GetPlayerStats());
+    ASSERT_TRUE(stats);
+    EXPECT_GE(stats->GetOrZero(Stats::ID::VehicleDrivenDistance), 1);
+}
+
+} // namespace
 } // namespace game

@@ -61,7 +61,7 @@ struct GarageVisits final : Component, VisitedGarage {
 };
 
 TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses) {
-    GarageStudiosController& studios = *Context().Provide<MyGarageContext>()->myGarageStudios;
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING));
     const auto visit = [&](const UID& uid) {
         const auto view = std::make_shared<ViewProfileContext>(uid);

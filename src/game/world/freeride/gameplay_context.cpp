@@ -6,8 +6,9 @@ namespace game {
 
 std::shared_ptr<GameplayContext> GameplayContext::Create(GameContext& gameContext) {
     const auto gameplay = std::make_shared<GameplayContext>(gameContext);
-    gameplay->freeride = std::make_shared<FreerideContext>(*gameplay);
-    gameplay->city = std::make_shared<CityContext>(*gameplay);
+    // Children, so that the screens of the city find what the game context holds through them.
+    gameplay->freeride = gameplay->CreateChildContext(std::make_shared<FreerideContext>(*gameplay));
+    gameplay->city = gameplay->CreateChildContext(std::make_shared<CityContext>(*gameplay));
     gameplay->player =
         std::make_shared<PlayerContext>(gameContext.currentPlayerProfile, gameContext.garageVehicleHolder->data);
     gameContext.Attach(gameplay);
