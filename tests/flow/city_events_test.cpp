@@ -4,6 +4,7 @@
 #include "flow/flow_test.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
 
@@ -117,8 +118,10 @@ TEST_F(CityEvents, AZoneOffersItsEventOnceForEachStayOfThePlayersOwnCar) {
     EXPECT_NEAR(glm::distance(Car().GetNode().Position(), place), 0, 1);
     EXPECT_NEAR(glm::dot(Car().GetNode().Rotation(), heading), 1, 1e-3f);
     EXPECT_FALSE(trigger.cityPresenterView->IsActive());
+    EXPECT_TRUE(Context().inputStateMachine->IsIn<InputStateUI>());
 
     Play({"click \"Drive on\"", "expect \"KM/H\""});
+    EXPECT_TRUE(Context().inputStateMachine->IsIn<InputStateGameplay>());
     RollDebris(place);
     Play({"expect-no \"Hop contest\""});
 
