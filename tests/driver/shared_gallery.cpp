@@ -6,6 +6,7 @@
 #include "game/ui/controls/drag_handles.h"
 #include "game/ui/controls/quarlen_mask_list.h"
 #include "game/ui/dialogs/dialog_template.h"
+#include "game/ui/dialogs/ui_back_button.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/lists/scroll_panel.h"
@@ -316,7 +317,7 @@ void Layout(MoreControls& dialog) {
         Panel({Section("Pictures", {ZoomableMap(), Decorations()})}).Grow(),
     }).Gap(space::loose).AlignItems(Align::Stretch).Grow(),
     Row({IconButton(Icon::Handyman, "Spanner"), IconButton(Icon::TireRepair, "Jack")}).Hidden().Into(dialog.tools),
-    }, {Caption("Ready").Into(dialog.status)});
+    }, {Caption("Ready").Into(dialog.status), Button("Leave", Icon::Logout).Small().With<UIBackButton>()});
 }
 
 void Layout(SharedGallery& gallery) {

@@ -63,7 +63,8 @@ TEST_F(Effects, AvatarsAreBakedAndAnIdIsNoPath) {
     for (const char* id : {"", "avatar_1", "avatar_12"})
         EXPECT_TRUE(AvatarProvider::Get(id)) << id;
     EXPECT_TRUE(BotProfile("Bot", "3").GetSpriteAvatar());
-    EXPECT_FALSE(AvatarProvider::Get("../BotsAvatars/1"));
+    for (const char* id : {"../BotsAvatars/1", "..", "avatar_1/", "/avatar_1"})
+        EXPECT_FALSE(AvatarProvider::Get(id)) << id;
 }
 
 } // namespace

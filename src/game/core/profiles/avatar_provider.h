@@ -7,9 +7,12 @@
 namespace game {
 
 struct AvatarProvider {
-    /// Null unless it names a shipped picture, so the id may come from anyone. With no id it is the default one.
+    /// Null unless it names a shipped picture, so the id may come from anyone: one that is no plain name, which
+    /// could lead out of the avatars, gives none. With no id it is the default one.
     static std::shared_ptr<Texture> Get(const std::string& avatarID) {
-        return Assets::Load<Texture>("Avatars/" + (avatarID.empty() ? "0" : avatarID));
+        if (avatarID.empty())
+            return Assets::Load<Texture>("Avatars/0");
+        return IsPlainFileName(avatarID) ? Assets::Load<Texture>("Avatars/" + avatarID) : nullptr;
     }
 };
 

@@ -88,7 +88,7 @@ void RegisterStates(const std::shared_ptr<GameContext>& context) {
     states->Add<GameStateAfterLogin>(context);
     states->Add<GameStateGarage>(context, scenes);
     states->Add<GameStateAutodealer>(context, scenes);
-    states->Add<GameStateFreeride>(context, scenes);
+    states->Add<GameStateFreeride>(context, std::make_shared<SceneFactory>(scenes));
     states->Add<GameStateBenchmark>(context, scenes);
 
     context->state = states;

@@ -2,7 +2,6 @@
 
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
-#include "engine/base/random.h"
 #include "game/api/status/rich_presence_service.h"
 #include "game/core/loading/screens/loading_dialog.h"
 #include "game/core/registry/registries.h"
@@ -12,9 +11,11 @@
 #include "game/events/city/city_game_events_holder.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/world/cameras/freeride_camera_manager.h"
-#include "game/world/city/city_layout.h"
 #include "game/world/city/city_scenery.h"
+#include "game/world/city/teleports.h"
+#include "game/world/freeride/freeride_context.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "game/world/loading/scene_factory.h"
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
@@ -22,7 +23,7 @@ namespace game {
 namespace {
 
 const Template city("Scenes/City", Node::Builder([](Node& root) {
-                        root.AddComponent<SkyChanger>();
+                        root.AddChild("Sky").AddComponent<SkyChanger>();
                         root.AddComponent<SceneComponentHolder>();
                         root.AddChild("Events").AddComponent<CityGameEventsHolder>();
                         BuildCityScenery(root);
@@ -51,9 +52,9 @@ Task<> GameStateFreeride::BuildCity() {
     FreerideContext& freeride = *gameplay->freeride;
 
     ctx->loadingMessage = "Loading: City...";
-    co_await sceneLoader->Load("City");
+    co_await sceneFactory->CreateFreeridePlayingsScene();
     ctx->loadingMessage = "Loading: Initialize City...";
-    const auto builder = std::make_shared<SceneBuilder>("City", gameplay);
+    const auto builder = std::make_shared<SceneBuilder>(SceneFactory::SCENE_NAME, gameplay);
     Ref<FreerideCameraManager> camera;
     Ref<CityGameEventsHolder> eventsHolder;
     builder->SetupMainCamera(camera).ProvideGameEventsHolder(eventsHolder);
@@ -62,11 +63,11 @@ Task<> GameStateFreeride::BuildCity() {
         eventsHolder->Initialize(gameplay);
     }
     co_await builder->InitSceneManagers();
-    SkyChanger::ins->ChangeSky(gameplay->city->skyType);
+    co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
 
     ctx->loadingMessage = "Loading: Player Vehicle...";
     const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
-        gameplay->player->vehicleData, Random::Shared().Pick(CityLayout::Get().spawnPoints));
+        gameplay->player->vehicleData, TeleportsScriptable::Load("City")->GetRandomPosition());
     Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
 
     ctx->loadingMessage = "Loading: Initialize Vehicle...";
@@ -86,7 +87,7 @@ Task<> GameStateFreeride::Exit() {
     if (const auto gameplay = ctx->TryGet<GameplayContext>())
         ctx->Detach(*gameplay);
     UI().CloseAllExcludingThis<LoadingDialog>();
-    return {};
+    co_await sceneFactory->UnloadAll();
 }
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "game/garage/screens/car_info_panel_view.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
+#include "game/garage/screens/photo_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
@@ -110,6 +111,13 @@ void GarageDialog::OpenRenameVehicleDialog() {
 void GarageDialog::OpenSettingsDialog() {
     UI().SetActiveDialog(this);
     UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenPhotoMode() {
+    if (!ctx->currentVehicleHolder->vehicle)
+        return;
+    Close();
+    UI().Open<PhotoDialog>(ctx);
 }
 
 void GarageDialog::OpenSellCar() {

@@ -49,6 +49,7 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
+            IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoMode),
             Spacer(),
             Widget(&MiniPlayer::Layout),
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),

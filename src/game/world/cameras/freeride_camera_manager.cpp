@@ -2,9 +2,11 @@
 
 #include "engine/async/time.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "game/core/layers.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/input/hub/main_input_manager.h"
+#include "game/world/cameras/quarlen_free_camera.h"
 
 namespace game {
 namespace {
@@ -47,20 +49,30 @@ void HoodCameraController::LateUpdate() {
         GetNode().SetPose(cameraTarget->Position(), cameraTarget->Rotation());
 }
 
+void CameraSettings::OnEnable() {
+    GetNode().GetComponent<Camera>()->lens.farClip = static_cast<float>(SettingsAssistant::CamFarDistanse.Get());
+}
+
 FreerideCameraManager& FreerideCameraManager::Create() {
     Node::Create("FreerideCamera", {}, [](Node& node) {
         node.AddComponent<AudioListener>();
         auto& rig = node.AddComponent<FreerideCameraManager>();
         ins = rig;
 
+        // A stored 0 would show nothing at all.
+        if (SettingsAssistant::CamFarDistanse.Get() == 0)
+            SettingsAssistant::CamFarDistanse.Set(600);
         rig.cam = node.AddComponent<Camera>();
         rig.cam->lens = {.fieldOfView = fieldOfView, .farClip = farthest};
         rig.cam->cullingMask = LayerMask::All().Without(Layer::UI);
+        node.AddComponent<CameraSettings>();
+        node.AddComponent<QuarlenFreeCamera>();
 
         rig.hoodCameraController = node.AddComponent<HoodCameraController>();
         rig.followCam = node.AddComponent<FollowCamera>();
         auto& orbit = node.AddComponent<OrbitCamera>();
         rig.freerideCameraOrbit = orbit;
+        orbit.defaultFov = fieldOfView;
         orbit.obstructionMask = rig.followCam->obstructionMask = {Layer::Default};
         orbit.cameraCollission = true;
         orbit.automaticRotation = true;
@@ -71,6 +83,9 @@ FreerideCameraManager& FreerideCameraManager::Create() {
         orbit.focusCentering = 0.9f;
         orbit.distanceRestrictions = {4.5f, 14};
         orbit.currentDistance = 7;
+        for (const Ref<Component>& driver :
+             std::initializer_list<Ref<Component>>{rig.hoodCameraController, rig.followCam, rig.freerideCameraOrbit})
+            driver->SetEnabled(false);
     });
     return *ins;
 }
@@ -91,42 +106,88 @@ void FreerideCameraManager::InitializeCamera(CarSettings& car) {
 }
 
 void FreerideCameraManager::LoadSavedCamera() {
-    ChangeCameraState(FreeRideCameraState{Clamp(SettingsAssistant::FreerideCameraState.Get(), 1, 4)});
+    ChangeCameraState(FreeRideCameraState{SettingsAssistant::FreerideCameraState.Get()});
 }
 
 void FreerideCameraManager::OnSelectNextCamera() {
-    SettingsAssistant::FreerideCameraState.Set(static_cast<int>(freerideCameraState) % 4 + 1);
-    LoadSavedCamera();
-}
-
-void FreerideCameraManager::DisableAllCams() {
-    followCam->SetEnabled(false);
-    hoodCameraController->SetEnabled(false);
-    freerideCameraOrbit->SetEnabled(false);
-    freerideCameraState = FreeRideCameraState::NONE;
+    const int next = static_cast<int>(freerideCameraState) + 1;
+    const auto state = next <= 0 || next > static_cast<int>(FreeRideCameraState::ORBIT_WITH_TARGET)
+                           ? FreeRideCameraState::FOLLOW_FAR
+                           : FreeRideCameraState{next};
+    SettingsAssistant::FreerideCameraState.Set(static_cast<int>(state));
+    ChangeCameraState(state);
 }
 
 void FreerideCameraManager::ChangeCameraState(FreeRideCameraState state) {
+    freerideCameraState = state;
+    ApplyCamState();
+}
+
+void FreerideCameraManager::EnableStaticCamera(const Node& camPos) {
+    DisableAllCams();
+    GetNode().SetPose(camPos.Position(), camPos.Rotation());
+}
+
+void FreerideCameraManager::ApplyCamState() {
     using enum FreeRideCameraState;
     constexpr float orbitPitch = 7;
-    if (!vehicle || std::exchange(freerideCameraState, state) == state)
+    followCam->SetEnabled(false);
+    freerideCameraOrbit->SetEnabled(false);
+    hoodCameraController->SetEnabled(false);
+    switch (freerideCameraState) {
+    case NONE: return;
+    case FOLLOW_FAR:
+    case FOLLOW_CLOSE:
+        if (const Ref<Node> view = CurrentVehicleCenterView()) {
+            followCam->Follow(*view, freerideCameraState == FOLLOW_FAR ? followCamConfigFar : followCamConfigClose);
+            followCam->SetEnabled(true);
+        }
         return;
-    followCam->SetEnabled(state == FOLLOW_FAR || state == FOLLOW_CLOSE);
-    followCam->Follow(*vehicle->CameraTarget(), state == FOLLOW_FAR ? followCamConfigFar : followCamConfigClose);
-    hoodCameraController->SetEnabled(state == HOOD);
-    hoodCameraController->cameraTarget = vehicle->camHoodView;
-    freerideCameraOrbit->SetEnabled(state == ORBIT_WITH_TARGET);
-    if (state == ORBIT_WITH_TARGET) {
-        freerideCameraOrbit->SetTarget(*vehicle->CameraTarget(), CameraMovingType::ORBIT);
-        freerideCameraOrbit->SetCameraPositionAndRotation(
-            GetNode().Position(), FromEuler({orbitPitch, vehicle->GetNode().EulerAngles().y, 0}));
+    case HOOD:
+        hoodCameraController->cameraTarget = HoodView();
+        hoodCameraController->SetEnabled(true);
+        return;
+    case ORBIT_WITH_TARGET: {
+        LogInfo("EnableOrbitCam");
+        SetLens(defaultFieldOfViewOrbit);
+        const Ref<Node> view = CurrentVehicleCenterView();
+        if (!view) {
+            LogWarning("Can't enable OrbitCam,because of missed target");
+            return;
+        }
+        freerideCameraOrbit->SetTarget(*view, CameraMovingType::ORBIT);
+        // From where the camera stands, so that the change is no jump.
+        const float yaw = vehicle ? vehicle->GetNode().EulerAngles().y : GetNode().EulerAngles().y;
+        freerideCameraOrbit->SetCameraPositionAndRotation(GetNode().Position(), FromEuler({orbitPitch, yaw, 0}));
+        freerideCameraOrbit->SetEnabled(true);
+        freerideCameraOrbit->SetDefaultFov();
+        return;
     }
+    }
+    throw Error("{0} not implemented", static_cast<int>(freerideCameraState));
+}
+
+Ref<Node> FreerideCameraManager::CurrentVehicleCenterView() {
+    if (!vehicle)
+        LogInfo("cant find car settings - to get camera hood view ");
+    else if (const Ref<Node> view = vehicle->CameraTarget())
+        currentVehicleCenterView = view;
+    return currentVehicleCenterView;
+}
+
+Ref<Node> FreerideCameraManager::HoodView() {
+    if (!vehicle)
+        LogInfo("cant find car settings - to get camera hood view ");
+    else if (vehicle->camHoodView)
+        currentCamHoodView = vehicle->camHoodView;
+    return currentCamHoodView;
 }
 
 void FreerideCameraManager::EnableNightLayer(bool isEnabled) const {
     cam->cullingMask = cam->cullingMask.With(layers::night, isEnabled);
 }
 
+// Only the bit of name tags: the night layer and whatever else is on stays as it is.
 void FreerideCameraManager::TogglePlayersNicknamesUILayer() const {
     cam->cullingMask = cam->cullingMask.With(layers::playerUI, SettingsAssistant::isShowingNicknames.Get());
 }

@@ -6,7 +6,7 @@ namespace game {
 
 std::shared_ptr<GameplayContext> GameplayContext::Create(GameContext& gameContext) {
     const auto gameplay = std::make_shared<GameplayContext>(gameContext);
-    // Children, so that the screens of the city find what the game context holds through them.
+    // The visit's screens find the player's data through it, as in any other context of the game.
     gameplay->freeride = gameplay->CreateChildContext(std::make_shared<FreerideContext>(*gameplay));
     gameplay->city = gameplay->CreateChildContext(std::make_shared<CityContext>(*gameplay));
     gameplay->player =

@@ -1,17 +1,36 @@
 #include "game/world/freeride/screens/city_map_view.h"
 
 #include "engine/async/time.h"
+#include "engine/base/log.h"
+#include "engine/base/text/text.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "game/core/registry/registries.h"
+#include "game/core/storage/settings_assistant.h"
 #include "game/ui/kit/kit.h"
+#include "game/vehicle/car/car_settings.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
+#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 namespace {
 
 Vec2 OnMap(Vec3 position) {
     return {position.x, position.z};
+}
+
+// The stored field of view is the metres that this many units of screen show.
+constexpr float fieldOfViewSpan = 315;
+constexpr float smallZoomSpeed = 3; // a second, while a key is held
+constexpr Vec2 smallZoomRange{0.5f, 2};
+
+std::vector<CityMapView::MinimapItem> Places() {
+    std::vector<CityMapView::MinimapItem> places;
+    for (int i = 0; const Vec3 site : CityLayout::Get().contestSites)
+        places.push_back({fmt::format("Contest site {}", ++i), site});
+    return places;
 }
 
 void LayoutLeg(UiImage& leg) {
@@ -30,9 +49,39 @@ void CityMapView::Layout(CityMapView& view) {
     };
     const Vec2 citySize = CityLayout::Get().mapMax - CityLayout::Get().mapMin;
     const Element route = Element("Route").Do([&view](Node& node) { view.legs.emplace(&LayoutLeg, node); });
+    Elements places;
+    for (int i = 0; const MinimapItem& item : view.items)
+        places.push_back(Symbol(Icon::EmojiEvents, size::smallControl)
+                             .Ink(color::accent)
+                             .With<engine::Button>()
+                             .Named(item.name)
+                             .OnClick(&CityMapView::PickItem, i++)
+                             .Do(sized(Vec2(size::smallControl)))
+                             .Do([&view, at = OnMap(item.position)](Node& icon) {
+                                 UiRect::Of(icon).SetAnchoredPosition(at);
+                                 view.itemIcons.push_back(icon);
+                             }));
+    Elements overlay;
+    if (!view.items.empty())
+        overlay.push_back(Row({
+                                  Label().Accent().Into(view.clickedMinimapItemText),
+                                  Button("Teleport", Icon::MyLocation)
+                                      .Inactive()
+                                      .Into(view.teleportButton)
+                                      .OnClick(&CityMapView::TeleportVehicleToClickedMinimapItem),
+                                  Button("Cancel route", Icon::Close)
+                                      .Inactive()
+                                      .Into(view.cancelNavigationButton)
+                                      .OnClick(&CityMapView::CancelNavigation),
+                              })
+                              .Padding(space::normal, space::tight)
+                              .Background(color::panel)
+                              .Inactive()
+                              .At(Anchor::Bottom, {0, space::normal})
+                              .Into(view.bottomPanel));
     Build(view,
           Stack({Element("Sheet",
-                         {route,
+                         {Stack(std::move(places)), route,
                           Symbol(Icon::Flag, size::smallControl)
                               .Ink(color::danger)
                               .Do(sized(Vec2(size::smallControl)))
@@ -40,7 +89,8 @@ void CityMapView::Layout(CityMapView& view) {
                           Symbol(Icon::Navigation).Ink(colors::white).Do(sized(Vec2(size::icon))).Into(view.arrow)})
                      .With<UiImage>([](UiImage& image) { image.sprite = Sprite::Load("City/Map"); })
                      .Do(sized(citySize))
-                     .Into(view.sheet)})
+                     .Into(view.sheet),
+                 Stack(std::move(overlay)).Fill()})
               .With<UiImage>([](UiImage& backdrop) {
                   backdrop.color = color::popUp;
                   backdrop.catchesPointer = true;
@@ -54,12 +104,30 @@ void CityMapView::LayoutSmall(CityMapView& view) {
 }
 
 void CityMapView::LayoutLarge(CityMapView& view) {
+    view.items = Places();
     Layout(view);
-    view.zoom = 0.9f;
 }
 
 void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
     ctx = std::move(context);
+    if (followsCar)
+        return;
+    zoom = fieldOfViewSpan / SettingsAssistant::MapFieldOfView.Get();
+    Zoom(0);
+    if (ctx->currentVehicle)
+        centre = OnMap(ctx->currentVehicle->GetNode().Position());
+    clickedMinimapItem.reset();
+    clicksToCreateMarkInMinimap = 0;
+    if (teleportButton) {
+        teleportButton->SetActive(false);
+        cancelNavigationButton->SetActive(ctx->destination.has_value());
+        ShowOrHideBottomPanel();
+    }
+}
+
+void CityMapView::OnDisable() {
+    if (!followsCar)
+        SettingsAssistant::MapFieldOfView.Set(fieldOfViewSpan / zoom);
 }
 
 void CityMapView::Zoom(float notches) {
@@ -72,11 +140,84 @@ void CityMapView::OnDrag(const PointerEvent& event) {
 }
 
 void CityMapView::OnPointerClick(const PointerEvent& event) {
-    if (followsCar || event.dragging)
+    if (followsCar || event.dragging || !ctx)
         return;
     const Vec2 place = UiRect::Of(*sheet).ScreenToLocal(event.position);
-    ctx->destination = Vec3(place.x, 0, place.y);
+    OnClickInMinimapRendererArea(Vec3(place.x, 0, place.y));
+}
+
+void CityMapView::OnClickInMinimapRendererArea(Vec3 clickWorldPos) {
+    if (clicksToCreateMarkInMinimap++ == 0)
+        firstClickFrame = Time::FrameCount();
+    lastWorldPosClickInMinimap = clickWorldPos;
+
+    const float reach = theme::size::smallControl / 2 / zoom; // metres: the size of an icon
+    const auto hit = std::ranges::find_if(items, [&](const MinimapItem& item) {
+        return glm::distance(OnMap(item.position), OnMap(clickWorldPos)) < reach;
+    });
+    clickedMinimapItem.reset();
+    if (hit != items.end()) {
+        clickedMinimapItem = *hit;
+        LogInfo("You clicked on Minimap Item \"{}\".", hit->name);
+        clickedMinimapItemText->SetText(ToUpper(ReplaceAll(hit->name, "(Clone)", "")));
+    }
+    if (teleportButton) {
+        teleportButton->SetActive(clickedMinimapItem.has_value());
+        ShowOrHideBottomPanel();
+    }
+}
+
+void CityMapView::PickItem(int index) {
+    OnClickInMinimapRendererArea(items.at(index).position);
+}
+
+void CityMapView::StartNavigation() {
+    ctx->destination = lastWorldPosClickInMinimap;
     UpdateRoute();
+    if (cancelNavigationButton) {
+        cancelNavigationButton->SetActive(ctx->destination.has_value());
+        ShowOrHideBottomPanel();
+    }
+}
+
+void CityMapView::CancelNavigation() {
+    ctx->destination.reset();
+    UpdateRoute();
+    if (cancelNavigationButton) {
+        cancelNavigationButton->SetActive(false);
+        ShowOrHideBottomPanel();
+    }
+}
+
+void CityMapView::TeleportVehicleToClickedMinimapItem() {
+    if (!clickedMinimapItem)
+        return;
+    LogInfo("Teleport Vehicle To Clicked Minimap Item");
+    ctx->currentVehicle->TeleportAt(clickedMinimapItem->position);
+    kit::OwnerOf<FreeridePauseDialog>(GetNode()).Resume();
+}
+
+void CityMapView::ShowOrHideBottomPanel() const {
+    bottomPanel->SetActive(teleportButton->IsActive() || cancelNavigationButton->IsActive());
+}
+
+// The second click of a pair within a few frames asks for the way; a lone one only picks.
+void CityMapView::Update() {
+    if (followsCar) {
+        const InputDevice& keyboard = Input::Get().Keyboard();
+        const float change = smallZoomSpeed * Time::Delta();
+        if (keyboard["q"].pressed)
+            zoom = std::min(zoom + change, smallZoomRange.y);
+        if (keyboard["e"].pressed)
+            zoom = std::max(zoom - change, smallZoomRange.x);
+        return;
+    }
+    if (clicksToCreateMarkInMinimap >= 2) {
+        clicksToCreateMarkInMinimap = 0;
+        StartNavigation();
+    } else if (clicksToCreateMarkInMinimap > 0 && Time::FrameCount() - firstClickFrame >= doubleClickFrames) {
+        clicksToCreateMarkInMinimap = 0;
+    }
 }
 
 void CityMapView::LateUpdate() {
@@ -95,6 +236,8 @@ void CityMapView::LateUpdate() {
     arrow->SetLocalScale(Vec3(1 / zoom));
     pin->SetLocalRotation(glm::conjugate(turn));
     pin->SetLocalScale(Vec3(1 / zoom));
+    for (const Ref<Node>& icon : itemIcons)
+        icon->SetLocalScale(Vec3(1 / zoom));
     if (Time::UnscaledNow() - routedAt > 0.25)
         UpdateRoute();
 }
@@ -106,8 +249,13 @@ void CityMapView::UpdateRoute() {
     const Vec3 car = ctx->currentVehicle->GetNode().Position();
     const auto route =
         ctx->destination ? Container::Get<RoadGraph>()->Route(car, *ctx->destination) : std::vector<Vec3>();
-    if (route.empty() || glm::distance(car, route.back()) < nearEnough)
+    if (route.empty() || glm::distance(car, route.back()) < nearEnough) {
         ctx->destination.reset();
+        if (cancelNavigationButton && cancelNavigationButton->IsActive()) {
+            cancelNavigationButton->SetActive(false);
+            ShowOrHideBottomPanel();
+        }
+    }
 
     pin->SetActive(ctx->destination.has_value());
     if (ctx->destination)

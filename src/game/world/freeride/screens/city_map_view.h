@@ -2,6 +2,7 @@
 
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "game/ui/lists/ui_items_pool.h"
 #include "game/world/freeride/freeride_context.h"
 
@@ -15,28 +16,59 @@ public:
     static void LayoutSmall(CityMapView& view);
     static void LayoutLarge(CityMapView& view);
 
+    /// The large one opens on the car, as far out as the player last left it.
     void Init(std::shared_ptr<FreerideContext> context);
     void Zoom(float notches);
 
+    /// A double click asks for the way to the second one; a click on a place offers the jump there.
+    void OnClickInMinimapRendererArea(Vec3 clickWorldPos);
+    void PickItem(int index);
+    void StartNavigation();
+    void CancelNavigation();
+    /// Puts the car on the place picked, at rest and facing north, and goes back to driving.
+    void TeleportVehicleToClickedMinimapItem();
+
+    /// The places that the large map marks.
+    struct MinimapItem {
+        std::string name;
+        Vec3 position;
+    };
+
 private:
+    static constexpr int doubleClickFrames = 25;
+
     static void Layout(CityMapView& view);
 
+    void OnDisable() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override { Zoom(event.wheel.y); }
     void OnPointerClick(const PointerEvent& event) override;
     void UpdateRoute();
+    void ShowOrHideBottomPanel() const;
+    float ViewHeight() const;
 
     std::shared_ptr<FreerideContext> ctx;
     bool followsCar = false;
     Vec2 centre;    ///< the (x, z) in the middle of the view
     float zoom = 1; ///< units to the metre
     double routedAt = -infinity;
+    int clicksToCreateMarkInMinimap = 0;
+    long firstClickFrame = 0;
+    Vec3 lastWorldPosClickInMinimap;
+    std::vector<MinimapItem> items;
+    std::optional<MinimapItem> clickedMinimapItem;
 
     Ref<Node> sheet; ///< its units are metres
     Ref<Node> arrow;
     Ref<Node> pin;
     std::optional<UIItemsPool<UiImage>> legs;
+    std::vector<Ref<Node>> itemIcons;
+    Ref<Node> bottomPanel;
+    Ref<Node> cancelNavigationButton;
+    Ref<Node> teleportButton;
+    Ref<UiText> clickedMinimapItemText;
 };
 
 } // namespace game

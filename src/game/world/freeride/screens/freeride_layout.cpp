@@ -103,6 +103,7 @@ void LayoutPause(Pause& dialog) {
             Column({
                 Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&Pause::Resume),
                 MenuButton("Settings", Icon::Settings).OnClick(&Pause::OpenInputSettings),
+                MenuButton("Cinematic camera", Icon::Videocam).OnClick(&Pause::OpenCinematicCamera),
                 MenuButton("Garage", Icon::Garage).OnClick(&Pause::OpenAreYouSureDialogBeforeGoToGarage),
                 Widget(&EventsScrollViewWidget::Layout).Into(dialog.eventsWidget),
                 Spacer(),
@@ -114,7 +115,7 @@ void LayoutPause(Pause& dialog) {
             }).Width(size::sidebar),
             Column({
                 Widget(&CityMapView::LayoutLarge).Named("Map").Grow().Into(dialog.map),
-                Caption("Drag to move, turn the wheel to zoom, and click for the way there."),
+                Caption("Drag to move, turn the wheel to zoom, and double-click for the way there."),
             }).Gap(space::tight).Grow(),
         }).Gap(space::loose).AlignItems(Align::Stretch).Grow(),
     }, {Widget(&MiniPlayer::Layout), Widget(&CurrencyPanel::Layout)});

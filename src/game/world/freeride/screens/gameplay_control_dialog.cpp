@@ -16,6 +16,7 @@
 #include "game/vehicle/screens/vehicle_controll_buttons_widget.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/freeride/screens/car_menu_game_panel.h"
+#include "game/world/freeride/screens/cinematic_camera_dialog.h"
 #include "game/world/freeride/screens/city_map_view.h"
 #include "game/world/freeride/screens/events_scroll_view_widget.h"
 
@@ -91,15 +92,20 @@ void FreeridePauseDialog::Resume() {
     ctx->SetInputStateGameplay();
 }
 
-void FreeridePauseDialog::ChangeSky(SkyType type) {
+Task<> FreeridePauseDialog::ChangeSky(SkyType type) {
     ctx->gameplayContext->city->skyType = type;
-    SkyChanger::ins->ChangeSky(type);
+    co_await SkyChanger::ins->ChangeSky(type);
     Resume();
 }
 
 void FreeridePauseDialog::OpenInputSettings() {
     UI().SetActiveDialog(this);
     UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+}
+
+void FreeridePauseDialog::OpenCinematicCamera() {
+    Close();
+    UI().Open<CinematicCameraDialog>(ctx);
 }
 
 void FreeridePauseDialog::OpenAreYouSureDialogBeforeGoToGarage() {

@@ -58,8 +58,10 @@ public:
     void BackButtonActions() override { Resume(); }
 
     void Resume();
-    void ChangeSky(SkyType type);
+    /// Resumes once the sky is there.
+    Task<> ChangeSky(SkyType type);
     void OpenInputSettings();
+    void OpenCinematicCamera();
     void OpenAreYouSureDialogBeforeGoToGarage();
 
     Ref<CityMapView> map;
