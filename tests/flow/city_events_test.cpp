@@ -2,8 +2,11 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "flow/flow_test.h"
+#include "game/core/registry/registries.h"
+#include "game/events/bots/bots_controller.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
 
@@ -117,8 +120,10 @@ TEST_F(CityEvents, AZoneOffersItsEventOnceForEachStayOfThePlayersOwnCar) {
     EXPECT_NEAR(glm::distance(Car().GetNode().Position(), place), 0, 1);
     EXPECT_NEAR(glm::dot(Car().GetNode().Rotation(), heading), 1, 1e-3f);
     EXPECT_FALSE(trigger.cityPresenterView->IsActive());
+    EXPECT_TRUE(Context().inputStateMachine->IsIn<InputStateUI>());
 
     Play({"click \"Drive on\"", "expect \"KM/H\""});
+    EXPECT_TRUE(Context().inputStateMachine->IsIn<InputStateGameplay>());
     RollDebris(place);
     Play({"expect-no \"Hop contest\""});
 
@@ -127,6 +132,32 @@ TEST_F(CityEvents, AZoneOffersItsEventOnceForEachStayOfThePlayersOwnCar) {
     EXPECT_TRUE(trigger.cityPresenterView->IsActive());
     Car().TeleportAt(place, heading);
     Play({"expect \"Hop contest\""});
+}
+
+TEST_F(CityEvents, TheBotsControllerKnowsWhichBotsHaveACarInTheCity) {
+    BotsController& bots = *Container::Get<BotsController>();
+    const std::shared_ptr<Bot> first = bots.GetRandomBotInfo();
+    const std::shared_ptr<Bot> second = bots.GetRandomBotInfo();
+    ASSERT_NE(first, second);
+    EXPECT_FALSE(bots.IsSpawned(*first));
+
+    const Vec3 ahead = Car().GetNode().Position() + Vec3(0, 0, 30);
+    Await(first->SpawnVehicle(ahead, {}));
+    Await(second->SpawnVehicle(ahead + Vec3(0, 0, 15), {}));
+    EXPECT_TRUE(bots.IsSpawned(*first));
+    EXPECT_TRUE(bots.IsSpawned(*second));
+
+    first->DestroyVehicle(true);
+    EXPECT_FALSE(bots.IsSpawned(*first));
+    const Ref<CarSettings> left = second->Vehicle;
+    second->DestroyVehicleSilent();
+    EXPECT_TRUE(bots.IsSpawned(*second));
+    Await(second->SpawnVehicle(ahead, {}));
+    bots.DestroyLastSpawnedBots();
+    EXPECT_FALSE(bots.IsSpawned(*second));
+    Play({"wait 0.5"});
+    EXPECT_FALSE(left);
+    EXPECT_FALSE(second->Vehicle);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game/core/loading/screens/loading_screen.h"
 #include "game/core/login/no_internet_connection_dialog.h"
 #include "game/core/login/transition_scene.h"
+#include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/core/settings/graphics_quality_manager.h"
 #include "game/core/startup/game_manager.h"
@@ -21,6 +22,7 @@
 #include "game/core/states/game_state_garage.h"
 #include "game/core/states/game_state_login.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/events/bots/bots_controller.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/input/ui_input_controller.h"
 #include "game/ui/dialogs/dialog_manager.h"
@@ -78,6 +80,8 @@ void RegisterManagers(const std::shared_ptr<GameContext>& context) {
     Persistent<MusicManager>();
     Persistent<AudioEffectsSpawner>();
     VehicleFactory::Install();
+    Container::Bind(std::make_shared<BotsController>(
+        DB::Get<BotsLib>(), std::make_shared<BotFactory>(ManagerLocator::Get<IVehicleFactory>())));
 }
 
 void RegisterStates(const std::shared_ptr<GameContext>& context) {
