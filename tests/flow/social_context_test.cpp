@@ -1,4 +1,5 @@
 #include "flow/flow_test.h"
+#include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_garage_context.h"
 #include "game/social/clubs/club_service.h"
 #include "game/social/profiles/social_context.h"
@@ -50,18 +51,10 @@ TEST_F(SocialScreens, AnOwnerLosesTheRightsWithTheClub) {
     EXPECT_FALSE(social->CanIManageClubMembers());
 }
 
-struct GarageVisits final : Component, VisitedGarage {
-    Task<> ShowGarageOf(UID uid) override {
-        shown = uid;
-        co_return;
-    }
-    void DestroyCurrentGarageInScene() override { shown.reset(); }
-
-    std::optional<UID> shown;
-};
-
 TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses) {
     GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    const auto& garage = *SceneTree::Get().FindFirst<CustomizedGarageController>();
+    Await(Context().Provide<MyGarageContext>()->myCustomizedGarage->LoadMyGarage());
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING));
     const auto visit = [&](const UID& uid) {
         const auto view = std::make_shared<ViewProfileContext>(uid);
@@ -69,22 +62,17 @@ TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses
         Await(view->LoadVehicleList());
         Await(view->LoadCustomizedGarage());
         EXPECT_EQ(studios.CurrentStudio(), SceneEnvironment::GARAGE);
+        EXPECT_FALSE(garage.myGarageController->currentGarageWrapper->IsActive()) << "the player's own garage shows";
+        const Ref<Node> shown = garage.currentGarageWrapper;
         view->Dispose();
+        player.RunFrames(60);
+        EXPECT_FALSE(shown) << "the visited garage outlives the visit";
         EXPECT_EQ(studios.CurrentStudio(), SceneEnvironment::BLUE_TUNING);
         return view;
     };
 
-    // Without a decorated garage the studio still changes, and nothing else is tried.
     const UID me = Context().currentPlayerProfile->uid;
     EXPECT_EQ(visit(me)->vehicleList.VehiclesCount(), 0);
-    EXPECT_LOGGED_ERROR("Garage Controller was not found");
-
-    GarageVisits& garage = Node::Create("Visits").AddComponent<GarageVisits>();
-    const auto stranger = std::make_shared<ViewProfileContext>(UID("nobody"));
-    Await(stranger->LoadCustomizedGarage());
-    EXPECT_EQ(garage.shown, UID("nobody"));
-    stranger->Dispose();
-    EXPECT_FALSE(garage.shown);
 
     const auto unknown = visit(UID("nobody"));
     EXPECT_EQ(unknown->profile->uid, UID("nobody"));

@@ -66,8 +66,9 @@ void BuildGarage(Node& root) {
     studios.AddComponent<MyGarageStudiosController>().studiosController = controller;
 
     Node& decor = root.AddChild("Decor");
-    decor.AddComponent<MyCustomizedGarageController>();
-    decor.AddComponent<CustomizedGarageController>();
+    auto& mine = decor.AddComponent<MyCustomizedGarageController>();
+    // Visits are never initialised, so the one they hide while they stand is given here.
+    decor.AddComponent<CustomizedGarageController>().myGarageController = mine;
 }
 
 /// The dealer has set up on one of the city's open lots.

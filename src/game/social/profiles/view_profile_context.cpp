@@ -12,12 +12,9 @@ ViewProfileContext::ViewProfileContext(UID uid) : currentUID(std::move(uid)) {
 }
 
 void ViewProfileContext::FindGarageController() {
-    for (const Ref<Component>& component : SceneTree::Get().FindAll<Component>())
-        if (dynamic_cast<VisitedGarage*>(&*component)) {
-            garageController = component;
-            return;
-        }
-    LogError("Garage Controller was not found");
+    garageController = SceneTree::Get().FindFirst<CustomizedGarageController>();
+    if (!garageController)
+        LogError("Garage Controller was not found");
 }
 
 void ViewProfileContext::FindStudioController() {
@@ -29,10 +26,6 @@ void ViewProfileContext::FindStudioController() {
 void ViewProfileContext::SaveCurrentGarageStudio() {
     if (garageStudioController)
         previousGarageStudio = garageStudioController->CurrentStudio();
-}
-
-VisitedGarage* ViewProfileContext::Garage() const {
-    return garageController ? dynamic_cast<VisitedGarage*>(&*garageController) : nullptr;
 }
 
 ViewProfileContext& ViewProfileContext::WithProfile(std::shared_ptr<SocialProfile> known) {
@@ -63,8 +56,8 @@ Task<> ViewProfileContext::SwitchToGarageStudio() {
 
 Task<> ViewProfileContext::LoadCustomizedGarage() {
     co_await SwitchToGarageStudio();
-    if (VisitedGarage* garage = Garage())
-        co_await garage->ShowGarageOf(currentUID);
+    if (garageController)
+        co_await garageController->ShowGarageOf(currentUID);
 }
 
 void ViewProfileContext::ReturnPreviousGarageStudio() const {
@@ -73,8 +66,8 @@ void ViewProfileContext::ReturnPreviousGarageStudio() const {
 }
 
 void ViewProfileContext::Dispose() {
-    if (VisitedGarage* garage = Garage())
-        garage->DestroyCurrentGarageInScene();
+    if (garageController)
+        garageController->DestroyCurrentGarageInScene();
     ReturnPreviousGarageStudio();
 }
 

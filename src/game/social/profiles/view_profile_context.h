@@ -1,23 +1,11 @@
 #pragma once
 
 #include "game/api/vehicles/vehicle_service.h"
+#include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/garage_studios_controller.h"
 #include "game/social/profiles/social_service.h"
 
 namespace game {
-
-/// What the profile screen needs of the garage scene's component that builds other players' decorated garages.
-/// That component implements it beside its own base.
-class VisitedGarage {
-public:
-    /// Puts that player's decorated garage in the scene, in place of whatever garage stood there.
-    virtual Task<> ShowGarageOf(UID uid) = 0;
-    /// Takes the garage that was shown out of the scene.
-    virtual void DestroyCurrentGarageInScene() = 0;
-
-protected:
-    ~VisitedGarage() = default;
-};
 
 /// Looking at one other player: who it is, its cars, and its decorated garage in the garage studio. The profile
 /// screen makes one for each player it shows and disposes of it when it closes, which brings back the studio that
@@ -46,9 +34,8 @@ private:
     void FindStudioController();
     void SaveCurrentGarageStudio();
     void ReturnPreviousGarageStudio() const;
-    VisitedGarage* Garage() const;
 
-    Ref<Component> garageController;
+    Ref<CustomizedGarageController> garageController;
     Ref<GarageStudiosController> garageStudioController;
     SceneEnvironment previousGarageStudio = SceneEnvironment::NONE;
 };
