@@ -1,3 +1,4 @@
+#include "driver/screen.h"
 #include "engine/base/system/folders.h"
 #include "flow/flow_test.h"
 #include "game/core/storage/settings_assistant.h"
@@ -23,6 +24,21 @@ TEST_F(Settings, GraphicsTakeEffectAtOnceAndAgainAfterARestart) {
     Restart();
     Play({"expect-state Garage"});
     expectChanges();
+}
+
+TEST_F(Settings, EveryRowShowsItsDefaultOnAFreshStart) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click Graphics", "expect Quality"});
+    const std::vector<std::string> shown = driver::VisibleTexts();
+    const auto valueOf = [&](std::string_view row) {
+        const auto at = std::ranges::find(shown, row);
+        return at == shown.end() || at + 1 == shown.end() ? "" : *(at + 1);
+    };
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Quality", "Low"},   {"Shadows", "Off"},   {"Anti-aliasing", "Off"}, {"Resolution", "100%"},
+        {"Textures", "Full"}, {"Detail", "Normal"}, {"Draw distance", "Far"}, {"Frame limit", "60"},
+    };
+    for (const auto& [row, value] : defaults)
+        EXPECT_EQ(valueOf(row), value) << row;
 }
 
 TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
