@@ -101,7 +101,9 @@ TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextSta
     SettingsAssistant::MusicSearchRoots.Set({library.path.string()});
 
     Play({"click #Songs", "expect \"Switch Hitter\"", "click \"#More Songs from\"", "expect \"No songs of your own\"",
-          "click \"Find my music\"", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
+          "click \"Find my music\"", "key Escape", "wait 2"});
+    EXPECT_EQ(MusicManager::ins->PatchesToUserMusic().size(), 2u);
+    Play({"click #Songs", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
           "expect-no \"Switch Hitter\""});
     EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Slow Jam");
 
