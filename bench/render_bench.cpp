@@ -68,6 +68,7 @@ void InMilliseconds(benchmark::internal::Benchmark* timing) {
 
 BENCHMARK_CAPTURE(DrawStreet, Lowest, Quality())->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, LowestBlurredBehindAPopUp, Quality(), true)->Apply(InMilliseconds);
+BENCHMARK_CAPTURE(DrawStreet, QuarterTextures, Quality{.textureDetail = 2})->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, HardShadows, Quality{.shadows = 1})->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, PostProcessing, Quality{.postProcessing = true})->Apply(InMilliseconds);
 BENCHMARK_CAPTURE(DrawStreet, High, Quality{.shadows = 3, .samples = 4, .postProcessing = true})->Apply(InMilliseconds);

@@ -20,8 +20,8 @@ TEST_F(Benchmark, ARunEndsInItsResultsWhichMayBeSharedAndAnAbortedOneLeadsStraig
 
     startRun();
     Play({"click Stop", "click Yes", "expect-state Garage", "expect Bellwether"});
-    startRun();
-    Play({"click \"One minute only\"", "wait 62", "click Done", "click No", "expect-state Garage"});
+    Play({"click Drive", "click Benchmark", "expect-state Benchmark", "expect \"Time left\"",
+          "click \"One minute only\"", "wait 62", "click Done", "click No", "expect-state Garage"});
     EXPECT_EQ(Requests("benchmark/report HTTP").size(), 1u);
 }
 

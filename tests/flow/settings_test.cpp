@@ -1,3 +1,4 @@
+#include "driver/screen.h"
 #include "engine/base/system/folders.h"
 #include "flow/flow_test.h"
 #include "game/core/storage/settings_assistant.h"
@@ -23,6 +24,21 @@ TEST_F(Settings, GraphicsTakeEffectAtOnceAndAgainAfterARestart) {
     Restart();
     Play({"expect-state Garage"});
     expectChanges();
+}
+
+TEST_F(Settings, EveryRowShowsItsDefaultOnAFreshStart) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click Graphics", "expect Quality"});
+    const std::vector<std::string> shown = driver::VisibleTexts();
+    const auto valueOf = [&](std::string_view row) {
+        const auto at = std::ranges::find(shown, row);
+        return at == shown.end() || at + 1 == shown.end() ? "" : *(at + 1);
+    };
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Quality", "Low"},   {"Shadows", "Off"},   {"Anti-aliasing", "Off"}, {"Resolution", "100%"},
+        {"Textures", "Full"}, {"Detail", "Normal"}, {"Draw distance", "Far"}, {"Frame limit", "60"},
+    };
+    for (const auto& [row, value] : defaults)
+        EXPECT_EQ(valueOf(row), value) << row;
 }
 
 TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
@@ -85,7 +101,9 @@ TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextSta
     SettingsAssistant::MusicSearchRoots.Set({library.path.string()});
 
     Play({"click #Songs", "expect \"Switch Hitter\"", "click \"#More Songs from\"", "expect \"No songs of your own\"",
-          "click \"Find my music\"", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
+          "click \"Find my music\"", "key Escape", "wait 2"});
+    EXPECT_EQ(MusicManager::ins->PatchesToUserMusic().size(), 2u);
+    Play({"click #Songs", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
           "expect-no \"Switch Hitter\""});
     EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Slow Jam");
 

@@ -110,6 +110,13 @@ TEST_F(Music, WrapsAroundAndReadsTheGamesSongsByName) {
     EXPECT_EQ(radio->CurrentTrackName(), "Low And Slow");
     EXPECT_GE(radio->SelectedMusicLenght(), 90);
     EXPECT_EQ(MusicManager::GetMusicNameFromPath("/home/me/Music/Slow Jam.mp3"), "Slow Jam");
+
+    RunSeconds(3);
+    std::array<float, 64> heard{};
+    radio->GetSpectrumData(heard);
+    EXPECT_GT(std::ranges::max(heard), 0.01f);
+    radio->GetOutputData(heard);
+    EXPECT_GT(std::ranges::max(heard), 0.01f);
 }
 
 } // namespace

@@ -22,6 +22,12 @@ void Slider::SetRange(float newMin, float newMax) {
     SetValue(value);
 }
 
+void Slider::SetRangeSilently(float newMin, float newMax) {
+    min = newMin;
+    max = newMax;
+    SetValueSilently(value);
+}
+
 void Slider::SetWholeNumbers(bool whole) {
     wholeNumbers = whole;
     SetValue(value);

@@ -21,6 +21,8 @@ public:
     float Max() const { return max; }
     /// Raises `onValueChanged` if that moves the value.
     void SetRange(float newMin, float newMax);
+    /// Without telling anyone that the value moved into the new range.
+    void SetRangeSilently(float newMin, float newMax);
     bool HasWholeNumbers() const { return wholeNumbers; }
     void SetWholeNumbers(bool whole);
     SliderDirection GetDirection() const { return direction; }

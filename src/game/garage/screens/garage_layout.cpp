@@ -97,6 +97,7 @@ void LayoutRename(RenameVehicleDialog& dialog) {
 void LayoutGameModes(SelectGameModeDialog& dialog) {
     PopUp(dialog, "Where to?", {
         MenuButton("Free ride", Icon::LocationCity).Focused().OnClick(&SelectGameModeDialog::PlayFreeRideSinglePlayer),
+        MenuButton("Benchmark", Icon::Speed).OnClick(&SelectGameModeDialog::EnterBenchmarkState),
     });
 }
 

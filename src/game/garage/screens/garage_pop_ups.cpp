@@ -3,6 +3,7 @@
 #include "engine/base/text/text.h"
 #include "game/core/loading/screens/loading_dialog.h"
 #include "game/core/states/game_state_autodealer.h"
+#include "game/core/states/game_state_benchmark.h"
 #include "game/core/states/game_state_freeride.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/ui/formatting/formatters.h"
@@ -62,6 +63,10 @@ Task<> RenameVehicleDialog::ChangeVehicleName() {
 
 void SelectGameModeDialog::PlayFreeRideSinglePlayer() {
     ctx->ChangeState<GameStateFreeride>();
+}
+
+void SelectGameModeDialog::EnterBenchmarkState() {
+    ctx->ChangeState<GameStateBenchmark>();
 }
 
 } // namespace game

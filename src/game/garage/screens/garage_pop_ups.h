@@ -46,6 +46,7 @@ public:
 class SelectGameModeDialog final : public BaseDialogWithGameContext {
 public:
     void PlayFreeRideSinglePlayer();
+    void EnterBenchmarkState();
 };
 
 } // namespace game

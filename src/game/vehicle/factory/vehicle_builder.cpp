@@ -3,10 +3,8 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/render/lighting/reflection_probe.h"
-#include "game/core/layers.h"
 #include "game/core/profiles/profiles.h"
 #include "game/core/registry/db.h"
-#include "game/core/storage/settings_assistant.h"
 #include "game/decals/accessories/accessory_group_tuner.h"
 #include "game/decals/dynamic/dynamic_accessories_tuner.h"
 #include "game/decals/placed/decals_tuner.h"
@@ -26,6 +24,7 @@
 #include "game/vehicle/sound/car_sfx.h"
 #include "game/vehicle/sound/engine_sound_bridge.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
+#include "game/world/graphics/reflection_settings.h"
 
 namespace game {
 namespace {
@@ -106,12 +105,9 @@ VehicleBuilder& VehicleBuilder::AddVehicleVFX() {
 VehicleBuilder& VehicleBuilder::AddRealtimeReflection(bool isLocalPlayer) {
     if (!isLocalPlayer)
         return *this;
-    auto& probe =
-        vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition).AddComponent<ReflectionProbe>();
-    probe.refresh = ReflectionProbe::Refresh::EveryFrame;
-    probe.size = Vec3(reflectionProbeSize);
-    probe.cullingMask = LayerMask::All().Without(layers::car).Without(layers::playerUI).Without(Layer::UI);
-    probe.SetEnabled(SettingsAssistant::QualityRealtimeReflections.Get() > 0);
+    Node& node = vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition);
+    node.AddComponent<ReflectionProbe>().size = Vec3(reflectionProbeSize);
+    node.AddComponent<DynamicReflectionsSettings>();
     return *this;
 }
 

@@ -120,6 +120,13 @@ void BenchmarkManager::StopBenchmark() {
         onFinishedCallback();
 }
 
+void BenchmarkManager::OnDestroy() {
+    if (!isStarted)
+        return;
+    ApplySettings::DisplayFPS();
+    engine::KeepScreenAwake(false);
+}
+
 Task<> BenchmarkManager::SendBenchmarkResults() {
     co_await Services::Get<BenchmarkService>()->SendReport(benchmarkTimeInSec, GetMetrics());
 }

@@ -36,6 +36,8 @@ public:
 
 private:
     void Update() override;
+    /// A run cut off by leaving the city gives back the screen's sleep and the frame rate's setting.
+    void OnDestroy() override;
     void FlyAndRecord();
 
     Ref<Node> camera;

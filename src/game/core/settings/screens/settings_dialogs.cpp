@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/async/waits.h"
+#include "engine/base/log.h"
 #include "engine/input/clipboard.h"
 #include "engine/platform/application.h"
 #include "game/api/wallet/redeem_code_service.h"
@@ -45,6 +46,7 @@ void SettingsDialog::DeleteAccount() {
 }
 
 Task<> SettingsDialog::TryingToDeleteAccount() {
+    LogInfo("tryingToDeleteAccount");
     const std::optional<ClubMember> member = co_await Services::Get<MyClubService>()->GetMyClubRoles();
     if (!member)
         co_return co_await LeaveClubAndDeleteAccount();
@@ -52,10 +54,14 @@ Task<> SettingsDialog::TryingToDeleteAccount() {
                                     ? "Before deleting a profile, you must transfer ownership of the club to another "
                                       "player. Do it automatically?"
                                     : "Before deleting a profile, you must leave the club. Do it automatically?",
-                                Bind(this, &SettingsDialog::LeaveClubAndDeleteAccount));
+                                Bind(this, [this] {
+                                    LogInfo("DeleteMeFromClub ");
+                                    LeaveClubAndDeleteAccount();
+                                }));
 }
 
 Task<> SettingsDialog::LeaveClubAndDeleteAccount() {
+    LogInfo("DeleteAccount: try leave Club...");
     co_await Services::Get<MyClubService>()->LeaveClub();
     if (co_await Services::Get<SocialService>()->DeleteAccount())
         ShowSuccessPopUp("Your account was successfully deleted! \nThe game will now close.", &DoLogout);
@@ -94,6 +100,7 @@ Task<> RedeemCodeDialog::CheckRedeemCode() {
     nextCheck = infinity;
     ShowStatusMessage("Wait", theme::color::text);
     const std::optional<RedeemCode> redeem = co_await Services::Get<RedeemCodeService>()->CheckCode(code);
+    LogInfo("Check RedeemCode");
     nextCheck = Time::Now() + secondsBetweenChecks;
 
     const char* refusal = !redeem                                       ? "Code Not Exists "

@@ -58,7 +58,7 @@ void LayoutGraphics(GraphicsSettingsDialog& dialog) {
         SettingRow("Textures", QualityTextures, {{"Full", 0}, {"Half", 1}, {"Quarter", 2}}, apply),
         SettingRow("Detail", QualityLODBias, {{"Low", 1}, {"Normal", 1.5f}, {"High", 2.5f}}, apply),
         SettingRow("Draw distance", CamFarDistanse, {{"Near", 400}, {"Middle", 800}, {"Far", 1500}}, apply),
-        SettingRow("Live reflections, from the next drive", QualityRealtimeReflections, offOrOn, apply),
+        SettingRow("Live reflections", QualityRealtimeReflections, levels, apply),
         SettingRow("Bloom, at high quality", isEnabledBloom, offOrOn, apply),
         SettingRow("Depth of field, at high quality", isEnabledDepthOfField, offOrOn, apply),
         SettingRow("Colour correction", isEnabledColorCorrection, offOrOn, apply),

@@ -76,14 +76,18 @@ Task<> MusicPlayerDialog::SearchMusic() {
     ShowSongs();
 }
 
+// The search goes on when the dialog has been closed meanwhile.
 void MusicPlayerDialog::OnSearching(bool running) {
+    if (!searchButton)
+        return;
     searchButton->interactable = !running;
     if (running)
         status->SetText("Looking for music...");
 }
 
 void MusicPlayerDialog::OnSearchMessage(std::string message) {
-    status->SetText(std::move(message));
+    if (status)
+        status->SetText(std::move(message));
 }
 
 void MusicPlayerDialog::OpenFile() {
