@@ -18,7 +18,10 @@ public:
     const std::string& ID() const override { return data->id; }
 
     /// The mirror image is a snapshot, so this follows every change to what is in the group.
-    void InitMirrorState() { mirrorGroup.Rebuild(*transform, data->isMirrored); }
+    void InitMirrorState() {
+        if (transform)
+            mirrorGroup.Rebuild(*transform, data->isMirrored);
+    }
 
     /// It stays where it is in the world.
     void ChangeParentOfGroup(Node& parent) {

@@ -2,6 +2,7 @@
 #include "game/decals/accessories/accessory_group_tuner.h"
 #include "game/decals/placed/decals_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
+#include "support/garage.h"
 #include "support/log_watch.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
@@ -11,7 +12,7 @@ namespace {
 
 using testing_support::LogWatch;
 
-/// What the editors do to a stock car's build, through the car's tuners.
+/// What the editors do to a stock car's build, through the car's tuners, in the garage.
 class Edits : public testing_support::SceneTest {
 protected:
     static std::vector<std::string> NamesOf(const auto& groups) {
@@ -27,8 +28,10 @@ protected:
     }
 
     testing_support::TestGround ground;
-    std::shared_ptr<VehicleData> data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
-    CarSettings& car = ground.Spawn(data);
+    testing_support::Garage garage;
+    SpawnedVehicle shown = garage.Spawn(ground, VehicleFactory::LoadShopCarDataAsset("Bellwether"));
+    std::shared_ptr<VehicleData> data = shown.data;
+    CarSettings& car = *shown.car;
     AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
     const AccessoryTuner& parts = groups.accessoriesTuner;
     DecalsTuner& decals = *car.vehicleTuner->decalsTuner;
@@ -97,13 +100,13 @@ TEST_F(Edits, MirrorImagesFollowPartsAndGroupsAcrossTheCar) {
     }
 
     groups.ToggleMirrorState(*group);
-    ASSERT_EQ(MirrorBoxesUnder(*car.accessoriesContent), 1);
+    ASSERT_EQ(MirrorBoxesUnder(*car.accessoryGroupContent), 1);
     const auto shown = group->mirrorGroup.part->GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(shown.size(), 2u); // the part and its own mirror image
     for (const Ref<MeshRenderer>& renderer : shown)
         EXPECT_NEAR(std::abs(car.GetNode().InverseTransformPoint(renderer->WorldBounds().Center()).x), 0.5f, 0.05f);
     groups.ToggleMirrorState(*group);
-    EXPECT_EQ(MirrorBoxesUnder(*car.accessoriesContent), 0);
+    EXPECT_EQ(MirrorBoxesUnder(*car.accessoryGroupContent), 0);
 }
 
 TEST_F(Edits, APartStandsOnItsOwnInAHolderWithItsMirrorImage) {
@@ -145,7 +148,7 @@ TEST_F(Edits, APartAndItsMirrorImageWearTheCarsPaintOfItsSlot) {
 TEST_F(Edits, AGroupMeantForABedRidesOnTheBodyOfACarWithoutOne) {
     auto record = AccessoryGroup::NewEmptyGroup("bed", "On the bed");
     record->attachToBed = true;
-    EXPECT_EQ(groups.CreateGroup(record)->transform->Parent(), car.accessoriesContent);
+    EXPECT_EQ(groups.CreateGroup(record)->transform->Parent(), car.accessoryGroupContent);
     EXPECT_THROW(groups.AttachToBed(*groups.groups.back(), false), Error);
     EXPECT_THROW(decals.AttachToBedGroup(*decals.CreateNewEmptyGroup(), true), Error);
 }

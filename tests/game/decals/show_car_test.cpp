@@ -6,6 +6,7 @@
 #include "game/decals/dynamic/dynamic_accessories.h"
 #include "game/decals/dynamic/dynamic_accessories_context.h"
 #include "game/decals/placed/decals_tuner.h"
+#include "game/decals/projection/decal_placement_map.h"
 #include "game/tuning/plates/license_plates_tuner.h"
 #include "game/tuning/rims/rims_factory.h"
 #include "game/tuning/tuners/cut_mesh_tuner.h"
@@ -13,6 +14,7 @@
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
 #include "game/vehicle/wheels/rim_settings.h"
+#include "support/garage.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -38,6 +40,34 @@ bool Holds(const Json& whole, const Json& part) {
     return whole == part;
 }
 
+/// The corners of the meshes shown under `root`, in the car's own space: how many there are, the box around them and
+/// their mean, which would give away a part that went missing or moved.
+struct Corners {
+    Corners(const Node& root, const Node& car) {
+        Vec3 sum(0);
+        for (const Ref<MeshRenderer>& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+            for (const Vec3 corner : renderer->mesh->Data().positions) {
+                const Vec3 inCar = car.InverseTransformPoint(renderer->GetNode().TransformPoint(corner));
+                box.Encapsulate(inCar);
+                sum += inCar;
+                ++count;
+            }
+        }
+        mean = count ? sum / static_cast<float>(count) : sum;
+    }
+
+    void ExpectNear(const Corners& other) const {
+        EXPECT_EQ(count, other.count);
+        for (const auto& [mine, theirs] :
+             {std::pair(box.min, other.box.min), {box.max, other.box.max}, {mean, other.mean}})
+            EXPECT_LT(glm::distance(mine, theirs), 1e-4f) << ToJsonText(mine) << " " << ToJsonText(theirs);
+    }
+
+    int count = 0;
+    Bounds box;
+    Vec3 mean;
+};
+
 class ShowCar : public testing_support::SceneTest {
 protected:
     ShowCar() {
@@ -51,12 +81,13 @@ protected:
     }
 
     testing_support::TestGround ground;
+    testing_support::Garage garage;
     std::shared_ptr<VehicleData> data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
     CarTuningData& build = *data->tuning;
 };
 
 TEST_F(ShowCar, WearsItsWholeBuild) {
-    const CarSettings& car = ground.Spawn(data);
+    const CarSettings& car = *garage.Spawn(ground, data).car;
     const VehicleTuner& tuner = *car.vehicleTuner;
 
     for (const auto& group : tuner.decalsTuner->groups) {
@@ -73,7 +104,7 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
     EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
     EXPECT_LT(sides.mirrorGroup.part->GetComponentInChildren<MeshRenderer>()->WorldBounds().Center().x, -0.7f);
 
-    EXPECT_EQ(car.accessoriesContent->GetComponentsInChildren<MeshRenderer>().size(), 6u);
+    EXPECT_EQ(car.accessoryGroupContent->GetComponentsInChildren<MeshRenderer>().size(), 6u);
     for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
         EXPECT_TRUE(rim->hasSpinner && rim->spinnerRotator->GetComponentInChildren<MeshRenderer>());
     EXPECT_EQ(car.GetNode().GetComponentInChildren<LicensePlateTransform>()->textMesh->text, "HOP 64");
@@ -89,17 +120,19 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
 }
 
 TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
-    const auto worn = [&] {
+    const auto worn = [](const CarTuningData& build) {
         return std::vector{ToJson(build.decalsGroups), ToJson(build.accessoryGroups), ToJson(build.customRims),
                            ToJson(build.accessoryDynamicPoses), ToJson(build.licensePlates)};
     };
-    const auto before = worn();
-    const VehicleTuner& tuner = *ground.Spawn(data).vehicleTuner;
+    const auto before = worn(build);
+    const SpawnedVehicle shown = garage.Spawn(ground, data);
+    const VehicleTuner& tuner = *shown.car->vehicleTuner;
+    ASSERT_EQ(tuner.accessoryGroupTuner->groups.size(), 2u);
     for (const auto& group : tuner.decalsTuner->groups)
         group->Save();
     for (const auto& group : tuner.accessoryGroupTuner->groups)
         group->Save();
-    EXPECT_TRUE(worn() == before);
+    EXPECT_TRUE(worn(*shown.data->tuning) == before);
 }
 
 TEST(ShowBuild, IsWrittenBackAsItWasRead) {
@@ -253,12 +286,13 @@ TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
     build.accessoryGroups[0]->parts[0]->id = -7;
     build.accessoryDynamicPoses[0]->id = "jet";
     build.accessoryDynamicPoses[2]->uID = "blower";
-    const CarSettings& car = ground.Spawn(data);
+    const SpawnedVehicle shown = garage.Spawn(ground, data);
+    const CarSettings& car = *shown.car;
 
     EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
     EXPECT_EQ(car.vehicleTuner->accessoryGroupTuner->PartsCount(), 2);
     EXPECT_EQ(car.GetNode().GetComponentsInChildren<BaseDynamicAccessory>().size(), 2u);
-    EXPECT_NE(build.accessoryDynamicPoses[2]->uID, "blower");
+    EXPECT_NE(shown.data->tuning->accessoryDynamicPoses[2]->uID, "blower");
 }
 
 TEST_F(ShowCar, ADecalWithoutAPictureIsEmptyAndSpoilsNoOther) {
@@ -273,20 +307,123 @@ TEST_F(ShowCar, ADecalWithoutAPictureIsEmptyAndSpoilsNoOther) {
 }
 
 TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
-    const VehicleTuner& tuner = *ground.Spawn(data).vehicleTuner;
+    const SpawnedVehicle shown = garage.Spawn(ground, data);
+    const VehicleTuner& tuner = *shown.car->vehicleTuner;
     DecalPlacementMapCached& surfaces = tuner.decalsTuner->placementMap;
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 6u);
 
     AccessoryGroupTransform& mascots = *tuner.accessoryGroupTuner->groups[1];
     tuner.accessoryGroupTuner->accessoriesTuner.Delete(*mascots.parts[0], mascots);
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 4u);
-    EXPECT_TRUE(build.accessoryGroups[1]->parts.empty());
+    EXPECT_TRUE(shown.data->tuning->accessoryGroups[1]->parts.empty());
 }
 
 TEST_F(ShowCar, ACutPassesOverAPartWithoutAMesh) {
     CarSettings& car = ground.Spawn(data);
     car.body->mesh = nullptr;
     EXPECT_NO_THROW(CutMeshTuner{car}.ApplyMeshCutOperations(*build.cutOperations));
+}
+
+TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
+    build.accessoryGroups[0]->parts[0]->mirror = true; // mirrored in a mirrored group, so deep in the car
+    const Json worn = ToJson(build.accessoryGroups);
+    const CarSettings& shown = *garage.Spawn(ground, data).car;
+    const CarSettings& city = ground.Spawn(data, {20, 0.2f, 0});
+    RunFrames();
+
+    // The garage's car keeps its groups to be edited.
+    EXPECT_TRUE(shown.vehicleTuner->accessoryGroupTuner->IsEditable());
+    EXPECT_EQ(shown.vehicleTuner->accessoryGroupTuner->PartsCount(), 3);
+    EXPECT_FALSE(shown.combinedAccessories || shown.combinedAttachedAccessories);
+    const auto sources = shown.accessoryGroupContent->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(sources.size(), 8u);
+
+    // The city's has merged them, a mesh for each material, and has no bed to put any on.
+    ASSERT_TRUE(city.combinedAccessories);
+    EXPECT_FALSE(city.combinedAttachedAccessories);
+    EXPECT_FALSE(city.accessoryGroupContent);
+    EXPECT_EQ(city.combinedAccessories->Parent(), Ref<Node>(city.GetNode()));
+    std::set<std::shared_ptr<Material>> materials;
+    for (const Ref<MeshRenderer>& source : sources)
+        materials.insert(source->material);
+    const auto merged = city.combinedAccessories->GetComponentsInChildren<MeshRenderer>();
+    EXPECT_EQ(merged.size(), materials.size());
+    EXPECT_LT(merged.size(), sources.size());
+    Corners(*city.combinedAccessories, city.GetNode())
+        .ExpectNear(Corners(*shown.accessoryGroupContent, shown.GetNode()));
+
+    const AccessoryGroupTuner& groups = *city.vehicleTuner->accessoryGroupTuner;
+    EXPECT_FALSE(groups.IsEditable());
+    EXPECT_TRUE(groups.groups.empty());
+    EXPECT_TRUE(ToJson(build.accessoryGroups) == worn);
+    EXPECT_TRUE(city.vehicleTuner->decalsTuner->placementMap.GetBy(DecalPlacement::ACCESSORIES).empty());
+}
+
+TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
+    const SpawnedVehicle shown = garage.Spawn(ground, data);
+    CarSettings& car = *shown.car;
+    AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
+    const AccessoryTuner& parts = groups.accessoriesTuner;
+    const auto trim = groups.groups.at(0);
+    const auto pipe = trim->parts.at(0);
+    const Json before = ToJson(shown.data->tuning);
+    const Corners dressed(*car.accessoryGroupContent, car.GetNode());
+
+    car.BackingAndRemovingMeshes();
+    RunFrames();
+    ASSERT_TRUE(car.combinedAccessories);
+    Corners(*car.combinedAccessories, car.GetNode()).ExpectNear(dressed);
+    const size_t nodes = car.GetNode().Subtree().size();
+
+    EXPECT_FALSE(groups.CreateNewEmptyGroup());
+    EXPECT_FALSE(groups.InstallExternalGroup(AccessoryGroup::NewEmptyGroup("community", "Fins")));
+    EXPECT_FALSE(groups.CopyGroup(*trim));
+    EXPECT_FALSE(parts.AddAccessory(9, {0.5f, 1, 0}, *trim));
+    EXPECT_FALSE(parts.CreateAccessoryCopy(*pipe, *trim));
+    parts.SwitchMirrorState(*pipe, *trim);
+    parts.ChangeMaterial(*pipe, MaterialSlot::BODY, *trim);
+    parts.Delete(*pipe, *trim);
+    groups.ToggleMirrorState(*trim);
+    groups.AttachToBed(*trim, true);
+    groups.DeleteGroup(trim);
+    groups.SpawnAllGroups();
+    trim->Save();
+    EXPECT_EQ(trim->PivotPosition(), Vec3(0));
+    RunFrames();
+
+    EXPECT_EQ(groups.PartsCount(), 0);
+    EXPECT_EQ(car.GetNode().Subtree().size(), nodes);
+    EXPECT_TRUE(ToJson(shown.data->tuning) == before);
+}
+
+TEST_F(ShowCar, OnAPickupTheAccessoriesOfTheBedRideOnTheBed) {
+    const auto pickup = VehicleFactory::LoadShopCarDataAsset("Burro");
+    pickup->tuning->accessoryGroups = build.accessoryGroups;
+    pickup->tuning->accessoryGroups[0]->attachToBed = true;
+    CarSettings& truck = ground.Spawn(pickup);
+    RunSeconds(2);
+
+    ASSERT_TRUE(truck.combinedAccessories && truck.combinedAttachedAccessories);
+    EXPECT_EQ(truck.combinedAttachedAccessories->Parent(), Ref<Node>(truck.bedBody->GetNode()));
+    EXPECT_LT(truck.combinedAttachedAccessories->GetComponentsInChildren<MeshRenderer>().size(), 4u);
+    const Node& bed = truck.bedBody->GetNode();
+    const Corners onBedAtRest(*truck.combinedAttachedAccessories, bed);
+    const auto heightInTruck = [&](const Ref<Node>& combined) { return Corners(*combined, truck.GetNode()).mean.y; };
+    const float bedAtRest = truck.bedBody->WorldBounds().Center().y;
+    const float onBedHeight = heightInTruck(truck.combinedAttachedAccessories);
+    const float onBodyHeight = heightInTruck(truck.combinedAccessories);
+
+    ASSERT_TRUE(truck.DemonstrateBed());
+    float risen = 0;
+    for (int frame = 0; frame < 3 * 60 && risen < 0.3f; ++frame) {
+        RunFrames();
+        risen = truck.bedBody->WorldBounds().Center().y - bedAtRest;
+    }
+    ASSERT_GT(risen, 0.3f);
+    // They rose with the bed and sit where they sat on it, while those on the body stayed down.
+    Corners(*truck.combinedAttachedAccessories, bed).ExpectNear(onBedAtRest);
+    EXPECT_GT(heightInTruck(truck.combinedAttachedAccessories), onBedHeight + 0.2f);
+    EXPECT_NEAR(heightInTruck(truck.combinedAccessories), onBodyHeight, 0.01f);
 }
 
 TEST_F(ShowCar, EveryAccessoryHasItsPrice) {

@@ -4,9 +4,11 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
+#include "game/core/layers.h"
 #include "game/vehicle/meshes/mesh_complex_parallel.h"
 #include "game/vehicle/meshes/mesh_hole_creator.h"
 #include "game/vehicle/meshes/mesh_remover.h"
+#include "game/vehicle/meshes/quarlen_mesh_combiner.h"
 #include "support/scene_test.h"
 
 namespace game {
@@ -118,6 +120,83 @@ TEST_F(MeshTools, ALoadTestScattersAThousandCopiesInTheirOwnColours) {
         EXPECT_EQ(copies[i]->tint, test.listColors[i]);
         EXPECT_TRUE(Bounds({}, Vec3(MeshComplexParallel::spread)).Contains(copies[i]->GetNode().Position()));
     }
+}
+
+/// A node under `parent` showing that many corners on a line along +x, from its own origin.
+Node& Dots(Node& parent, int corners, const std::shared_ptr<Material>& material = nullptr) {
+    MeshData dots;
+    for (int i = 0; i < corners; ++i)
+        dots.positions.emplace_back(0.001f * static_cast<float>(i), 0, 0);
+    dots.AddTriangle(0, 1, 2);
+    Node& node = parent.AddChild("Dots");
+    node.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(dots)), material);
+    return node;
+}
+
+std::vector<int> CornersOfEach(const std::vector<Ref<Node>>& merged) {
+    std::vector<int> corners;
+    for (const Ref<Node>& node : merged) {
+        int count = 0;
+        for (const Ref<MeshRenderer>& renderer : node->GetComponentsInChildren<MeshRenderer>())
+            count += renderer->mesh->Data().VertexCount();
+        corners.push_back(count);
+    }
+    return corners;
+}
+
+TEST_F(MeshTools, TheCombinerMergesInBatchesOfBoundedSizeAndTakesAllThatIsShown) {
+    struct Case {
+        const char* what;
+        std::vector<int> parts; ///< corners of each, 0 for a node without a mesh
+        std::vector<int> merged;
+    };
+    for (const auto& [what, sizes, merged] : {
+             Case{"fills a batch up to its limit", {30'000, 30'000, 10'000}, {30'000, 40'000}},
+             Case{"lets one large mesh stand alone", {60'000, 10}, {60'000, 10}},
+             Case{"counts a node without a mesh as nothing", {0, 100, 0, 200}, {300}},
+             Case{"has nothing to merge", {}, {}},
+         }) {
+        Node& root = strip.AddChild("Accessories");
+        for (const int corners : sizes)
+            corners ? Dots(root, corners) : root.AddChild("Empty");
+        const Ref<Node> last = QuarlenMeshCombiner::Combiner(root);
+        RunFrames();
+
+        const std::vector<Ref<Node>> beside = strip.Children();
+        EXPECT_EQ(CornersOfEach(beside), merged) << what;
+        EXPECT_EQ(last, merged.empty() ? Ref<Node>() : beside.back()) << what;
+        for (const Ref<Node>& node : beside) {
+            EXPECT_EQ(node->GetLayer(), layers::car) << what;
+            node->DestroyNow();
+        }
+    }
+
+    // In the same places, with their own looks, however deep they lie; what is hidden goes with the rest.
+    const auto chrome = std::make_shared<Material>();
+    Node& root = strip.AddChild("Accessories");
+    root.SetPose({0, 1, 0}, FromEuler({0, 90, 0}));
+    Node* deep = &root;
+    for (int level = 0; level < 5; ++level)
+        deep = &deep->AddChild("Level");
+    deep->SetLocalPosition({0, 0, 2});
+    Dots(*deep, 3, chrome).SetLocalScale({-1, 1, 1});
+    Dots(root, 4).GetComponent<MeshRenderer>()->castsShadow = false;
+    Dots(root, 5).SetActive(false);
+    Dots(*deep, 6, chrome).GetComponent<MeshRenderer>()->SetEnabled(false);
+    const Bounds deepest = deep->GetComponentInChildren<MeshRenderer>()->WorldBounds();
+
+    const Ref<Node> last = QuarlenMeshCombiner::Combiner(root);
+    RunFrames();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(strip.ChildCount(), 1);
+    const auto looks = last->GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(looks.size(), 2u);
+    EXPECT_EQ(looks[0]->material, chrome);
+    EXPECT_EQ(looks[0]->mesh->Data().VertexCount(), 3);
+    EXPECT_LT(glm::distance(looks[0]->WorldBounds().min, deepest.min), 1e-5f);
+    EXPECT_LT(glm::distance(looks[0]->WorldBounds().max, deepest.max), 1e-5f);
+    EXPECT_TRUE(looks[0]->castsShadow && !looks[1]->castsShadow);
+    EXPECT_EQ(looks[1]->mesh->Data().VertexCount(), 4);
 }
 
 } // namespace

@@ -5,8 +5,15 @@
 
 namespace game {
 
+std::pair<Ref<Node>, Ref<Node>> AccessoryGroupTuner::LetGoOfGroups() {
+    groups.clear();
+    return {std::exchange(content, {}), std::exchange(bedContent, {})};
+}
+
 void AccessoryGroupTuner::SpawnAllGroups() {
     DestroyAllSpawnedGroups();
+    if (!IsEditable())
+        return;
     for (const auto& record : build->accessoryGroups)
         CreateGroup(record)->data->SetAsBuyed();
 }
@@ -17,6 +24,8 @@ void AccessoryGroupTuner::DestroyAllSpawnedGroups() {
 }
 
 AccessoryGroupTuner::Group AccessoryGroupTuner::CreateGroup(std::shared_ptr<AccessoryGroup> record) {
+    if (!IsEditable())
+        return nullptr;
     const auto group = std::make_shared<AccessoryGroupTransform>(record, ParentFor(*record));
     accessoriesTuner.CreateAccessoryParts(*group);
     return groups.emplace_back(group);
@@ -40,12 +49,16 @@ bool AccessoryGroupTuner::IsGroupInstalled(const AccessoryGroup& record) const {
 }
 
 void AccessoryGroupTuner::DeleteGroup(Group group) {
+    if (!IsEditable())
+        return;
     std::erase(build->accessoryGroups, group->data);
     std::erase(groups, group);
     group->DestroySelf();
 }
 
 void AccessoryGroupTuner::AttachToBed(AccessoryGroupTransform& group, bool attach) {
+    if (!IsEditable())
+        return;
     if (!CanAttachToBed())
         throw Error("Cant attach group to Bed, AccGroupsParent is null.");
     group.data->attachToBed = attach;
@@ -53,6 +66,8 @@ void AccessoryGroupTuner::AttachToBed(AccessoryGroupTransform& group, bool attac
 }
 
 void AccessoryGroupTuner::ToggleMirrorState(AccessoryGroupTransform& group) {
+    if (!IsEditable())
+        return;
     group.data->isMirrored = !group.data->isMirrored;
     group.InitMirrorState();
 }
@@ -69,6 +84,8 @@ int AccessoryGroupTuner::AccessoryPartsLimit() {
 }
 
 AccessoryGroupTuner::Group AccessoryGroupTuner::Install(std::shared_ptr<AccessoryGroup> record) {
+    if (!IsEditable())
+        return nullptr;
     build->accessoryGroups.push_back(record);
     return CreateGroup(std::move(record));
 }

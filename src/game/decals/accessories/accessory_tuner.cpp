@@ -11,6 +11,8 @@ void AccessoryGroupTransform::Save() {
 }
 
 Vec3 AccessoryGroupTransform::PivotPosition() const {
+    if (!transform)
+        return {};
     Bounds bounds;
     for (const Ref<MeshRenderer>& renderer : transform->GetComponentsInChildren<MeshRenderer>())
         bounds.Encapsulate(renderer->WorldBounds());
@@ -41,18 +43,24 @@ AccessoryTuner::Part AccessoryTuner::CreateAccessoryCopy(AccessoriesTransform& s
 }
 
 void AccessoryTuner::SwitchMirrorState(AccessoriesTransform& part, AccessoryGroupTransform& group) const {
+    if (!group.transform)
+        return;
     part.EnableDisableMirror();
     group.InitMirrorState();
 }
 
 void AccessoryTuner::ChangeMaterial(AccessoriesTransform& part, MaterialSlot slot,
                                     AccessoryGroupTransform& group) const {
+    if (!group.transform)
+        return;
     part.data->matType = slot;
     painter->Repaint(part);
     group.InitMirrorState();
 }
 
 void AccessoryTuner::Delete(AccessoriesTransform& part, AccessoryGroupTransform& group) const {
+    if (!group.transform)
+        return;
     const std::string id = part.ID();
     part.DestroyAllModels();
     std::erase_if(group.parts, [&](const Part& other) { return other->ID() == id; });
@@ -62,6 +70,8 @@ void AccessoryTuner::Delete(AccessoriesTransform& part, AccessoryGroupTransform&
 
 AccessoryTuner::Part AccessoryTuner::Add(std::shared_ptr<AccessoriesData> record,
                                          AccessoryGroupTransform& group) const {
+    if (!group.transform)
+        return nullptr;
     const Part part = AccessoriesTransform::Create(record, *group.transform, *painter);
     if (!part)
         return nullptr;

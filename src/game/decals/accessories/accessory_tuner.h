@@ -12,13 +12,13 @@ public:
 
     /// Its own pose and those of its parts.
     void Save();
-    /// The middle of what it shows, in the world.
+    /// The middle of what it shows, in the world; the origin once it is gone.
     Vec3 PivotPosition() const;
 
     std::vector<std::shared_ptr<AccessoriesTransform>> parts;
 };
 
-/// Edits the parts within a group, in the scene and in the build alike.
+/// Edits the parts within a group, in the scene and in the build alike; a group whose node is gone is left alone.
 struct AccessoryTuner {
     using Part = std::shared_ptr<AccessoriesTransform>;
 

@@ -26,7 +26,7 @@ CarSettings::Renderers Surfaces(const CarSettings& car, DecalPlacement placement
     case CHROME: return Present({car.chromeAll, car.aluminumAll});
     case GLASSES: return Present({{car.glass, car.additionalGlass, car.bedGlass}, car.glassAll});
     case DETAILS: return Present({car.texturedDetailsAll});
-    case ACCESSORIES: return Under(car.accessoriesContent);
+    case ACCESSORIES: return Under(car.accessoryGroupContent);
     case INTERIOR: return Under(car.interior);
     }
     throw Error("The placement {} is out of range", static_cast<int>(placement));

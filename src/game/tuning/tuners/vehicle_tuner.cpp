@@ -3,9 +3,11 @@
 #include "engine/audio/motor/motor_sound.h"
 #include "engine/base/log.h"
 #include "game/core/registry/db.h"
+#include "game/decals/accessories/accessory_group_tuner.h"
 #include "game/tuning/paint/materials_lib.h"
 #include "game/tuning/rims/rim_spinner.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/meshes/quarlen_mesh_combiner.h"
 #include "game/vehicle/neon/vehicle_neon_tuner.h"
 #include "game/vehicle/presets/gearbox_wrapper.h"
 #include "game/vehicle/sound/engine_sound_bridge.h"
@@ -46,6 +48,18 @@ void VehicleTuner::InitSpinners() {
 void VehicleTuner::RefreshNeonOnCar(const CarData& data) {
     const CarTuningData& build = *data.tuning;
     vehicle->neonTuner->ChangeNeon(build.neon, build.neonColors, build.neonIntDuration, build.neonColorDuration);
+}
+
+std::pair<Ref<Node>, Ref<Node>> VehicleTuner::CombineCarAccessories() {
+    std::pair<Ref<Node>, Ref<Node>> combined;
+    if (!accessoryGroupTuner)
+        return combined;
+    const auto [content, bedContent] = accessoryGroupTuner->LetGoOfGroups();
+    if (content)
+        combined.first = QuarlenMeshCombiner::Combiner(*content);
+    if (bedContent)
+        combined.second = QuarlenMeshCombiner::Combiner(*bedContent);
+    return combined;
 }
 
 void VehicleTuner::SetEnginePreset(const EngineConfig& preset) {

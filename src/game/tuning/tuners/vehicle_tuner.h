@@ -31,6 +31,10 @@ public:
     void InitBodyParts();
     void InitSpinners();
     void RefreshNeonOnCar(const CarData& data);
+    /// Merges the accessory groups into a few meshes, and gives the last one made of those on the body and of those
+    /// on the bed; none for a part that had nothing to merge or no parent at all. The groups are gone afterwards, so
+    /// the group tuner edits nothing more.
+    std::pair<Ref<Node>, Ref<Node>> CombineCarAccessories();
 
     void SetEnginePreset(const EngineConfig& preset);
     /// Automatic or manual as the player's setting says, now and later.

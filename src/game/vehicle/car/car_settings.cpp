@@ -140,6 +140,10 @@ void CarSettings::ApplyOriginalMeshes() {
     }
 }
 
+void CarSettings::BackingAndRemovingMeshes() {
+    std::tie(combinedAccessories, combinedAttachedAccessories) = vehicleTuner->CombineCarAccessories();
+}
+
 void CarSettings::CombineRims() {
     if (vehicleTuner->rimPartsTransforms.empty())
         return;

@@ -56,6 +56,9 @@ public:
     /// Remembers the meshes that can be cut as they are now, for `ApplyOriginalMeshes` to put back.
     void CacheOriginalMeshes();
     void ApplyOriginalMeshes();
+    /// Merges the accessory groups, on the body and on the bed, into a few meshes that take their place for good:
+    /// the car is then drawn in fewer draws, and its groups can no longer be edited.
+    void BackingAndRemovingMeshes();
     /// Merges the parts of custom rims.
     void CombineRims();
 
@@ -105,7 +108,10 @@ public:
     std::shared_ptr<IVehicleTeleportStrategy> teleportStrategy;
     std::optional<VehicleStats> statistics;
     Ref<Node> cameraTarget;
-    Bounds vehicleBound; ///< of the body, in the world, where it stood when it was built
+    Ref<Node> accessoryGroupContent;       ///< holds the accessory groups that do not ride on the bed
+    Ref<Node> combinedAccessories;         ///< the last mesh the groups were merged into; none before or without
+    Ref<Node> combinedAttachedAccessories; ///< the same for the groups on the bed, and riding on it
+    Bounds vehicleBound;                   ///< of the body, in the world, where it stood when it was built
     bool isLocalPlayer = false;
     bool isRemotePlayer = false;
 

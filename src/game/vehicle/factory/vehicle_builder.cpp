@@ -86,8 +86,10 @@ VehicleBuilder& VehicleBuilder::ApplyUsersOnlyTuningComposition() {
 }
 
 VehicleBuilder& VehicleBuilder::CombineAccessories(bool combine) {
-    if (combine)
-        vehicle->CombineRims();
+    if (!combine)
+        return *this;
+    vehicle->BackingAndRemovingMeshes();
+    vehicle->CombineRims();
     return *this;
 }
 
@@ -254,11 +256,17 @@ void VehicleBuilder::ApplyDynamicAccessories() {
     Hub().dynamicAccessoriesTuner->SpawnAllAccessories();
 }
 
+// The groups get parents of their own, so that merging them into meshes takes nothing else along.
 void VehicleBuilder::LoadAccessoryGroups() {
-    const Ref<Node> bed = vehicle->HasBedDancing() ? vehicle->attachedAccessoriesContent : Ref<Node>();
+    vehicle->accessoryGroupContent = vehicle->GetNode().AddChild("AccGroupContent");
+    Ref<Node> bed;
+    if (vehicle->HasBedDancing() && vehicle->bedBody)
+        bed = vehicle->attachedAccessoriesContent =
+            vehicle->bedBody->GetNode().AddChild("AttachedBedAccessoriesContent");
     Hub().accessoryGroupTuner =
-        std::make_shared<AccessoryGroupTuner>(Hub().painter, *vehicle->accessoriesContent, bed, data->tuning);
-    Hub().accessoryGroupTuner->SpawnAllGroups();
+        std::make_shared<AccessoryGroupTuner>(Hub().painter, *vehicle->accessoryGroupContent, bed, data->tuning);
+    if (!data->tuning->accessoryGroups.empty())
+        Hub().accessoryGroupTuner->SpawnAllGroups();
 }
 
 void VehicleBuilder::LoadCutOperations() {

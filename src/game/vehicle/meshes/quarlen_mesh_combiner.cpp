@@ -8,12 +8,22 @@ namespace {
 
 using Batch = std::vector<Ref<MeshRenderer>>;
 
-std::vector<Batch> MakeBatches(const Node& root) {
+// What is hidden stays hidden: it is not merged, and goes with the rest.
+bool IsShownUnder(const Node& root, const MeshRenderer& renderer) {
+    if (!renderer.IsEnabled())
+        return false;
+    for (Ref<Node> node = renderer.GetNode(); node && &*node != &root; node = node->Parent())
+        if (!node->IsActive())
+            return false;
+    return true;
+}
+
+std::vector<Batch> MakeBatches(const Node& root, int levels) {
     std::vector<Batch> batches;
     int vertices = 0;
-    for (const Ref<Node>& node : QuarlenMeshCombiner::GetAllGameobjects(root)) {
+    for (const Ref<Node>& node : QuarlenMeshCombiner::GetAllGameobjects(root, levels)) {
         const Ref<MeshRenderer> renderer = node->GetComponent<MeshRenderer>();
-        if (!renderer || !renderer->mesh)
+        if (!renderer || !renderer->mesh || !IsShownUnder(root, *renderer))
             continue;
         const int count = renderer->mesh->Data().VertexCount();
         if (batches.empty() || vertices + count > QuarlenMeshCombiner::maxVertices) {
@@ -26,33 +36,50 @@ std::vector<Batch> MakeBatches(const Node& root) {
     return batches;
 }
 
+/// What a merged mesh keeps of the renderers it was made of, so that it looks as they did.
+struct Look {
+    std::shared_ptr<Material> material;
+    Color tint;
+    bool castsShadow = false;
+
+    explicit Look(const MeshRenderer& renderer)
+        : material(renderer.material), tint(renderer.tint), castsShadow(renderer.castsShadow) {}
+    bool operator==(const Look&) const = default;
+};
+
 Node& Merge(const Batch& batch, std::string name, Ref<Node> parent) {
     Node& merged = Node::Create(std::move(name), parent);
-    std::vector<std::pair<std::shared_ptr<Material>, MeshData>> parts;
+    std::vector<std::pair<Look, MeshData>> parts;
     for (const Ref<MeshRenderer>& source : batch) {
-        auto part = std::ranges::find(parts, source->material, [](const auto& entry) { return entry.first; });
+        const Look look(*source);
+        auto part = std::ranges::find(parts, look, [](const auto& entry) { return entry.first; });
         if (part == parts.end())
-            part = parts.insert(part, {source->material, {}});
+            part = parts.insert(part, {look, {}});
         part->second.Append(source->mesh->Data(), merged.InverseWorldMatrix() * source->GetNode().WorldMatrix());
     }
-    for (auto& [material, data] : parts)
-        merged.AddChild("Part").AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)), material);
+    for (auto& [look, data] : parts) {
+        auto& renderer =
+            merged.AddChild("Part").AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(data)), look.material);
+        renderer.tint = look.tint;
+        renderer.castsShadow = look.castsShadow;
+    }
     merged.SetLayerOfSubtree(layers::car);
     return merged;
 }
 
 } // namespace
 
+// Every level, since all of it goes: the mirror image of a mirrored part in a mirrored group lies five down.
 Ref<Node> QuarlenMeshCombiner::Combiner(Node& combineParrent) {
     Ref<Node> last;
-    for (const Batch& batch : MakeBatches(combineParrent))
+    for (const Batch& batch : MakeBatches(combineParrent, std::numeric_limits<int>::max()))
         last = Merge(batch, "Combined", combineParrent.Parent());
     combineParrent.Destroy();
     return last;
 }
 
 void QuarlenMeshCombiner::CombinerRims(Node& combineParrent) {
-    const std::vector<Batch> batches = MakeBatches(combineParrent);
+    const std::vector<Batch> batches = MakeBatches(combineParrent, 4);
     for (const Ref<Node>& source : combineParrent.Children())
         source->Destroy();
     for (const Batch& batch : batches)
