@@ -1,4 +1,5 @@
 #include "game/decals/projection/decal_builder.h"
+#include "support/log_watch.h"
 #include "support/scene_test.h"
 
 namespace game {
@@ -91,6 +92,25 @@ TEST_F(DecalProjection, SkipsSurfacesTurnedAsFarAwayAsItsLimit) {
     const MeshData skin = Build();
     ASSERT_EQ(skin.TriangleCount(), 1);
     EXPECT_GT(skin.positions[0].x, 0);
+}
+
+TEST_F(DecalProjection, TimesEachBuildAndSumsUpEveryTenth) {
+    StatisticsManager samples;
+    for (const double sample : {2, 4, 4, 4, 5, 5, 7, 9})
+        samples.AddSample(sample);
+    EXPECT_DOUBLE_EQ(samples.mean, 5);
+    EXPECT_DOUBLE_EQ(samples.Variance(), 32.0 / 7);
+
+    AddTriangle({-0.2f, -0.2f}, {-0.2f, 0.2f}, {0.2f, -0.2f});
+    Node& node = Node::Create("Surface");
+    const Ref<MeshRenderer> renderer = node.AddComponent<MeshRenderer>(std::make_shared<Mesh>(surface));
+    DecalBuilderV2::statsManager = {};
+    for (int build = 0; build < 10; ++build)
+        EXPECT_EQ(DecalBuilderV2::BuildDecalForObjectsBenchmarked(decal, std::array{renderer}).positions.size(),
+                  Build().positions.size());
+    EXPECT_LOGGED("ms of Box");
+    EXPECT_LOGGED("Average Execution Time after 10 samples");
+    EXPECT_EQ(DecalBuilderV2::statsManager.count, 10);
 }
 
 } // namespace

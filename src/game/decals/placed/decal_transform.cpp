@@ -54,7 +54,7 @@ void DecalTransform::ChangeDecalMaterial(std::optional<DecalSprite> sprite) {
 }
 
 void DecalTransform::Render(std::span<const Ref<MeshRenderer>> affectedMeshes) {
-    renderer->mesh = std::make_shared<Mesh>(DecalBuilderV2::BuildDecalForObjects(decal, affectedMeshes));
+    renderer->mesh = std::make_shared<Mesh>(DecalBuilderV2::BuildDecalForObjectsBenchmarked(decal, affectedMeshes));
 }
 
 void DecalTransform::SaveCurrentPoses() {

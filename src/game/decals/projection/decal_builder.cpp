@@ -1,5 +1,8 @@
 #include "game/decals/projection/decal_builder.h"
 
+#include "engine/base/log.h"
+
+#include <chrono>
 #include <unordered_map>
 
 namespace game {
@@ -128,6 +131,28 @@ MeshData DecalBuilderV2::BuildDecalForObjects(const Decal& decal, std::span<cons
         skin.mesh.uvs.push_back(uv.min + uv.Size() * glm::clamp(Vec2(position) + 0.5f, 0.0f, 1.0f));
     skin.mesh.RecalculateNormals();
     return std::move(skin.mesh);
+}
+
+void StatisticsManager::AddSample(double value) {
+    ++count;
+    const double delta = value - mean;
+    mean += delta / count;
+    M2 += delta * (value - mean);
+}
+
+MeshData DecalBuilderV2::BuildDecalForObjectsBenchmarked(const Decal& decal,
+                                                         std::span<const Ref<MeshRenderer>> affectedMeshes) {
+    const auto start = std::chrono::steady_clock::now();
+    MeshData mesh = BuildDecalForObjects(decal, affectedMeshes);
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    LogInfo("Decal Builder Execution Time: {0} ms of {1}", milliseconds, decal.box ? decal.box->name : "");
+    statsManager.AddSample(static_cast<double>(milliseconds));
+    if (statsManager.count % 10 == 0) {
+        LogInfo("Average Execution Time after {0} samples: {1} ms", statsManager.count, statsManager.mean);
+        LogInfo("Variance in Execution Time: {0} ms^2", statsManager.Variance());
+    }
+    return mesh;
 }
 
 } // namespace game
