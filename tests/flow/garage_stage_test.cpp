@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(GarageStage, QueuedPreviewsLeaveOneCarAndTheOwnCarComesBack) {
-    // Each visit builds the garage anew, and its car manager must be given the spot's lock again.
+    // Each visit builds the garage anew, and its car manager must be given the context and the spot's lock again.
     const Ref<CarManager> earlier = CarManager::ins;
     Await(Context().ChangeState<GameStateAutodealer>());
     Await(Context().ChangeState<GameStateGarage>());
@@ -32,6 +32,8 @@ TEST_F(GarageStage, QueuedPreviewsLeaveOneCarAndTheOwnCarComesBack) {
     Await(Holder().SpawnSelectedVehicle());
 
     CarManager& manager = *CarManager::ins;
+    ASSERT_TRUE(Holder().data);
+    EXPECT_EQ(manager.CurrentCarData(), Holder().data);
     const VIN vin = Holder().currentSelectedVehicle;
     manager.Init();
     const auto first = manager.CreateVehicleForPreviewAsync(vin);

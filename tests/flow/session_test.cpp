@@ -51,12 +51,27 @@ TEST_F(Session, ARejectedTokenLeadsToTheLoginEvenFromTheCity) {
     ForgiveErrors();
 }
 
+TEST_F(Session, TheLoadingReadsTheDecoratedGarageBeforeTheWalletAndTheStatistics) {
+    Play({"include sign-in"});
+    const auto firstIndex = [&](std::string_view text) {
+        const std::vector<std::string> all = Requests("");
+        const auto found = std::ranges::find_if(all, [&](const std::string& r) { return r.find(text) != r.npos; });
+        EXPECT_NE(found, all.end()) << text;
+        return found - all.begin();
+    };
+    const auto garage = firstIndex("GarageCustomizeStorage");
+    EXPECT_EQ(garage, firstIndex("storage/get/my"));
+    EXPECT_LT(firstIndex("follow"), garage);
+    EXPECT_LT(garage, firstIndex("stats"));
+}
+
 class SpoiltLoading : public FlowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SpoiltLoading, EndsInTheGarageWhicheverRequestIsHit) {
     const std::string replies[] = {"", Server::Reply(500, "oops"), Server::Reply(200, "<html>{")};
     Play({"include sign-in"});
-    for (const char* path : {"game/data", "profile/my", "follow", "stats", "achievements", "list/my"}) {
+    for (const char* path :
+         {"game/data", "profile/my", "follow", "storage/get/my", "stats", "achievements", "list/my"}) {
         SCOPED_TRACE(path);
         const auto hit = std::make_shared<std::atomic<bool>>();
         Spoil([=, reply = replies[GetParam()]](const std::string& request) -> std::optional<std::string> {

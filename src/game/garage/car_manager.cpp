@@ -1,8 +1,14 @@
 #include "game/garage/car_manager.h"
 
 #include "game/core/registry/registries.h"
+#include "game/garage/my_current_garage_vehicle_holder.h"
 
 namespace game {
+
+std::shared_ptr<VehicleData> CarManager::CurrentCarData() const {
+    const GameContext* context = gameCtx.Find();
+    return context ? context->garageVehicleHolder->data : nullptr;
+}
 
 Task<> CarManager::Uninitialize() {
     co_await DestroySpawnedPreviewVehicle();

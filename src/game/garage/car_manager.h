@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/contexts/game_context.h"
 #include "game/garage/garage_place_spawn_locker.h"
 #include "game/vehicle/factory/vehicle_factory_interface.h"
 
@@ -10,7 +11,13 @@ class CarManager : public Component {
 public:
     static inline Ref<CarManager> ins;
 
-    void SetSpawnLocker(std::shared_ptr<GaragePlaceSpawnLocker> locker) { garagePlaceLocker = std::move(locker); }
+    /// The garage scene, and this with it, is built anew for every visit, so each visit hands these over again.
+    void SetSpawnLocker(GameContext& gameContext, std::shared_ptr<GaragePlaceSpawnLocker> locker) {
+        gameCtx = gameContext;
+        garagePlaceLocker = std::move(locker);
+    }
+    /// The record of the player's own car on the spot; none before the garage has handed over its context.
+    std::shared_ptr<VehicleData> CurrentCarData() const;
 
     /// Hides the player's own car until `Uninitialize`.
     void Init() const { garagePlaceLocker->HideGarageVehicle(); }
@@ -26,6 +33,7 @@ private:
     void Awake() override { ins = *this; }
     void ClearSpot();
 
+    Ref<GameContext> gameCtx;
     std::shared_ptr<GaragePlaceSpawnLocker> garagePlaceLocker;
 };
 

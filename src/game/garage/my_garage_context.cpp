@@ -12,7 +12,7 @@ void MyGarageContext::Init() {
     myGarageStudios = SceneTree::Get().FindFirst<MyGarageStudiosController>();
     myCustomizedGarage = SceneTree::Get().FindFirst<MyCustomizedGarageController>();
     myCustomizedGarage->Init();
-    CarManager::ins->SetSpawnLocker(currentVehicleHolder->locker);
+    CarManager::ins->SetSpawnLocker(*gameContext, currentVehicleHolder->locker);
 }
 
 void MyGarageContext::OnGarageStudioChanged() const {

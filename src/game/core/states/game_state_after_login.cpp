@@ -7,6 +7,7 @@
 #include "game/core/login/no_internet_connection_dialog.h"
 #include "game/core/states/game_state_garage.h"
 #include "game/events/achievements/achievements_service.h"
+#include "game/garage/decor/garage_customize_service.h"
 #include "game/social/followers/my_followers_context.h"
 #include "game/social/notifications/notifications_service.h"
 
@@ -45,6 +46,10 @@ Task<bool> GameStateAfterLogin::PreloadData() {
 
     ctx->loadingMessage = "Loading: Followers Information...";
     co_await LoadFollowers();
+
+    // The wallet is refreshed under the same text.
+    ctx->loadingMessage = "Loading: Customized Garage...";
+    co_await Services::Get<GarageCustomizeService>()->LoadOrCreateNew();
     co_await Services::Get<CurrencyService>()->Get();
 
     ctx->loadingMessage = "Loading: Statistics...";
