@@ -87,7 +87,8 @@ void ForEachSide(Site& site, const Rect& area, const std::function<void()>& buil
 
 void AddLamp(Site& site, Vec2 place) {
     site.Prop("LampPost", place);
-    site.Patch(Surface::LampLight, place - Vec2(0, 2.5f), {22, 17}, CityPlan::kerbHeight + 0.04f);
+    // Ten centimetres over the pavement: at four, seen from a driver's eye, the pool was lost under the paving.
+    site.Patch(Surface::LampLight, place - Vec2(0, 2.5f), {22, 17}, CityPlan::kerbHeight + 0.1f);
 }
 
 void AddRoadsFrom(Site& site, IVec2 junction) {

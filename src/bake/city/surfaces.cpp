@@ -32,7 +32,7 @@ SurfaceLook LookOf(Surface surface) {
     case Surface::LampLight:
         return {.material = {.name = name,
                              .look = Look::Unlit,
-                             .color = Color::Rgb(0xffc27a, 0.34f),
+                             .color = Color::Rgb(0xffc27a, 0.6f),
                              .texture = "City/Surfaces/Patch",
                              .blend = Blend::Additive,
                              .decal = true},

@@ -1,4 +1,6 @@
+#include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/particle_system.h"
+#include "engine/render/drawables/projector.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/tuning/paint/materials_lib.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
@@ -162,6 +164,47 @@ TEST_F(Assembly, NeonCyclesAndSurvivesAShorterListOfColours) {
     EXPECT_EQ(glow.material->color, red);
     car.neonTuner->SetActive(false);
     EXPECT_FALSE(glow.IsActiveAndEnabled());
+}
+
+// At every quality the car sits on the ground through this shadow alone: it must reach past the body on every side,
+// and be dark right to the bumpers, however long the car.
+TEST_F(Assembly, TheSoftShadowSpansTheBodyAndGoesWithTheCar) {
+    CarSettings& car = Spawn();
+    Ref<Projector> shadow; // the neon and the lamps' beams only add light
+    for (const Ref<Projector>& projector : car.GetNode().GetComponentsInChildren<Projector>(Inactive::Include))
+        if (projector->material->blend != Blend::Additive)
+            shadow = projector;
+    ASSERT_TRUE(shadow);
+
+    const auto across = [](const Bounds& box) { return Rect{{box.min.x, box.min.z}, {box.max.x, box.max.z}}; };
+    const auto body = [&] {
+        Bounds all;
+        for (const Ref<BoxCollider>& box : car.GetNode().GetComponents<BoxCollider>())
+            all.Encapsulate(Bounds::Around(box->Center(), box->Size()).Transformed(car.GetNode().WorldMatrix()));
+        return across(all);
+    };
+    const auto fits = [&] {
+        const Rect under = across(shadow->WorldBounds());
+        const Rect over = body();
+        for (const float margin :
+             {under.min.x - over.min.x, under.min.y - over.min.y, over.max.x - under.max.x, over.max.y - under.max.y})
+            if (margin > -0.2f || margin < -0.6f)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(fits());
+
+    const Image texture = shadow->material->texture->Read();
+    const Rect patch = across(shadow->WorldBounds());
+    const float bumper = (patch.Height() - body().Height()) / 2 / patch.Height();
+    const IVec2 size = texture.Size();
+    EXPECT_GT(texture.Get(size.x / 2, static_cast<int>(std::lround(bumper * (size.y - 1)))).a, 0.45f);
+    EXPECT_GT(texture.Get(size.x / 2, size.y / 2).a, 0.99f);
+    EXPECT_LT(texture.Get(size.x / 2, 0).a, 0.01f);
+
+    car.GetNode().SetPose({40, 0, -25}, FromEuler({0, 90, 0}));
+    RunFrames(1);
+    EXPECT_TRUE(fits());
 }
 
 TEST_F(Assembly, ABedRisesAndSettlesWithoutThrowingItsTruck) {

@@ -28,6 +28,19 @@ const std::shared_ptr<Texture>& Slab() {
     return slab;
 }
 
+std::shared_ptr<Texture> Footprint(Vec2 size, float fade) {
+    const Vec2 half = size / 2.0f;
+    const Vec2 core = glm::max(half - fade, 0.0f);
+    Image image({side, side});
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const Vec2 metres = (Vec2(x, y) * (2.0f / (side - 1)) - 1.0f) * half;
+            const float outside = glm::length(glm::max(glm::abs(metres) - core, 0.0f)) / fade;
+            image.Set(x, y, colors::white.WithAlpha(SmoothStep(1, 0, outside)));
+        }
+    return std::make_shared<Texture>(std::move(image), Texture::Settings{.repeats = false, .mipmaps = false});
+}
+
 const std::shared_ptr<Texture>& Glare() {
     static const auto glare = Make([](Vec2 point) {
         const float nearness = Clamp01(1 - glm::length(point));
