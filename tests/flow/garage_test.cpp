@@ -17,6 +17,7 @@
 #include "game/ui/kit/item_template.h"
 #include "game/world/cameras/icons_camera.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "server/catalogue/catalogue.h"
 #include "support/matchers.h"
 
 namespace game {
@@ -216,6 +217,42 @@ TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
     row.Next();
     row.Prev();
     EXPECT_THAT(chosen, testing::ElementsAre(1, 0, 1));
+}
+
+TEST_F(Garage, TheServerKeepsEveryBodyPartThatTheShowroomLetsTheBuyerTry) {
+    Play({"include sign-in"});
+    auto& equipment = *Node::Create("Equipment", UI().GetOpenedDialog<WelcomeDialog>()->GetNode(),
+                                    LaidOut(&VehicleEquipmentSettingsWidget::Layout))
+                           .GetComponent<VehicleEquipmentSettingsWidget>();
+    const auto dealer = std::make_shared<AutodealerContext>(Context());
+    const server::Catalogue catalogue = server::Catalogue::Read(ContentFolder());
+    const auto factory = ManagerLocator::Get<IVehicleFactory>();
+    for (int car = 0; car < static_cast<int>(dealer->GetFilteredShopCars({}, "All", "").size()); ++car) {
+        Await(dealer->TrySpawnCar(car));
+        const SpawnedVehicle& shown = dealer->offer->vehicle;
+        SCOPED_TRACE(shown.data->carID);
+        equipment.Init(shown.car, shown.data->tuning);
+        player.RunFrames(); // the rows of the car before are gone only then
+        std::vector<Ref<VehicleEquipmentItemView>> rows;
+        for (const Ref<Node>& row : equipment.content->Children())
+            rows.push_back(row->GetComponent<VehicleEquipmentItemView>());
+        ASSERT_FALSE(rows.empty());
+
+        // Round every row and a step beyond, so that each choice of each part is sent once at least.
+        for (int step = 0; step <= 4; ++step) {
+            const Json sent = ToJson(*shown.data->tuning);
+            const auto stored = std::make_shared<VehicleData>();
+            stored->carID = shown.data->carID;
+            stored->tuning =
+                FromJson<std::shared_ptr<CarTuningData>>(catalogue.FindDealerCar(shown.data->carID)->AsOffered(sent));
+            // Built as any car that comes from the server, which fills in what the showroom's car filled in too.
+            const SpawnedVehicle built = Await(factory->CreateVehicleOfBot(stored));
+            EXPECT_EQ(ToJson(*stored->tuning).Dump(), sent.Dump()) << "step " << step;
+            factory->Destroy(built.car);
+            for (const Ref<VehicleEquipmentItemView>& row : rows)
+                row->Next();
+        }
+    }
 }
 
 class DecoratedGarage : public Garage {

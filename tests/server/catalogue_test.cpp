@@ -16,9 +16,13 @@ TEST_F(Catalogue, ServesPriceListsAndTexts) {
 }
 
 TEST_F(Catalogue, AMistakeStopsTheStartAndNamesTheFile) {
-    engine::WriteTextFile(settings.contentFolder / "cars/Odd.json", R"({"price": {"money": -1}})");
-    EXPECT_THAT([&] { server::Server{settings}; },
-                testing::ThrowsMessage<engine::Error>(testing::HasSubstr("Odd.json")));
+    for (const char* odd : {R"({"price": {"money": -1}})",
+                            R"({"price": {"money": 5}, "tuning": {"paintParams": [{"partType": "ROOF"}]}})"}) {
+        engine::WriteTextFile(settings.contentFolder / "cars/Odd.json", odd, engine::FileKind::Replaceable);
+        EXPECT_THAT([&] { server::Server{settings}; },
+                    testing::ThrowsMessage<engine::Error>(testing::HasSubstr("Odd.json")))
+            << odd;
+    }
 }
 
 TEST(ShippedContent, ANewPlayerAffordsOneCarAndWithTheCodeASecond) {

@@ -20,7 +20,12 @@ protected:
         engine::DateTime::SetClock([] { return engine::DateTime::FromUnixSeconds(clock); });
         const std::pair<const char*, const char*> files[] = {
             {"cars/Cheap.json", R"({"name": "Cheap", "price": {"money": 100}})"},
-            {"cars/Fine.json", R"({"price": {"gold": 1005, "goldDiscount": 15, "money": 600}})"},
+            {"cars/Fine.json", R"({"price": {"gold": 1005, "goldDiscount": 15, "money": 600},
+                "tuning": {"paintParams": [{"partType": "BODY", "color": "#1440A8"}], "visualDetails": {"grill": 1}},
+                "shape": {"wheelbase": 2.8, "halfTrack": 0.8, "nose": {"z": 2.4}, "tail": {"z": -2.7},
+                          "cabin": {"roofs": ["Steel", "Landau"]}, "grills": [[], []], "extras": ["Visor", "Cooler"]}})"},
+            {"car_parts/stock_build.json", R"({"paintParams": [{"partType": "BODY", "color": "#8E1622"},
+                {"partType": "RIMS", "color": "#F2F3F5"}], "power": 1500, "visualDetails": {"roof": 0}})"},
             {"prices/GameOperations.json",
              R"([{"key": "CreateClub", "gold": 400}, {"key": "SellVehicleCoefficient", "gold": 10}])"},
             {"prices/BuildingElementsDB.json",

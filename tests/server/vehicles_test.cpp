@@ -6,6 +6,29 @@ namespace {
 
 using Vehicles = ServerTest;
 
+/// The shared stock build with the car's own paint and grill, and its wheels where its body has them.
+Json FineAsSold() {
+    return R"({"paintParams": [{"partType": "BODY", "color": "#1440A8"}, {"partType": "RIMS", "color": "#F2F3F5"}],
+               "power": 1500, "visualDetails": {"roof": 0, "grill": 1},
+               "suspensionSettingsData": {"wbFront": 0.8, "wbBack": 0.8, "wbLengthFront": 1.4, "wbLengthBack": -1.4}})"_json;
+}
+
+Json WithBuild(Json purchase, Json build) {
+    purchase["data"]["tuning"] = std::move(build);
+    return purchase;
+}
+
+Json Changed(Json build, std::string_view key, Json value) {
+    build[key] = std::move(value);
+    return build;
+}
+
+void ExpectBalancedBooks(server::Database db) {
+    EXPECT_FALSE(db.Has("SELECT 1 FROM ledger GROUP BY transfer, currency HAVING sum(amount) != 0"));
+    EXPECT_FALSE(
+        db.Has("SELECT account, currency, sum(amount) FROM ledger GROUP BY 1, 2 EXCEPT SELECT * FROM balances"));
+}
+
 TEST_F(Vehicles, ABoughtCarIsPaidForAndBelongsToTheBuyer) {
     Json purchase = Purchase("Fine", "Gold", 855);
     purchase["data"]["UID"] = bob.id;
@@ -20,8 +43,8 @@ TEST_F(Vehicles, ABoughtCarIsPaidForAndBelongsToTheBuyer) {
     const Json car = ann.Post("vehicles/vehicle/my", first);
     EXPECT_EQ(List(car.At("UID"), car.At("intrade"), car.At("likedBy"), car.At("owners")),
               List(ann.id, false, List(), List()));
-    EXPECT_EQ(car.At("tuning"), purchase.At("data").At("tuning"));
-    EXPECT_EQ(car.At("statics"), purchase.At("data").At("statics"));
+    EXPECT_EQ(car.At("tuning"), FineAsSold());
+    EXPECT_EQ(car.At("statics"), List());
     EXPECT_EQ(ann.NotificationTypes(), List(1, 800, 800));
     EXPECT_EQ(List(ann.Stat("-271290024"), ann.Stat("-1588919399")), List(2, 855));
 }
@@ -38,9 +61,68 @@ TEST_F(Vehicles, AFaultyPurchaseCostsNothing) {
     for (const Json& purchase :
          {Purchase("Fine", "Gold", 1), Purchase("Fine", "Gold", 1005), Purchase("Cheap", "Gold", 0),
           Purchase("Cheap", "MONEY", -100), Purchase("Cheap", "XP", 100), Purchase("Unknown", "MONEY", 100),
-          withVin("Cheap_../../secret"), withVin("Fine_" + engine::NewGuid()), withVin(bob.Buy(CheapCar())), paidByBob})
+          withVin("Cheap_../../secret"), withVin("Fine_" + engine::NewGuid()), withVin(bob.Buy(CheapCar())), paidByBob,
+          WithBuild(CheapCar(), "tuned"), WithBuild(CheapCar(), List())})
         EXPECT_FALSE(ann.Does("vehicles/buy", purchase)) << purchase.Dump();
     EXPECT_EQ(List(ann.Balance("Money"), ann.Balance("Gold"), ann.Vins()), List(1000, 1000, List()));
+    ExpectBalancedBooks(server::Database(settings.dataFolder / "server.db"));
+}
+
+TEST_F(Vehicles, TheShowroomsChoicesOfBodyPartsAreKept) {
+    // Each choice stands on its own: the roof, then the grill, which is never left off, then parts that the stock
+    // car goes without.
+    Json build = FineAsSold();
+    build["visualDetails"] = R"({"roof": 1, "grill": 0, "Visor": 0, "CoolerAir": -1, "windows": -1})"_json;
+    const std::string vin = ann.Buy(WithBuild(Purchase("Fine", "MONEY", 600), build));
+
+    build["visualDetails"].Erase("CoolerAir"); // as the stock car has it
+    EXPECT_EQ(ann.Post("vehicles/vehicle/my", vin).At("tuning"), build);
+    EXPECT_EQ(ann.Balance("Money"), 400);
+}
+
+TEST_F(Vehicles, APurchaseGetsTheStockBuildForWhatTheShowroomDoesNotOffer) {
+    const Json stock = FineAsSold();
+    const auto withPart = [&](std::string_view key, Json index) {
+        Json build = stock;
+        build["visualDetails"][key] = std::move(index);
+        return build;
+    };
+    const Json accessory = R"([{"id": "Spoiler", "accessories": [{"prefabName": "Wing_3"}]}])"_json;
+    const Json sent[] = {
+        Changed(stock, "paintParams", R"([{"partType": "BODY", "colorType": "Candy", "color": "#FFD700"}])"_json),
+        Changed(stock, "decalsGroups", R"([{"decals": [{"id": "Flames"}]}])"_json),
+        Changed(stock, "accessoryGroups", accessory),
+        Changed(stock, "accessoryDynamicPoses", R"([{"prefabName": "Horn"}])"_json),
+        Changed(stock, "customRims", R"({"rimsDisk": {"id": 7}})"_json),
+        Changed(stock, "wheelsSettingsData", R"({"rimsID": 6, "rimsSize": 0.9})"_json),
+        Changed(stock, "power", 9000),
+        Changed(stock, "neon", 3),
+        Changed(stock, "suspensionSettingsData", R"({"wbFront": 1.4, "suspSpringF": 900000})"_json),
+        Changed(stock, "isHidden", true),
+        Changed(stock, "creator", bob.id),
+        withPart("roof", 2),
+        withPart("roof", -1),
+        withPart("grill", -1),
+        withPart("Visor", 1),
+        withPart("specialTuning", 0),
+        withPart("molding", 1),
+        withPart("windows", "0"),
+        withPart("roof", 0.5),
+    };
+    for (const Json& build : sent) {
+        const Player buyer = NewPlayer();
+        const std::string vin = buyer.Buy(WithBuild(Purchase("Fine", "MONEY", 600), build));
+        EXPECT_EQ(buyer.Post("vehicles/vehicle/my", vin).At("tuning"), stock) << build.Dump();
+        EXPECT_EQ(buyer.Balance("Money"), 400);
+    }
+    EXPECT_EQ(Each(bob.Get("vehicles/list/my").At("Vehicles"), "hidden"), List());
+    ExpectBalancedBooks(server::Database(settings.dataFolder / "server.db"));
+}
+
+TEST_F(Vehicles, ARedeemedCarComesInItsStockBuild) {
+    EXPECT_EQ(ann.Post("redeemcode/activate", "CAR").At("status"), Json(0));
+    const Json garage = ann.Get("vehicles/list/my").At("Vehicles");
+    EXPECT_EQ(ann.Post("vehicles/vehicle/my", garage.AsArray().at(0).At("VIN")).At("tuning"), FineAsSold());
 }
 
 TEST_F(Vehicles, FiftyPurchasesAtOnceWithMoneyForOneBuyOne) {
@@ -72,9 +154,8 @@ TEST_F(Vehicles, ACarOnTheMarketIsHiddenAndNeitherSoldNorCounted) {
 }
 
 TEST_F(Vehicles, OthersMayLookButNotTouch) {
-    Json purchase = CheapCar();
-    purchase["data"]["tuning"]["isHidden"] = true;
-    const std::string vin = ann.Buy(purchase);
+    const std::string vin = ann.Buy(CheapCar());
+    server::Database(settings.dataFolder / "server.db").Run("UPDATE vehicles SET private = 1 WHERE vin = ?", vin);
     EXPECT_TRUE(ann.Does("vehicles/my/rename", Object{{"VIN", vin}, {"name", "Lola'; --"}}));
     EXPECT_FALSE(bob.Does("vehicles/my/rename", Object{{"VIN", vin}, {"name", "Mine"}}));
 

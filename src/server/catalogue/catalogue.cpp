@@ -13,8 +13,14 @@ constexpr const char* dealerList = "AutodealerLib";
 /// The rest of a car's file is the game's business.
 struct CarFile {
     Price price;
+    Json tuning = Json::Members(); ///< where its stock build differs from the shared one
+    CarShape shape;
 
-    void Describe(Fields& fields) { fields.Required("price", price); }
+    void Describe(Fields& fields) {
+        fields.Required("price", price);
+        fields("tuning", tuning);
+        fields("shape", shape);
+    }
 };
 
 int Discounted(int cost, int percent) {
@@ -42,12 +48,22 @@ std::map<std::string, std::vector<Price>> ReadPriceLists(const Path& contentFold
         for (const Price& price : ReadStrictly<std::vector<Price>>(file))
             AddPrice(list, price, file);
     }
-    for (const Path& file : engine::ListFiles(contentFolder / "cars", ".json")) {
-        Price price = engine::ReadJsonFile<CarFile>(file).price;
-        price.key = file.stem();
-        AddPrice(lists[dealerList], price, file);
-    }
     return lists;
+}
+
+/// Each car's price goes to the dealer's list.
+void ReadCars(const Path& contentFolder, Catalogue& catalogue) {
+    const auto sharedBuild = engine::ReadJsonFile<Json>(contentFolder / "car_parts/stock_build.json");
+    for (const Path& file : engine::ListFiles(contentFolder / "cars", ".json")) {
+        CarFile car = engine::ReadJsonFile<CarFile>(file);
+        car.price.key = file.stem();
+        AddPrice(catalogue.priceLists[dealerList], car.price, file);
+        try {
+            catalogue.dealerCars.emplace(file.stem(), DealerCar::Make(sharedBuild, car.tuning, car.shape));
+        } catch (const Error& error) {
+            throw Error("{}: {}", file.string(), error.what());
+        }
+    }
 }
 
 int OperationGold(const Catalogue& catalogue, std::string_view key) {
@@ -108,6 +124,7 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
         .notificationTexts = ReadStrictly<std::map<int, std::string>>(contentFolder / "notifications.json"),
         .readAt = DateTime::UtcNow(),
     };
+    ReadCars(contentFolder, catalogue);
     catalogue.clubGold = OperationGold(catalogue, "CreateClub");
     catalogue.sellBackPercent = OperationGold(catalogue, "SellVehicleCoefficient");
     catalogue.redeemOffers = ReadRedeemOffers(catalogue, contentFolder / "redeem_codes.json");
@@ -128,6 +145,11 @@ std::optional<Price> Catalogue::FindPrice(const std::string& list, std::string_v
 
 std::optional<Price> Catalogue::FindCarPrice(std::string_view model) const {
     return FindPrice(dealerList, model);
+}
+
+const DealerCar* Catalogue::FindDealerCar(std::string_view model) const {
+    const auto car = dealerCars.find(model);
+    return car == dealerCars.end() ? nullptr : &car->second;
 }
 
 } // namespace server

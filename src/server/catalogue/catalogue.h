@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/api/call.h"
+#include "server/catalogue/dealer_car.h"
 
 namespace server {
 
@@ -51,8 +51,11 @@ struct Catalogue {
 
     std::optional<Price> FindPrice(const std::string& list, std::string_view key) const;
     std::optional<Price> FindCarPrice(std::string_view model) const;
+    /// Null for a car that the dealer does not sell.
+    const DealerCar* FindDealerCar(std::string_view model) const;
 
     std::map<std::string, std::vector<Price>> priceLists;
+    std::map<std::string, DealerCar, std::less<>> dealerCars;
     int clubGold = 0;        ///< to found one
     int sellBackPercent = 0; ///< of a car's gold price before any discount
     StartingWallet startingWallet;

@@ -35,10 +35,13 @@ void Charge(Call& call, const Payment& payment, const Price& price) {
 } // namespace
 
 void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
-    const Price price = Require(call.catalogue.FindCarPrice(purchase.vehicle.model));
-    Require(HasWellFormedVin(purchase.vehicle));
+    const Vehicle& vehicle = purchase.vehicle;
+    const Price price = Require(call.catalogue.FindCarPrice(vehicle.model));
+    const DealerCar* car = call.catalogue.FindDealerCar(vehicle.model);
+    Require(car && vehicle.tuning.IsObject() && HasWellFormedVin(vehicle));
     Charge(call, purchase.payment, price);
-    AddToMyGarage(call, purchase.vehicle);
+    // The price buys the car as the showroom offers it, whatever else the game put on it.
+    AddToMyGarage(call, vehicle.model, vehicle.vin, car->AsOffered(vehicle.tuning));
 
     AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
     RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, price.GoldToPay());

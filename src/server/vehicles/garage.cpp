@@ -12,11 +12,6 @@ Garage ListGarage(Call& call, const std::string& owner) {
                        call.player, owner)};
 }
 
-bool HasUniqueKeys(const std::vector<StaticProp>& statics) {
-    std::set<std::string_view> keys;
-    return std::ranges::all_of(statics, [&](const StaticProp& prop) { return keys.insert(prop.key).second; });
-}
-
 } // namespace
 
 std::string OwnerOf(Call& call, const std::string& vin) {
@@ -27,12 +22,12 @@ bool IsMyVehicle(Call& call, const std::string& vin) {
     return call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ?", vin, call.player);
 }
 
-void AddToMyGarage(Call& call, const Vehicle& vehicle) {
-    Require(vehicle.tuning.IsObject() && HasUniqueKeys(vehicle.statics));
+void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build) {
+    // A new car has none of the properties that its owner may give it later.
     Require(call.db.Run("INSERT INTO vehicles (vin, model, owner, bought_at, private, statics, tuning)"
                         " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                        vehicle.vin, vehicle.model, call.player, call.now, vehicle.tuning.At("isHidden") == Json(true),
-                        vehicle.statics, vehicle.tuning));
+                        vin, model, call.player, call.now, build.At("isHidden") == Json(true),
+                        std::vector<StaticProp>(), build));
 }
 
 Garage GetMyGarage(Call& call) {

@@ -19,7 +19,7 @@ struct Vehicle {
     std::string model;
     std::string vin;
     std::string owner;
-    Json tuning = Json::Members(); ///< the build; the server looks only at its "isHidden"
+    Json tuning = Json::Members(); ///< the build
     bool onMarket = false;
     DateTime boughtAt;
     Json earlierOwners;
@@ -80,8 +80,9 @@ struct VehicleName {
 /// Refuses an unknown car.
 std::string OwnerOf(Call& call, const std::string& vin);
 bool IsMyVehicle(Call& call, const std::string& vin);
-/// Takes only the model, VIN, build and static properties from the record. Refuses a VIN that is taken.
-void AddToMyGarage(Call& call, const Vehicle& vehicle);
+/// A car fresh from the dealer, in the stock build of its model or with what the dealer offers for it. Refuses a VIN
+/// that is taken.
+void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build);
 
 /// Cars on the market are hidden.
 Garage GetMyGarage(Call& call);

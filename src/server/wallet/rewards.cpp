@@ -1,6 +1,7 @@
 #include "server/wallet/rewards.h"
 
 #include "engine/base/random.h"
+#include "server/catalogue/catalogue.h"
 #include "server/vehicles/garage.h"
 #include "server/wallet/ledger.h"
 
@@ -8,8 +9,11 @@ namespace server {
 namespace {
 
 void Grant(Call& call, const RedeemOffer& offer) {
-    if (offer.type == RedeemOffer::Type::Vehicle)
-        return AddToMyGarage(call, {.model = offer.data, .vin = offer.data + '_' + engine::NewGuid()});
+    if (offer.type == RedeemOffer::Type::Vehicle) {
+        const DealerCar* car = call.catalogue.FindDealerCar(offer.data);
+        Require(car != nullptr);
+        return AddToMyGarage(call, offer.data, offer.data + '_' + engine::NewGuid(), car->stockBuild);
+    }
     const Currency currency = offer.type == RedeemOffer::Type::Gold ? Currency::Gold : Currency::Money;
     Earn(call, accounts::redeemCodes, currency, engine::ParseNumber<int>(offer.data).value());
 }

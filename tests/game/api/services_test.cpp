@@ -15,6 +15,7 @@
 #include "game/api/wallet/redeem_code_service.h"
 #include "game/events/achievements/achievements_service.h"
 #include "game/tuning/shop/tuning_shop_products.h"
+#include "server/store/database.h"
 #include "support/api_test.h"
 
 namespace game {
@@ -83,7 +84,11 @@ TEST_F(CoreServices, OtherSignInsFailCleanlyWhetherUnsupportedOrRefused) {
 
 TEST_F(CoreServices, ABuildWithEveryFieldSetSurvivesTheServer) {
     const auto json = ReadJsonFile<Json>("tests/game/api/full_build.json");
+    // The dealer sells the stock car whatever build comes with the purchase, so this one is put in place as stored.
     const VIN vin = Buy("Burro", FromJson<std::shared_ptr<CarTuningData>>(json)->Clone());
+    EXPECT_NE(ToJson(Await(Service<VehicleService>().GetMyVehicle(vin))->tuning), json);
+    server::Database(folder.path / "server" / "server.db")
+        .Run("UPDATE vehicles SET tuning = ? WHERE vin = ?", json, vin.ToString());
     EXPECT_EQ(ToJson(Await(Service<VehicleService>().GetMyVehicle(vin))->tuning), json);
 
     const Json fresh = ToJson(CarTuningData());
