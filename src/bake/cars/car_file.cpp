@@ -3,32 +3,7 @@
 #include "engine/base/json/content.h"
 
 namespace bake {
-namespace {
-
-void Overlay(Json& base, const Json& changes);
-
-void OverlayPaints(Json::Array& paints, const Json::Array& changes) {
-    for (const Json& change : changes) {
-        const auto slotOf = [](const Json& paint) { return paint.At("partType"); };
-        const auto paint = std::ranges::find(paints, slotOf(change), slotOf);
-        if (paint == paints.end())
-            throw Error("tuning.paintParams: {} is no paint slot", slotOf(change).Dump());
-        Overlay(*paint, change);
-    }
-}
-
-void Overlay(Json& base, const Json& changes) {
-    for (const auto& [key, value] : changes.AsObject()) {
-        if (key == "paintParams")
-            OverlayPaints(base[key].AsArray(), value.AsArray());
-        else if (value.IsObject() && base.At(key).IsObject())
-            Overlay(base[key], value);
-        else
-            base[key] = value;
-    }
-}
-
-} // namespace
+namespace {} // namespace
 
 CarFile CarFile::Read(const Path& file) {
     auto car = ReadContent<CarFile>(file);
@@ -37,7 +12,8 @@ CarFile CarFile::Read(const Path& file) {
         throw Error("A car's id may hold neither a space nor an underscore");
 
     Json build = ReadContent<Json>(stockBuildFile);
-    Overlay(build, car.tuning);
+    // A car names only the paint slots that it changes.
+    OverlayJson(build, car.tuning, {{"paintParams", "partType"}});
     Json& suspension = build["suspensionSettingsData"];
     suspension["wbFront"] = car.shape.halfTrack;
     suspension["wbBack"] = car.shape.halfTrack;

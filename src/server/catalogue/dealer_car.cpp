@@ -1,33 +1,11 @@
 #include "server/catalogue/dealer_car.h"
 
+#include "engine/base/json/content.h"
+
 namespace server {
 namespace {
 
 using engine::Error;
-
-void Overlay(Json& base, const Json& changes);
-
-// A car names only the paint slots that it changes.
-void OverlayPaints(Json::Array& paints, const Json::Array& changes) {
-    for (const Json& change : changes) {
-        const auto slotOf = [](const Json& paint) { return paint.At("partType"); };
-        const auto paint = std::ranges::find(paints, slotOf(change), slotOf);
-        if (paint == paints.end())
-            throw Error("tuning.paintParams: {} is no paint slot", slotOf(change).Dump());
-        Overlay(*paint, change);
-    }
-}
-
-void Overlay(Json& base, const Json& changes) {
-    for (const auto& [key, value] : changes.AsObject()) {
-        if (key == "paintParams")
-            OverlayPaints(base[key].AsArray(), value.AsArray());
-        else if (value.IsObject() && base.At(key).IsObject())
-            Overlay(base[key], value);
-        else
-            base[key] = value;
-    }
-}
 
 int Count(const std::vector<std::string>& extras, std::initializer_list<std::string_view> kinds) {
     return static_cast<int>(std::ranges::count_if(
@@ -70,7 +48,8 @@ void CarShape::Describe(Fields& fields) {
 }
 
 DealerCar DealerCar::Make(Json sharedBuild, const Json& changes, const CarShape& shape) {
-    Overlay(sharedBuild, changes);
+    // A car names only the paint slots that it changes.
+    OverlayJson(sharedBuild, changes, {{"paintParams", "partType"}});
     // The wheels stand where the body was drawn around them.
     Json& suspension = sharedBuild["suspensionSettingsData"];
     suspension["wbFront"] = shape.halfTrack;

@@ -23,4 +23,9 @@ T ReadContent(const Path& name) {
     return ReadJsonFile<T>(ContentFolder() / name, {.refuseUnknown = true});
 }
 
+/// Lays `changes` over `base`, key by key and into nested objects. An array named in `keyedArrays` is not replaced
+/// but changed element by element: each change finds the element with the same value under the array's key, and an
+/// element that is not there is an error. A file of content says this way only what differs from a shared one.
+void OverlayJson(Json& base, const Json& changes, const std::map<std::string, std::string>& keyedArrays = {});
+
 } // namespace engine
