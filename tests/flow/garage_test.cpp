@@ -29,23 +29,29 @@ protected:
 };
 
 TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
-    using enum AutodealerContext::Purchase;
-    constexpr auto money = CurrencyType::MONEY_CURRENCY_ITEM_ID;
     Play({"include sign-in"});
     const auto dealer = std::make_shared<AutodealerContext>(Context());
     dealer->GetFilteredShopCars({}, "All", "");
+    std::vector<std::string> answers;
+    const auto buy = [&] {
+        return dealer->BuyVehicleWithMoney([&] { answers.push_back("bought"); }, [&] { answers.push_back("short"); },
+                                           [&] { answers.push_back("failed"); });
+    };
 
     const Task<bool> first = dealer->TrySpawnCar(0);
     dealer->TrySpawnCar(1);
-    EXPECT_EQ(Await(dealer->BuyVehicle(money)), Ignored);
+    Await(buy());
+    EXPECT_THAT(answers, testing::IsEmpty());
     Await(first);
     EXPECT_EQ(dealer->offer->vehicle.data->carID, "Regent");
-    EXPECT_EQ(dealer->offer->price->money, 18'000);
+    EXPECT_EQ(dealer->GetCurrentCarShopData()->second->money, 18'000);
+    EXPECT_EQ(dealer->GetVehicleMoneyCost(), 18'000);
     EXPECT_EQ(CarsStanding(), 1u);
 
-    const auto purchase = dealer->BuyVehicle(money);
-    EXPECT_EQ(Await(dealer->BuyVehicle(money)), Ignored);
-    EXPECT_EQ(Await(purchase), Completed);
+    const auto purchase = buy();
+    Await(buy());
+    Await(purchase);
+    EXPECT_THAT(answers, testing::ElementsAre("bought"));
     EXPECT_EQ(Requests("vehicles/buy").size(), 1u);
 }
 
