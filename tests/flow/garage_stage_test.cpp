@@ -32,7 +32,7 @@ TEST_F(GarageStage, QueuedPreviewsLeaveOneCarAndTheOwnCarComesBack) {
     Await(Holder().SpawnSelectedVehicle());
 
     CarManager& manager = *CarManager::ins;
-    const VIN vin = Holder().currentSelectedVehicle;
+    const VIN vin = Holder().CurrentSelectedVehicle;
     manager.Init();
     const auto first = manager.CreateVehicleForPreviewAsync(vin);
     const auto second = manager.CreateVehicleForPreviewAsync(vin);

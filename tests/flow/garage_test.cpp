@@ -84,7 +84,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
 
 TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
     Play({"include sign-in"});
-    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->MyGarageStudios->StudiosController();
     studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING);
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::FOREST));
     player.RunFrames(2);
@@ -94,7 +94,7 @@ TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
 
 TEST_F(Garage, AStudioThatFailsToLoadIsTriedAgain) {
     Play({"include sign-in"});
-    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->MyGarageStudios->StudiosController();
     studios.environmentsList[1].studioGoAssetRef = "Studios/Lost";
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THROW(Await(studios.EnableEnvironmentAsync(studios.environmentsList[1].environment)), Error);
@@ -108,7 +108,7 @@ TEST_F(Garage, AStudioThatFailsToLoadIsTriedAgain) {
 TEST_F(Garage, RenamingACarThatIsOffTheListStillSucceeds) {
     Play({"include sign-in", "include first-car"});
     // So it is while the car is on the market.
-    Holder().dataRef = nullptr;
+    Holder().DataRef = nullptr;
     EXPECT_TRUE(Await(Context().Provide<MyGarageContext>()->RenameCurrentVehicle("Low Rider")));
     EXPECT_EQ(Requests("vehicles/my/rename").size(), 1u);
 
@@ -226,7 +226,7 @@ TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
 
 class DecoratedGarage : public Garage {
 protected:
-    static MyCustomizedGarageController& Decor() { return *Context().Provide<MyGarageContext>()->myCustomizedGarage; }
+    static MyCustomizedGarageController& Decor() { return *Context().Provide<MyGarageContext>()->MyCustomizedGarage; }
     static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
     static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
 
@@ -267,7 +267,7 @@ TEST_F(DecoratedGarage, WhatIsBoughtStandsWhereItWasPutAfterARestart) {
     // In another studio it is hidden, and back in the garage it is built again.
     Play({"click Studio", "wait 1"});
     EXPECT_FALSE(Decor().currentGarageWrapper->IsActiveInHierarchy());
-    Context().Provide<MyGarageContext>()->myGarageStudios->SetSelectedStudio(SceneEnvironment::GARAGE);
+    Context().Provide<MyGarageContext>()->MyGarageStudios->SetSelectedStudio(SceneEnvironment::GARAGE);
     Play({"click \"My cars\"", "click Bellwether", "wait 1"});
     EXPECT_EQ(Standing().size(), 3u);
 }
