@@ -18,10 +18,14 @@ namespace game {
 void AutodealerDialog::OnOpen() {
     SetEmptyVehicleInfoView();
     HideVehicleInfoLayout();
+    OnContextChanged();
+    carShopScrollPanel->spawnedItems.front()->GetNode().GetComponent<Button>()->Select();
+}
+
+void AutodealerDialog::OnContextChanged() {
     ApplyFilterToVehicleList("", std::nullopt, "");
     FillVehicleTypeDropdown();
     FillVehicleBrandDropdown();
-    carShopScrollPanel->spawnedItems.front()->GetNode().GetComponent<Button>()->Select();
 }
 
 void AutodealerDialog::SetYear(int index) {
@@ -114,8 +118,8 @@ void AutodealerDialog::UpdateVehicleInfoView() {
     HideVehicleInfoLayout();
     const auto shown = ctx->GetCurrentCarShopData();
     if (!shown) {
-        bedDancer->SetActive(false);
-        convertible->SetActive(false);
+        BedDancer->SetActive(false);
+        Convertible->SetActive(false);
         return;
     }
     const auto& [entry, price] = *shown;
@@ -136,8 +140,8 @@ void AutodealerDialog::UpdateVehicleInfoView() {
         ActivatePanelsToBuy(false);
         SetEmptyVehicleInfoView();
     }
-    bedDancer->SetActive(ctx->IsCurrentVehicleBedDancer());
-    convertible->SetActive(entry.IsConvertible());
+    BedDancer->SetActive(ctx->IsCurrentVehicleBedDancer());
+    Convertible->SetActive(entry.IsConvertible());
     const SpawnedVehicle& vehicle = ctx->offer->vehicle;
     equipmentWidget->Init(vehicle.car, vehicle.data->tuning);
     ShowVehicleInfoLayout();

@@ -51,8 +51,8 @@ public:
     Ref<UiText> vehicleName;
     Ref<UiText> vehicleBrandText;
     Ref<UiText> vehicleCountText;
-    Ref<Node> convertible;
-    Ref<Node> bedDancer;
+    Ref<Node> Convertible;
+    Ref<Node> BedDancer;
     Ref<Node> carBuyPanel;
     Ref<Node> cantBuyThisCarNow;
     Ref<Button> buyButton;
@@ -64,6 +64,8 @@ public:
     float findDelay = 0.1f; ///< seconds
 
 private:
+    /// Lists the whole catalogue afresh.
+    void OnContextChanged();
     void ApplyFilterToVehicleList(const std::string& type, std::optional<FilterYear> yearFilter,
                                   const std::string& brand);
     Task<> RefreshVehicleItems(ShopCars cars);

@@ -36,7 +36,7 @@ Element Offer(Dealer& dialog) {
                 Caption().OneLine().Into(dialog.vehicleCountText),
                 Picture().Size(size::icon * 1.5f, size::icon).Into(dialog.imageVehicleCountryFlag),
                 Caption().OneLine().Into(dialog.vehicleBrandText),
-                Badge("Convertible").Into(dialog.convertible), Badge("Dancing bed").Into(dialog.bedDancer),
+                Badge("Convertible").Into(dialog.Convertible), Badge("Dancing bed").Into(dialog.BedDancer),
             }),
         }).Gap(space::none).Grow(),
         Row({
