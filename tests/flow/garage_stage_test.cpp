@@ -34,7 +34,7 @@ TEST_F(GarageStage, QueuedPreviewsLeaveOneCarAndTheOwnCarComesBack) {
     CarManager& manager = *CarManager::ins;
     ASSERT_TRUE(Holder().data);
     EXPECT_EQ(manager.CurrentCarData(), Holder().data);
-    const VIN vin = Holder().currentSelectedVehicle;
+    const VIN vin = Holder().CurrentSelectedVehicle;
     manager.Init();
     const auto first = manager.CreateVehicleForPreviewAsync(vin);
     const auto second = manager.CreateVehicleForPreviewAsync(vin);

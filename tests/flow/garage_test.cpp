@@ -30,23 +30,29 @@ protected:
 };
 
 TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
-    using enum AutodealerContext::Purchase;
-    constexpr auto money = CurrencyType::MONEY_CURRENCY_ITEM_ID;
     Play({"include sign-in"});
     const auto dealer = std::make_shared<AutodealerContext>(Context());
     dealer->GetFilteredShopCars({}, "All", "");
+    std::vector<std::string> answers;
+    const auto buy = [&] {
+        return dealer->BuyVehicleWithMoney([&] { answers.push_back("bought"); }, [&] { answers.push_back("short"); },
+                                           [&] { answers.push_back("failed"); });
+    };
 
     const Task<bool> first = dealer->TrySpawnCar(0);
     dealer->TrySpawnCar(1);
-    EXPECT_EQ(Await(dealer->BuyVehicle(money)), Ignored);
+    Await(buy());
+    EXPECT_THAT(answers, testing::IsEmpty());
     Await(first);
     EXPECT_EQ(dealer->offer->vehicle.data->carID, "Regent");
-    EXPECT_EQ(dealer->offer->price->money, 18'000);
+    EXPECT_EQ(dealer->GetCurrentCarShopData()->second->money, 18'000);
+    EXPECT_EQ(dealer->GetVehicleMoneyCost(), 18'000);
     EXPECT_EQ(CarsStanding(), 1u);
 
-    const auto purchase = dealer->BuyVehicle(money);
-    EXPECT_EQ(Await(dealer->BuyVehicle(money)), Ignored);
-    EXPECT_EQ(Await(purchase), Completed);
+    const auto purchase = buy();
+    Await(buy());
+    Await(purchase);
+    EXPECT_THAT(answers, testing::ElementsAre("bought"));
     EXPECT_EQ(Requests("vehicles/buy").size(), 1u);
 }
 
@@ -79,7 +85,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
 
 TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
     Play({"include sign-in"});
-    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->MyGarageStudios->StudiosController();
     studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING);
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::FOREST));
     player.RunFrames(2);
@@ -89,7 +95,7 @@ TEST_F(Garage, TheLastStudioAskedForIsTheOneThatStands) {
 
 TEST_F(Garage, AStudioThatFailsToLoadIsTriedAgain) {
     Play({"include sign-in"});
-    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->MyGarageStudios->StudiosController();
     studios.environmentsList[1].studioGoAssetRef = "Studios/Lost";
     for (int attempt = 0; attempt < 2; ++attempt) {
         EXPECT_THROW(Await(studios.EnableEnvironmentAsync(studios.environmentsList[1].environment)), Error);
@@ -103,7 +109,7 @@ TEST_F(Garage, AStudioThatFailsToLoadIsTriedAgain) {
 TEST_F(Garage, RenamingACarThatIsOffTheListStillSucceeds) {
     Play({"include sign-in", "include first-car"});
     // So it is while the car is on the market.
-    Holder().dataRef = nullptr;
+    Holder().DataRef = nullptr;
     EXPECT_TRUE(Await(Context().Provide<MyGarageContext>()->RenameCurrentVehicle("Low Rider")));
     EXPECT_EQ(Requests("vehicles/my/rename").size(), 1u);
 
@@ -257,7 +263,7 @@ TEST_F(Garage, TheServerKeepsEveryBodyPartThatTheShowroomLetsTheBuyerTry) {
 
 class DecoratedGarage : public Garage {
 protected:
-    static MyCustomizedGarageController& Decor() { return *Context().Provide<MyGarageContext>()->myCustomizedGarage; }
+    static MyCustomizedGarageController& Decor() { return *Context().Provide<MyGarageContext>()->MyCustomizedGarage; }
     static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
     static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
 
@@ -298,7 +304,7 @@ TEST_F(DecoratedGarage, WhatIsBoughtStandsWhereItWasPutAfterARestart) {
     // In another studio it is hidden, and back in the garage it is built again.
     Play({"click Studio", "wait 1"});
     EXPECT_FALSE(Decor().currentGarageWrapper->IsActiveInHierarchy());
-    Context().Provide<MyGarageContext>()->myGarageStudios->SetSelectedStudio(SceneEnvironment::GARAGE);
+    Context().Provide<MyGarageContext>()->MyGarageStudios->SetSelectedStudio(SceneEnvironment::GARAGE);
     Play({"click \"My cars\"", "click Bellwether", "wait 1"});
     EXPECT_EQ(Standing().size(), 3u);
 }

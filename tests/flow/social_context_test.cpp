@@ -52,9 +52,9 @@ TEST_F(SocialScreens, AnOwnerLosesTheRightsWithTheClub) {
 }
 
 TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses) {
-    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->myGarageStudios->StudiosController();
+    GarageStudiosController& studios = Context().Provide<MyGarageContext>()->MyGarageStudios->StudiosController();
     const auto& garage = *SceneTree::Get().FindFirst<CustomizedGarageController>();
-    Await(Context().Provide<MyGarageContext>()->myCustomizedGarage->LoadMyGarage());
+    Await(Context().Provide<MyGarageContext>()->MyCustomizedGarage->LoadMyGarage());
     Await(studios.EnableEnvironmentAsync(SceneEnvironment::BLUE_TUNING));
     const auto visit = [&](const UID& uid) {
         const auto view = std::make_shared<ViewProfileContext>(uid);

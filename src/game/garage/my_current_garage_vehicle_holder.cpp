@@ -5,21 +5,26 @@
 
 namespace game {
 
+std::optional<VIN> MyCurrentGarageVehicleHolder::TryGetGarageSelectedVehicle() {
+    if (!LocalSettingsManager::HasKey(SettingsAssistant::SelectedVehicleInGarage.key))
+        return std::nullopt;
+    return VIN(SettingsAssistant::SelectedVehicleInGarage.Get());
+}
+
 Task<VIN> MyCurrentGarageVehicleHolder::GetCurrentSelectedVehicleInGarage() {
     const UserVehicleListDTO list = co_await Services::Get<VehicleService>()->GetMyVehicleList();
-    const VIN stored(SettingsAssistant::SelectedVehicleInGarage.Get());
+    const VIN stored = TryGetGarageSelectedVehicle().value_or(VIN());
     const auto owned = std::ranges::find(list.garageCars, stored, &SimpleMetaVehicleData::vin);
 
     if (owned != list.garageCars.end() || list.uid.IsEmpty()) {
-        dataRef = owned == list.garageCars.end() || (*owned)->isHidden ? nullptr : *owned;
-        co_return currentSelectedVehicle = stored;
+        DataRef = owned == list.garageCars.end() || (*owned)->isHidden ? nullptr : *owned;
+        co_return CurrentSelectedVehicle = stored;
     }
-    dataRef = list.VehiclesCount() > 0 ? list.Vehicles().back() : nullptr;
-    co_return currentSelectedVehicle = dataRef ? dataRef->vin : VIN();
+    DataRef = list.VehiclesCount() > 0 ? list.Vehicles().back() : nullptr;
+    co_return CurrentSelectedVehicle = DataRef ? DataRef->vin : VIN();
 }
 
 Task<> MyCurrentGarageVehicleHolder::SpawnSelectedVehicle() {
-    constexpr float secondsToSettle = 1;
     const auto factory = ManagerLocator::Get<IVehicleFactory>();
     const auto hold = co_await locker->RequestVehicleSpawnInGarage();
     factory->Destroy(std::exchange(vehicle, nullptr));
@@ -32,10 +37,18 @@ Task<> MyCurrentGarageVehicleHolder::SpawnSelectedVehicle() {
         vehicle = spawned.car;
         data = spawned.data;
         locker->ReplaceGarageVehicle(*vehicle);
-        vehicle->vehicleIconsCreator.CreateGarageVehicleIcon(vin, secondsToSettle);
+        CreateVehicleIcon();
+    } catch (const OperationCanceled&) {
+        LogWarning("Garage vehicle spawn was cancelled.");
     } catch (const Error& error) {
         LogError("Error spawning vehicle in garage: {}", error.what());
     }
+}
+
+Task<> MyCurrentGarageVehicleHolder::CreateVehicleIcon() {
+    constexpr float secondsToSettle = 1;
+    if (vehicle && data)
+        co_await vehicle->vehicleIconsCreator.CreateGarageVehicleIcon(data->vin, secondsToSettle);
 }
 
 Task<> MyCurrentGarageVehicleHolder::DestroyVehicle() {

@@ -9,24 +9,24 @@
 namespace game {
 
 void MyGarageContext::Init() {
-    myGarageStudios = SceneTree::Get().FindFirst<MyGarageStudiosController>();
-    myCustomizedGarage = SceneTree::Get().FindFirst<MyCustomizedGarageController>();
-    myCustomizedGarage->Init();
-    CarManager::ins->SetSpawnLocker(*gameContext, currentVehicleHolder->locker);
+    MyGarageStudios = SceneTree::Get().FindFirst<MyGarageStudiosController>();
+    MyCustomizedGarage = SceneTree::Get().FindFirst<MyCustomizedGarageController>();
+    MyCustomizedGarage->Init();
+    CarManager::ins->SetSpawnLocker(*gameContext, CurrentVehicleHolder->locker);
 }
 
 void MyGarageContext::OnGarageStudioChanged() const {
     if (CanShowMyCustomizedGarage())
-        myCustomizedGarage->ShowMyGarage();
+        MyCustomizedGarage->ShowMyGarage();
     else
-        myCustomizedGarage->HideMyGarage();
+        MyCustomizedGarage->HideMyGarage();
 }
 
 Task<> MyGarageContext::LoadMyCustomizedGarage() {
     if (CanShowMyCustomizedGarage())
-        co_await myCustomizedGarage->LoadMyGarage();
+        co_await MyCustomizedGarage->LoadMyGarage();
     else
-        myCustomizedGarage->HideMyGarage();
+        MyCustomizedGarage->HideMyGarage();
 }
 
 Task<> MyGarageContext::LoadVehiclesList() {
@@ -34,13 +34,13 @@ Task<> MyGarageContext::LoadVehiclesList() {
 }
 
 Task<> MyGarageContext::SpawnVehicle() {
-    co_await currentVehicleHolder->SpawnSelectedVehicle();
-    if (const Ref<CarSettings> car = currentVehicleHolder->vehicle)
+    co_await CurrentVehicleHolder->SpawnSelectedVehicle();
+    if (const Ref<CarSettings> car = CurrentVehicleHolder->vehicle)
         Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
 }
 
 Task<bool> MyGarageContext::RenameCurrentVehicle(std::string targetVehicleName) {
-    const auto entry = currentVehicleHolder->dataRef;
+    const auto entry = CurrentVehicleHolder->DataRef;
     const bool renamed =
         co_await Services::Get<VehicleService>()->ChangeVehicleName(CurrentCarData()->vin, targetVehicleName);
     if (renamed && entry)

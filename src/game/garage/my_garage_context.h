@@ -12,14 +12,19 @@ namespace game {
 class MyGarageContext final : public IContext {
 public:
     explicit MyGarageContext(GameContext& gameContext)
-        : IContext(gameContext), currentVehicleHolder(gameContext.garageVehicleHolder) {}
+        : IContext(gameContext), CurrentVehicleHolder(gameContext.garageVehicleHolder) {}
 
     /// Binds it to the garage scene, which is loaded anew for every visit.
     void Init();
 
-    std::shared_ptr<VehicleData> CurrentCarData() const { return currentVehicleHolder->data; }
+    std::shared_ptr<VehicleData> CurrentCarData() const { return CurrentVehicleHolder->data; }
+    /// Empty while no car stands on the place.
+    std::string CurrentVin() const {
+        return CurrentVehicleHolder->data ? CurrentVehicleHolder->data->vin.ToString() : "";
+    }
+    Ref<CarSettings> GetPlayerVehicle() const { return CurrentVehicleHolder->vehicle; }
     /// None while the car on show is hidden from the list, as it is on the market.
-    std::shared_ptr<SimpleMetaVehicleData> CurrentSimpleVehicleData() const { return currentVehicleHolder->dataRef; }
+    std::shared_ptr<SimpleMetaVehicleData> CurrentSimpleVehicleData() const { return CurrentVehicleHolder->DataRef; }
     /// Takes effect at the next spawn.
     static void SelectGarageVehicle(const SimpleMetaVehicleData& carData) {
         MyCurrentGarageVehicleHolder::SelectVehicle(carData.vin);
@@ -27,7 +32,7 @@ public:
     bool IsAnyVehicleInGarage() const { return vehicles.VehiclesCount() > 0; }
 
     // The decorated garage belongs to the garage studio alone.
-    bool CanShowMyCustomizedGarage() const { return myGarageStudios->CanShowMyCustomizedGarage(); }
+    bool CanShowMyCustomizedGarage() const { return MyGarageStudios->CanShowMyCustomizedGarage(); }
     bool CanCustomizeMyGarage() const { return CanShowMyCustomizedGarage(); }
     void OnGarageStudioChanged() const;
     /// Builds it anew where it belongs, and hides it elsewhere.
@@ -35,7 +40,7 @@ public:
 
     Task<> LoadVehiclesList();
     Task<> SpawnVehicle();
-    Task<> DestroyGarageVehicle() { return currentVehicleHolder->DestroyVehicle(); }
+    Task<> DestroyGarageVehicle() { return CurrentVehicleHolder->DestroyVehicle(); }
 
     // These need a car on show.
     Task<bool> RenameCurrentVehicle(std::string targetVehicleName);
@@ -46,10 +51,10 @@ public:
     /// The players who liked the car on show; none when they cannot be had.
     Task<ProfileList> GetVehicleLikedByList();
 
-    const std::shared_ptr<MyCurrentGarageVehicleHolder> currentVehicleHolder;
+    const std::shared_ptr<MyCurrentGarageVehicleHolder> CurrentVehicleHolder;
     UserVehicleListDTO vehicles;
-    Ref<MyGarageStudiosController> myGarageStudios;
-    Ref<MyCustomizedGarageController> myCustomizedGarage;
+    Ref<MyGarageStudiosController> MyGarageStudios;
+    Ref<MyCustomizedGarageController> MyCustomizedGarage;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/market/dealer/autodealer_lib.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
+#include "support/log_watch.h"
 
 #include <gmock/gmock.h>
 
@@ -53,21 +54,37 @@ TEST(DealerCatalogue, FiltersListAndCollectAsTheScreenNeeds) {
     EXPECT_TRUE(CollectYears({}).empty());
 }
 
+TEST(DealerCatalogue, ListsEachModelOnceAndHandsOutCopies) {
+    AutodealerLib catalogue;
+    const ShopCarData regent = Car("Regent", 1965, "Coupe");
+    catalogue.AddShopVehicle(&regent);
+    catalogue.AddShopVehicle(nullptr);
+    catalogue.AddShopVehicle(&regent);
+    EXPECT_LOGGED("Attempted to add a null vehicle to the shopVehicles list.");
+    EXPECT_LOGGED("Vehicle Regent is already in the shopVehicles list.");
+    catalogue.ShopVehicles().clear();
+    EXPECT_THAT(Names(catalogue.ShopVehicles()), ElementsAre("Regent"));
+}
+
 TEST(DealerCatalogue, BackgroundCarsAreOnlyThoseThatMayStandThere) {
     AutodealerLib catalogue{{Car("Regent", 1965, "Coupe"), Car("Ruby", 1972, "Truck")}};
-    catalogue.shopVehicles[0].isHidenForBackgroundSpawn = true;
+    catalogue.shopVehicles[0].IsHidenForBackgroundSpawn = true;
     for (int draw = 0; draw < 20; ++draw)
         EXPECT_EQ(catalogue.GetRandomVehicleShopID(), "Ruby");
-    catalogue.shopVehicles[1].isHidenForBackgroundSpawn = true;
+    catalogue.shopVehicles[1].IsHidenForBackgroundSpawn = true;
     EXPECT_EQ(catalogue.GetRandomVehicleShopID(), std::nullopt);
     EXPECT_THAT(catalogue.GetRandomVehiclesShopID(5), ElementsAre("Regent", "Ruby"));
     EXPECT_EQ(catalogue.GetRandomVehiclesShopID(2).size(), 2u);
 }
 
 TEST(DealerCatalogue, PricesAreWrittenInGroupsOfThree) {
-    const std::pair<int, const char*> cases[] = {{1234567, "1 234 567"}, {999, "999"}, {1000, "1 000"}, {0, "0"}};
+    const std::pair<int, const char*> cases[] = {{1234567, "1 234 567"}, {999, "999"},
+                                                 {1000, "1 000"},        {0, "0"},
+                                                 {-1500, "-1 500"},      {2147483647, "2 147 483 647"}};
     for (const auto& [price, text] : cases)
         EXPECT_EQ(FormatPriceInGroups(price), text);
+    EXPECT_EQ(FormatWithPattern(1234567, "##0"), "1234567");
+    EXPECT_EQ(FormatWithPattern(7, "000"), "007");
 }
 
 } // namespace

@@ -24,8 +24,8 @@ Task<> GameStateGarage::Enter() {
     const auto garage = CreateOrProvideGarageContext();
     co_await garage->LoadVehiclesList();
     ctx->Attach(garage);
-    co_await garage->myGarageStudios->ShowSavedStudioAsync();
-    garage->myCustomizedGarage->ShowMyGarage();
+    co_await garage->MyGarageStudios->ShowSavedStudioAsync();
+    garage->MyCustomizedGarage->ShowMyGarage();
 
     ctx->loadingMessage = "Done...";
     if (TutorialManager::IsWelcomeDialogRequired(*garage))
@@ -42,8 +42,8 @@ Task<> GameStateGarage::Exit() {
         ctx->Detach(*garage);
     UI().CloseAllExcludingThis<LoadingDialog>();
     co_await ctx->garageVehicleHolder->DestroyVehicle();
-    if (const auto garage = ctx->Provide<MyGarageContext>(); garage && garage->myCustomizedGarage)
-        garage->myCustomizedGarage->HideMyGarage();
+    if (const auto garage = ctx->Provide<MyGarageContext>(); garage && garage->MyCustomizedGarage)
+        garage->MyCustomizedGarage->HideMyGarage();
 }
 
 std::shared_ptr<MyGarageContext> GameStateGarage::CreateOrProvideGarageContext() const {

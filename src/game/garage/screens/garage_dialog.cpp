@@ -22,9 +22,9 @@ void GarageDialog::OnOpen(bool skipSpawn) {
     ReloadCustomizedGarage();
     SpawnVehicle();
     UpdateProfilePanel();
-    ctx->myGarageStudios->ShowSavedStudio();
+    ctx->MyGarageStudios->ShowSavedStudio();
     selectStudioWidget->Init(
-        [studios = ctx->myGarageStudios]() -> const SceneEnvironmentData& { return studios->GetCurrentStudioData(); },
+        [studios = ctx->MyGarageStudios]() -> const SceneEnvironmentData& { return studios->GetCurrentStudioData(); },
         Bind(this, &GarageDialog::OnStudioSelected));
     achievementViewer->ShowAchievements();
 }
@@ -76,7 +76,7 @@ void GarageDialog::UpdateProfilePanel() {
 }
 
 void GarageDialog::OnStudioSelected() {
-    ctx->myGarageStudios->NextStudio();
+    ctx->MyGarageStudios->NextStudio();
     ReloadCustomizedGarage();
 }
 
@@ -115,7 +115,7 @@ void GarageDialog::OpenSettingsDialog() {
 }
 
 void GarageDialog::OpenPhotoMode() {
-    if (!ctx->currentVehicleHolder->vehicle)
+    if (!ctx->CurrentVehicleHolder->vehicle)
         return;
     Close();
     UI().Open<PhotoDialog>(ctx);

@@ -10,7 +10,7 @@
 namespace game {
 
 void PhotoDialog::OnOpen() {
-    playerVehicle = ctx->currentVehicleHolder->vehicle;
+    playerVehicle = ctx->CurrentVehicleHolder->vehicle;
     if (!playerVehicle) {
         LogError("Can't open PhotoDialog if not vehicles are spawned in Garage.");
         Close();

@@ -12,25 +12,26 @@
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/market/dealer/flag_icons_db.h"
 #include "game/ui/formatting/percents.h"
+#include "game/vehicle/car/car_settings.h"
 
 namespace game {
 
 AutodealerContext::AutodealerContext(GameContext& gameContext)
-    : IContext(gameContext), shopVehicles(DB::Get<AutodealerLib>().shopVehicles) {
+    : IContext(gameContext), shopVehicles(DB::Get<AutodealerLib>().ShopVehicles()) {
     Services::Get<RichPresenceService>()->SetMyStatusInAutodealer();
 }
 
 const ShopCars& AutodealerContext::GetFilteredShopCars(std::optional<FilterYear> filter, const std::string& type,
                                                        const std::string& brand) {
     using namespace ShopCarExtensions;
-    currentCarIndex = 0;
+    CurrentCarIndex = 0;
     filteredShopCars = FilterByBrand(FilterByType(FilterByYear(shopVehicles, filter), type), brand);
     LogInfo("FILTERED CARS 2: {}", filteredShopCars.size());
     return filteredShopCars;
 }
 
 const ShopCars& AutodealerContext::GetFilteredShopCarsByName(const std::string& name) {
-    currentCarIndex = 0;
+    CurrentCarIndex = 0;
     return filteredShopCars = ShopCarExtensions::FilterByName(shopVehicles, name);
 }
 
@@ -43,13 +44,13 @@ Task<bool> AutodealerContext::TrySpawnCar(int index) {
     const int count = static_cast<int>(filteredShopCars.size());
     if (count == 0)
         co_return false;
-    currentCarIndex = index < 0 ? count - 1 : index >= count ? 0 : index;
+    CurrentCarIndex = index < 0 ? count - 1 : index >= count ? 0 : index;
     if (std::exchange(isSpawnActive, true))
         co_return false;
 
     try {
-        while (!filteredShopCars.empty() && (!offer || offer->entry.carID != filteredShopCars[currentCarIndex].carID))
-            co_await Display(filteredShopCars[currentCarIndex]);
+        while (!filteredShopCars.empty() && (!offer || offer->entry.carID != filteredShopCars[CurrentCarIndex].carID))
+            co_await Display(filteredShopCars[CurrentCarIndex]);
     } catch (const Error& error) {
         LogError("The car could not be put on display: {}", error.what());
     }
@@ -70,16 +71,43 @@ Task<> AutodealerContext::Display(ShopCarData entry) {
     Signals::Vehicle.OnVehicleSpawned.Raise(*vehicle.car);
 }
 
-Task<AutodealerContext::Purchase> AutodealerContext::BuyVehicle(CurrencyType currency) {
+std::optional<std::pair<ShopCarData, std::optional<PriceItemV2>>> AutodealerContext::GetCurrentCarShopData() const {
+    if (!offer || filteredShopCars.empty())
+        return std::nullopt;
+    return std::pair(offer->entry, offer->price);
+}
+
+int AutodealerContext::GetGoldCostWithDiscount(const PriceItemV2& price) {
+    return ShopCalculator::DiscountCost(price.goldDiscount, price.gold);
+}
+
+int AutodealerContext::GetMoneyCostWithDiscount(const PriceItemV2& price) {
+    return ShopCalculator::DiscountCost(price.moneyDiscount, price.money);
+}
+
+int AutodealerContext::GetVehicleMoneyCost() const {
+    return offer && offer->price ? GetMoneyCostWithDiscount(*offer->price) : 0;
+}
+
+Task<> AutodealerContext::BuyVehicleWithGold(Action onSuccess, Action onNotEnoughGold, Action onUnknownError) {
+    return BuyVehicle(CurrencyType::GOLD_CURRENCY_ITEM_ID, std::move(onSuccess), std::move(onNotEnoughGold),
+                      std::move(onUnknownError));
+}
+
+Task<> AutodealerContext::BuyVehicleWithMoney(Action onSuccess, Action onNotEnoughMoney, Action onUnknownError) {
+    return BuyVehicle(CurrencyType::MONEY_CURRENCY_ITEM_ID, std::move(onSuccess), std::move(onNotEnoughMoney),
+                      std::move(onUnknownError));
+}
+
+Task<> AutodealerContext::BuyVehicle(CurrencyType currency, Action onSuccess, Action onNotEnough,
+                                     Action onUnknownError) {
     if (isBuying || !offer || !offer->price)
-        co_return Purchase::Ignored;
+        co_return;
     const bool withGold = currency == CurrencyType::GOLD_CURRENCY_ITEM_ID;
-    const PriceItemV2 price = *offer->price;
-    const int cost = withGold ? ShopCalculator::DiscountCost(price.goldDiscount, price.gold)
-                              : ShopCalculator::DiscountCost(price.moneyDiscount, price.money);
+    const int cost = withGold ? GetGoldCostWithDiscount(*offer->price) : GetMoneyCostWithDiscount(*offer->price);
     const auto wallet = Services::Get<CurrencyService>();
     if (!(withGold ? wallet->CanBuyWithGold(cost) : wallet->CanBuyWithMoney(cost)))
-        co_return Purchase::NotEnough;
+        co_return onNotEnough();
 
     VehicleData record = *offer->vehicle.data;
     record.vin = fmt::format("{0}_{1}", record.carID, NewGuid());
@@ -90,10 +118,17 @@ Task<AutodealerContext::Purchase> AutodealerContext::BuyVehicle(CurrencyType cur
                                           .AsPayment()
                                           .Build();
     isBuying = true;
+    // A car that is bought stays bought: the screen leaves, and nothing may charge for it twice meanwhile.
     isBuying = co_await Services::Get<VehicleService>()->BuyVehicle(payment, record);
-    if (isBuying && withGold)
+    if (!isBuying)
+        co_return onUnknownError();
+    onSuccess();
+    if (withGold)
         MyCurrentGarageVehicleHolder::SelectVehicle(record.vin);
-    co_return isBuying ? Purchase::Completed : Purchase::Failed;
+}
+
+bool AutodealerContext::IsCurrentVehicleBedDancer() const {
+    return offer && offer->vehicle.car && offer->vehicle.car->DemonstrateBed();
 }
 
 std::shared_ptr<Texture> AutodealerContext::GetVehicleFlagByCountry(VehicleCountryEnum country) {

@@ -10,8 +10,6 @@ namespace game {
 /// One visit to the dealer: the cars that pass the filters, the one on display, and buying it.
 class AutodealerContext final : public IContext {
 public:
-    enum class Purchase { Completed, NotEnough, Failed, Ignored };
-
     /// The car on display, with the catalogue entry and the price that go with it.
     struct Offer {
         ShopCarData entry;
@@ -43,19 +41,32 @@ public:
     /// meanwhile is taken up by the call that is running, and only that one gives true.
     Task<bool> TrySpawnCar(int index);
 
-    /// Ignored while there is no offer with a price, and while or after another purchase runs or has succeeded.
-    Task<Purchase> BuyVehicle(CurrencyType currency);
+    /// The car on display with its price, which is none when the server does not sell it; none while it is changing.
+    std::optional<std::pair<ShopCarData, std::optional<PriceItemV2>>> GetCurrentCarShopData() const;
+    static int GetGoldCostWithDiscount(const PriceItemV2& price);
+    static int GetMoneyCostWithDiscount(const PriceItemV2& price);
+    /// What buying the car on display with money costs; 0 without a price.
+    int GetVehicleMoneyCost() const;
+
+    // Each purchase is answered by one of the three: by `onSuccess` once the server has taken it. A request is
+    // ignored while there is no offer with a price, and while or after another purchase runs or has succeeded.
+    /// The bought car is the one the garage shows next.
+    Task<> BuyVehicleWithGold(Action onSuccess, Action onNotEnoughGold, Action onUnknownError);
+    Task<> BuyVehicleWithMoney(Action onSuccess, Action onNotEnoughMoney, Action onUnknownError);
     void GoToGarage();
+    /// Whether the car on display has a bed that dances; it starts dancing when it has.
+    bool IsCurrentVehicleBedDancer() const;
     /// None for a country without a flag.
     static std::shared_ptr<Texture> GetVehicleFlagByCountry(VehicleCountryEnum country);
 
     const ShopCars shopVehicles;
     ShopCars filteredShopCars;
-    int currentCarIndex = 0;
+    int CurrentCarIndex = 0;
     std::optional<Offer> offer; ///< none while a car is being put on display
 
 private:
     Task<> Display(ShopCarData entry);
+    Task<> BuyVehicle(CurrencyType currency, Action onSuccess, Action onNotEnough, Action onUnknownError);
 
     Ref<CarSettings> currentSpawnedVehicle;
     bool isSpawnActive = false;

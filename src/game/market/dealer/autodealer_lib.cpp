@@ -1,5 +1,6 @@
 #include "game/market/dealer/autodealer_lib.h"
 
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text/enum_name.h"
 #include "game/vehicle/car/car_model.h"
@@ -23,9 +24,17 @@ void AddOnce(std::vector<std::string>& names, std::string_view name) {
 AutodealerLib AutodealerLib::Load() {
     AutodealerLib catalogue;
     for (const std::string& id : CarModel::AllIDs())
-        catalogue.shopVehicles.push_back(CarModel::Get(id)->shopCarData);
+        catalogue.AddShopVehicle(&CarModel::Get(id)->shopCarData);
     std::ranges::stable_sort(catalogue.shopVehicles, {}, &ShopCarData::moneyCost);
     return catalogue;
+}
+
+void AutodealerLib::AddShopVehicle(const ShopCarData* car) {
+    if (!car)
+        return LogWarning("Attempted to add a null vehicle to the shopVehicles list.");
+    if (std::ranges::find(shopVehicles, car->carID, &ShopCarData::carID) != shopVehicles.end())
+        return LogWarning("Vehicle {} is already in the shopVehicles list.", car->carID);
+    shopVehicles.push_back(*car);
 }
 
 int AutodealerLib::GetVehicleYear(std::string_view carId) const {
@@ -47,7 +56,7 @@ std::vector<std::string> AutodealerLib::GetRandomVehiclesShopID(int count) const
 std::optional<std::string> AutodealerLib::GetRandomVehicleShopID() const {
     std::vector<std::string> ids;
     for (const ShopCarData& car : shopVehicles) {
-        if (!car.isHidenForBackgroundSpawn)
+        if (!car.IsHidenForBackgroundSpawn)
             ids.push_back(car.carID);
     }
     if (ids.empty())
@@ -55,9 +64,13 @@ std::optional<std::string> AutodealerLib::GetRandomVehicleShopID() const {
     return Random::Shared().Pick(ids);
 }
 
+bool ShopCarExtensions::ContainsYear(const FilterYear& filter, const ShopCarData& car) {
+    return filter.Contains(car.year);
+}
+
 ShopCars ShopCarExtensions::FilterByYear(ShopCars cars, std::optional<FilterYear> filter) {
     if (filter)
-        std::erase_if(cars, [&](const ShopCarData& car) { return !filter->Contains(car.year); });
+        std::erase_if(cars, [&](const ShopCarData& car) { return !ContainsYear(*filter, car); });
     return cars;
 }
 

@@ -11,6 +11,11 @@ using ShopCars = std::vector<ShopCarData>;
 struct AutodealerLib {
     static AutodealerLib Load();
 
+    /// A copy, each time.
+    ShopCars ShopVehicles() const { return shopVehicles; }
+    /// Warns about, and leaves out, none and a model it lists already.
+    void AddShopVehicle(const ShopCarData* car);
+
     /// 0 for a model that it does not list.
     int GetVehicleYear(std::string_view carId) const;
     /// As many different ones as it has, up to `count`, in random order.
@@ -24,6 +29,7 @@ struct AutodealerLib {
 /// A text that is empty or "All" keeps every car; any other is looked for within the car's, whatever the case.
 namespace ShopCarExtensions {
 
+bool ContainsYear(const FilterYear& filter, const ShopCarData& car);
 /// None keeps every car.
 ShopCars FilterByYear(ShopCars cars, std::optional<FilterYear> filter);
 ShopCars FilterByType(ShopCars cars, const std::string& type);

@@ -50,7 +50,7 @@ struct ShopCarData {
     std::string type; ///< names parted by commas
     std::string subType;
     VehicleCountryEnum country = VehicleCountryEnum::NONE;
-    bool isHidenForBackgroundSpawn = false;
+    bool IsHidenForBackgroundSpawn = false;
 
     bool IsConvertible() const { return ToLower(name + "," + type).find("convertible") != std::string::npos; }
 
@@ -66,7 +66,7 @@ struct ShopCarData {
         fields("type", type);
         fields("subType", subType);
         fields("country", country);
-        fields("isHidenForBackgroundSpawn", isHidenForBackgroundSpawn);
+        fields("IsHidenForBackgroundSpawn", IsHidenForBackgroundSpawn);
     }
 };
 

@@ -50,7 +50,7 @@ void GarageCameraManager::RemoveTuningTarget() const {
 }
 
 void GarageCameraManager::SetSide(DecalSide side) {
-    currentSide = side;
+    CurrentSide = side;
     const auto view = std::ranges::find(listCamPositions, GetOriginalSide(side), &CamPositionAndRotation::side);
     if (view == listCamPositions.end())
         EnableCameraOrbit();

@@ -36,6 +36,10 @@ public:
     /// Also ends a glide that is under way.
     void ActivateOrbitCamera(bool enable);
     void EnableCameraOrbit() { ActivateOrbitCamera(true); }
+    /// Whether the orbit turns: false holds the camera still.
+    void DisableCameraOrbit(bool disableUpdate) { ActivateOrbitCamera(disableUpdate); }
+    /// Frees the orbit for a side of the player's own choosing.
+    void UseCustomSide() { EnableCameraOrbit(); }
     bool IsOrbitEnabled() const { return garageCameraOrbit->IsEnabled(); }
 
     void SetDefaults() const { SetClipPlaneNear(1); }
@@ -57,7 +61,7 @@ public:
     };
     float animationDuration = 0.5f;
     float clipPlaneNearInTuning = 0.3f;
-    DecalSide currentSide = DecalSide::NONE;
+    DecalSide CurrentSide = DecalSide::NONE; ///< the one asked for last
 
 private:
     void Awake() override;

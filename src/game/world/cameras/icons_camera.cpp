@@ -26,11 +26,11 @@ const Template registration(IconsCamera::address, [](Node& node) {
 } // namespace
 
 void IconsCamera::MakeIcon(const std::string& carID) {
-    RenderIcon(carID, IconsService::PathToCacheFolder());
+    RenderIcon(carID, MyCarsIconsDirPath());
 }
 
 std::shared_ptr<Texture> IconsCamera::MakeIconPreviewSocial(const std::string& carID) {
-    const Bytes picture = RenderIcon(carID, Application::Get().DataFolder() / "SocialProfilesCars");
+    const Bytes picture = RenderIcon(carID, SocialProfilesCarsIconsDirPath());
     Services::Get<IconsService>()->UploadIcon(carID, picture);
     return IconsService::ConvertToSprite(picture);
 }
@@ -39,7 +39,19 @@ Bytes IconsCamera::MakeResourceIcon(const std::string& carID) {
     return RenderIcon(carID, Application::Get().DataFolder() / "Resources/AllCarsPreviews");
 }
 
-Bytes IconsCamera::MakeRealtimeIcon() {
+Path IconsCamera::MyCarsIconsDirPath() {
+    return IconsService::PathToCacheFolder();
+}
+
+Path IconsCamera::SocialProfilesCarsIconsDirPath() {
+    return Application::Get().DataFolder() / "SocialProfilesCars";
+}
+
+void IconsCamera::CheckAndCreateFolder(const Path& folderPath) {
+    std::filesystem::create_directories(folderPath);
+}
+
+Bytes IconsCamera::TakeScreenShoot() {
     return cam->Photograph(iconSize).ToPng();
 }
 
@@ -48,8 +60,8 @@ Bytes IconsCamera::RenderIcon(const std::string& iconID, const Path& folder) {
     const std::optional<Path> cached = IconsService::GetAbsolutePathWithFile(iconID);
     if (!cached)
         throw Error("\"{}\" cannot name an icon", iconID);
-    Bytes picture = MakeRealtimeIcon();
-    std::filesystem::create_directories(folder);
+    Bytes picture = TakeScreenShoot();
+    CheckAndCreateFolder(folder);
     WriteFile(folder / cached->filename(), picture);
     return picture;
 }

@@ -18,11 +18,18 @@ public:
     std::shared_ptr<Texture> MakeIconPreviewSocial(const std::string& carID);
     Bytes MakeResourceIcon(const std::string& carID);
     /// Only gives the PNG.
-    Bytes MakeRealtimeIcon();
+    Bytes MakeRealtimeIcon() { return TakeScreenShoot(); }
+
+    /// Where the icons of the player's own cars are kept.
+    static Path MyCarsIconsDirPath();
+    /// Where the icons of cars seen on other players' profiles are kept.
+    static Path SocialProfilesCarsIconsDirPath();
+    static void CheckAndCreateFolder(const Path& folderPath);
 
     Ref<Camera> cam;
 
 private:
+    Bytes TakeScreenShoot();
     Bytes RenderIcon(const std::string& iconID, const Path& folder);
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/base/log.h"
+#include "game/market/dealer/screens/car_shop_scroll_panel.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/ui/formatting/formatters.h"
@@ -15,10 +16,16 @@
 namespace game {
 
 void AutodealerDialog::OnOpen() {
+    SetEmptyVehicleInfoView();
+    HideVehicleInfoLayout();
+    OnContextChanged();
+    carShopScrollPanel->spawnedItems.front()->GetNode().GetComponent<Button>()->Select();
+}
+
+void AutodealerDialog::OnContextChanged() {
     ApplyFilterToVehicleList("", std::nullopt, "");
     FillVehicleTypeDropdown();
     FillVehicleBrandDropdown();
-    carShopScrollPanel->spawnedItems.front()->GetNode().GetComponent<Button>()->Select();
 }
 
 void AutodealerDialog::SetYear(int index) {
@@ -71,47 +78,92 @@ void AutodealerDialog::FillVehicleBrandDropdown() {
     dropdownVehicleBrand->SetOptions(ctx->GetFilteredBrandNames());
 }
 
+void AutodealerDialog::FillVehicleYearDropdown() {
+    const auto& options = dropdownYear->Options();
+    const std::string chosen = options.empty() ? "0" : options.at(dropdownYear->Value());
+    std::vector<std::string> years = ctx->GetFilteredCarYears();
+    const auto found = std::ranges::find(years, chosen);
+    const int index = found == years.end() ? 0 : static_cast<int>(found - years.begin());
+    dropdownYear->SetOptions(std::move(years));
+    dropdownYear->SetValueSilently(index);
+}
+
 Task<> AutodealerDialog::RefreshVehicleItems(ShopCars cars) {
     co_await refreshSemaphore.Acquire();
     const auto release = std::shared_ptr<void>(nullptr, [this](void*) { refreshSemaphore.Release(); });
-    std::vector<std::shared_ptr<BaseScrollItemData>> items;
-    for (const ShopCarData& car : cars)
-        items.push_back(std::make_shared<BaseScrollItemData>(car.name));
-    carShopScrollPanel->SetDataAndRefresh(std::move(items));
+    carShopScrollPanel->AdaptDataToScrollAndSet(cars);
     co_await ctx->TrySpawnCar(0);
     // A display that was busy gives false too; only an empty choice is news for the player.
     errorTooltip->SetActive(ctx->filteredShopCars.empty());
-    filterBadge->SetActive(ctx->IsFilterApplied());
+    UpdateShowOrHideFilterBadge();
     UpdateVehicleInfoView();
 }
 
 Task<> AutodealerDialog::OnSelectCarIndex(int index) {
+    selectedVehicleindex = index;
     co_await ctx->TrySpawnCar(index);
     UpdateVehicleInfoView();
 }
 
-void AutodealerDialog::UpdateVehicleInfoView() {
-    layoutVehicleInfo->SetActive(ctx->offer && !ctx->filteredShopCars.empty());
-    if (!ctx->offer)
-        return;
-    const auto& [entry, vehicle, price] = *ctx->offer;
-    vehicleName->SetText(Formatters::VehicleNameWithYear(entry.name, entry.year));
-    vehicleBrandText->SetText(Formatters::VehicleBrand(entry.brand));
-    const auto flag = entry.country == VehicleCountryEnum::NONE ? nullptr : ctx->GetVehicleFlagByCountry(entry.country);
-    imageVehicleCountryFlag->GetNode().SetActive(flag != nullptr);
-    if (flag)
-        imageVehicleCountryFlag->sprite = Sprite::Of(flag);
-    vehicleCountText->SetText(fmt::format("{0}/{1}", ctx->currentCarIndex + 1, ctx->filteredShopCars.size()));
-    convertible->SetActive(entry.IsConvertible());
-    bedDancer->SetActive(vehicle.car->DemonstrateBed());
-    equipmentWidget->Init(vehicle.car, vehicle.data->tuning);
+Task<> AutodealerDialog::RespawnSelectedVehicle() {
+    co_await OnSelectCarIndex(selectedVehicleindex);
+}
 
-    carBuyPanel->SetActive(price.has_value());
-    cantBuyThisCarNow->SetActive(!price);
-    if (!price)
-        return LogInfo("ctx.GetVehiclePrice is null");
-    moneyCost->SetText(Formatters::FormatMoney(price->money));
-    goldDiscountPriceWidget->UpdatePrice(price->gold, price->goldDiscount);
+void AutodealerDialog::UpdateShowOrHideFilterBadge() {
+    filterBadge->SetActive(ctx->IsFilterApplied());
+}
+
+void AutodealerDialog::UpdateVehicleInfoView() {
+    carBuyPanel->SetActive(false);
+    HideVehicleInfoLayout();
+    const auto shown = ctx->GetCurrentCarShopData();
+    if (!shown) {
+        BedDancer->SetActive(false);
+        Convertible->SetActive(false);
+        return;
+    }
+    const auto& [entry, price] = *shown;
+    if (price) {
+        moneyCost->SetText(Formatters::FormatMoney(price->money));
+        goldDiscountPriceWidget->UpdatePrice(price->gold, price->goldDiscount);
+        vehicleName->SetText(Formatters::VehicleNameWithYear(entry.name, entry.year));
+        vehicleBrandText->SetText(Formatters::VehicleBrand(entry.brand));
+        const auto flag =
+            entry.country == VehicleCountryEnum::NONE ? nullptr : ctx->GetVehicleFlagByCountry(entry.country);
+        imageVehicleCountryFlag->GetNode().SetActive(flag != nullptr);
+        if (flag)
+            imageVehicleCountryFlag->sprite = Sprite::Of(flag);
+        vehicleCountText->SetText(fmt::format("{0}/{1}", ctx->CurrentCarIndex + 1, ctx->filteredShopCars.size()));
+        ActivatePanelsToBuy(true);
+    } else {
+        LogInfo("ctx.GetVehiclePrice is null");
+        ActivatePanelsToBuy(false);
+        SetEmptyVehicleInfoView();
+    }
+    BedDancer->SetActive(ctx->IsCurrentVehicleBedDancer());
+    Convertible->SetActive(entry.IsConvertible());
+    const SpawnedVehicle& vehicle = ctx->offer->vehicle;
+    equipmentWidget->Init(vehicle.car, vehicle.data->tuning);
+    ShowVehicleInfoLayout();
+}
+
+void AutodealerDialog::ActivatePanelsToBuy(bool active) {
+    carBuyPanel->SetActive(active);
+    cantBuyThisCarNow->SetActive(!active);
+}
+
+void AutodealerDialog::SetEmptyVehicleInfoView() {
+    imageVehicleCountryFlag->GetNode().SetActive(false);
+    vehicleName->SetText("");
+    vehicleBrandText->SetText("");
+}
+
+void AutodealerDialog::ShowVehicleInfoLayout() {
+    layoutVehicleInfo->SetActive(true);
+}
+
+void AutodealerDialog::HideVehicleInfoLayout() {
+    layoutVehicleInfo->SetActive(false);
 }
 
 void AutodealerDialog::SelectBuyButton() {
@@ -119,20 +171,30 @@ void AutodealerDialog::SelectBuyButton() {
         buyButton->Select();
 }
 
-void AutodealerDialog::AskToBuy(CurrencyType currency) {
-    UI().Open<AreYouSureDialog>("Are you sure want to buy this car?", Bind(this, [this, currency] { Buy(currency); }));
+void AutodealerDialog::BuyCarForGold() {
+    AskToBuy(CurrencyType::GOLD_CURRENCY_ITEM_ID);
 }
 
-Task<> AutodealerDialog::Buy(CurrencyType currency) {
-    using enum AutodealerContext::Purchase;
-    const bool withGold = currency == CurrencyType::GOLD_CURRENCY_ITEM_ID;
-    const AutodealerContext::Purchase outcome = co_await ctx->BuyVehicle(currency);
-    if (outcome == Completed)
+void AutodealerDialog::BuyCarForMoney() {
+    AskToBuy(CurrencyType::MONEY_CURRENCY_ITEM_ID);
+}
+
+void AutodealerDialog::AskToBuy(CurrencyType currency) {
+    const Action bought = Bind(this, [this] {
         UI().Open<MessageDialog>(WhenClosed(Bind(this, &AutodealerDialog::BackButtonActions)), "Purchase Completed");
-    else if (outcome == NotEnough)
+    });
+    const Action notEnough = [currency] {
+        const bool withGold = currency == CurrencyType::GOLD_CURRENCY_ITEM_ID;
         UI().Open<NotEnoughDialog>(withGold ? NotEnoughDialog::gold : NotEnoughDialog::money);
-    else if (outcome == Failed)
-        UI().Open<MessageDialog>("Somethings went wrong... Can't buy Vehicle");
+    };
+    const Action failed = [] { UI().Open<MessageDialog>("Somethings went wrong... Can't buy Vehicle"); };
+    UI().Open<AreYouSureDialog>("Are you sure want to buy this car?",
+                                Bind(this, [this, currency, bought, notEnough, failed] {
+                                    if (currency == CurrencyType::GOLD_CURRENCY_ITEM_ID)
+                                        ctx->BuyVehicleWithGold(bought, notEnough, failed);
+                                    else
+                                        ctx->BuyVehicleWithMoney(bought, notEnough, failed);
+                                }));
 }
 
 } // namespace game

@@ -7,7 +7,9 @@
 
 namespace game {
 
+class CarShopScrollPanel;
 class DiscountPriceWidget;
+class VehicleAutodealerFilterWidget;
 class VehicleEquipmentSettingsWidget;
 
 /// The dealer's screen: the list of cars with its filters, and the price of the one on display.
@@ -23,14 +25,21 @@ public:
     void ClearFilters();
     /// At most one search in `findDelay`: what is typed meanwhile waits for the next change.
     void FindCarByName(const std::string& text);
-    void ToggleFilters() { filterPanel->SetActive(!filterPanel->IsActive()); }
     Task<> OnSelectCarIndex(int index);
+    /// Puts the car that was chosen last on display again.
+    Task<> RespawnSelectedVehicle();
     void SelectBuyButton();
-    void AskToBuy(CurrencyType currency);
+    // Each asks first.
+    void BuyCarForGold();
+    void BuyCarForMoney();
+    void ShowVehicleInfoLayout();
+    void HideVehicleInfoLayout();
+    /// Offers only the years of the cars that are listed, and keeps the one chosen when it is still there.
+    void FillVehicleYearDropdown();
 
-    Ref<BaseScrollPanel> carShopScrollPanel;
+    Ref<CarShopScrollPanel> carShopScrollPanel;
     Ref<Node> errorTooltip;
-    Ref<Node> filterPanel;
+    Ref<VehicleAutodealerFilterWidget> filterWidget;
     Ref<Node> filterBadge;
     Ref<Dropdown> dropdownYear;
     Ref<Dropdown> dropdownVehicleType;
@@ -42,8 +51,8 @@ public:
     Ref<UiText> vehicleName;
     Ref<UiText> vehicleBrandText;
     Ref<UiText> vehicleCountText;
-    Ref<Node> convertible;
-    Ref<Node> bedDancer;
+    Ref<Node> Convertible;
+    Ref<Node> BedDancer;
     Ref<Node> carBuyPanel;
     Ref<Node> cantBuyThisCarNow;
     Ref<Button> buyButton;
@@ -55,18 +64,24 @@ public:
     float findDelay = 0.1f; ///< seconds
 
 private:
+    /// Lists the whole catalogue afresh.
+    void OnContextChanged();
     void ApplyFilterToVehicleList(const std::string& type, std::optional<FilterYear> yearFilter,
                                   const std::string& brand);
     Task<> RefreshVehicleItems(ShopCars cars);
     void FillVehicleTypeDropdown();
     void FillVehicleBrandDropdown();
     void UpdateVehicleInfoView();
-    Task<> Buy(CurrencyType currency);
+    void UpdateShowOrHideFilterBadge();
+    void ActivatePanelsToBuy(bool active);
+    void SetEmptyVehicleInfoView();
+    void AskToBuy(CurrencyType currency);
 
     Semaphore refreshSemaphore;
     std::string currentType = "All";
     std::optional<FilterYear> currentYearFilter;
     double lastFindTime = -1;
+    int selectedVehicleindex = 0;
 };
 
 } // namespace game

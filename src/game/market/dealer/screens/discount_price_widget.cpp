@@ -6,15 +6,32 @@
 
 namespace game {
 
-std::string FormatPriceInGroups(int price) {
-    const std::string digits = std::to_string(std::abs(price));
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ' ';
-        grouped += digits[i];
+namespace {
+
+// Twelve places in groups of three: the last always shows a digit, the others only when the number reaches them.
+constexpr std::string_view pricePattern = "### ### ### ##0";
+
+} // namespace
+
+std::string FormatWithPattern(long long number, std::string_view pattern) {
+    std::string digits = std::to_string(number < 0 ? -number : number);
+    std::string text;
+    auto next = digits.rbegin();
+    for (auto place = pattern.rbegin(); place != pattern.rend(); ++place) {
+        if (*place == '0' || (*place == '#' && next != digits.rend()))
+            text += next == digits.rend() ? '0' : *next++;
+        else if (*place != '#' && next != digits.rend())
+            text += *place;
     }
-    return price < 0 ? "-" + grouped : grouped;
+    // A number too long for the pattern keeps its leading digits, as they are.
+    text.append(next, digits.rend());
+    if (number < 0)
+        text += '-';
+    return {text.rbegin(), text.rend()};
+}
+
+std::string FormatPriceInGroups(int price) {
+    return FormatWithPattern(price, pricePattern);
 }
 
 void DiscountPriceWidget::Layout(DiscountPriceWidget& widget) {

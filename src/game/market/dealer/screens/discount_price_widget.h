@@ -19,6 +19,9 @@ public:
     Ref<Node> discountCostPanel;
 };
 
+/// By a pattern of places: "0" always shows a digit, "#" only one that the number has, anything else stands between
+/// digits as it is. The blanks before a short number are left out.
+std::string FormatWithPattern(long long number, std::string_view pattern);
 /// In groups of three parted by blanks, as "1 234 567".
 std::string FormatPriceInGroups(int price);
 
