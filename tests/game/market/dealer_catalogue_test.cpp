@@ -1,5 +1,4 @@
 #include "game/market/dealer/autodealer_lib.h"
-#include "game/market/dealer/screens/discount_price_widget.h"
 
 #include <gmock/gmock.h>
 
@@ -62,12 +61,6 @@ TEST(DealerCatalogue, BackgroundCarsAreOnlyThoseThatMayStandThere) {
     EXPECT_EQ(catalogue.GetRandomVehicleShopID(), std::nullopt);
     EXPECT_THAT(catalogue.GetRandomVehiclesShopID(5), ElementsAre("Regent", "Ruby"));
     EXPECT_EQ(catalogue.GetRandomVehiclesShopID(2).size(), 2u);
-}
-
-TEST(DealerCatalogue, PricesAreWrittenInGroupsOfThree) {
-    const std::pair<int, const char*> cases[] = {{1234567, "1 234 567"}, {999, "999"}, {1000, "1 000"}, {0, "0"}};
-    for (const auto& [price, text] : cases)
-        EXPECT_EQ(FormatPriceInGroups(price), text);
 }
 
 } // namespace

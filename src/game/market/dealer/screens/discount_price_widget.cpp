@@ -1,21 +1,11 @@
 #include "game/market/dealer/screens/discount_price_widget.h"
 
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ui/formatting/formatters.h"
 #include "game/ui/formatting/percents.h"
 #include "game/ui/kit/kit.h"
 
 namespace game {
-
-std::string FormatPriceInGroups(int price) {
-    const std::string digits = std::to_string(std::abs(price));
-    std::string grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += ' ';
-        grouped += digits[i];
-    }
-    return price < 0 ? "-" + grouped : grouped;
-}
 
 void DiscountPriceWidget::Layout(DiscountPriceWidget& widget) {
     using namespace kit;
@@ -33,12 +23,12 @@ void DiscountPriceWidget::Layout(DiscountPriceWidget& widget) {
 }
 
 void DiscountPriceWidget::UpdatePrice(int currentPrice, int discountPercent) const {
-    currentPriceText->SetText(FormatPriceInGroups(currentPrice));
-    oldPriceText->SetText(FormatPriceInGroups(currentPrice));
+    currentPriceText->SetText(Formatters::FormatGold(currentPrice));
+    oldPriceText->SetText(Formatters::FormatGold(currentPrice));
     normalCostPanel->SetActive(discountPercent <= 0);
     discountCostPanel->SetActive(discountPercent > 0);
     discountPercentText->SetText(fmt::format("{0}%", discountPercent));
-    discountPriceText->SetText(std::to_string(ShopCalculator::DiscountCost(discountPercent, currentPrice)));
+    discountPriceText->SetText(Formatters::FormatGold(ShopCalculator::DiscountCost(discountPercent, currentPrice)));
 }
 
 } // namespace game

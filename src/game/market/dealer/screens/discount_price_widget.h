@@ -19,7 +19,4 @@ public:
     Ref<Node> discountCostPanel;
 };
 
-/// In groups of three parted by blanks, as "1 234 567".
-std::string FormatPriceInGroups(int price);
-
 } // namespace game
