@@ -206,7 +206,7 @@ TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
         chosen.push_back(index);
     };
     row.Init(TuningDetailStates::COOLERS, "COOLER", onChange, 3, -1);
-    EXPECT_EQ(row.label->GetText(), "COOLER ");
+    EXPECT_EQ(row.label->GetText(), "COOLER");
     for (int step = 0; step < 4; ++step)
         row.Next();
     row.Prev();

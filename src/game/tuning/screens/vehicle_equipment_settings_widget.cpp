@@ -40,8 +40,8 @@ void VehicleEquipmentItemView::Prev() {
 }
 
 void VehicleEquipmentItemView::UpdateLabelText() const {
-    label->SetText(
-        fmt::format("{0} {1}", labelText, currentSelected == 0 ? "" : std::to_string(std::abs(currentSelected))));
+    // The stock part is the bare name, with no blank after it that would pull the centred label aside.
+    label->SetText(currentSelected == 0 ? labelText : fmt::format("{0} {1}", labelText, std::abs(currentSelected)));
 }
 
 void VehicleEquipmentSettingsWidget::Layout(VehicleEquipmentSettingsWidget& widget) {

@@ -1,6 +1,7 @@
 #include "game/market/dealer/screens/discount_price_widget.h"
 
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ui/formatting/formatters.h"
 #include "game/ui/formatting/percents.h"
 #include "game/ui/kit/kit.h"
 
