@@ -1,6 +1,7 @@
 #include "driver/screen.h"
 #include "engine/base/system/folders.h"
 #include "flow/flow_test.h"
+#include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
 
@@ -90,6 +91,22 @@ TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     player.RunSeconds(2.1);
     EXPECT_TRUE(radio.IsPlaying());
     EXPECT_EQ(radio.GetNode().GetComponent<AudioSource>()->volume, 1);
+}
+
+TEST_F(Settings, TheGarageStaysSilentWhileItsMusicIsOffAcrossARestartAndTheCityStillPlays) {
+    const auto radio = [] { return ManagerLocator::Get<IMusicManager>(); };
+    Play({"include sign-in", "include first-car", "wait 3"});
+    ASSERT_TRUE(radio()->IsPlaying());
+    Play({"click #Settings", "click Audio", "wait 0.5", "click \"#Less Music in the garage\"", "key Escape", "wait 0.5",
+          "key Escape", "wait 5"});
+    EXPECT_FALSE(radio()->IsPlaying());
+    EXPECT_FALSE(SettingsAssistant::PlayMusicInGarage.Get());
+
+    Restart();
+    Play({"expect-state Garage", "wait 5"});
+    EXPECT_FALSE(radio()->IsPlaying());
+    Play({"include city", "wait 3"});
+    EXPECT_TRUE(radio()->IsPlaying());
 }
 
 TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextStart) {

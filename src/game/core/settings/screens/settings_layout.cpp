@@ -83,7 +83,7 @@ void LayoutAudio(AudioSettingsDialog& dialog) {
     PopUp(dialog, "Audio", {
         Fader("Everything", MasterVol).Focused(), Fader("Music", MusicVol), Fader("Interface", UISoundsVol),
         Fader("Effects", SoundEffectsVol), Fader("Car", VehicleSoundsVol), Fader("Engine", EngineSoundsVol),
-        Fader("Hydraulics", SuspensionSoundsVol),
+        Fader("Hydraulics", SuspensionSoundsVol), SettingRow("Music in the garage", PlayMusicInGarage, offOrOn),
     });
 }
 
