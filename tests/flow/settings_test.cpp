@@ -80,8 +80,9 @@ TEST_F(Settings, TheLanguageScreenLeadsBackToTheMenuWhereverThatWasOpened) {
 }
 
 TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
-    Play({"include sign-in", "include first-car", "expect \"Sunset Boulevard\"", "click \"#Next song\"",
-          "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"", "wait 5"});
+    Play({"include sign-in", "include first-car", "click \"#Show the radio\"", "wait 1", "expect \"Sunset Boulevard\"",
+          "click \"#Next song\"", "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"",
+          "wait 5"});
     MusicManager& radio = *MusicManager::ins;
     EXPECT_FALSE(radio.IsPlaying());
 
@@ -117,8 +118,9 @@ TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextSta
     Play({"include sign-in", "include first-car"});
     SettingsAssistant::MusicSearchRoots.Set({library.path.string()});
 
-    Play({"click #Songs", "expect \"Switch Hitter\"", "click \"#More Songs from\"", "expect \"No songs of your own\"",
-          "click \"Find my music\"", "key Escape", "wait 2"});
+    Play({"click \"#Show the radio\"", "wait 1", "click #Songs", "expect \"Switch Hitter\"",
+          "click \"#More Songs from\"", "expect \"No songs of your own\"", "click \"Find my music\"", "key Escape",
+          "wait 2"});
     EXPECT_EQ(MusicManager::ins->PatchesToUserMusic().size(), 2u);
     Play({"click #Songs", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
           "expect-no \"Switch Hitter\""});
@@ -128,7 +130,7 @@ TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextSta
           "wait 1"});
     EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Lowrider");
     Restart();
-    Play({"expect-state Garage", "expect \"Slow Jam\""});
+    Play({"expect-state Garage", "click \"#Show the radio\"", "wait 1", "expect \"Slow Jam\""});
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/async/background.h"
+#include "engine/audio/analysis.h"
 #include "engine/base/system/folders.h"
 #include "engine/platform/application.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
+#include "game/world/audio/screens/music_visualizer.h"
 #include "support/log_watch.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +119,40 @@ TEST_F(Music, WrapsAroundAndReadsTheGamesSongsByName) {
     EXPECT_GT(std::ranges::max(heard), 0.01f);
     radio->GetOutputData(heard);
     EXPECT_GT(std::ranges::max(heard), 0.01f);
+}
+
+// The bass of a song is far louder than its cymbals; bars that split the pitches evenly would leave all but the
+// first still.
+TEST(MusicVisualizer, EachBarHearsOnlyItsOwnBandRelativeToTheLoudest) {
+    constexpr int bins = MusicVisualizerImage::spectrumSize;
+    const auto spectrumOf = [](std::vector<std::pair<float, float>> tones) {
+        std::vector<float> samples(2 * bins);
+        for (size_t i = 0; i < samples.size(); ++i)
+            for (const auto& [bin, amplitude] : tones)
+                samples[i] += amplitude * std::sin(2 * pi * bin * static_cast<float>(i) / (2 * bins));
+        return Spectrum(samples);
+    };
+    struct Case {
+        std::vector<std::pair<float, float>> tones;
+        std::array<float, 6> low, high; ///< bounds of each bar
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {{{1, 0.5f}}, {0.95f, 0, 0, 0, 0, 0}, {1, 1, 0.3f, 0, 0, 0}},
+        {{{300, 0.5f}}, {0, 0, 0, 0, 0, 0.95f}, {0, 0, 0, 0, 0.1f, 1}},
+        // A bass line over quiet cymbals: both bars move, the cymbals' a third less at 10 dB below.
+        {{{1, 0.5f}, {300, 0.125f}}, {0.95f, 0, 0, 0, 0, 0.6f}, {1, 1, 0.3f, 0, 0.1f, 0.72f}},
+    };
+    for (const Case& test : cases) {
+        std::array<float, 6> levels{};
+        MusicVisualizerImage::BandAmplitudes(spectrumOf(test.tones), levels);
+        for (float& level : levels)
+            level = MusicVisualizerImage::LevelOf(level, 0.5f);
+        for (size_t bar = 0; bar < levels.size(); ++bar) {
+            EXPECT_GE(levels[bar], test.low[bar]) << bar << " of " << test.tones.size();
+            EXPECT_LE(levels[bar], test.high[bar]) << bar << " of " << test.tones.size();
+        }
+    }
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "game/world/audio/screens/mini_player.h"
 
+#include "engine/async/tween/tween.h"
+#include "engine/ui/ui_group.h"
 #include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/screens/music_player_dialog.h"
+#include "game/world/audio/screens/music_visualizer.h"
 
 namespace game {
 
@@ -16,20 +19,42 @@ void MiniPlayer::Layout(MiniPlayer& player) {
             PartOf<engine::Button>(node).onClick.SubscribePermanently(Bind(&button, &PlayerNextPreviousButton::Click));
         });
     };
-    Build(player,
-          Row({Symbol(Icon::MusicNote).Accent(), Caption().OneLine().Width(size::tile).Into(player.trackName),
-               skip(Icon::SkipPrevious, "Previous song", false),
-               IconButton(Icon::Pause, "Play or pause").Quiet().Small().Do([](Node& node) {
-                   auto& button = node.AddComponent<PlayPauseButton>();
-                   button.icon = PartOf<UiImage>(node.Child(0));
-                   PartOf<engine::Button>(node).onClick.SubscribePermanently(
-                       Bind(&button, &PlayPauseButton::PlayPause));
-               }),
-               skip(Icon::SkipNext, "Next song", true),
-               IconButton(Icon::LibraryMusic, "Songs").Quiet().Small().OnClick([] { UI().Open<MusicPlayerDialog>(); })})
-              .Gap(space::tight)
-              .Padding(space::normal, space::tight)
-              .Background(color::panel));
+    Build(player, Row({Widget(&MusicVisualizerImage::Layout),
+                       IconButton(Icon::ChevronLeft, "Show the radio")
+                           .Quiet()
+                           .Small()
+                           .Into(player.showButton)
+                           .OnClick(&MiniPlayer::ShowPlayer),
+                       IconButton(Icon::ChevronRight, "Hide the radio")
+                           .Quiet()
+                           .Small()
+                           .Into(player.hideButton)
+                           .OnClick(&MiniPlayer::HidePlayer),
+                       Row({Caption().OneLine().Width(size::thumbnail).Into(player.trackName),
+                            skip(Icon::SkipPrevious, "Previous song", false),
+                            IconButton(Icon::Pause, "Play or pause").Quiet().Small().Do([](Node& node) {
+                                auto& button = node.AddComponent<PlayPauseButton>();
+                                button.icon = PartOf<UiImage>(node.Child(0));
+                                PartOf<engine::Button>(node).onClick.SubscribePermanently(
+                                    Bind(&button, &PlayPauseButton::PlayPause));
+                            }),
+                            skip(Icon::SkipNext, "Next song", true),
+                            IconButton(Icon::LibraryMusic, "Songs").Quiet().Small().OnClick([] {
+                                UI().Open<MusicPlayerDialog>();
+                            })})
+                           .Gap(space::tight)
+                           .With<UiGroup>()
+                           .Into(player.panel)})
+                      .Gap(space::tight)
+                      .Padding(space::normal, space::tight)
+                      .Background(color::panel));
+    // Folded away at first, as after `HidePlayer`; what shows of it is cut at its edge.
+    UiRect& drawer = UiRect::Of(player.panel->GetNode());
+    drawer.clipMargin = 0;
+    drawer.EditHints().width = 0;
+    player.hideButton->GetNode().SetActive(false);
+    player.panel->alpha = 0;
+    player.panel->GetNode().SetActive(false);
 }
 
 void MiniPlayer::GarageLayout(MiniPlayer& player) {
@@ -57,6 +82,39 @@ void MiniPlayer::CheckPlayedTracks() {
         musicManager->PlayNextIfNotPlayingAndNotPaused();
     else if (musicManager->IsPlaying())
         musicManager->SmoothPause();
+}
+
+void MiniPlayer::ShowPlayer() {
+    Slide(true);
+}
+
+void MiniPlayer::HidePlayer() {
+    Slide(false);
+}
+
+// The name and the buttons slide out beside the show button, as a drawer opens, and back in.
+void MiniPlayer::Slide(bool shown) {
+    showButton->GetNode().SetActive(!shown);
+    hideButton->GetNode().SetActive(shown);
+    KillTweens(*panel);
+    panel->GetNode().SetActive(true);
+    UiRect& drawer = UiRect::Of(panel->GetNode());
+    const std::optional<float> width = std::exchange(drawer.EditHints().width, std::nullopt);
+    drawer.MarkLayoutDirty();
+    openWidth = drawer.PreferredWidth();
+    drawer.EditHints().width = width;
+    panel->interactable = shown;
+    const float from = panel->alpha;
+    const float to = shown ? 1 : 0;
+    TweenBetween(*panel, from, to, slideSeconds * std::abs(to - from),
+                 [this](float fraction) {
+                     UiRect& drawer = UiRect::Of(panel->GetNode());
+                     drawer.EditHints().width = fraction * openWidth;
+                     drawer.MarkLayoutDirty();
+                     panel->alpha = fraction;
+                 })
+        .SetEase(Ease::OutCubic)
+        .OnComplete(Bind(this, [this, shown] { panel->GetNode().SetActive(shown); }));
 }
 
 void MiniPlayer::UpdateView() {

@@ -14,15 +14,25 @@ public:
 
     /// Goes on to the next song when the last has ended; in a silent garage, fades the song out instead.
     void CheckPlayedTracks();
+    /// Unfolds the panel with the song's name and the buttons; the latest of the two wins.
+    void ShowPlayer();
+    void HidePlayer();
 
     bool isGarage = false;
+    float slideSeconds = 1;
+    float openWidth = 0; ///< of the drawer with the name and the buttons
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateView();
 
+    void Slide(bool shown);
+
     Ref<UiText> trackName;
+    Ref<engine::Button> showButton;
+    Ref<engine::Button> hideButton;
+    Ref<UiGroup> panel;
     Ref<IMusicManager> musicManager;
 };
 
