@@ -1,7 +1,9 @@
 #include "driver/screen.h"
 #include "engine/base/system/folders.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
+#include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
 
@@ -92,6 +94,23 @@ TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     player.RunSeconds(2.1);
     EXPECT_TRUE(radio.IsPlaying());
     EXPECT_EQ(radio.GetNode().GetComponent<AudioSource>()->volume, 1);
+}
+
+TEST_F(Settings, TheCreditsRollOnlyWhileUpOrDownIsHeldAndStopAtTheirEnds) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click About", "wait 1"});
+    const ScrollView& view = *SceneTree::Get().FindFirst<CreditsDialog>()->ScrollContent;
+    ASSERT_GT(view.Range().y, 0);
+    EXPECT_EQ(view.Offset().y, 0);
+    Play({"key Up down", "wait 0.3", "key Up up"});
+    EXPECT_EQ(view.Offset().y, 0);
+
+    Play({"key Down down", "wait 0.2", "key Down up"});
+    const float rolled = view.Offset().y;
+    EXPECT_GT(rolled, 0);
+    Play({"wait 1"});
+    EXPECT_EQ(view.Offset().y, rolled);
+    Play({"key Down down", "wait 3", "key Down up"});
+    EXPECT_EQ(view.Offset().y, view.Range().y);
 }
 
 TEST_F(Settings, TheGarageStaysSilentWhileItsMusicIsOffAcrossARestartAndTheCityStillPlays) {
