@@ -183,8 +183,10 @@ TEST(MusicVisualizer, EachBarHearsOnlyItsOwnBandRelativeToTheLoudest) {
         {{}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
         {{{1, 0.5f}}, {0.95f, 0, 0, 0, 0, 0}, {1, 1, 0.3f, 0, 0, 0}},
         {{{300, 0.5f}}, {0, 0, 0, 0, 0, 0.95f}, {0, 0, 0, 0, 0.1f, 1}},
-        // A bass line over quiet cymbals: both bars move, the cymbals' a third less at 10 dB below.
-        {{{1, 0.5f}, {300, 0.125f}}, {0.95f, 0, 0, 0, 0, 0.6f}, {1, 1, 0.3f, 0, 0.1f, 0.72f}},
+        // Cymbals 20 dB below the bass line fill their bar as the bass fills its own.
+        {{{1, 0.5f}, {300, 0.05f}}, {0.95f, 0, 0, 0, 0, 0.95f}, {1, 1, 0.3f, 0, 0.1f, 1}},
+        // Quiet cymbals alone hardly move theirs.
+        {{{300, 0.002f}}, {0, 0, 0, 0, 0, 0.3f}, {0, 0, 0, 0, 0, 0.6f}},
     };
     for (const Case& test : cases) {
         std::array<float, 6> levels{};

@@ -9,7 +9,9 @@ namespace game {
 namespace {
 
 constexpr int barCount = 6;
-constexpr float quietest = -30;             ///< decibels below the loudest band that show as an empty bar
+constexpr float quietest = -30; ///< decibels below the loudest band that show as an empty bar
+/// Songs grow quieter with pitch; each band up is lifted by this many decibels, so that the high bars move as much.
+constexpr float tiltPerBand = 6;
 constexpr float quietestReference = 0.002f; ///< so that silence is not raised to full bars
 
 } // namespace
@@ -29,7 +31,7 @@ void MusicVisualizerImage::Layout(MusicVisualizerImage& visualizer) {
                            })
                            .Width(space::tight)
                            .Height(size::icon));
-    Build(visualizer, Row(std::move(bars)).Gap(space::tight / 2));
+    Build(visualizer, Row(std::move(bars)).Gap(space::tight / 2).Height(size::icon));
 }
 
 void MusicVisualizerImage::BandAmplitudes(std::span<const float> spectrum, std::span<float> bands) {
@@ -41,7 +43,7 @@ void MusicVisualizerImage::BandAmplitudes(std::span<const float> spectrum, std::
         float power = 0;
         for (int bin = from; bin < to && bin < std::ssize(spectrum); ++bin)
             power += spectrum[bin] * spectrum[bin];
-        bands[band] = std::sqrt(power);
+        bands[band] = std::sqrt(power) * std::pow(10.0f, tiltPerBand * static_cast<float>(band) / 20);
         from = to;
     }
 }

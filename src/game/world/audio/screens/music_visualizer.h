@@ -13,7 +13,8 @@ public:
 
     static void Layout(MusicVisualizerImage& visualizer);
 
-    /// The loudness of each of `bands.size()` bands, as the amplitude of one tone of the same power.
+    /// The loudness of each of `bands.size()` bands, as the amplitude of one tone of the same power, each band lifted
+    /// a little more than the one below it.
     static void BandAmplitudes(std::span<const float> spectrum, std::span<float> bands);
     /// How full a bar is for an amplitude, on a scale of decibels: 1 for `loudest` and up, 0 for 30 dB below.
     static float LevelOf(float amplitude, float loudest);
