@@ -1,6 +1,9 @@
 #include "driver/screen.h"
 #include "engine/base/system/folders.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "flow/flow_test.h"
+#include "game/core/registry/registries.h"
+#include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
 
@@ -79,8 +82,9 @@ TEST_F(Settings, TheLanguageScreenLeadsBackToTheMenuWhereverThatWasOpened) {
 }
 
 TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
-    Play({"include sign-in", "include first-car", "expect \"Sunset Boulevard\"", "click \"#Next song\"",
-          "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"", "wait 5"});
+    Play({"include sign-in", "include first-car", "click \"#Show the radio\"", "wait 1", "expect \"Sunset Boulevard\"",
+          "click \"#Next song\"", "click \"#Next song\"", "expect \"Low And Slow\"", "click \"#Play or pause\"",
+          "wait 5"});
     MusicManager& radio = *MusicManager::ins;
     EXPECT_FALSE(radio.IsPlaying());
 
@@ -92,6 +96,39 @@ TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {
     EXPECT_EQ(radio.GetNode().GetComponent<AudioSource>()->volume, 1);
 }
 
+TEST_F(Settings, TheCreditsRollOnlyWhileUpOrDownIsHeldAndStopAtTheirEnds) {
+    Play({"include sign-in", "include first-car", "click #Settings", "click About", "wait 1"});
+    const ScrollView& view = *SceneTree::Get().FindFirst<CreditsDialog>()->ScrollContent;
+    ASSERT_GT(view.Range().y, 0);
+    EXPECT_EQ(view.Offset().y, 0);
+    Play({"key Up down", "wait 0.3", "key Up up"});
+    EXPECT_EQ(view.Offset().y, 0);
+
+    Play({"key Down down", "wait 0.2", "key Down up"});
+    const float rolled = view.Offset().y;
+    EXPECT_GT(rolled, 0);
+    Play({"wait 1"});
+    EXPECT_EQ(view.Offset().y, rolled);
+    Play({"key Down down", "wait 3", "key Down up"});
+    EXPECT_EQ(view.Offset().y, view.Range().y);
+}
+
+TEST_F(Settings, TheGarageStaysSilentWhileItsMusicIsOffAcrossARestartAndTheCityStillPlays) {
+    const auto radio = [] { return ManagerLocator::Get<IMusicManager>(); };
+    Play({"include sign-in", "include first-car", "wait 3"});
+    ASSERT_TRUE(radio()->IsPlaying());
+    Play({"click #Settings", "click Audio", "wait 0.5", "click \"#Less Music in the garage\"", "key Escape", "wait 0.5",
+          "key Escape", "wait 5"});
+    EXPECT_FALSE(radio()->IsPlaying());
+    EXPECT_FALSE(SettingsAssistant::PlayMusicInGarage.Get());
+
+    Restart();
+    Play({"expect-state Garage", "wait 5"});
+    EXPECT_FALSE(radio()->IsPlaying());
+    Play({"include city", "wait 3"});
+    EXPECT_TRUE(radio()->IsPlaying());
+}
+
 TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextStart) {
     const TemporaryFolder library;
     std::filesystem::create_directories(library.path / "Albums/First");
@@ -100,8 +137,9 @@ TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextSta
     Play({"include sign-in", "include first-car"});
     SettingsAssistant::MusicSearchRoots.Set({library.path.string()});
 
-    Play({"click #Songs", "expect \"Switch Hitter\"", "click \"#More Songs from\"", "expect \"No songs of your own\"",
-          "click \"Find my music\"", "key Escape", "wait 2"});
+    Play({"click \"#Show the radio\"", "wait 1", "click #Songs", "expect \"Switch Hitter\"",
+          "click \"#More Songs from\"", "expect \"No songs of your own\"", "click \"Find my music\"", "key Escape",
+          "wait 2"});
     EXPECT_EQ(MusicManager::ins->PatchesToUserMusic().size(), 2u);
     Play({"click #Songs", "expect \"2 songs of your own\"", "click \"Slow Jam\"", "wait 1",
           "expect-no \"Switch Hitter\""});
@@ -111,7 +149,7 @@ TEST_F(Settings, ThePlayersOwnSongsAreFoundOrPickedAndPlayedAndKeptForTheNextSta
           "wait 1"});
     EXPECT_EQ(MusicManager::ins->CurrentTrackName(), "Lowrider");
     Restart();
-    Play({"expect-state Garage", "expect \"Slow Jam\""});
+    Play({"expect-state Garage", "click \"#Show the radio\"", "wait 1", "expect \"Slow Jam\""});
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "engine/async/background.h"
+#include "engine/audio/analysis.h"
 #include "engine/base/system/folders.h"
 #include "engine/platform/application.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/world/audio/music_manager.h"
+#include "game/world/audio/random_music_starter.h"
+#include "game/world/audio/screens/music_visualizer.h"
 #include "support/log_watch.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +120,84 @@ TEST_F(Music, WrapsAroundAndReadsTheGamesSongsByName) {
     EXPECT_GT(std::ranges::max(heard), 0.01f);
     radio->GetOutputData(heard);
     EXPECT_GT(std::ranges::max(heard), 0.01f);
+}
+
+TEST_F(Music, ARandomSongMayBeAnyOfTheList) {
+    std::set<int> played;
+    for (int draw = 0; draw < 60; ++draw) {
+        radio->PlayRandomTrack();
+        played.insert(radio->currentTrackIndex);
+    }
+    EXPECT_EQ(std::ssize(played), std::ssize(radio->GameMusicPatches()));
+}
+
+TEST_F(Music, TheRandomStarterFadesEachSongInAndNeverRepeatsOneWhileItHasAnother) {
+    const auto clip = [](std::string name) {
+        return AudioClip::FromSamples(std::move(name), std::vector<float>(4410, 0.1f), 1, 44100); // 0.1 s
+    };
+    const auto warnings = [] {
+        return testing_support::LogWatch::Current().Count("No tracks available in the music list.");
+    };
+    auto& starter = Node::Create("Jukebox").AddComponent<RandomMusicStarter>();
+    RunSeconds(0.12);
+    EXPECT_EQ(warnings(), 1) << "once, however long it is left empty";
+    starter.randomMusicList = {clip("A"), clip("B")};
+    starter.fadeDuration = 0.05f;
+    starter.SetEnabled(false);
+    starter.SetEnabled(true);
+    EXPECT_EQ(starter.audioSource->volume, 0);
+    std::set<std::string> heard;
+    int songs = 0;
+    for (int frame = 0; frame < 3 / Time::step; ++frame) {
+        const AudioClip* before = starter.audioSource->clip.get();
+        RunSeconds(Time::step);
+        if (starter.audioSource->clip.get() == before)
+            continue;
+        heard.insert(starter.audioSource->clip->name);
+        ++songs;
+    }
+    EXPECT_GT(songs, 24) << "a song that followed itself would not count";
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("A", "B"));
+
+    starter.randomMusicList.clear();
+    RunSeconds(0.3);
+    EXPECT_EQ(warnings(), 2);
+}
+
+// The bass of a song is far louder than its cymbals; bars that split the pitches evenly would leave all but the
+// first still.
+TEST(MusicVisualizer, EachBarHearsOnlyItsOwnBandRelativeToTheLoudest) {
+    constexpr int bins = MusicVisualizerImage::spectrumSize;
+    const auto spectrumOf = [](std::vector<std::pair<float, float>> tones) {
+        std::vector<float> samples(2 * bins);
+        for (size_t i = 0; i < samples.size(); ++i)
+            for (const auto& [bin, amplitude] : tones)
+                samples[i] += amplitude * std::sin(2 * pi * bin * static_cast<float>(i) / (2 * bins));
+        return Spectrum(samples);
+    };
+    struct Case {
+        std::vector<std::pair<float, float>> tones;
+        std::array<float, 6> low, high; ///< bounds of each bar
+    };
+    const Case cases[] = {
+        {{}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}},
+        {{{1, 0.5f}}, {0.95f, 0, 0, 0, 0, 0}, {1, 1, 0.3f, 0, 0, 0}},
+        {{{300, 0.5f}}, {0, 0, 0, 0, 0, 0.95f}, {0, 0, 0, 0, 0.1f, 1}},
+        // Cymbals 20 dB below the bass line fill their bar as the bass fills its own.
+        {{{1, 0.5f}, {300, 0.05f}}, {0.95f, 0, 0, 0, 0, 0.95f}, {1, 1, 0.3f, 0, 0.1f, 1}},
+        // Quiet cymbals alone hardly move theirs.
+        {{{300, 0.002f}}, {0, 0, 0, 0, 0, 0.3f}, {0, 0, 0, 0, 0, 0.6f}},
+    };
+    for (const Case& test : cases) {
+        std::array<float, 6> levels{};
+        MusicVisualizerImage::BandAmplitudes(spectrumOf(test.tones), levels);
+        for (float& level : levels)
+            level = MusicVisualizerImage::LevelOf(level, 0.5f);
+        for (size_t bar = 0; bar < levels.size(); ++bar) {
+            EXPECT_GE(levels[bar], test.low[bar]) << bar << " of " << test.tones.size();
+            EXPECT_LE(levels[bar], test.high[bar]) << bar << " of " << test.tones.size();
+        }
+    }
 }
 
 } // namespace

@@ -77,7 +77,9 @@ void RegisterManagers(const std::shared_ptr<GameContext>& context) {
     Persistent<UIInputController>().Initialize(context);
     Persistent<GraphicsQualityManager>();
     Persistent<AudioManager>();
-    Persistent<MusicManager>();
+    // Its node owns the radio; the locator only points at it.
+    ManagerLocator::RegisterManager<IMusicManager>(
+        std::shared_ptr<IMusicManager>(std::shared_ptr<void>(), &Persistent<MusicManager>()));
     Persistent<AudioEffectsSpawner>();
     VehicleFactory::Install();
     Container::Bind(std::make_shared<BotsController>(

@@ -3,11 +3,12 @@
 #include "engine/platform/device.h"
 #include "game/core/login/main_menu_dialog.h"
 #include "game/core/login/transition_scene.h"
+#include "game/core/registry/registries.h"
 #include "game/core/startup/game_manager.h"
 #include "game/core/states/game_state_after_login.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/social/profiles/social_service.h"
-#include "game/world/audio/music_manager.h"
+#include "game/world/audio/music_manager_interface.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ Task<> GameStateLogin::Enter() {
     Services::Get<SocialService>()->StopHeartbeatTask();
     co_await sceneLoader->Load(TRANSITION_SCENE);
 
-    if (MusicManager::ins->IsPlaying())
-        MusicManager::ins->Pause();
+    if (const auto radio = ManagerLocator::Get<IMusicManager>(); radio->IsPlaying())
+        radio->Pause();
     KeepScreenAwake(false);
     Time::SetScale(1);
     GameManager::ins->DisableIdleTimeout();

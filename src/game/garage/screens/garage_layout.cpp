@@ -51,7 +51,7 @@ void LayoutHub(GarageDialog& dialog) {
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
             IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoMode),
             Spacer(),
-            Widget(&MiniPlayer::Layout),
+            Widget(&MiniPlayer::GarageLayout),
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),
         }).At(Anchor::BottomEdge),
     });

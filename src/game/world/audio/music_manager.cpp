@@ -135,7 +135,7 @@ void MusicManager::PlayPrevious() {
 
 void MusicManager::PlayRandomTrack() {
     if (!CurrentList().empty())
-        PlayMusic(Random::Shared().Range(0, static_cast<int>(std::ssize(CurrentList())) - 1));
+        PlayMusic(Random::Shared().Range(0, static_cast<int>(std::ssize(CurrentList()))));
 }
 
 void MusicManager::PlayNextIfNotPlayingAndNotPaused() {

@@ -8,6 +8,7 @@
 #include "game/api/wallet/redeem_code_service.h"
 #include "game/core/states/game_state_benchmark.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/input/hub/main_input_manager.h"
 #include "game/input/screens/control_settings_dialog.h"
 #include "game/social/clubs/club_service.h"
 #include "game/social/profiles/social_service.h"
@@ -15,6 +16,17 @@
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 
 namespace game {
+
+// Pushing up brings the text down, towards its beginning.
+void CreditsDialog::Update() {
+    const Ref<MainInputManager> hub = MainInputManager::ins;
+    const float axis = hub ? hub->GetUIVerticalAxis() : 0;
+    if (axis == 0)
+        return;
+    const Vec2 offset = ScrollContent->Offset();
+    ScrollContent->SetOffset(
+        {offset.x, Clamp(offset.y - axis * speed * Time::Delta(), 0.0f, ScrollContent->Range().y)});
+}
 
 void SettingsDialog::OpenControlSettingsDialog() {
     UI().Open<ControlSettingsDialog>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)), ctx->inputStateMachine);

@@ -36,7 +36,16 @@ private:
 class GameSettingsDialog final : public BasePopUpDialog {};
 class GraphicsSettingsDialog final : public BasePopUpDialog {};
 class AudioSettingsDialog final : public BasePopUpDialog {};
-class CreditsDialog final : public BasePopUpDialog {};
+
+/// Who made the game. The vertical axis of the menus rolls the text, as fast as it is pushed.
+class CreditsDialog final : public BasePopUpDialog {
+public:
+    float speed = 5; ///< units a second at a full push
+    Ref<ScrollView> ScrollContent;
+
+private:
+    void Update() override;
+};
 
 /// The game speaks English only, so this shows the one choice.
 class SelectLanguageDialog final : public BaseDialog {};

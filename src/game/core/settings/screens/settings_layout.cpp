@@ -83,15 +83,30 @@ void LayoutAudio(AudioSettingsDialog& dialog) {
     PopUp(dialog, "Audio", {
         Fader("Everything", MasterVol).Focused(), Fader("Music", MusicVol), Fader("Interface", UISoundsVol),
         Fader("Effects", SoundEffectsVol), Fader("Car", VehicleSoundsVol), Fader("Engine", EngineSoundsVol),
-        Fader("Hydraulics", SuspensionSoundsVol),
+        Fader("Hydraulics", SuspensionSoundsVol), SettingRow("Music in the garage", PlayMusicInGarage, offOrOn),
     });
 }
 
 void LayoutCredits(CreditsDialog& dialog) {
+    const auto part = [](std::string heading, std::vector<std::string> lines) {
+        Elements texts;
+        for (std::string& line : lines)
+            texts.push_back(Text(std::move(line)).Centered());
+        return Section(std::move(heading), std::move(texts));
+    };
+    dialog.speed = 600;
     PopUp(dialog, "About", {
-        Logo("Curbhop").Centered(),
-        Message("Cars, city, sounds and music by the Curbhop team."),
-        Caption("Set in Inter and Lobster, with Material icons.").Centered(),
+        Scroll(Column({
+            Logo("Curbhop").Centered(),
+            Message("Cars, city, sounds and music by the Curbhop team."),
+            part("Cars and hydraulics", {"Modelled, rigged and tuned by the Curbhop team"}),
+            part("The city", {"Streets, shops and palms built by the Curbhop team"}),
+            part("Music", {"Sunset Boulevard", "Switch Hitter", "Low And Slow", "Written and played for the game"}),
+            part("Sounds", {"Engines, switches and the city, recorded and made by the Curbhop team"}),
+            part("Type and icons", {"Inter and Lobster", "Material icons"}),
+            part("Thanks", {"To everyone who has hopped a curb with us"}),
+        }).Gap(space::loose)).Height(size::panel * 0.7f).Into(dialog.ScrollContent),
+        Caption("Up and down roll the text.").Centered(),
     });
 }
 

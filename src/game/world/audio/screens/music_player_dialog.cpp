@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/theme/theme.h"
 #include "game/world/audio/music_manager.h"
@@ -12,30 +13,31 @@
 namespace game {
 
 void MusicPlayerListElement::OnEnable() {
-    MusicManager::ins->anyChanged.Subscribe(Bind(this, &MusicPlayerListElement::OnTrackChanged));
+    musicManager = ManagerLocator::Get<IMusicManager>();
+    musicManager->AnyChanged().Subscribe(Bind(this, &MusicPlayerListElement::OnTrackChanged));
     musicElementButton->onClick.Subscribe(Bind(this, &MusicPlayerListElement::SelectAndPlayMusic));
 }
 
 void MusicPlayerListElement::OnDisable() {
-    if (MusicManager::ins)
-        MusicManager::ins->anyChanged.Unsubscribe(Bind(this, &MusicPlayerListElement::OnTrackChanged));
+    if (musicManager)
+        musicManager->AnyChanged().Unsubscribe(Bind(this, &MusicPlayerListElement::OnTrackChanged));
     musicElementButton->onClick.Unsubscribe(Bind(this, &MusicPlayerListElement::SelectAndPlayMusic));
 }
 
 void MusicPlayerListElement::Setup(int placement, const std::vector<std::string>& allData) {
     index = placement;
     SetSelectedIfMatchIndex();
-    musicName->SetText(placement < std::ssize(allData) ? MusicManager::ins->TrackTitle(placement) : "");
+    musicName->SetText(placement < std::ssize(allData) ? musicManager->TrackTitle(placement) : "");
     GetNode().name = musicName->GetText();
 }
 
 void MusicPlayerListElement::SelectAndPlayMusic() {
-    MusicManager::ins->PlayMusic(index);
+    musicManager->PlayMusic(index);
     SetSelectedIfMatchIndex();
 }
 
 bool MusicPlayerListElement::IsMatchIndexOfTrack() const {
-    return index == MusicManager::ins->currentTrackIndex;
+    return index == musicManager->CurrentTrackIndex();
 }
 
 void MusicPlayerListElement::SetSelectedIfMatchIndex() {
@@ -43,15 +45,16 @@ void MusicPlayerListElement::SetSelectedIfMatchIndex() {
 }
 
 void MusicPlayerDialog::OnOpen() {
+    musicManager = ManagerLocator::Get<IMusicManager>();
     ShowSongs();
 }
 
 void MusicPlayerDialog::ShowSongs() {
-    MusicManager& radio = *MusicManager::ins;
+    IMusicManager& radio = *musicManager;
     songs->scrollListData = radio.CurrentList();
     songs->SetEnabled(false);
     songs->SetEnabled(true);
-    const bool mine = radio.currentCategory == MusicPlayerCategory::USER_MUSIC;
+    const bool mine = radio.CurrentCategory() == MusicPlayerCategory::USER_MUSIC;
     status->SetText(!mine ? ""
                     : songs->scrollListData.empty()
                         ? "No songs of your own yet: search for them, or open a file."
@@ -59,20 +62,21 @@ void MusicPlayerDialog::ShowSongs() {
 }
 
 void MusicPlayerDialog::ChooseCategory(float category) {
-    MusicManager& radio = *MusicManager::ins;
+    IMusicManager& radio = *musicManager;
     const auto chosen = MusicPlayerCategory{static_cast<int>(category)};
-    if (radio.currentCategory == chosen)
+    if (radio.CurrentCategory() == chosen)
         return;
-    radio.currentCategory = chosen;
+    radio.SetCurrentCategory(chosen);
     SettingsAssistant::MusicPlayerCategory.Set(static_cast<int>(chosen));
     radio.PlayMusic(0);
     ShowSongs();
 }
 
 Task<> MusicPlayerDialog::SearchMusic() {
-    co_await MusicManager::ins->SearchMusic(Bind(this, &MusicPlayerDialog::OnSearching),
-                                            Bind(this, &MusicPlayerDialog::OnSearchMessage));
-    MusicManager::ins->PlayMusic(0);
+    const Ref<IMusicManager> radio = musicManager;
+    co_await radio->SearchMusic(Bind(this, &MusicPlayerDialog::OnSearching),
+                                Bind(this, &MusicPlayerDialog::OnSearchMessage));
+    radio->PlayMusic(0);
     ShowSongs();
 }
 
@@ -165,7 +169,7 @@ Task<> MusicFilePickerDialog::PlayFile(std::string path) {
     } catch (const Error&) {
         co_return status->SetText("That file cannot be played.");
     }
-    MusicManager::ins->PlayAudio(picked);
+    ManagerLocator::Get<IMusicManager>()->PlayAudio(picked);
     Close();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/system/files.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/lists/pooled_scroll_rect.h"
+#include "game/world/audio/music_manager_interface.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ private:
     void OnTrackChanged() { SetSelectedIfMatchIndex(); }
 
     int index = 0;
+    Ref<IMusicManager> musicManager;
 };
 
 using LoadedMusicList = PooledScrollRect<std::string, MusicPlayerListElement>;
@@ -46,6 +48,8 @@ private:
     void ShowSongs();
     void OnSearching(bool running);
     void OnSearchMessage(std::string message);
+
+    Ref<IMusicManager> musicManager;
 };
 
 /// A folder or a file in the file list.

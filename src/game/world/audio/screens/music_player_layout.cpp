@@ -1,6 +1,7 @@
 #include "game/core/settings/screens/options_horizontal_selector_widget.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/dialogs/dialog_template.h"
+#include "game/core/registry/registries.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/music_manager.h"
 #include "game/world/audio/screens/music_player_dialog.h"
@@ -20,7 +21,7 @@ void LayoutSong(MusicPlayerListElement& line) {
 
 void LayoutPlayer(MusicPlayerDialog& dialog) {
     using Player = MusicPlayerDialog;
-    const float category = static_cast<float>(MusicManager::ins->currentCategory);
+    const float category = static_cast<float>(ManagerLocator::Get<IMusicManager>()->CurrentCategory());
     PopUp(dialog, "Songs", {
         OptionRow("Songs from", {{"The game", 0}, {"My music", 1}}, category,
                   Bind(&dialog, &Player::ChooseCategory)).Focused(),
