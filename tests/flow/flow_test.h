@@ -26,8 +26,15 @@ protected:
     /// A new run with the same data folder.
     void Restart() {
         launch.reset();
-        launch.emplace(Launch::Options{.dataFolder = folder.path, .serverUrl = relay->Address(), .offscreen = true});
+        launch.emplace(Launch::Options{.dataFolder = playerFolder, .serverUrl = relay->Address(), .offscreen = true});
         Renderer::Get().drawing = false;
+    }
+
+    /// A new run as a new player would start it, with an empty data folder, on the same server.
+    void StartAfresh() {
+        launch.reset();
+        playerFolder = folder.path / fmt::format("player{}", ++newPlayers);
+        Restart();
     }
 
     void Play(std::initializer_list<std::string_view> lines) {
@@ -93,6 +100,8 @@ private:
     std::vector<std::string> requests;
     std::optional<Server> relay{std::in_place, [this](const std::string& request) { return Answer(request); }};
     const int relayPort = relay->Port();
+    Path playerFolder = folder.path;
+    int newPlayers = 0;
     std::optional<Launch> launch;
 };
 
