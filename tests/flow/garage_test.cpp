@@ -75,6 +75,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
     EXPECT_LOGGED_ERROR("Error spawning vehicle in garage");
     EXPECT_FALSE(Holder().data);
     Play({"click #Sell", "wait 0.5", "expect-no \"Sell this car?\""});
+    Play({"click Drive", "expect \"Your car could not be brought out. Choose it again in My cars.\"", "click OK"});
 
     Spoil({});
     Context().ChangeState<GameStateFreeride>();

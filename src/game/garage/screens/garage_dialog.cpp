@@ -82,7 +82,9 @@ void GarageDialog::OnStudioSelected() {
 
 void GarageDialog::GoToMap() {
     if (!ctx->CurrentCarData())
-        return ShowMessage("You need a car first. The dealer has some.");
+        return ShowMessage(ctx->IsAnyVehicleInGarage()
+                               ? "Your car could not be brought out. Choose it again in My cars."
+                               : "You need a car first. The dealer has some.");
     UI().SetActiveDialog(this);
     UI().OpenSingle<SelectGameModeDialog>(ctx->gameContext.Lock());
 }
