@@ -1,24 +1,19 @@
 #pragma once
 
-#include "game/core/contexts/game_context.h"
-#include "game/core/loading/scene_manager.h"
+#include "game/core/states/scene_game_state.h"
 
 namespace game {
 
 /// Shows the login menu until the player is signed in. A token that the server rejects leads here from anywhere.
-class GameStateLogin final : public IGameState {
+class GameStateLogin final : public SceneGameState {
 public:
-    GameStateLogin(std::shared_ptr<GameContext> ctx, std::shared_ptr<ISceneManager> sceneLoader)
-        : ctx(std::move(ctx)), sceneLoader(std::move(sceneLoader)) {}
+    using SceneGameState::SceneGameState;
 
     Task<> Enter() override;
     Task<> Exit() override;
 
 private:
     void GoToNextState();
-
-    std::shared_ptr<GameContext> ctx;
-    std::shared_ptr<ISceneManager> sceneLoader;
 };
 
 } // namespace game
