@@ -1,8 +1,8 @@
 #include "apps/whole_game.h"
 #include "driver/driver.h"
 #include "engine/platform/device.h"
-#include "game/core/settings/graphics_quality_manager.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/settings/graphics_quality_manager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "driver/driver.h"
 #include "engine/render/renderer.h"
-#include "game/core/startup/launch.h"
+#include "game/app/startup/launch.h"
 #include "server/server.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/system/command_line.h"
-#include "game/core/startup/launch.h"
+#include "game/app/startup/launch.h"
 #include "server/server.h"
 
 /// The game and, unless the player named another, its own server in the same process.

@@ -2,9 +2,9 @@
 
 #include "driver/driver.h"
 #include "engine/render/renderer.h"
+#include "game/app/startup/launch.h"
 #include "game/core/contexts/game_context.h"
 #include "game/core/registry/registries.h"
-#include "game/core/startup/launch.h"
 #include "server/server.h"
 #include "support/http_connection.h"
 #include "support/log_watch.h"

@@ -3,8 +3,8 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
-#include "game/core/settings/screens/settings_dialogs.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/settings/screens/settings_dialogs.h"
 #include "game/world/audio/music_manager.h"
 
 namespace game {

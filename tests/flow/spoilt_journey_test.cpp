@@ -1,6 +1,6 @@
 #include "driver/screen.h"
 #include "flow/flow_test.h"
-#include "game/core/loading/screens/loading_dialog.h"
+#include "game/ui/loading/loading_dialog.h"
 #include "game/ui/pop_ups/message_dialogs.h"
 
 namespace game {

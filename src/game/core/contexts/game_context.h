@@ -19,7 +19,7 @@ public:
     /// Lets go of every context below it, which may be holding on to this one.
     void Dispose();
 
-    template <std::derived_from<IGameState> T>
+    template <class T>
     Task<> ChangeState() {
         return state->Change<T>();
     }

@@ -23,13 +23,20 @@ public:
     /// It may be called at any time, also from within a state's own entry. The latest change wins.
     template <class T>
     Task<> Change() {
-        return Change(typeid(T));
+        return Change(Key<T>());
     }
 
     /// Enters `T` without leaving the active state.
     template <class T>
     Task<> Enter() {
-        return Enter(typeid(T));
+        return Enter(Key<T>());
+    }
+
+    /// A state is known by a key that needs only its declaration (game_states.h), so that a feature can name the
+    /// state it goes to without standing on it.
+    template <class T>
+    static std::type_index Key() {
+        return typeid(T*);
     }
 
     virtual Task<> Change(std::type_index state) = 0;
@@ -45,12 +52,12 @@ public:
 
     template <std::derived_from<IGameState> T, class... Args>
     void Add(Args&&... args) {
-        states[typeid(T)] = std::make_shared<T>(std::forward<Args>(args)...);
+        states[Key<T>()] = std::make_shared<T>(std::forward<Args>(args)...);
     }
 
     template <class T>
     T& Get() const {
-        return static_cast<T&>(Find(typeid(T)));
+        return static_cast<T&>(Find(Key<T>()));
     }
 
     Task<> Change(std::type_index state) override;

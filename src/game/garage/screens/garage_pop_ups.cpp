@@ -1,13 +1,11 @@
 #include "game/garage/screens/garage_pop_ups.h"
 
 #include "engine/base/text/text.h"
-#include "game/core/loading/screens/loading_dialog.h"
-#include "game/core/states/game_state_autodealer.h"
-#include "game/core/states/game_state_benchmark.h"
-#include "game/core/states/game_state_freeride.h"
+#include "game/core/states/game_states.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/loading/loading_dialog.h"
 
 namespace game {
 

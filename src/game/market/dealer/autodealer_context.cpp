@@ -8,7 +8,7 @@
 #include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
-#include "game/core/states/game_state_garage.h"
+#include "game/core/states/game_states.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/market/dealer/flag_icons_db.h"
 #include "game/ui/formatting/percents.h"

@@ -1,6 +1,6 @@
 #include "game/world/freeride/freeride_context.h"
 
-#include "game/core/states/game_state_garage.h"
+#include "game/core/states/game_states.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/freeride/game_event_state_freeride.h"
 #include "game/input/states/input_state_mashine.h"

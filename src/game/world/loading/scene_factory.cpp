@@ -2,7 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/async/waits.h"
-#include "game/core/login/transition_scene.h"
+#include "game/world/loading/transition_scene.h"
 
 namespace game {
 namespace {

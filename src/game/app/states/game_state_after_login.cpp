@@ -1,0 +1,86 @@
+#include "game/app/states/game_state_after_login.h"
+
+#include "engine/async/waits.h"
+#include "game/api/prices/game_data_service.h"
+#include "game/api/wallet/currency_service.h"
+#include "game/app/login/no_internet_connection_dialog.h"
+#include "game/app/states/game_state_garage.h"
+#include "game/events/achievements/achievements_service.h"
+#include "game/garage/decor/garage_customize_service.h"
+#include "game/social/followers/my_followers_context.h"
+#include "game/social/notifications/notifications_service.h"
+#include "game/ui/loading/loading_dialog.h"
+
+namespace game {
+namespace {
+
+constexpr int heartbeatSeconds = 30;
+
+} // namespace
+
+Task<> GameStateAfterLogin::Enter() {
+    UI().Open<LoadingDialog>(ctx);
+    while (!co_await PreloadData())
+        co_await WaitForConnection();
+    ctx->ChangeState<GameStateGarage>();
+}
+
+Task<> GameStateAfterLogin::Exit() {
+    UI().Close<LoadingDialog>();
+    return {};
+}
+
+Task<bool> GameStateAfterLogin::PreloadData() {
+    co_await LoadPriceList("AutodealerLib", "Loading: Vehicle Dealer Price List...",
+                           "Vehicle Dealer Price List loaded: ");
+    co_await LoadPriceList("TuningShopProducts", "Loading: Tuning Shop, Product Price List",
+                           "Tuning Shop, Product Price List loaded:");
+    co_await LoadPriceList("AccessoriesPriceList", "Loading: Accessories Price List", "Accessories Price List loaded:");
+
+    ctx->loadingMessage = "Loading: Player Profile...";
+    if (!co_await ctx->GetPlayerProfile(true))
+        co_return false;
+
+    ctx->loadingMessage = "Loading: Notification Messages...";
+    co_await Services::Get<NotificationsService>()->LoadMessageTemplates();
+
+    ctx->loadingMessage = "Loading: Followers Information...";
+    co_await LoadFollowers();
+
+    // The wallet is refreshed under the same text.
+    ctx->loadingMessage = "Loading: Customized Garage...";
+    co_await Services::Get<GarageCustomizeService>()->LoadOrCreateNew();
+    co_await Services::Get<CurrencyService>()->Get();
+
+    ctx->loadingMessage = "Loading: Statistics...";
+    co_await Services::Get<StatsService>()->GetPlayerStats();
+
+    ctx->loadingMessage = "Loading: Achievements...";
+    co_await Services::Get<AchievementsService>()->GetAchievements();
+
+    Services::Get<SocialService>()->StartHeartbeat(heartbeatSeconds);
+    ctx->loadingMessage = "Loading: Your Garage...";
+    co_return true;
+}
+
+Task<> GameStateAfterLogin::LoadPriceList(std::string name, std::string loading, std::string loaded) {
+    ctx->loadingMessage = loading;
+    const auto list = co_await Services::Get<GameDataService>()->GetPriceListOf(name);
+    ctx->loadingMessage = loaded + (list ? std::to_string(list->list.size()) : "");
+}
+
+Task<> GameStateAfterLogin::LoadFollowers() {
+    const auto followers = std::make_shared<MyFollowersContext>();
+    co_await followers->ForceLoadData();
+    ctx->Attach(followers);
+}
+
+Task<> GameStateAfterLogin::WaitForConnection() {
+    // A server that merely refused has not brought up the dialog.
+    Ref<NoInternetConnectionDialog> dialog = UI().GetOpenedDialog<NoInternetConnectionDialog>();
+    if (!dialog)
+        dialog = UI().Open<NoInternetConnectionDialog>();
+    co_await WaitUntil([dialog] { return !dialog; });
+}
+
+} // namespace game

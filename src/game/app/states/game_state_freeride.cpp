@@ -1,0 +1,93 @@
+#include "game/app/states/game_state_freeride.h"
+
+#include "engine/assets/templates.h"
+#include "engine/base/log.h"
+#include "game/api/status/rich_presence_service.h"
+#include "game/app/states/game_state_garage.h"
+#include "game/core/registry/registries.h"
+#include "game/core/signals.h"
+#include "game/events/achievements/achievement_zones.h"
+#include "game/events/city/city_game_events_holder.h"
+#include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/ui/loading/loading_dialog.h"
+#include "game/world/cameras/freeride_camera_manager.h"
+#include "game/world/city/city_scenery.h"
+#include "game/world/city/teleports.h"
+#include "game/world/freeride/freeride_context.h"
+#include "game/world/freeride/gameplay_context.h"
+#include "game/world/loading/scene_factory.h"
+#include "game/world/scene/scene_builder.h"
+#include "game/world/sky/sky_changer.h"
+
+namespace game {
+namespace {
+
+const Template city("Scenes/City", Node::Builder([](Node& root) {
+                        root.AddChild("Sky").AddComponent<SkyChanger>();
+                        root.AddComponent<SceneComponentHolder>();
+                        root.AddChild("Events").AddComponent<CityGameEventsHolder>();
+                        BuildCityScenery(root);
+                        PlaceAchievementZones(root);
+                    }));
+
+} // namespace
+
+Task<> GameStateFreeride::Enter() {
+    ctx->loadingMessage = "Loading: Initialization...";
+    UI().Open<LoadingDialog>(ctx);
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    try {
+        co_await BuildCity();
+    } catch (const std::exception& error) {
+        LogError("The city could not be entered: {}", error.what());
+        ReturnToGarage();
+        co_return;
+    }
+    UI().Close<LoadingDialog>();
+    Services::Get<RichPresenceService>()->SetMyStatusInSinglePlay();
+}
+
+Task<> GameStateFreeride::BuildCity() {
+    const std::shared_ptr<GameplayContext> gameplay = GameplayContext::Create(*ctx);
+    FreerideContext& freeride = *gameplay->freeride;
+
+    ctx->loadingMessage = "Loading: City...";
+    co_await sceneFactory->CreateFreeridePlayingsScene();
+    ctx->loadingMessage = "Loading: Initialize City...";
+    const auto builder = std::make_shared<SceneBuilder>(SceneFactory::SCENE_NAME, gameplay);
+    Ref<FreerideCameraManager> camera;
+    Ref<CityGameEventsHolder> eventsHolder;
+    builder->SetupMainCamera(camera).ProvideGameEventsHolder(eventsHolder);
+    if (eventsHolder) {
+        freeride.SetGameEventsHolder(*eventsHolder);
+        eventsHolder->Initialize(gameplay);
+    }
+    co_await builder->InitSceneManagers();
+    co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
+
+    ctx->loadingMessage = "Loading: Player Vehicle...";
+    const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
+        gameplay->player->vehicleData, TeleportsScriptable::Load("City")->GetRandomPosition());
+    Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
+
+    ctx->loadingMessage = "Loading: Initialize Vehicle...";
+    camera->InitializeCamera(*car);
+    freeride.SetVehicle(*car);
+
+    ctx->loadingMessage = "Done...";
+    freeride.EnterFreerideGameMode();
+}
+
+Task<> GameStateFreeride::ReturnToGarage() {
+    co_await ctx->ChangeState<GameStateGarage>();
+    UIBaseElement::ShowErrorMessage("Your car could not be taken to the city.");
+}
+
+Task<> GameStateFreeride::Exit() {
+    if (const auto gameplay = ctx->TryGet<GameplayContext>())
+        ctx->Detach(*gameplay);
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    co_await sceneFactory->UnloadAll();
+}
+
+} // namespace game

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+// The game's top-level states. They stand on every feature and are made at start-up (game/app), so a feature that
+// takes the game elsewhere names its state through this list alone, as in `ctx->ChangeState<GameStateGarage>()`.
+class GameStateBootstrap;
+class GameStateLogin;
+class GameStateAfterLogin;
+class GameStateGarage;
+class GameStateAutodealer;
+class GameStateFreeride;
+class GameStateBenchmark;
+
+} // namespace game

@@ -1,0 +1,141 @@
+#include "game/settings/graphics_quality_manager.h"
+#include "game/settings/screens/options_horizontal_selector_widget.h"
+#include "game/settings/screens/settings_dialogs.h"
+#include "game/core/storage/settings_assistant.h"
+#include "game/ui/dialogs/dialog_template.h"
+#include "game/ui/kit/kit.h"
+#include "game/world/audio/volume_channels.h"
+#include "game/world/cameras/freeride_camera_manager.h"
+
+namespace game::kit {
+namespace {
+
+using namespace SettingsAssistant;
+
+const std::vector<SelectorOption> offOrOn{{"Off", 0}, {"On", 1}};
+
+void LayoutMenu(SettingsDialog& dialog) {
+    using Menu = SettingsDialog;
+    Page(dialog, "Settings", {
+        Column({
+            MenuButton("Game", Icon::DirectionsCar).Focused().OnClick(&Menu::OpenPage<GameSettingsDialog>),
+            MenuButton("Graphics", Icon::Tv).OnClick(&Menu::OpenPage<GraphicsSettingsDialog>),
+            MenuButton("Audio", Icon::VolumeUp).OnClick(&Menu::OpenPage<AudioSettingsDialog>),
+            MenuButton("Controls", Icon::SportsEsports).OnClick(&Menu::OpenControlSettingsDialog),
+            MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
+            MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
+            MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
+            MenuButton("Benchmark", Icon::Speed).OnClick(&Menu::OpenBenchmarkAction),
+            Spacer(),
+            Actions({
+                Button("Log out and quit", Icon::Logout).OnClick(&Menu::Logout),
+                Button("Delete account and quit", Icon::Delete).Danger().OnClick(&Menu::DeleteAccount),
+            }),
+        }).Width(size::widePopUp).AlignSelf(Align::Center).Grow(),
+    });
+}
+
+void LayoutGame(GameSettingsDialog& dialog) {
+    PopUp(dialog, "Game", {
+        SettingRow("Gearbox", IsAutomaticGearbox, {{"Manual", 0}, {"Automatic", 1}}).Focused(),
+        SettingRow("Tachometer", IsShowingTachometer, offOrOn),
+        SettingRow("Speed in", UnitSystemMetricOrImperial, {{"km/h", 0}, {"mph", 1}}),
+        SettingRow("Players' names", isShowingNicknames, offOrOn, [] {
+            if (FreerideCameraManager::ins)
+                FreerideCameraManager::ins->TogglePlayersNicknamesUILayer();
+        }),
+    });
+}
+
+void LayoutGraphics(GraphicsSettingsDialog& dialog) {
+    const Action apply = [] { GraphicsQualityManager::ins->GraphicSettingsChanged(); };
+    const std::vector<SelectorOption> levels{{"Off", 0}, {"Low", 1}, {"Normal", 2}, {"High", 3}, {"Ultra", 4}};
+    PopUp(dialog, "Graphics", {List({
+        SettingRow("Quality", GraphicsQuality, {{"Low", 0}, {"High", 2}}, apply).Focused(),
+        SettingRow("Shadows", QualityShadows, levels, apply),
+        SettingRow("Anti-aliasing", QualityAntialiasing, {{"Off", 1}, {"2x", 2}, {"4x", 4}}, apply),
+        SettingRow("Resolution", UpscaleSettings, {{"50%", 0.5f}, {"75%", 0.75f}, {"100%", 1}, {"150%", 1.5f}}, apply),
+        SettingRow("Textures", QualityTextures, {{"Full", 0}, {"Half", 1}, {"Quarter", 2}}, apply),
+        SettingRow("Detail", QualityLODBias, {{"Low", 1}, {"Normal", 1.5f}, {"High", 2.5f}}, apply),
+        SettingRow("Draw distance", CamFarDistanse, {{"Near", 400}, {"Middle", 800}, {"Far", 1500}}, apply),
+        SettingRow("Live reflections", QualityRealtimeReflections, levels, apply),
+        SettingRow("Bloom, at high quality", isEnabledBloom, offOrOn, apply),
+        SettingRow("Depth of field, at high quality", isEnabledDepthOfField, offOrOn, apply),
+        SettingRow("Colour correction", isEnabledColorCorrection, offOrOn, apply),
+        SettingRow("Frame limit", FpsLimiter, {{"30", 30}, {"60", 60}, {"None", -1}}, apply),
+        SettingRow("Vertical sync", QualityVSync, offOrOn, apply),
+        SettingRow("Show frame rate", isShowingFPS, offOrOn, apply),
+    }).Gap(space::tight)}, size::widePopUp);
+}
+
+Element Fader(std::string text, AudioMixerExposedVolParams parameter) {
+    const VolumeChannel channel = VolumeChannel::Of(parameter);
+    return Slider(std::move(text), 0, 1, channel.setting.Get()).Edit<engine::Slider>([channel](engine::Slider& slider) {
+        slider.onValueChanged.SubscribePermanently([channel](float volume) {
+            channel.Apply(volume);
+            channel.setting.Set(volume);
+        });
+    });
+}
+
+void LayoutAudio(AudioSettingsDialog& dialog) {
+    using enum AudioMixerExposedVolParams;
+    PopUp(dialog, "Audio", {
+        Fader("Everything", MasterVol).Focused(), Fader("Music", MusicVol), Fader("Interface", UISoundsVol),
+        Fader("Effects", SoundEffectsVol), Fader("Car", VehicleSoundsVol), Fader("Engine", EngineSoundsVol),
+        Fader("Hydraulics", SuspensionSoundsVol), SettingRow("Music in the garage", PlayMusicInGarage, offOrOn),
+    });
+}
+
+void LayoutCredits(CreditsDialog& dialog) {
+    const auto part = [](std::string heading, std::vector<std::string> lines) {
+        Elements texts;
+        for (std::string& line : lines)
+            texts.push_back(Text(std::move(line)).Centered());
+        return Section(std::move(heading), std::move(texts));
+    };
+    dialog.speed = 600;
+    PopUp(dialog, "About", {
+        Scroll(Column({
+            Logo("Curbhop").Centered(),
+            Message("Cars, city, sounds and music by the Curbhop team."),
+            part("Cars and hydraulics", {"Modelled, rigged and tuned by the Curbhop team"}),
+            part("The city", {"Streets, shops and palms built by the Curbhop team"}),
+            part("Music", {"Sunset Boulevard", "Switch Hitter", "Low And Slow", "Written and played for the game"}),
+            part("Sounds", {"Engines, switches and the city, recorded and made by the Curbhop team"}),
+            part("Type and icons", {"Inter and Lobster", "Material icons"}),
+            part("Thanks", {"To everyone who has hopped a curb with us"}),
+        }).Gap(space::loose)).Height(size::panel * 0.7f).Into(dialog.ScrollContent),
+        Caption("Up and down roll the text.").Centered(),
+    });
+}
+
+void LayoutLanguage(SelectLanguageDialog& dialog) {
+    PopUp(dialog, "Language", {
+        Choice("English", Icon::Check).Checked().Focused(),
+        Caption("Curbhop speaks English only for now.").Centered(),
+        Actions({Button("Back", Icon::ArrowBack).OnClick(&SelectLanguageDialog::Close)}),
+    });
+}
+
+void LayoutRedeem(RedeemCodeDialog& dialog) {
+    PopUp(dialog, "Redeem a code", {
+        TextField("Code", Icon::Redeem).Limit(64).Focused().Into(dialog.inputField),
+        Label(" ").Centered().Into(dialog.statusText),
+        Actions({
+            Button("Paste", Icon::ContentPaste).OnClick(&RedeemCodeDialog::PastCode),
+            Button("Check", Icon::Check).Primary().OnClick(&RedeemCodeDialog::CheckRedeemCode),
+        }),
+    });
+}
+
+const DialogTemplate<SettingsDialog> menu(&LayoutMenu);
+const DialogTemplate<GameSettingsDialog> gamePage(&LayoutGame);
+const DialogTemplate<GraphicsSettingsDialog> graphics(&LayoutGraphics);
+const DialogTemplate<AudioSettingsDialog> audio(&LayoutAudio);
+const DialogTemplate<CreditsDialog> credits(&LayoutCredits);
+const DialogTemplate<RedeemCodeDialog> redeem(&LayoutRedeem);
+const DialogTemplate<SelectLanguageDialog> language(&LayoutLanguage);
+
+} // namespace
+} // namespace game::kit
