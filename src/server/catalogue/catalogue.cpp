@@ -77,7 +77,7 @@ std::vector<RedeemOffer> ReadRedeemOffers(const Catalogue& catalogue, const Path
     for (const RedeemOffer& offer : offers) {
         if (offer.code != engine::ToUpper(offer.code) || offer.code.find(' ') != std::string::npos)
             throw Error("{}: {}: players can only send capitals without spaces", file.string(), offer.code);
-        const bool isCar = offer.type == RedeemOffer::Type::Vehicle;
+        const bool isCar = offer.type == wire::RedeemCode::Type::Vehicle;
         if (isCar ? !catalogue.FindCarPrice(offer.data) : engine::ParseNumber<int>(offer.data).value_or(0) <= 0)
             throw Error("{}: {}: \"{}\" is no {}", file.string(), offer.code, offer.data, isCar ? "car" : "amount");
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/catalogue/dealer_car.h"
+#include "wire/wallet/redeem_code.h"
 
 namespace server {
 
@@ -19,10 +20,8 @@ struct Price {
 
 /// A code that each player can redeem once.
 struct RedeemOffer {
-    enum class Type { Money, Gold, Vehicle };
-
     std::string code;
-    Type type = Type::Money;
+    wire::RedeemCode::Type type = wire::RedeemCode::Type::Money;
     std::string data; ///< the amount, or the car model
     std::string comment;
     DateTime createdAt;
