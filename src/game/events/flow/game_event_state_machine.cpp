@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/hopping/hopping_context.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,7 @@ constexpr std::array startable{NONE,    CLASSIC_DANCE,   SHOW_DANCE, REPEAT_DANC
 GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventStateNone)] = std::make_shared<GameEventStateNone>();
     states[typeid(GameEventStateFreeride)] = std::make_shared<GameEventStateFreeride>(context);
+    states[typeid(GameEventStateHopping)] = std::make_shared<GameEventStateHopping>(context);
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventType type) const {
@@ -27,6 +29,10 @@ std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventT
     if (found == states.end())
         throw Error("This State {0} is not registered in {1}", EnumName(type), "GameStateProvider");
     return found->second;
+}
+
+bool GameStateProvider::Has(GameplayEventType type) const {
+    return std::ranges::any_of(states, [type](const auto& entry) { return entry.second->Type() == type; });
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::Provide(std::type_index type, std::string_view name) const {

@@ -5,6 +5,7 @@
 #include "game/core/storage/settings_assistant.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/city/screens/city_game_event_info_widget.h"
+#include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -129,6 +130,19 @@ void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
     currentTriggeredCityEvent = trigger;
     if (trigger && trigger->event)
         gameEventInfoWidget->ShowEventPanel(trigger->event->eventData);
+    startButton->SetActive(trigger && trigger->event && ctx->EventStateMachine().CanStart(trigger->event->Type()));
+}
+
+void GameplayEventInfoDialog::StartEvent() {
+    if (IsClosing() || !currentTriggeredCityEvent || !currentTriggeredCityEvent->event)
+        return;
+    const Ref<CityEvent> event = currentTriggeredCityEvent->event;
+    Close();
+    if (const Ref<HoppingCityEvent> hopping = event.As<HoppingCityEvent>()) {
+        UI().Open<HoppingBetDialog>(ctx->gameplayContext.Lock(), hopping);
+        return;
+    }
+    ctx->gameplayContext->city->StartEvent(*event);
 }
 
 void GameplayEventInfoDialog::Cancel() {

@@ -78,8 +78,11 @@ public:
     void BackButtonActions() override { Cancel(); }
 
     void Cancel();
+    /// The contest of the place: the hopping contest by way of its bet, the others at once.
+    void StartEvent();
 
     Ref<CityGameEventInfoWidget> gameEventInfoWidget;
+    Ref<Node> startButton; ///< only for a kind of event that the city can run
     Ref<CityEventTrigger> currentTriggeredCityEvent;
 };
 
