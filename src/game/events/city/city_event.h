@@ -21,7 +21,7 @@ public:
     GameplayEventDataScriptable eventData;
     Ref<Node> playerVehiclePosition;
     Ref<Node> opponentVehiclePosition;
-    Ref<Node> environment; ///< optional
+    Ref<Node> environment;                ///< optional
     Ref<CameraBehaviour> cameraBehaviour; ///< optional: how the event is watched
     bool useEnvironment = true;
 };

@@ -18,7 +18,7 @@ namespace {
 
 using enum GameplayEventType;
 
-constexpr float zoneSide = 24;  // metres: the painted ring on each site is 12 across its radius
+constexpr float zoneSide = 24; // metres: the painted ring on each site is 12 across its radius
 constexpr float zoneHeight = 4;
 constexpr float markerHeight = 6;
 constexpr float carsApart = 6; // between the two marks of a duel
@@ -94,7 +94,7 @@ Node& AddMarker(Node& place, const GameplayEventDataScriptable& data) {
 
 void PlaceEvent(Node& root, const CityEventPlan& plan) {
     const Vec3 site = Site(plan.site);
-    Node& place = root.AddChild(fmt::format("Event {}", plan.title), site);
+    Node& place = root.AddChild(plan.title, site);
     CityEvent& event = AddEvent(place, plan);
     event.eventData = plan.EventData();
     event.useEnvironment = false;

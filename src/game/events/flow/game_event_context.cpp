@@ -48,7 +48,8 @@ Task<bool> GameEventContext::AbortGame() {
 Task<std::shared_ptr<Currency>> GameEventContext::TakeReward() {
     if (!currentGameEvent)
         co_return std::make_shared<Currency>();
-    const std::shared_ptr<Currency> reward = co_await Services::Get<GameEventService>()->GetGameEventReward(*currentGameEvent);
+    const std::shared_ptr<Currency> reward =
+        co_await Services::Get<GameEventService>()->GetGameEventReward(*currentGameEvent);
     co_await Services::Get<CurrencyService>()->Get();
     co_return reward;
 }

@@ -109,8 +109,9 @@ Task<EventStateContext> GameEventStateHopping::EnterState(EventStateContext) {
     playerVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(car, playerMark.Position());
     playerVehiclePositionHolder->StartMagnetize();
 
-    const std::shared_ptr<Bot> bot = co_await SpawnBot(cityEvent->PrepareData.Bot, cityEvent->opponentVehiclePosition->Position(),
-                                                  cityEvent->opponentVehiclePosition->Rotation());
+    const std::shared_ptr<Bot> bot =
+        co_await SpawnBot(cityEvent->PrepareData.Bot, cityEvent->opponentVehiclePosition->Position(),
+                          cityEvent->opponentVehiclePosition->Rotation());
     if (entry != entries) { // left while the opponent's car was being built
         bot->DestroyVehicle(true);
         co_return run;

@@ -47,11 +47,13 @@ namespace {
 
 void Layout(EventPauseDialog& dialog) {
     using namespace kit;
-    PopUp(dialog, "Paused", {
-        Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&EventPauseDialog::Resume),
-        Button("Restart", Icon::RestartAlt).OnClick(&EventPauseDialog::Restart),
-        Button("Back to the city", Icon::DirectionsCar).OnClick(&EventPauseDialog::ReturnToFreeride),
-    }, size::panel);
+    PopUp(dialog, "Paused",
+          {
+              Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&EventPauseDialog::Resume),
+              Button("Restart", Icon::RestartAlt).OnClick(&EventPauseDialog::Restart),
+              Button("Back to the city", Icon::DirectionsCar).OnClick(&EventPauseDialog::ReturnToFreeride),
+          },
+          size::panel);
 }
 
 const DialogTemplate<EventPauseDialog> registration(&Layout);

@@ -260,6 +260,7 @@ Task<bool> GameplayHoppingDialog::CheckGameWinCondition() {
 Task<> GameplayHoppingDialog::EndState(bool isWin) {
     Game->StopGame();
     nextRoundText->SetText("");
+    resultsWindow->SetActive(false);
     startRoundButton->SetActive(false);
     gameEndWidget->Init(isWin, Bind(this, &GameplayHoppingDialog::OpenUniversalResultsDialog));
     Game->SetJumpsStatictics(playerVehicle->TotalJumpsCount, playerVehicle->HighestJumpDistance);
