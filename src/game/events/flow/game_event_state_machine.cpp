@@ -4,6 +4,8 @@
 #include "engine/base/text/enum_name.h"
 #include "game/events/freeride/game_event_state_freeride.h"
 #include "game/events/hopping/hopping_context.h"
+#include "game/events/races/checkpoint/checkpoint_race.h"
+#include "game/events/races/navigation/navigation_race.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,8 @@ GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventStateNone)] = std::make_shared<GameEventStateNone>();
     states[typeid(GameEventStateFreeride)] = std::make_shared<GameEventStateFreeride>(context);
     states[typeid(GameEventStateHopping)] = std::make_shared<GameEventStateHopping>(context);
+    states[typeid(GameEventStateCheckpointRace)] = std::make_shared<GameEventStateCheckpointRace>(context);
+    states[typeid(GameEventStateNavigationRace)] = std::make_shared<GameEventStateNavigationRace>(context);
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventType type) const {
