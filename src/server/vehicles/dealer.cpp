@@ -14,8 +14,9 @@ bool HasWellFormedVin(const Vehicle& vehicle) {
     const auto fits = [](char c, char shape) {
         return shape == '-' ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
     };
-    const std::string prefix = vehicle.model + '_';
-    return vehicle.vin.starts_with(prefix) && std::ranges::equal(vehicle.vin.substr(prefix.size()), guidShape, fits);
+    const std::string prefix = vehicle.carID + '_';
+    const std::string vin = vehicle.vin.ToString();
+    return vin.starts_with(prefix) && std::ranges::equal(vin.substr(prefix.size()), guidShape, fits);
 }
 
 void Charge(Call& call, const wire::WalletTransaction& payment, const Price& price) {
@@ -37,16 +38,16 @@ void Charge(Call& call, const wire::WalletTransaction& payment, const Price& pri
 
 void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
     const Vehicle& vehicle = purchase.data;
-    const Price price = Require(call.catalogue.FindCarPrice(vehicle.model));
-    const DealerCar* car = call.catalogue.FindDealerCar(vehicle.model);
+    const Price price = Require(call.catalogue.FindCarPrice(vehicle.carID));
+    const DealerCar* car = call.catalogue.FindDealerCar(vehicle.carID);
     Require(car && vehicle.tuning.IsObject() && HasWellFormedVin(vehicle));
     Charge(call, purchase.transaction, price);
     // The price buys the car as the showroom offers it, whatever else the game put on it.
-    AddToMyGarage(call, vehicle.model, vehicle.vin, car->AsOffered(vehicle.tuning));
+    AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), car->AsOffered(vehicle.tuning));
 
     AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
     RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, price.GoldToPay());
-    Notify(call, call.player, NotificationType::VehicleBought, {{"car", purchase.data.model}});
+    Notify(call, call.player, NotificationType::VehicleBought, {{"car", purchase.data.carID}});
 }
 
 void SellVehicle(Call& call, const std::string& vin) {
