@@ -5,6 +5,7 @@
 #include "server/clubs/clubs.h"
 #include "server/followers/followers.h"
 #include "server/wallet/ledger.h"
+#include "wire/prices/price_list.h"
 
 namespace server {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr size_t longestType = 64;
 constexpr int mostObjects = 32; // for each player
 constexpr std::string_view garageType = "GarageCustomizeStorage";
-constexpr std::string_view elementPriceList = "BuildingElementsDB";
+constexpr std::string_view elementPriceList = wire::price_lists::buildingElements;
 
 struct GarageElement {
     std::string id;
