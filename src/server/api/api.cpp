@@ -14,7 +14,7 @@ constexpr int mostValues = 200'000;
 constexpr size_t readAtOnce = 4 << 10;
 
 int WorkerCount() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
 }
 
 bool HasTooManyValues(std::string_view json) {
@@ -80,22 +80,32 @@ void Api::Prepare(const Route& route, const HttpRequest& request, const HttpServ
     }
 
     auto reply = std::make_shared<HttpReply>();
-    auto work = [this, reply, player = std::move(player), handle = std::move(handle)](Database& db) {
-        Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
-        if (player) {
-            if (!HasAccount(call, *player)) {
-                *reply = {401, "null"};
-                return;
-            }
-            call.player = *player;
+    auto work = [this, reply, player = std::move(player), handle = std::move(handle)](Database& db) mutable {
+        std::exception_ptr failure;
+        try {
+            *reply = Serve(player, handle, db);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        const Json answer = handle(call);
-        *reply = {200, answer.Dump(), std::move(call.newToken)};
+        workers.Discard(std::exchange(handle, nullptr));
+        if (failure)
+            std::rethrow_exception(failure);
     };
     auto done = [&route, reply, respond](std::exception_ptr failure) {
         respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
     };
     store.Submit({std::move(work), std::move(done)});
+}
+
+HttpReply Api::Serve(const std::optional<std::string>& player, const Handling& handle, Database& db) const {
+    Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
+    if (player) {
+        if (!HasAccount(call, *player))
+            return {401, "null"};
+        call.player = *player;
+    }
+    const Json answer = handle(call);
+    return {200, answer.Dump(), std::move(call.newToken)};
 }
 
 } // namespace server

@@ -2,14 +2,13 @@
 
 #include "server/accounts/tokens.h"
 #include "server/api/limits.h"
+#include "server/api/route.h"
 #include "server/api/workers.h"
 #include "server/catalogue/catalogue.h"
 #include "server/store/store.h"
 #include "server/transport/http_server.h"
 
 namespace server {
-
-struct Route;
 
 /// Turns each request into a transaction that runs its route's handler, and answers when that is on disk. Bodies are
 /// read and checked before, on other threads, so that a heavy one never holds up the transactions of others.
@@ -23,6 +22,8 @@ public:
 
 private:
     void Prepare(const Route& route, const HttpRequest& request, const HttpServer::Respond& respond);
+    /// In the transaction.
+    HttpReply Serve(const std::optional<std::string>& player, const Handling& handle, Database& db) const;
 
     const Catalogue catalogue;
     const Tokens tokens;

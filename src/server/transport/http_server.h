@@ -40,7 +40,7 @@ public:
         int mostConnectionsPerAddress = 256;
         /// Bodies that together would hold more, from their first byte until their reply is sent, are turned away
         /// with status 503.
-        size_t bodyBudget = 64 << 20;
+        size_t bodyBudget = 32 << 20;
     };
 
     /// To be called once, from any thread.
