@@ -17,13 +17,14 @@ public:
     Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits);
 
     /// Only a caller with a good token may send more than a few hundred bytes, and only to a route that takes them.
-    std::variant<HttpReply, size_t> Admit(const HttpRequest& head) const;
+    /// The player that the token names is left in `caller`.
+    std::variant<HttpReply, size_t> Admit(HttpRequest& head) const;
     void Handle(HttpRequest request, HttpServer::Respond respond);
 
 private:
-    void Prepare(const Route& route, const HttpRequest& request, const HttpServer::Respond& respond);
+    void Prepare(const Route& route, HttpRequest& request, const HttpServer::Respond& respond);
     /// In the transaction.
-    HttpReply Serve(const std::optional<std::string>& player, const Handling& handle, Database& db) const;
+    HttpReply Serve(const std::string& player, const Handling& handle, Database& db) const;
 
     const Catalogue catalogue;
     const Tokens tokens;
