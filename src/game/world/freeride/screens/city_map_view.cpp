@@ -148,30 +148,34 @@ void CityMapView::Zoom(float notches) {
 }
 
 void CityMapView::OnDrag(const PointerEvent& event) {
-    MoveTo(centre - event.delta / Canvas::ScaleFactor() / zoom);
+    centre = Shown() - event.delta / Canvas::ScaleFactor() / zoom;
 }
 
-void CityMapView::MoveTo(Vec2 place) {
+Vec2 CityMapView::Shown() const {
+    if (followsCar)
+        return centre;
     const CityLayout& city = CityLayout::Get();
     const Vec2 halfView = GetRect().Size() / zoom / 2.0f;
     const Vec2 lowest = glm::min(city.mapMin + halfView, (city.mapMin + city.mapMax) / 2.0f);
     const Vec2 highest = glm::max(city.mapMax - halfView, (city.mapMin + city.mapMax) / 2.0f);
-    centre = glm::clamp(place, lowest, highest);
+    return glm::clamp(centre, lowest, highest);
 }
 
 void CityMapView::OnMove(Direction direction) {
     if (followsCar)
         return Selectable::OnMove(direction);
-    const Vec2 before = centre;
-    MoveTo(centre + VectorOf(direction) * GetRect().Size() / zoom * keyStep);
-    if (centre == before) // at the edge, the focus goes on as from any control
+    const Vec2 before = Shown();
+    centre = before + VectorOf(direction) * GetRect().Size() / zoom * keyStep;
+    if (Shown() == before) // at the edge, the focus goes on as from any control
         Selectable::OnMove(direction);
 }
 
 void CityMapView::OnSubmit() {
     if (followsCar || !ctx)
         return;
-    if (Pick(Vec3(centre.x, 0, centre.y))) {
+    // Steps of the keys are coarse, so the cross reaches half a step to each side.
+    const Vec2 cross = Shown();
+    if (Pick(Vec3(cross.x, 0, cross.y), glm::length(GetRect().Size() / zoom * keyStep) / 2)) {
         teleportButton->GetComponent<engine::Button>()->Select();
         return;
     }
@@ -197,18 +201,17 @@ void CityMapView::OnPointerClick(const PointerEvent& event) {
 void CityMapView::OnClickInMinimapRendererArea(Vec3 clickWorldPos) {
     if (clicksToCreateMarkInMinimap++ == 0)
         firstClickFrame = Time::FrameCount();
-    Pick(clickWorldPos);
+    Pick(clickWorldPos, theme::size::smallControl / 2 / zoom); // the size of an icon
 }
 
-bool CityMapView::Pick(Vec3 clickWorldPos) {
+bool CityMapView::Pick(Vec3 clickWorldPos, float reach) {
     lastWorldPosClickInMinimap = clickWorldPos;
-
-    const float reach = theme::size::smallControl / 2 / zoom; // metres: the size of an icon
-    const auto hit = std::ranges::find_if(items, [&](const MinimapItem& item) {
-        return glm::distance(OnMap(item.position), OnMap(clickWorldPos)) < reach;
-    });
+    const auto distance = [&](const MinimapItem& item) {
+        return glm::distance(OnMap(item.position), OnMap(clickWorldPos));
+    };
+    const auto hit = std::ranges::min_element(items, {}, distance);
     clickedMinimapItem.reset();
-    if (hit != items.end()) {
+    if (hit != items.end() && distance(*hit) < reach) {
         clickedMinimapItem = *hit;
         LogInfo("You clicked on Minimap Item \"{}\".", hit->name);
         clickedMinimapItemText->SetText(ToUpper(ReplaceAll(hit->name, "(Clone)", "")));
@@ -250,8 +253,11 @@ void CityMapView::TeleportVehicleToClickedMinimapItem() {
     kit::OwnerOf<FreeridePauseDialog>(GetNode()).Resume();
 }
 
-void CityMapView::ShowOrHideBottomPanel() const {
+void CityMapView::ShowOrHideBottomPanel() {
     bottomPanel->SetActive(teleportButton->IsActive() || cancelNavigationButton->IsActive());
+    // The buttons stand over the map's bottom edge, where the keys would not find them.
+    const Ref<Node> below = teleportButton->IsActive() ? teleportButton : cancelNavigationButton;
+    navigation[Direction::Down] = below->IsActive() ? below->GetComponent<engine::Button>() : nullptr;
 }
 
 // The second click of a pair within a few frames asks for the way; a lone one only picks.
@@ -281,13 +287,11 @@ void CityMapView::LateUpdate() {
     if (followsCar)
         centre = OnMap(car.Position());
     else
-        MoveTo(centre); // the view's size and zoom may have changed
-    if (!followsCar)
         cross->SetActive(IsSelected() && Focus::Get().visible);
     const Quat turn = AngleAxis(followsCar ? ctx->freerideCamera->GetNode().EulerAngles().y : 0, axis::forward);
     sheet->SetLocalScale(Vec3(zoom));
     sheet->SetLocalRotation(turn);
-    UiRect::Of(*sheet).SetAnchoredPosition(turn * Vec3(-centre * zoom, 0));
+    UiRect::Of(*sheet).SetAnchoredPosition(turn * Vec3(-Shown() * zoom, 0));
 
     UiRect::Of(*arrow).SetAnchoredPosition(OnMap(car.Position()));
     arrow->SetLocalEulerAngles({0, 0, -car.EulerAngles().y});

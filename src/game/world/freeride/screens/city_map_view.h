@@ -48,10 +48,11 @@ private:
 
     static void Layout(CityMapView& view);
 
-    /// Says whether it hit a place.
-    bool Pick(Vec3 worldPos);
-    /// Keeps the view on the picture wherever the picture is larger than the view.
-    void MoveTo(Vec2 place);
+    /// Says whether a place lay within reach, in metres.
+    bool Pick(Vec3 worldPos, float reach);
+    /// The middle of what is shown: the one asked for, kept on the picture wherever the picture is larger than the
+    /// view, so that no edge shows empty space beyond the city.
+    Vec2 Shown() const;
     void ZoomByHeldControls();
     void OnDisable() override;
     void Update() override;
@@ -60,11 +61,11 @@ private:
     void OnWheel(const PointerEvent& event) override { Zoom(event.wheel.y); }
     void OnPointerClick(const PointerEvent& event) override;
     void UpdateRoute();
-    void ShowOrHideBottomPanel() const;
+    void ShowOrHideBottomPanel();
 
     std::shared_ptr<FreerideContext> ctx;
     bool followsCar = false;
-    Vec2 centre;    ///< the (x, z) in the middle of the view
+    Vec2 centre;    ///< the (x, z) asked to be in the middle of the view
     float zoom = 1; ///< units to the metre
     double routedAt = -infinity;
     int clicksToCreateMarkInMinimap = 0;
