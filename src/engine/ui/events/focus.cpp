@@ -104,9 +104,8 @@ Ref<Selectable> Focus::Nearest(const Selectable& from, Direction direction) cons
         // Sideways, a row (a bar, a list) is walked before anything that only lies beside it.
         const Rect start = from.GetRect().ScreenRect();
         const bool inLine = target.min.y < start.max.y && target.max.y > start.min.y;
-        const float remoteness = VectorOf(direction).y != 0
-                                     ? LevelsUpToSharedParent(from.GetNode(), control->GetNode())
-                                     : 2.0f * (list && list->horizontal && !sameList) + !inLine;
+        const float remoteness = VectorOf(direction).y != 0 ? LevelsUpToSharedParent(from.GetNode(), control->GetNode())
+                                                            : 2.0f * (list && list->horizontal && !sameList) + !inLine;
         if (std::pair(remoteness, *cost) < lowest) {
             lowest = {remoteness, *cost};
             best = control;

@@ -115,6 +115,11 @@ Task<> AutodealerDialog::RefreshVehicleItems(ShopCars cars) {
 
 Task<> AutodealerDialog::OnSelectCarIndex(int index) {
     selectedVehicleindex = index;
+    // Coming back to the car on show, as the keys do on their way to the equipment, keeps what was fitted to it.
+    const ShopCars& cars = ctx->filteredShopCars;
+    if (ctx->offer && index == ctx->CurrentCarIndex && index < std::ssize(cars) &&
+        ctx->offer->entry.carID == cars[index].carID)
+        co_return;
     co_await ctx->TrySpawnCar(index);
     UpdateVehicleInfoView();
 }
