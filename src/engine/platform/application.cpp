@@ -69,6 +69,7 @@ void Application::PollEvents() {
     input.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    window.Settle();
 }
 
 void Application::Handle(const SDL_Event& event) {

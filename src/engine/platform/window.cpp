@@ -71,7 +71,7 @@ WindowPlace WindowPlace::Fit(const std::optional<WindowPlace>& remembered, std::
     const DesktopArea& display = found == usable.end() ? usable.front() : *found;
     const IVec2 size = glm::clamp(wanted.size, glm::min(smallestSize, display.size), display.size);
     const IVec2 position = glm::clamp(wanted.position, display.position, display.position + display.size - size);
-    return {{position, size}, remembered->fullScreen};
+    return {{position, size}, remembered->maximized, remembered->fullScreen};
 }
 
 Window::Video::Video(bool offscreen) {
@@ -122,7 +122,7 @@ void Window::OpenWhereItFits(const Settings& settings) {
     if (usable.empty())
         place.area.size = settings.size;
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!remembered) // a window manager then takes off what its frame needs
+    if (!remembered || place.maximized) // a window manager then takes off what its frame needs
         flags |= SDL_WINDOW_MAXIMIZED;
     window.reset(SDL_CreateWindow(settings.title.c_str(), place.area.position.x, place.area.position.y,
                                   place.area.size.x, place.area.size.y, flags));
@@ -130,22 +130,34 @@ void Window::OpenWhereItFits(const Settings& settings) {
         return;
     SDL_SetWindowMinimumSize(window.get(), smallestSize.x, smallestSize.y);
     placeFile = settings.placeFile;
-    beforeFullScreen = place.area;
+    beforeFullScreen = {place.area, place.maximized};
 
-    // The frame of a window manager comes on top; a window that it pushes past the edge is fitted once more.
-    IVec2 frameTopLeft{0}, frameBottomRight{0};
-    SDL_GetWindowBordersSize(window.get(), &frameTopLeft.y, &frameTopLeft.x, &frameBottomRight.y, &frameBottomRight.x);
-    if (remembered && glm::any(glm::greaterThan(frameTopLeft + frameBottomRight, IVec2(0)))) {
-        std::vector<DesktopArea> inside = usable;
-        for (DesktopArea& area : inside)
-            area = {area.position + frameTopLeft, area.size - frameTopLeft - frameBottomRight};
-        const WindowPlace framed = WindowPlace::Fit(place, inside);
-        SDL_SetWindowSize(window.get(), framed.area.size.x, framed.area.size.y);
-        SDL_SetWindowPosition(window.get(), framed.area.position.x, framed.area.position.y);
-        beforeFullScreen = framed.area;
-    }
+    if (remembered && !place.maximized)
+        unframed = place;
     if (place.fullScreen)
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// A window manager frames the window a little after it opens, puts the frame where the window was asked to be, and so
+// pushes the inside down by the title bar. Once the frame is known, the inside is put back where it was left, and the
+// whole fitted to the display.
+void Window::Settle() {
+    if (!unframed)
+        return;
+    IVec2 topLeft{0}, bottomRight{0};
+    SDL_GetWindowBordersSize(window.get(), &topLeft.y, &topLeft.x, &bottomRight.y, &bottomRight.x);
+    if (topLeft == IVec2(0) && bottomRight == IVec2(0) && ++settleTries < settleFrames)
+        return;
+    std::vector<DesktopArea> inside = UsableAreas();
+    for (DesktopArea& area : inside)
+        area = {area.position + topLeft, area.size - topLeft - bottomRight};
+    const WindowPlace framed = WindowPlace::Fit(unframed, inside);
+    unframed.reset();
+    if (IsFullScreen())
+        return;
+    SDL_SetWindowSize(window.get(), framed.area.size.x, framed.area.size.y);
+    SDL_SetWindowPosition(window.get(), framed.area.position.x, framed.area.position.y);
+    beforeFullScreen.area = framed.area;
 }
 
 Window::~Window() {
@@ -158,11 +170,15 @@ void Window::ToggleFullScreen() {
         return;
     const bool leaving = IsFullScreen();
     if (!leaving)
-        beforeFullScreen = Place().area;
+        beforeFullScreen = Place();
     SDL_SetWindowFullscreen(window.get(), leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if (leaving) {
-        SDL_SetWindowSize(window.get(), beforeFullScreen.size.x, beforeFullScreen.size.y);
-        SDL_SetWindowPosition(window.get(), beforeFullScreen.position.x, beforeFullScreen.position.y);
+    // A window manager would leave it as large as the screen, and with its frame, larger.
+    if (leaving && beforeFullScreen.maximized) {
+        SDL_MaximizeWindow(window.get());
+    } else if (leaving) {
+        const DesktopArea& area = beforeFullScreen.area;
+        SDL_SetWindowSize(window.get(), area.size.x, area.size.y);
+        SDL_SetWindowPosition(window.get(), area.position.x, area.position.y);
     }
     LogInfo("The window is {}", leaving ? "on the desktop" : "full screen");
 }
@@ -173,8 +189,8 @@ bool Window::IsFullScreen() const {
 
 WindowPlace Window::Place() const {
     if (IsFullScreen())
-        return {beforeFullScreen, true};
-    WindowPlace place;
+        return {beforeFullScreen.area, beforeFullScreen.maximized, true};
+    WindowPlace place{.maximized = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0};
     SDL_GetWindowPosition(window.get(), &place.area.position.x, &place.area.position.y);
     SDL_GetWindowSize(window.get(), &place.area.size.x, &place.area.size.y);
     return place;

@@ -25,6 +25,7 @@ struct DesktopArea {
 /// where the window goes back to when it leaves full screen.
 struct WindowPlace {
     DesktopArea area;
+    bool maximized = false; ///< left to the window manager, which fits it to the display with its frame
     bool fullScreen = false;
 
     /// Where a window may open on these usable areas of the displays (the first is the main one): with nothing
@@ -37,6 +38,7 @@ struct WindowPlace {
         fields("y", area.position.y);
         fields("width", area.size.x);
         fields("height", area.size.y);
+        fields("maximized", maximized);
         fields("fullScreen", fullScreen);
     }
     bool operator==(const WindowPlace&) const = default;
@@ -65,6 +67,8 @@ public:
     bool IsFullScreen() const;
     /// Where it stands now, or stood before it went full screen.
     WindowPlace Place() const;
+    /// Once a frame: puts the window right once a window manager has framed it.
+    void Settle();
 
     IVec2 PixelSize() const override;
     void SetVerticalSync(bool enabled) override;
@@ -84,7 +88,10 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     void* context = nullptr;
     Path placeFile;
-    DesktopArea beforeFullScreen;
+    WindowPlace beforeFullScreen;
+    std::optional<WindowPlace> unframed; ///< where it is to stand once framed
+    int settleTries = 0;
+    static constexpr int settleFrames = 30; ///< after which no frame is coming
 };
 
 } // namespace engine

@@ -31,7 +31,7 @@ TEST(Applications, QuitAfterTheFrameOnASignalAndSaveTheirSettings) {
 TEST(Windows, OpenWhollyOnTheUsableAreaOfADisplay) {
     const DesktopArea small{{0, 0}, {1024, 600}}, wide{{1024, 0}, {2560, 1080}}, belowAPanel{{0, 32}, {1920, 1048}};
     const auto place = [](IVec2 position, IVec2 size, bool fullScreen = false) {
-        return WindowPlace{{position, size}, fullScreen};
+        return WindowPlace{{position, size}, false, fullScreen};
     };
     struct Case {
         const char* story;
@@ -61,7 +61,8 @@ TEST(Windows, OpenWhollyOnTheUsableAreaOfADisplay) {
     for (const Case& each : cases)
         EXPECT_EQ(WindowPlace::Fit(each.remembered, each.displays), each.expected) << each.story;
 
-    const WindowPlace kept = place({-1920, 40}, {1600, 900}, true);
+    WindowPlace kept = place({-1920, 40}, {1600, 900}, true);
+    kept.maximized = true;
     EXPECT_EQ(FromJsonText<WindowPlace>(ToJsonText(kept)), kept);
 }
 
