@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/events/flow/game_event_results.h"
+#include "wire/events/event_results.h"
 #include "wire/events/event_session.h"
 
 namespace game {
