@@ -102,6 +102,8 @@ public:
     static constexpr float multipler = 53;
 
     explicit HoppingVehicleWatcher(CarSettings& vehicle);
+    /// Measures no car: for the rules alone.
+    static HoppingVehicleWatcher Unattached() { return HoppingVehicleWatcher(); }
 
     void StartHoppingWatching();
     /// One measurement; nothing while not watching, or over a gap that the ray does not meet.
@@ -128,7 +130,9 @@ public:
     int HighestJumpDistance = 0;
 
 private:
-    const Ref<CarSettings> vehicle;
+    HoppingVehicleWatcher() = default;
+
+    Ref<CarSettings> vehicle;
     Ref<Node> fronSuspensionPosition;
     Ref<Wheel> firstFrontWheel;
     Ref<Wheel> secondFrontWheel;
