@@ -1,11 +1,14 @@
 #include "engine/async/time.h"
 #include "engine/audio/audio.h"
+#include "engine/base/text/enum_name.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/registry/registries.h"
 #include "game/events/hopping/hopping_context.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
+#include "game/events/races/checkpoint/checkpoint_race.h"
 #include "game/events/races/screens/race_dialogs.h"
+#include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/world/freeride/gameplay_context.h"
@@ -145,6 +148,35 @@ TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
         if (hadOpponent)
             EXPECT_FALSE(opponent) << phase;
     }
+}
+
+/// A backend that refuses every record.
+class RefusingLeaderboards final : public LeaderboardService {
+public:
+    Task<> SendResult(std::string, int64_t, std::string) override {
+        ++sent;
+        throw Error("the backend is down");
+        co_return;
+    }
+
+    int sent = 0;
+};
+
+TEST_F(Contests, AWonRaceWhoseLeaderboardFailsStillGetsItsRewardAndResults) {
+    const auto leaderboards = Services::Register<LeaderboardService>(std::make_shared<RefusingLeaderboards>());
+    const int before = Wallet();
+    Enter("Harbour Road Run");
+    Play({"wait 3.2", "key W down", "wait 14", "key W up", "expect \"WINNER\"", "expect \"Total time: 15 sec\""});
+    EXPECT_EQ(std::static_pointer_cast<RefusingLeaderboards>(leaderboards)->sent, 1);
+    EXPECT_TRUE(testing_support::LogWatch::Current().TakeError("the backend is down"));
+    const auto race = std::dynamic_pointer_cast<GameEventCheckpointRaceContext>(Machine().Context());
+    ASSERT_TRUE(race) << EnumName(Machine().CurrentState()->Type());
+    ASSERT_TRUE(race->Rewards);
+    EXPECT_EQ(Wallet() - before, race->Rewards->Money());
+    EXPECT_EQ(race->control.playerCurrentCheckpoint, race->GetCheckpointsCount() + 1);
+    ASSERT_EQ(Requests("game/event/stop").size(), 2u); // free ride's, then the race's
+    EXPECT_THAT(Requests("game/event/stop")[1], testing::HasSubstr(R"(\"isPlayerWin\":true)"));
+    Services::UnRegister<LeaderboardService>();
 }
 
 } // namespace
