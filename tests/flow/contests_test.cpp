@@ -7,6 +7,7 @@
 #include "game/events/hopping/hopping_context.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/events/races/checkpoint/checkpoint_race.h"
+#include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
@@ -148,6 +149,30 @@ TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
         if (hadOpponent)
             EXPECT_FALSE(opponent) << phase;
     }
+}
+
+TEST_F(Contests, ARaceThatRanOutOfTimeEndsOnceEvenWhenTheCarThenCrossesTheFinish) {
+    Enter("Harbour Road Run");
+    Play({"wait 3.5"});
+    const auto race = std::dynamic_pointer_cast<GameEventCheckpointRaceContext>(Machine().Context());
+    ASSERT_TRUE(race && race->RaceInstance);
+    for (const Ref<CheckpointTrigger>& gate : race->RaceInstance->GetCheckpoints()) {
+        Car().TeleportAt(gate->GetNode().Position() - gate->GetNode().Forward() * 3.0f, gate->GetNode().Rotation());
+        Car().carRigidbody->SetVelocity(gate->GetNode().Forward() * 10.0f);
+        Play({"wait 0.6"});
+    }
+    ASSERT_EQ(race->control.playerCurrentCheckpoint, race->GetCheckpointsCount());
+    const Node& finish = race->RaceInstance->GetFinishPointTransform();
+    const auto [start, heading] = race->RaceInstance->StartPose();
+    Car().TeleportAt(start, heading); // far from the finish while the clock runs out
+    Play({"wait 30", "expect \"OUT OF TIME\""});
+    Car().TeleportAt(finish.Position() - finish.Forward() * 3.0f, finish.Rotation());
+    Car().carRigidbody->SetVelocity(finish.Forward() * 10.0f);
+    Play({"wait 1", "expect \"Back to the city\"", "wait 1"});
+    EXPECT_FALSE(race->GetIsWin());
+    EXPECT_EQ(Requests("isPlayerWin").size(), 1u) << "one result for one race";
+    EXPECT_EQ(Requests("game/event/reward").size(), 1u);
+    Play({"expect \"OUT OF TIME\"", "expect-no \"WINNER\""});
 }
 
 /// A backend that refuses every record.
