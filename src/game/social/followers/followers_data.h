@@ -4,11 +4,7 @@
 
 namespace game {
 
-struct UsersPublicProfileList {
-    std::vector<std::shared_ptr<SocialProfile>> list;
-
-    void Describe(Fields& fields) { fields("list", list); }
-};
+using UsersPublicProfileList = wire::ProfileList<std::shared_ptr<SocialProfile>>;
 
 /// Who follows a player, whom that player follows, and whom they have blocked.
 class FollowersData : public Object {
