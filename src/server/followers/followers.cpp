@@ -16,18 +16,16 @@ Followers GetMyFollowers(Call& call) {
 }
 
 Followers GetFollowers(Call& call, const std::string& player) {
-    Followers record{.player = player, .readAt = call.now};
-    record.followers =
-        call.db.All<std::string>("SELECT follower FROM follows WHERE followed = ? ORDER BY rowid", player);
-    record.following =
-        call.db.All<std::string>("SELECT followed FROM follows WHERE follower = ? ORDER BY rowid", player);
+    Followers record{.uid = player, .lastmod = call.now};
+    record.followers = call.db.All<wire::UID>("SELECT follower FROM follows WHERE followed = ? ORDER BY rowid", player);
+    record.following = call.db.All<wire::UID>("SELECT followed FROM follows WHERE follower = ? ORDER BY rowid", player);
     if (player == call.player)
-        record.blocked = call.db.All<std::string>("SELECT blocked FROM blocks WHERE player = ? ORDER BY rowid", player);
+        record.blocked = call.db.All<wire::UID>("SELECT blocked FROM blocks WHERE player = ? ORDER BY rowid", player);
     return record;
 }
 
 Followers QueryFollowers(Call& call, const FollowersQuery& query) {
-    return GetFollowers(call, query.player);
+    return GetFollowers(call, query.uid.ToString());
 }
 
 void Follow(Call& call, const std::string& player) {
