@@ -21,14 +21,14 @@ std::vector<ClubInvite> ListInvitesToMe(Call& call) {
 }
 
 void AcceptInvite(Call& call, const PlayerInClub& invite) {
-    const std::string club = TakeInvite(call, call.player, invite.club);
-    JoinClub(call, club, ClubRole::Member);
+    const std::string club = TakeInvite(call, call.player, invite.clubName);
+    JoinClub(call, club, ClubRole::MEMBER);
     Notify(call, call.player, NotificationType::ClubRequestAccepted, {{"club", club}});
 }
 
 void RejectInvite(Call& call, const PlayerInClub& invite) {
-    Require(invite.player == call.player);
-    TakeInvite(call, call.player, invite.club);
+    Require(invite.uid.ToString() == call.player);
+    TakeInvite(call, call.player, invite.clubName);
 }
 
 std::vector<ClubInvite> ListInvitesOfMyClub(Call& call) {
@@ -46,7 +46,7 @@ void InvitePlayer(Call& call, const std::string& player) {
 }
 
 void WithdrawInvite(Call& call, const PlayerInClub& invite) {
-    Require(TakeInvite(call, invite.player, invite.club) == Require(ManagedClub(call)));
+    Require(TakeInvite(call, invite.uid.ToString(), invite.clubName) == Require(ManagedClub(call)));
 }
 
 } // namespace server

@@ -106,7 +106,7 @@ TEST_F(SocialServices, AClubIsFoundedJoinedRunAndLeft) {
                 testing::AllOf(testing::HasSubstr("Lows"), testing::Not(testing::HasSubstr("%"))));
 
     Become("ana");
-    EXPECT_TRUE(Await(myClub.SetMemberRole({bo, ClubMemberRole::ADMIN})) && Await(myClub.SetRandomClubOwner("Lows")));
+    EXPECT_TRUE(Await(myClub.SetMemberRole({{bo, ClubMemberRole::ADMIN}})) && Await(myClub.SetRandomClubOwner("Lows")));
     Become("bo");
     EXPECT_TRUE(Await(myClub.RemoveMemberFromClub(ana, "Lows")) && Await(myClub.DeleteClub()));
     Await(myClub.LeaveClub());
