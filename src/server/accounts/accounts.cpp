@@ -22,7 +22,7 @@ std::string OpenAccount(Call& call, const engine::Sha256Digest& deviceHash) {
                 player, deviceHash, nick, call.catalogue.avatars.front().id, call.now, PresenceStatus::StatusOnline);
     Transfer(call, accounts::newPlayers, player, Currency::Money, call.catalogue.startingWallet.money);
     Transfer(call, accounts::newPlayers, player, Currency::Gold, call.catalogue.startingWallet.gold);
-    Notify(call, player, NotificationType::Welcome, {{"nick", nick}});
+    Notify(call, player, NotificationType::WELCOME_NEW_PLAYER, {{"nick", nick}});
     return player;
 }
 

@@ -63,7 +63,7 @@ bool ShareClub(Call& call, const std::string& a, const std::string& b) {
 
 void JoinClub(Call& call, const std::string& club, ClubRole role) {
     Require(!MembershipOf(call, call.player) && MembersOf(call, club).size() < mostMembers);
-    TellMembersOfCaller(call, club, NotificationType::ClubJoined);
+    TellMembersOfCaller(call, club, NotificationType::CLUB_JOINED);
     call.db.Run("INSERT INTO club_members VALUES (?, ?, ?)", call.player, club, role);
 }
 
@@ -95,7 +95,7 @@ void CreateClub(Call& call, const std::string& name) {
     Spend(call, accounts::clubFounding, Currency::Gold, call.catalogue.clubGold);
     call.db.Run("INSERT INTO clubs (name, founder, founded_at) VALUES (?, ?, ?)", name, call.player, call.now);
     JoinClub(call, name, ClubRole::OWNER);
-    Notify(call, call.player, NotificationType::ClubCreated, {{"club", name}});
+    Notify(call, call.player, NotificationType::CLUB_CREATED, {{"club", name}});
 }
 
 ClubMember GetMyClubRole(Call& call) {
@@ -114,7 +114,7 @@ void LeaveClub(Call& call) {
         const auto admin = std::ranges::find(rest, ClubRole::ADMIN, &ClubMember::role);
         WriteRole(call, (admin != rest.end() ? *admin : rest.front()).uid.ToString(), ClubRole::OWNER);
     }
-    TellMembersOfCaller(call, mine.club, NotificationType::ClubMemberLeft);
+    TellMembersOfCaller(call, mine.club, NotificationType::CLUB_MEMBER_LEFT);
 }
 
 void DeleteClub(Call& call) {

@@ -23,7 +23,7 @@ std::vector<ClubInvite> ListInvitesToMe(Call& call) {
 void AcceptInvite(Call& call, const PlayerInClub& invite) {
     const std::string club = TakeInvite(call, call.player, invite.clubName);
     JoinClub(call, club, ClubRole::MEMBER);
-    Notify(call, call.player, NotificationType::ClubRequestAccepted, {{"club", club}});
+    Notify(call, call.player, NotificationType::CLUB_JOIN_YOUR_REQUEST_ACCEPTED, {{"club", club}});
 }
 
 void RejectInvite(Call& call, const PlayerInClub& invite) {
@@ -41,7 +41,7 @@ void InvitePlayer(Call& call, const std::string& player) {
     const std::string club = Require(ManagedClub(call));
     Require(HasAccount(call, player) && !MembershipOf(call, player));
     Require(call.db.Run("INSERT OR IGNORE INTO club_invites VALUES (?, ?, ?, ?)", player, club, call.player, call.now));
-    Notify(call, player, NotificationType::ClubInviteReceived,
+    Notify(call, player, NotificationType::CLUB_INVITED_RECEIVED,
            {{"nick", NicknameOf(call, call.player)}, {"club", club}});
 }
 

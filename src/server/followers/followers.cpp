@@ -31,7 +31,7 @@ Followers QueryFollowers(Call& call, const FollowersQuery& query) {
 void Follow(Call& call, const std::string& player) {
     Require(player != call.player && HasAccount(call, player));
     if (call.db.Run("INSERT OR IGNORE INTO follows VALUES (?, ?)", call.player, player))
-        Notify(call, player, NotificationType::NewFollower, {{"nick", NicknameOf(call, call.player)}});
+        Notify(call, player, NotificationType::FOLLOWERS_NEW_FOLLOWER, {{"nick", NicknameOf(call, call.player)}});
 }
 
 void Unfollow(Call& call, const std::string& player) {
