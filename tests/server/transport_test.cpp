@@ -2,8 +2,6 @@
 #include "server/server_test.h"
 #include "support/server_process.h"
 
-#include <fstream>
-
 namespace testing_support {
 namespace {
 
@@ -98,17 +96,6 @@ TEST_F(Transport, BodiesUnderWayShareABudget) {
     EXPECT_EQ(HttpConnection(frugal.Url()).Exchange(header + std::string(600'000, ' ')).status, 400);
 }
 
-/// The highest resident memory of a process so far.
-double PeakMebibytes(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
-
 TEST(Crowds, AThousandTricklingBodiesTakeNeitherMemoryNorTheServer) {
     const engine::TemporaryFolder folder;
     const ServerProcess process(folder.path);
@@ -140,7 +127,7 @@ TEST(Crowds, AThousandTricklingBodiesTakeNeitherMemoryNorTheServer) {
             EXPECT_EQ(ann.Send("GET", "currency/my").status, 200);
     }
 
-    EXPECT_LT(PeakMebibytes(process.id), 200);
+    EXPECT_LT(process.PeakMebibytes(), 200);
     EXPECT_EQ(ann.Balance("Money"), mallory.Balance("Money"));
 }
 
