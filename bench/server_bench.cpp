@@ -122,6 +122,7 @@ void ServerHeavyBodies(benchmark::State& state, std::string (*prepare)(HttpConne
     if (waits.empty() || posted == 0)
         return state.SkipWithError("a request failed");
     std::ranges::sort(waits);
+    state.counters["p50Ms"] = waits[waits.size() / 2];
     state.counters["p99Ms"] = waits[waits.size() * 99 / 100];
     state.counters["posts"] = {static_cast<double>(posted), benchmark::Counter::kIsRate};
     state.counters["peakMiB"] = server.PeakMebibytes();
