@@ -42,6 +42,13 @@ TEST_F(Transport, AnswersOddRequestsByTheirStatus) {
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(HttpConnection(server.Url()).Exchange(request).status, status) << request;
+    // A refused body that has been sent all the same does not cost its sender the reply.
+    for (const char* token : {"", ann.token.c_str()}) {
+        const std::string body(2 << 20, ' ');
+        EXPECT_EQ(
+            HttpConnection(server.Url()).Exchange(HttpConnection::Request("POST", "player/stats", token, body)).status,
+            *token ? 413 : 401);
+    }
 
     const Json tinyValues = Json::Array(300'000, 0);
     EXPECT_EQ(ann.Send("POST", "feedback/report", tinyValues.Dump()).status, 413);
