@@ -104,6 +104,11 @@ TEST_F(Transport, BodiesUnderWayShareABudget) {
 }
 
 TEST(Crowds, AThousandTricklingBodiesTakeNeitherMemoryNorTheServer) {
+    // Under the address sanitizer freed memory is kept aside, up to 256 MiB, to catch late uses; none of that is the
+    // server's. It is asked to keep less.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", fmt::format("{}:quarantine_size_mb=16", sanitizerOptions ? sanitizerOptions : "").c_str(),
+           1);
     const engine::TemporaryFolder folder;
     const ServerProcess process(folder.path);
     const Player ann(process.url, "device-of-ann");
