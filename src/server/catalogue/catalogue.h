@@ -1,28 +1,17 @@
 #pragma once
 
 #include "server/catalogue/dealer_car.h"
+#include "wire/prices/price_list.h"
+#include "wire/wallet/redeem_code.h"
 
 namespace server {
 
-struct Price {
-    std::string key;
-    int gold = 0;
-    int goldDiscount = 0; ///< percent
-    int money = 0;
-    int moneyDiscount = 0; ///< percent
-
-    int GoldToPay() const;
-    int MoneyToPay() const;
-
-    void Describe(Fields& fields);
-};
+using Price = wire::PriceItemV2;
 
 /// A code that each player can redeem once.
 struct RedeemOffer {
-    enum class Type { Money, Gold, Vehicle };
-
     std::string code;
-    Type type = Type::Money;
+    wire::RedeemCode::Type type = wire::RedeemCode::Type::Money;
     std::string data; ///< the amount, or the car model
     std::string comment;
     DateTime createdAt;

@@ -1,37 +1,12 @@
 #pragma once
 
 #include "game/api/services.h"
+#include "wire/wallet/redeem_code.h"
 
 namespace game {
 
-enum class RedeemCodeStatus { NEW, USED, EXPIRED, ANY };
-
-/// A promotional code and what it grants.
-struct RedeemCode {
-    enum class Type { Money, Gold, Vehicle };
-
-    std::string code;
-    Type type = Type::Money;
-    std::string data;                                ///< the amount, or the car's name
-    RedeemCodeStatus status = RedeemCodeStatus::NEW; ///< `NEW` in the reply that granted it
-    std::string comment = "comment";
-    std::vector<std::string> usedby;
-    DateTime activatedAt;
-    DateTime createdAt;
-    DateTime expiryAt;
-
-    void Describe(Fields& fields) {
-        fields("code", code);
-        fields("type", type);
-        fields("data", data);
-        fields("status", status);
-        fields("comment", comment);
-        fields("usedby", usedby);
-        fields("activatedAt", activatedAt);
-        fields("createdAt", createdAt);
-        fields("expiryAt", expiryAt);
-    }
-};
+using wire::RedeemCode;
+using wire::RedeemCodeStatus;
 
 class RedeemCodeService : public IApiService {
 public:
