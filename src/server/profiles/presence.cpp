@@ -1,5 +1,6 @@
 #include "server/profiles/presence.h"
 
+#include "server/api/shown_text.h"
 #include "server/progress/stats.h"
 
 namespace server {
@@ -35,7 +36,7 @@ Presence PresenceOf(Call& call, const std::string& player) {
 }
 
 void SetPresence(Call& call, const Presence& presence) {
-    Require(engine::IsEnumerator(presence.state));
+    Require(engine::IsEnumerator(presence.state) && IsFitToShow(presence.details.value_or("")));
     call.db.Run("UPDATE players SET presence = ?, presence_details = ? WHERE id = ?", presence.state,
                 engine::TextPrefix(presence.details.value_or(""), longestDetails), call.player);
 }

@@ -41,6 +41,9 @@ void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
     const Price price = Require(call.catalogue.FindCarPrice(vehicle.carID));
     const DealerCar* car = call.catalogue.FindDealerCar(vehicle.carID);
     Require(car && vehicle.tuning.IsObject() && HasWellFormedVin(vehicle));
+    // The game asks again when a reply is lost: the car that it has already bought is the answer, and costs nothing.
+    if (IsMyVehicle(call, vehicle.vin.ToString()))
+        return;
     Charge(call, purchase.transaction, price);
     // The price buys the car as the showroom offers it, whatever else the game put on it.
     AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), car->AsOffered(vehicle.tuning));
@@ -54,6 +57,7 @@ void SellVehicle(Call& call, const std::string& vin) {
     const std::string model = Require(call.db.Find<std::string>(
         "DELETE FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market RETURNING model", vin, call.player));
     Require(call.db.Has("SELECT 1 FROM vehicles WHERE owner = ? AND NOT on_market", call.player));
+    RetireVin(call, vin);
     ForgetStats(call, vin);
 
     // Halves go to the even neighbour, as in the price that the game shows.

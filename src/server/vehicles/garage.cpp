@@ -1,5 +1,7 @@
 #include "server/vehicles/garage.h"
 
+#include "server/api/shown_text.h"
+
 namespace server {
 namespace {
 
@@ -23,11 +25,16 @@ bool IsMyVehicle(Call& call, const std::string& vin) {
 }
 
 void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build) {
+    Require(!call.db.Has("SELECT 1 FROM retired_vins WHERE vin = ?", vin));
     // A new car has none of the properties that its owner may give it later.
     Require(call.db.Run("INSERT INTO vehicles (vin, model, owner, bought_at, private, statics, tuning)"
                         " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
                         vin, model, call.player, call.now, build.At("isHidden") == Json(true),
                         std::vector<StaticProp>(), build));
+}
+
+void RetireVin(Call& call, const std::string& vin) {
+    call.db.Run("INSERT OR IGNORE INTO retired_vins VALUES (?, ?)", vin, call.now);
 }
 
 Garage GetMyGarage(Call& call) {
@@ -71,7 +78,7 @@ Vehicle GetVehicle(Call& call, const std::string& vin) {
 }
 
 void RenameVehicle(Call& call, const VehicleName& request) {
-    Require(engine::TextLength(request.name) <= longestName);
+    Require(IsFitToShow(request.name) && engine::TextLength(request.name) <= longestName);
     Require(call.db.Run("UPDATE vehicles SET name = ? WHERE vin = ? AND owner = ?", request.name, request.vin,
                         call.player));
 }

@@ -27,8 +27,10 @@ using Garage = wire::VehicleList<wire::SimpleMetaVehicleData>;
 std::string OwnerOf(Call& call, const std::string& vin);
 bool IsMyVehicle(Call& call, const std::string& vin);
 /// A car fresh from the dealer, in the stock build of its model or with what the dealer offers for it. Refuses a VIN
-/// that is taken.
+/// that is taken or was ever used.
 void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build);
+/// For a car that leaves the game. A car passes to another player only with its VIN, never by a new purchase of it.
+void RetireVin(Call& call, const std::string& vin);
 
 /// Cars on the market are hidden.
 Garage GetMyGarage(Call& call);
