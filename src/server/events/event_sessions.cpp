@@ -177,14 +177,16 @@ void AbortEvent(Call& call, const EventSession& session) {
                         session.id.value_or(""), call.player));
 }
 
-Json RewardEvent(Call& call, const EventReward& session) {
+wire::Wallet RewardEvent(Call& call, const EventReward& session) {
     const Earned earned = Require(call.db.Find<Earned>(
         "UPDATE event_sessions SET rewarded_at = ?"
         " WHERE id = ? AND player = ? AND sign = ? AND stopped_at IS NOT NULL AND rewarded_at IS NULL"
         " RETURNING money, gold, xp, stake",
         call.now, session.id.value_or(""), call.player, session.sign.value_or("")));
     Pay(call, earned.money, earned.gold, earned.xp);
-    return Json::Members{{"Money", earned.money + earned.stake}, {"Gold", earned.gold}, {"XP", earned.xp}};
+    return wire::Wallet{{{wire::Wallet::MONEY, earned.money + earned.stake},
+                         {wire::Wallet::GOLD, earned.gold},
+                         {wire::Wallet::XP, earned.xp}}};
 }
 
 } // namespace server

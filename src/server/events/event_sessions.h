@@ -2,6 +2,7 @@
 
 #include "server/api/call.h"
 #include "wire/events/event_session.h"
+#include "wire/wallet/wallet.h"
 
 /// Runs of the city's events, free ride included, timed by the server. A player may have several open. A run is
 /// started, then either aborted, or stopped and later rewarded, each once. What a run earns is worked out here
@@ -19,6 +20,6 @@ void StopEvent(Call& call, const EventResult& result);
 void AbortEvent(Call& call, const EventSession& session);
 /// The amounts by currency, with a stake won or lost at the stop counted in the money. Refused for a session that
 /// is not the caller's, has a wrong signature, is not stopped, or was rewarded before.
-Json RewardEvent(Call& call, const EventReward& session);
+wire::Wallet RewardEvent(Call& call, const EventReward& session);
 
 } // namespace server

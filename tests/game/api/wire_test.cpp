@@ -133,6 +133,14 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     const wire::EventResult result{.id = session.At("id").AsText(),
                                    .params = EventParameters{{wire::vehicleStatsParameter, ToJsonText(report)}}};
     Expect<bool>(ann, "POST", "game/event/stop", Body(result));
+    // A race pays what it earned once it has been stopped.
+    const Json race =
+        Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::RACE_CHECKPOINT}));
+    Expect<bool>(ann, "POST", "game/event/stop", Body(wire::EventResult{.id = race.At("id").AsText()}));
+    Expect<Wallet>(ann, "POST", "game/event/reward",
+                   Body(wire::EventReward{.id = race.At("id").AsText(),
+                                          .type = GameplayEventType::RACE_CHECKPOINT,
+                                          .sign = race.At("sign").AsText()}));
     Expect<bool>(ann, "POST", "game/event/abort",
                  Body(wire::EventSession{
                      Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::HOPPING}))
