@@ -111,9 +111,10 @@ void GarageDialog::OpenRenameVehicleDialog() {
     UI().Open<RenameVehicleDialog>(WhenClosed(Bind(this, &GarageDialog::UpdateVehicleInfoPanel)), ctx);
 }
 
+// Coming back opens the hub anew, which brings the car out again and reloads what it shows.
 void GarageDialog::OpenSettingsDialog() {
-    UI().SetActiveDialog(this);
-    UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+    Close();
+    UI().Open<SettingsDialog>(WhenClosed(Bind(this, &GarageDialog::Reopen)), ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenPhotoMode() {
