@@ -83,6 +83,7 @@ void LayoutDriving(Driving& dialog) {
         }).At(Anchor::TopRight),
         Widget(&MiniPlayer::Layout).At(Anchor::TopRight, {0, size::control + space::normal}),
         CarMenu(menu).At(Anchor::TopRight, {0, 2 * (size::control + space::normal)}),
+        Widget(&AchievementViewer::Layout).Named("Achievements").At(Anchor::Right).Into(dialog.achievementViewer),
         SteeringArrows().Into(buttons.leftRightObj),
         SteeringWheel().Into(buttons.steeringWheelObj),
         Stack({Pedals(), Nitro().Into(buttons.nitroButton), Gears().Into(buttons.gearWidget), CarButtons()})
