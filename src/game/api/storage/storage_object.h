@@ -9,7 +9,8 @@ enum class StoragePermission { None = 0, OwnerOnly = 1, Friends = 2, ClubMembers
 
 std::string ToReadableString(StoragePermission permission);
 
-/// The header of one slot of free-form data. A player has one of each type.
+/// The header of one slot of free-form data. A player has one of each type. A reply without an owner is unreadable:
+/// what the server keeps always has one.
 struct UserStorageObjectMeta {
     std::optional<std::string> id; ///< given by the server, like the owner
     UID ownerID;
@@ -19,7 +20,7 @@ struct UserStorageObjectMeta {
 
     void Describe(Fields& fields) {
         fields("id", id);
-        fields("owner", ownerID);
+        fields.Required("owner", ownerID);
         fields("type", type);
         fields("read", read);
         fields("write", write);
