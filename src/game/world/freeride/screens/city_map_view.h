@@ -8,6 +8,8 @@
 
 namespace game {
 
+class RoadGraph;
+
 /// The city from above, with the player's car and the way to the destination.
 class CityMapView final : public Component, public DragHandler, public WheelHandler, public ClickHandler {
 public:
@@ -50,6 +52,8 @@ private:
     float ViewHeight() const;
 
     std::shared_ptr<FreerideContext> ctx;
+    /// The city's, taken while it stands: the screens that show this map outlive the city on the way out.
+    std::weak_ptr<RoadGraph> roads;
     bool followsCar = false;
     Vec2 centre;    ///< the (x, z) in the middle of the view
     float zoom = 1; ///< units to the metre
