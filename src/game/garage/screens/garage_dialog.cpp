@@ -117,7 +117,7 @@ void GarageDialog::OpenSettingsDialog() {
     UI().Open<SettingsDialog>(WhenClosed(Bind(this, &GarageDialog::Reopen)), ctx->gameContext.Lock());
 }
 
-void GarageDialog::OpenPhotoMode() {
+void GarageDialog::OpenPhotoDialog() {
     if (!ctx->CurrentVehicleHolder->vehicle)
         return;
     Close();

@@ -29,7 +29,7 @@ public:
     /// Does nothing in an empty garage.
     void OpenSellCar();
     void OpenSettingsDialog();
-    void OpenPhotoMode();
+    void OpenPhotoDialog();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 
     Ref<Node> sellCarButton;
