@@ -151,8 +151,18 @@ CREATE TABLE reports (
 ) STRICT;
 )sql";
 
+// A VIN names one car for good: once the car has left the game, nobody may have it again.
+constexpr const char* retiredVins = R"sql(
+CREATE TABLE retired_vins (
+    vin TEXT PRIMARY KEY,
+    retired_at INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX reports_by_player ON reports (player, received_at);
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema},
+    {2, retiredVins},
 };
 
 } // namespace

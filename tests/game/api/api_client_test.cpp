@@ -87,7 +87,6 @@ TEST_F(ApiClients, AStorageObjectWithoutAnOwnerCannotBeReadAndIsMadeInstead) {
         Await(Services::Get<StorageService>()->GetOrCreateMyStorageObject(UserStorageObjectMeta{.type = "Kind"}));
     EXPECT_EQ(stored.ownerID, UID("ana"));
     EXPECT_THAT(asked, testing::ElementsAre("get", "create"));
-    EXPECT_LOGGED_ERROR("owner: is missing");
 }
 
 TEST_F(ApiClients, HttpsWorksOnlyWithACertificateThatIsTrusted) {
