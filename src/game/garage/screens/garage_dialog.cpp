@@ -92,8 +92,7 @@ void GarageDialog::GoToMap() {
 void GarageDialog::OpenCarsList() {
     selectedCarPanel->SetActive(false);
     sellCarButton->SetActive(false);
-    Close();
-    UI().Open<MyCarsDialog>(WhenClosed(Bind(this, &GarageDialog::Reopen)), ctx);
+    OpenDialog<MyCarsDialog>(ctx);
 }
 
 void GarageDialog::Reopen() {
@@ -111,24 +110,20 @@ void GarageDialog::OpenRenameVehicleDialog() {
     UI().Open<RenameVehicleDialog>(WhenClosed(Bind(this, &GarageDialog::UpdateVehicleInfoPanel)), ctx);
 }
 
-// Coming back opens the hub anew, which brings the car out again and reloads what it shows.
 void GarageDialog::OpenSettingsDialog() {
-    Close();
-    UI().Open<SettingsDialog>(WhenClosed(Bind(this, &GarageDialog::Reopen)), ctx->gameContext.Lock());
+    OpenDialog<SettingsDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenPhotoDialog() {
     if (!ctx->CurrentVehicleHolder->vehicle)
         return;
-    Close();
-    UI().Open<PhotoDialog>(ctx);
+    OpenDialogWithoutBackAction<PhotoDialog>(ctx);
 }
 
 void GarageDialog::OpenSellCar() {
     if (!ctx->CurrentCarData())
         return;
-    Close();
-    UI().Open<SellCarFirstDialog>(ctx);
+    OpenDialogWithoutBackAction<SellCarFirstDialog>(ctx);
 }
 
 } // namespace game
