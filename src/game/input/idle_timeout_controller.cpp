@@ -52,8 +52,10 @@ void IdleTimeoutController::ResetIdleTimeout() {
 void IdleTimeoutController::Update() {
     if (disabled || Time::UnscaledNow() < nextIdleTime)
         return;
-    if (DebugMode)
+    if (DebugMode) {
         LogInfo("IdleTimeoutCoroutine trigger");
+        LogInfo("IdleTimeoutCoroutine {}", nextIdleTime);
+    }
     disabled = true;
     OnIdleTimeout();
 }
