@@ -1,5 +1,8 @@
 #include "flow/flow_test.h"
+#include "game/core/registry/registries.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
+#include "game/world/city/city_layout.h"
+#include "game/world/city/road_graph.h"
 #include "game/world/freeride/gameplay_context.h"
 
 namespace game {
@@ -18,6 +21,18 @@ TEST_F(DrivingScreen, TheCarMenuSwitchesTheCarsEspAndComesBackClosed) {
     EXPECT_TRUE(car.ESP());
 
     Play({"key Escape", "click Resume", "expect \"KM/H\"", "expect-failure \"disabled\" click #ESP"});
+}
+
+TEST_F(DrivingScreen, TheWayOnTheMapAsksNothingOfACityThatHasGone) {
+    Play({"include sign-in", "include first-car", "include city"});
+    FreerideContext& freeride = *Context().TryGet<GameplayContext>()->freeride;
+    freeride.destination = CityLayout::Get().roadPoints.back();
+    player.RunSeconds(0.5);
+    ASSERT_TRUE(freeride.destination);
+
+    // As the city's scene does on the way out, while the screens over it still run.
+    Container::Unbind<RoadGraph>();
+    player.RunSeconds(1);
 }
 
 } // namespace

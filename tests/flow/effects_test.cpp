@@ -54,7 +54,7 @@ TEST_F(Effects, StoppingWhereTheFirstCruiseBeganUnlocksBackToTheRoots) {
     const Ref<Node> zone = SceneTree::Get().FindByName("BackToRoots");
     ASSERT_TRUE(zone);
     Context().TryGet<GameplayContext>()->freeride->currentVehicle->TeleportAt(zone->Position());
-    player.RunSeconds(8);
+    Play({"expect \"Back to the Roots\"", "expect-state Freeride"});
     EXPECT_FALSE(zone);
     EXPECT_THAT(Requests("BackToRoots"), testing::SizeIs(1));
 }

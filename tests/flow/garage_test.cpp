@@ -10,6 +10,7 @@
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
+#include "game/garage/screens/my_cars_dialog.h"
 #include "game/market/dealer/autodealer_context.h"
 #include "game/market/dealer/screens/autodealer_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
@@ -136,11 +137,23 @@ TEST_F(Garage, TheDealerSaysNothingIsFoundOnlyWhenNothingIs) {
 
 TEST_F(Garage, AnIconIsNeverWrittenOutsideItsFolder) {
     Play({"include sign-in", "include first-car"});
-    const Path outside = IconsService::PathToCacheFolder().parent_path() / "stolen.png";
+    const Path outside = IconsCamera::MyCarsIconsDirPath().parent_path() / "stolen.png";
     auto& camera = Instantiate<IconsCamera>(IconsCamera::address, Holder().vehicle->GetNode());
     for (const std::string id : {"../stolen", "a/../../stolen", ".."})
         EXPECT_THROW(camera.MakeIcon(id), Error) << id;
     EXPECT_FALSE(std::filesystem::exists(outside));
+}
+
+TEST_F(Garage, AVisitPhotographsTheCarForItsListButLeavesTheDownloadedIconsAlone) {
+    Play({"include sign-in", "include first-car", "wait 2"});
+    const VIN vin = Holder().data->vin;
+    EXPECT_FALSE(std::filesystem::exists(*IconsService::GetAbsolutePathWithFile(vin))) << "only a download writes it";
+    EXPECT_TRUE(std::filesystem::exists(IconsCamera::MyCarsIconsDirPath() / (vin.ToString() + ".png")));
+
+    Play({"click \"My cars\"", "wait 1"});
+    const auto& row = *SceneTree::Get().FindFirst<MyCarListItemView>();
+    EXPECT_TRUE(row.carImage->GetNode().IsActive());
+    EXPECT_THAT(Requests("vehicles/icon/get"), testing::IsEmpty());
 }
 
 TEST_F(Garage, AToastWithAChoiceAnswersForTheMessageOnScreen) {

@@ -4,6 +4,7 @@
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/garage/screens/garage_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/world/audio/music_manager.h"
 
@@ -79,6 +80,26 @@ TEST_F(Settings, TheLanguageScreenLeadsBackToTheMenuWhereverThatWasOpened) {
     chooseLanguage();
     Play({"wait 0.5", "key Escape", "expect Drive", "include city", "key Escape", "click Settings"});
     chooseLanguage();
+}
+
+TEST_F(Settings, OpenedFromTheHubCloseItAndBringItBackAnew) {
+    Play({"include sign-in", "include first-car", "expect Drive"});
+    const size_t carLoads = Requests("vehicles/vehicle/my").size();
+    Play({"click #Settings", "expect Graphics"});
+    EXPECT_FALSE(UI().GetOpenedDialog<GarageDialog>()) << "the hub is closed, not only hidden";
+    Play({"wait 0.5", "key Escape", "expect Drive", "wait 1"});
+    EXPECT_EQ(Requests("vehicles/vehicle/my").size(), carLoads + 1) << "the car was brought out again";
+}
+
+TEST_F(Settings, TheRadioWaitsTwoSecondsAfterTheHubShowsBeforeItStartsASong) {
+    Play({"include sign-in", "include first-car"});
+    Restart();
+    Play({"expect-state Garage", "expect Drive"});
+    const auto radio = [] { return ManagerLocator::Get<IMusicManager>(); };
+    player.RunSeconds(1.8);
+    EXPECT_FALSE(radio()->IsPlaying());
+    player.RunSeconds(0.4);
+    EXPECT_TRUE(radio()->IsPlaying());
 }
 
 TEST_F(Settings, TheRadioPlaysInTheGarageAndComesBackFromAFade) {

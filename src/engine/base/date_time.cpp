@@ -18,6 +18,14 @@ constexpr int tickDigits = 7;
 
 std::atomic<DateTime (*)()> replacedClock = nullptr;
 
+/// How far the local zone is ahead of UTC at a moment in UTC.
+TimeSpan ZoneOffset(DateTime utc) {
+    const std::time_t seconds = utc.UnixSeconds();
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return chrono::seconds(local.tm_gmtoff);
+}
+
 /// Takes pieces off the front of a text, and remembers whether any was not what was asked for.
 struct Scanner {
     std::string_view rest;
@@ -127,7 +135,9 @@ DateTime DateTime::FromCalendar(const Calendar& calendar) {
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
     const int64_t limit = chrono::floor<chrono::seconds>(endOfTime).count();
-    return DateTime() + unixEpoch + chrono::seconds(std::clamp(seconds, -limit, limit));
+    DateTime date = DateTime() + unixEpoch + chrono::seconds(std::clamp(seconds, -limit, limit));
+    date.kind = DateTimeKind::Utc;
+    return date;
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -145,13 +155,21 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     }
     if (!day || !scanner.Finished())
         return std::nullopt;
-    return DateTime() + (*day + time);
+    return FromTicks((*day + time).count(), DateTimeKind::Utc);
+}
+
+DateTime DateTime::FromTicks(int64_t ticks, DateTimeKind kind) {
+    DateTime date = DateTime() + TimeSpan(ticks);
+    date.kind = kind;
+    return date;
 }
 
 DateTime DateTime::UtcNow() {
-    if (const auto clock = replacedClock.load())
-        return clock();
-    return DateTime() + unixEpoch + chrono::floor<TimeSpan>(chrono::system_clock::now().time_since_epoch());
+    DateTime now = replacedClock.load() ? replacedClock.load()()
+                                        : DateTime() + unixEpoch +
+                                              chrono::floor<TimeSpan>(chrono::system_clock::now().time_since_epoch());
+    now.kind = DateTimeKind::Utc;
+    return now;
 }
 
 void DateTime::SetClock(DateTime (*clock)()) {
@@ -175,10 +193,21 @@ DateTime::Calendar DateTime::ToCalendar() const {
 }
 
 DateTime DateTime::ToLocal() const {
-    const std::time_t seconds = UnixSeconds();
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return *this + chrono::seconds(local.tm_gmtoff);
+    if (kind == DateTimeKind::Local)
+        return *this;
+    DateTime local = *this + ZoneOffset(*this);
+    local.kind = DateTimeKind::Local;
+    return local;
+}
+
+// The zone's offset is looked up at the moment that the local time would be if the offset were the one in force
+// at its ticks read as UTC; that is right everywhere but in the hour that a change of clocks skips or repeats.
+DateTime DateTime::ToUtc() const {
+    if (kind == DateTimeKind::Utc)
+        return *this;
+    DateTime utc = *this - ZoneOffset(*this - ZoneOffset(*this));
+    utc.kind = DateTimeKind::Utc;
+    return utc;
 }
 
 std::string DateTime::ToIso() const {
@@ -189,14 +218,14 @@ std::string DateTime::ToIso() const {
 }
 
 std::string DateTime::ToIso(int fractionDigits) const {
-    const Calendar c = ToCalendar();
+    const Calendar c = (kind == DateTimeKind::Local ? ToUtc() : *this).ToCalendar();
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}Z", c.year, c.month, c.day, c.hour, c.minute, c.second,
                        Fraction(sinceYearOne, fractionDigits));
 }
 
 // Stops at either end of the calendar: the default date is a common value, and zones would push it out.
 DateTime DateTime::operator+(TimeSpan span) const {
-    DateTime moved;
+    DateTime moved = *this;
     moved.sinceYearOne = sinceYearOne + std::clamp(span, -sinceYearOne, endOfTime - TimeSpan(1) - sinceYearOne);
     return moved;
 }

@@ -15,6 +15,8 @@ public:
     IdleTimeoutController& Disable();
     void ResetIdleTimeout();
 
+    bool DebugMode = false; ///< logs every step, to follow the timer while tuning it
+
 private:
     void Awake() override;
     void Update() override;
@@ -22,7 +24,7 @@ private:
     float idleTimeThreshold = 0; ///< seconds
     double nextIdleTime = 0;
     bool disabled = true;
-    Action onIdleTimeout;
+    Action OnIdleTimeout;
 };
 
 } // namespace game

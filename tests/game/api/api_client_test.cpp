@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 #include "game/api/api_client.h"
 #include "game/api/status/rich_presence.h"
+#include "game/api/storage/storage_service.h"
 #include "server/server.h"
 #include "support/scene_test.h"
 #include "support/scripted_server.h"
@@ -69,6 +70,23 @@ TEST_F(ApiClients, APostCarriesTheTokenAndPlainTextJson) {
     EXPECT_THAT(Await(ClientOf(echo.Address())->SendAsync<std::string>("a/B", RichPresence())),
                 testing::AllOf(testing::StartsWith("POST /a/B "), HasSubstr("Authorization: Bearer old"),
                                HasSubstr("text/plain; charset=utf-8"), testing::EndsWith(R"({"uid":null,"state":0})")));
+}
+
+TEST_F(ApiClients, AStorageObjectWithoutAnOwnerCannotBeReadAndIsMadeInstead) {
+    std::mutex mutex;
+    std::vector<std::string> asked;
+    const ScriptedServer server([&](const std::string& request) {
+        const bool creating = request.find("/player/storage/create/my ") != request.npos;
+        const std::scoped_lock lock(mutex);
+        asked.push_back(creating ? "create" : "get");
+        return ScriptedServer::Reply(200, fmt::format(R"({{"id":"s1","owner":{},"type":"Kind","read":9,"write":1}})",
+                                                      creating ? R"("ana")" : "null"));
+    });
+    const Services services(ClientOf(server.Address()));
+    const auto stored =
+        Await(Services::Get<StorageService>()->GetOrCreateMyStorageObject(UserStorageObjectMeta{.type = "Kind"}));
+    EXPECT_EQ(stored.ownerID, UID("ana"));
+    EXPECT_THAT(asked, testing::ElementsAre("get", "create"));
 }
 
 TEST_F(ApiClients, HttpsWorksOnlyWithACertificateThatIsTrusted) {

@@ -53,6 +53,61 @@ TEST_F(GameSettings, AnOlderFormatIsWipedOnce) {
     EXPECT_EQ(settings::FpsLimiter.Get(), 60);
 }
 
+/// Puts the process in another time zone while it lives.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* old = std::getenv("TZ"))
+            before = old;
+        Use(zone);
+    }
+    ~TimeZone() { Use(before ? before->c_str() : nullptr); }
+
+    static void Use(const char* zone) {
+        zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> before;
+};
+
+TEST_F(GameSettings, DatesKeepTheirKindAndInstantAcrossTimeZones) {
+    const DateTime utc = DateTime::Parse("2024-05-01T13:45:07Z").value();
+    const int64_t kindUtc = int64_t{1} << 62;
+    struct Case {
+        DateTime written;
+        std::string stored;
+        DateTimeKind kind;
+    };
+    for (const Case& c : {
+             Case{DateTime(), "0", DateTimeKind::Unspecified},
+             Case{utc, std::to_string(utc.Ticks() | kindUtc), DateTimeKind::Utc},
+             Case{DateTime::FromTicks(utc.Ticks()), std::to_string(utc.Ticks()), DateTimeKind::Unspecified},
+         }) {
+        settings::ExclusiveEndTime.Set(c.written);
+        EXPECT_EQ(stored->GetString("EXCLUSIVE_END_TIME"), c.stored);
+        EXPECT_EQ(settings::ExclusiveEndTime.Get().Kind(), c.kind) << c.stored;
+        EXPECT_EQ(settings::ExclusiveEndTime.Get().Ticks(), c.written.Ticks()) << c.stored;
+    }
+
+    {
+        const TimeZone east("EAST-3");
+        settings::LastLaunchTime.Set(utc.ToLocal());
+    }
+    const std::string text = stored->GetString("LAST_LAUNCH_TIME");
+    EXPECT_EQ(text.front(), '-') << "a local time is marked as such, which makes it negative";
+    const TimeZone west("WEST+5");
+    const DateTime read = settings::LastLaunchTime.Get();
+    EXPECT_EQ(read.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(read.ToUtc().Ticks(), utc.Ticks());
+    EXPECT_EQ(read.ToCalendar().hour, 8) << "shown in the zone of the reader";
+
+    // What older versions wrote, the bare ticks of a local time, still reads as those ticks.
+    stored->SetString("LAST_LAUNCH_TIME", "638501607070000000");
+    EXPECT_EQ(settings::LastLaunchTime.Get().Ticks(), 638501607070000000);
+}
+
 TEST(Ids, AreBareStringsAndAnAbsentOneReadsBack) {
     using Owners = std::map<VIN, UID>;
     const std::string text = R"({"Marlin_1_2":"ana","Solana_3":null})";

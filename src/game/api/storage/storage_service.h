@@ -9,19 +9,22 @@ namespace game {
 /// Reads and writes storage objects whole. `T` is `UserStorageObjectMeta` or a record derived from it.
 class StorageService : public IApiService {
 public:
+    // What the server keeps always has an owner, so a reply without one is unreadable, like any other broken reply.
+
     template <class T>
     Task<std::optional<T>> GetMyStorageObject(std::string type) {
-        return client->SendAsync<std::optional<T>>("player/storage/get/my", wire::MyStorageType{std::move(type)});
+        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/get/my",
+                                                                     wire::MyStorageType{std::move(type)}));
     }
 
     template <class T>
-    Task<std::optional<T>> CreateStorageObject(const T& storageObject) {
-        return client->SendAsync<std::optional<T>>("player/storage/create/my", storageObject);
+    Task<std::optional<T>> CreateStorageObject(T storageObject) {
+        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/create/my", storageObject));
     }
 
     template <class T>
-    Task<std::optional<T>> SaveMyStorageObject(const T& storageObject) {
-        return client->SendAsync<std::optional<T>>("player/storage/save/my", storageObject);
+    Task<std::optional<T>> SaveMyStorageObject(T storageObject) {
+        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/save/my", storageObject));
     }
 
     /// Fails when neither works. A failed read looks like a missing object, so the server never overwrites on creating.
@@ -39,7 +42,7 @@ public:
     template <class T>
     Task<std::optional<T>> GetUserStorageObject(std::string type, UID uid) {
         const UserStorageObjectRequest request{"", std::move(uid), std::move(type), StoragePermission::Friends};
-        return client->SendAsync<std::optional<T>>("player/storage/get/others", request);
+        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/get/others", request));
     }
 
     template <class T>
@@ -58,6 +61,15 @@ public:
 
     Task<std::optional<UserStorageObjectMetaList>> ListUserStorageObject(const UID& uid) {
         return client->SendAsync<std::optional<UserStorageObjectMetaList>>("player/storage/list", uid);
+    }
+
+protected:
+    template <class T>
+    static std::optional<T> Owned(std::optional<T> stored) {
+        if (!stored || stored->ownerID.IsNotEmpty())
+            return stored;
+        LogWarning("A storage object of type {} came without an owner", stored->type);
+        return std::nullopt;
     }
 };
 

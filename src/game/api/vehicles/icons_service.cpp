@@ -20,7 +20,8 @@ Task<std::shared_ptr<Texture>> IconsService::GetIcon(VIN vin, DateTime cacheAfte
 std::shared_ptr<Texture> IconsService::TryLoad(const VIN& vin, DateTime cacheAfter) const {
     const std::optional<Path> file = GetAbsolutePathWithFile(vin);
     const std::optional<DateTime> written = file ? LastWriteTime(*file) : std::nullopt;
-    return written && *written >= cacheAfter ? ConvertToSprite(ReadFile(*file)) : nullptr;
+    // A limit of no stated kind is a local time.
+    return written && *written >= cacheAfter.ToUtc() ? ConvertToSprite(ReadFile(*file)) : nullptr;
 }
 
 Task<> IconsService::UploadIcon(VIN vin, Bytes textureBytes) {

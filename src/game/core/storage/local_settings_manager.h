@@ -20,7 +20,7 @@ public:
         else if constexpr (std::same_as<T, std::string>)
             stored.SetString(key, value);
         else if constexpr (std::same_as<T, DateTime>)
-            stored.SetString(key, std::to_string(value.Ticks()));
+            stored.SetString(key, std::to_string(DateToNumber(value)));
         else
             stored.SetString(key, LocalJson::Serialize(value));
         stored.Save();
@@ -49,6 +49,7 @@ public:
     static void Clear();
 
 private:
+    static int64_t DateToNumber(DateTime date);
     static DateTime ReadDate(std::string_view text);
 };
 

@@ -93,8 +93,7 @@ void GarageDialog::GoToMap() {
 void GarageDialog::OpenCarsList() {
     selectedCarPanel->SetActive(false);
     sellCarButton->SetActive(false);
-    Close();
-    UI().Open<MyCarsDialog>(WhenClosed(Bind(this, &GarageDialog::Reopen)), ctx);
+    OpenDialog<MyCarsDialog>(ctx);
 }
 
 void GarageDialog::Reopen() {
@@ -113,22 +112,19 @@ void GarageDialog::OpenRenameVehicleDialog() {
 }
 
 void GarageDialog::OpenSettingsDialog() {
-    UI().SetActiveDialog(this);
-    UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+    OpenDialog<SettingsDialog>(ctx->gameContext.Lock());
 }
 
-void GarageDialog::OpenPhotoMode() {
+void GarageDialog::OpenPhotoDialog() {
     if (!ctx->CurrentVehicleHolder->vehicle)
         return;
-    Close();
-    UI().Open<PhotoDialog>(ctx);
+    OpenDialogWithoutBackAction<PhotoDialog>(ctx);
 }
 
 void GarageDialog::OpenSellCar() {
     if (!ctx->CurrentCarData())
         return;
-    Close();
-    UI().Open<SellCarFirstDialog>(ctx);
+    OpenDialogWithoutBackAction<SellCarFirstDialog>(ctx);
 }
 
 } // namespace game

@@ -29,7 +29,7 @@ public:
     /// Does nothing in an empty garage.
     void OpenSellCar();
     void OpenSettingsDialog();
-    void OpenPhotoMode();
+    void OpenPhotoDialog();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 
     Ref<Node> sellCarButton;
@@ -47,6 +47,19 @@ protected:
     void OnShow() override { ReloadCustomizedGarage(); }
 
 private:
+    /// Gives way to a full screen, and comes back anew when it closes: the car is brought out again.
+    template <class T, class... Args>
+    void OpenDialog(Args&&... args) {
+        Close();
+        UI().Open<T>(WhenClosed(Bind(this, &GarageDialog::Reopen)), std::forward<Args>(args)...);
+    }
+    /// Gives way to a screen that goes on elsewhere, or brings the hub back itself.
+    template <class T, class... Args>
+    void OpenDialogWithoutBackAction(Args&&... args) {
+        Close();
+        UI().Open<T>(std::forward<Args>(args)...);
+    }
+
     Task<> ReloadCustomizedGarage();
     Task<> SpawnVehicle();
     void UpdateVehicleInfoPanel();

@@ -35,11 +35,7 @@ void LayoutHub(GarageDialog& dialog) {
                 .Into(dialog.selectedCarPanel),
             IconButton(Icon::Sell, "Sell").Quiet().Into(dialog.sellCarButton).OnClick(&GarageDialog::OpenSellCar),
         }).Padding(space::loose, space::normal).Background(color::panel).At(Anchor::Top),
-        Widget(&OverlayMessageWidget::Layout).Named("Achievements").At(Anchor::Right)
-            .Do([&dialog](Node& toast) {
-                dialog.achievementViewer = toast.AddComponent<AchievementViewer>();
-                dialog.achievementViewer->messageWidget = toast.GetComponent<OverlayMessageWidget>();
-            }),
+        Widget(&AchievementViewer::Layout).Named("Achievements").At(Anchor::Right).Into(dialog.achievementViewer),
         Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
             .Into(dialog.vehicleLikedByWidget),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
@@ -49,7 +45,7 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
-            IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoMode),
+            IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoDialog),
             Spacer(),
             Widget(&MiniPlayer::GarageLayout),
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),

@@ -9,6 +9,7 @@
 #include "game/core/registry/registries.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/cameras/icons_camera.h"
 
 namespace game {
 namespace {
@@ -94,8 +95,9 @@ void MyCarsDialog::SelectCar(std::shared_ptr<SimpleMetaVehicleData> car) {
     Close();
 }
 
+// The garage photographs each car as it brings it out; one that has never stood there may have an icon to download.
 std::shared_ptr<Texture> MyCarsDialog::GetDefaultCarSprite(const VIN& vin) {
-    return Services::Get<IconsService>()->TryLoad(vin, {});
+    return IconsCamera::LoadMyCarIcon(vin.ToString());
 }
 
 } // namespace game

@@ -40,7 +40,13 @@ Bytes IconsCamera::MakeResourceIcon(const std::string& carID) {
 }
 
 Path IconsCamera::MyCarsIconsDirPath() {
-    return IconsService::PathToCacheFolder();
+    return Application::Get().DataFolder() / "CarIcons";
+}
+
+std::shared_ptr<Texture> IconsCamera::LoadMyCarIcon(const std::string& carID) {
+    const Path file = MyCarsIconsDirPath() / (carID + ".png");
+    return IsPlainFileName(carID) && std::filesystem::exists(file) ? IconsService::ConvertToSprite(ReadFile(file))
+                                                                   : nullptr;
 }
 
 Path IconsCamera::SocialProfilesCarsIconsDirPath() {
@@ -57,12 +63,11 @@ Bytes IconsCamera::TakeScreenShoot() {
 
 Bytes IconsCamera::RenderIcon(const std::string& iconID, const Path& folder) {
     GetNode().Destroy(1);
-    const std::optional<Path> cached = IconsService::GetAbsolutePathWithFile(iconID);
-    if (!cached)
+    if (!IsPlainFileName(iconID))
         throw Error("\"{}\" cannot name an icon", iconID);
     Bytes picture = TakeScreenShoot();
     CheckAndCreateFolder(folder);
-    WriteFile(folder / cached->filename(), picture);
+    WriteFile(folder / (iconID + ".png"), picture, FileKind::Replaceable);
     return picture;
 }
 

@@ -7,12 +7,13 @@
 namespace game {
 
 /// Takes one square photograph of the car that it hangs on, in studio light and on a clear background.
-/// After writing a picture it removes its own node. An id that is no plain file name is an error.
+/// After writing a picture, as the id followed by ".png", it removes its own node. An id that is no plain file name
+/// is an error.
 class IconsCamera : public Component {
 public:
     static constexpr char address[] = "Prefabs/PhotoCam";
 
-    /// Into the folder that `IconsService` reads.
+    /// Into the folder of the player's own cars, which their lists read. The cache of downloaded icons stays as it is.
     void MakeIcon(const std::string& carID);
     /// Also uploads it, without waiting.
     std::shared_ptr<Texture> MakeIconPreviewSocial(const std::string& carID);
@@ -22,6 +23,8 @@ public:
 
     /// Where the icons of the player's own cars are kept.
     static Path MyCarsIconsDirPath();
+    /// The picture that `MakeIcon` took of one of them, if any.
+    static std::shared_ptr<Texture> LoadMyCarIcon(const std::string& carID);
     /// Where the icons of cars seen on other players' profiles are kept.
     static Path SocialProfilesCarsIconsDirPath();
     static void CheckAndCreateFolder(const Path& folderPath);

@@ -6,6 +6,12 @@
 
 namespace game {
 
+void AchievementViewer::Layout(AchievementViewer& viewer) {
+    auto& toast = viewer.GetNode().AddComponent<OverlayMessageWidget>();
+    OverlayMessageWidget::Layout(toast);
+    viewer.messageWidget = toast;
+}
+
 void AchievementViewer::ShowAchievements() const {
     for (const Achievement& achievement :
          Services::Get<AchievementsService>()->achievementsUnlockedHolder.GetUnlockedAchievements()) {

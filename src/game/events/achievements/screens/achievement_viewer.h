@@ -12,6 +12,9 @@ class AchievementsService;
 /// Turns every achievement that has been reached since it last looked into a toast.
 class AchievementViewer final : public Component {
 public:
+    /// A toast of its own to feed.
+    static void Layout(AchievementViewer& viewer);
+
     void ShowAchievements() const;
 
     Ref<OverlayMessageWidget> messageWidget;

@@ -66,7 +66,7 @@ void MiniPlayer::OnEnable() {
     constexpr float secondsBetweenChecks = 2;
     musicManager = ManagerLocator::Get<IMusicManager>();
     musicManager->AnyChanged().Subscribe(Bind(this, &MiniPlayer::UpdateView));
-    CallRepeatedly(0, secondsBetweenChecks, [this] { CheckPlayedTracks(); });
+    CallRepeatedly(secondsBetweenChecks, secondsBetweenChecks, [this] { CheckPlayedTracks(); });
     UpdateView();
 }
 

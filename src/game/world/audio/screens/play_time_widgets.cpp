@@ -49,8 +49,12 @@ void SelectPlayTimeWidget::UpdateTrackLenght(float length) {
     if (curPlayTime > longest || curPlayTime < minPlayTime)
         curPlayTime = longest;
     gameTimeSlider->SetValueSilently(curPlayTime);
+    UpdatePlayTimeTexts(longest);
+}
+
+void SelectPlayTimeWidget::UpdatePlayTimeTexts(float maxPlayTime) const {
     minPlayTimeText->SetText(FormatTime(minPlayTime));
-    maxPlayTimeText->SetText(FormatTime(longest));
+    maxPlayTimeText->SetText(FormatTime(maxPlayTime));
     curPlayTimeText->SetText(CurPlayTime());
 }
 

@@ -30,6 +30,8 @@ public:
     float curPlayTime = 0;
 
 private:
+    void UpdatePlayTimeTexts(float maxPlayTime) const;
+
     float trackLength = 0;
     float minPlayTime = 0;
     Callback<float> onPlayTimeChanged;

@@ -121,6 +121,7 @@ void CityMapView::LayoutLarge(CityMapView& view) {
 
 void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
     ctx = std::move(context);
+    roads = Container::Get<RoadGraph>();
     if (followsCar)
         return;
     zoom = fieldOfViewSpan / SettingsAssistant::MapFieldOfView.Get();
@@ -308,9 +309,11 @@ void CityMapView::UpdateRoute() {
     constexpr float width = 7;       // metres
     constexpr float nearEnough = 15; // metres
     routedAt = Time::UnscaledNow();
+    const std::shared_ptr<RoadGraph> graph = roads.lock();
+    if (!graph)
+        return;
     const Vec3 car = ctx->currentVehicle->GetNode().Position();
-    const auto route =
-        ctx->destination ? Container::Get<RoadGraph>()->Route(car, *ctx->destination) : std::vector<Vec3>();
+    const auto route = ctx->destination ? graph->Route(car, *ctx->destination) : std::vector<Vec3>();
     if (route.empty() || glm::distance(car, route.back()) < nearEnough) {
         ctx->destination.reset();
         if (cancelNavigationButton && cancelNavigationButton->IsActive()) {

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class RoadGraph;
+
 /// The city from above, with the player's car and the way to the destination.
 class CityMapView final : public Selectable,
                           public DragHandler,
@@ -64,6 +66,8 @@ private:
     void ShowOrHideBottomPanel();
 
     std::shared_ptr<FreerideContext> ctx;
+    /// The city's, taken while it stands: the screens that show this map outlive the city on the way out.
+    std::weak_ptr<RoadGraph> roads;
     bool followsCar = false;
     Vec2 centre;    ///< the (x, z) asked to be in the middle of the view
     float zoom = 1; ///< units to the metre

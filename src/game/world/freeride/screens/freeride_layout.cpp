@@ -83,6 +83,9 @@ void LayoutDriving(Driving& dialog) {
         }).At(Anchor::TopRight),
         Widget(&MiniPlayer::Layout).At(Anchor::TopRight, {0, size::control + space::normal}),
         CarMenu(menu).At(Anchor::TopRight, {0, 2 * (size::control + space::normal)}),
+        // Below the row of panels, clear of the buttons down either side.
+        Widget(&AchievementViewer::Layout).Named("Achievements")
+            .At(Anchor::Top, {0, size::control + 2 * space::loose}).Into(dialog.achievementViewer),
         SteeringArrows().Into(buttons.leftRightObj),
         SteeringWheel().Into(buttons.steeringWheelObj),
         Stack({Pedals(), Nitro().Into(buttons.nitroButton), Gears().Into(buttons.gearWidget), CarButtons()})

@@ -36,6 +36,12 @@ void GameplayControlDialog::OnOpen() {
     vehicleMenuGameWidget->SetNeonInteractible(car.HasNeon());
     vehicleMenuGameWidget->espIndicatorButton->isEnabled = car.controller->ESP();
     vehicleMenuGameWidget->espIndicatorButton->UpdateView();
+    showUnlockedAchievement.emplace(achievementViewer);
+}
+
+void GameplayControlDialog::FixedUpdate() {
+    if (showUnlockedAchievement)
+        showUnlockedAchievement->CheckAndShowUnlockedAchievement();
 }
 
 void GameplayControlDialog::OnEnableDialog() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/vehicle/screens/suspension_controlls_widget.h"
 #include "game/world/freeride/freeride_context.h"
@@ -44,11 +45,16 @@ public:
     Ref<CarMenuGamePanel> vehicleMenuGameWidget;
     Ref<UiText> speedText;
     Ref<UiText> unitText;
+    Ref<AchievementViewer> achievementViewer;
 
 private:
     void OnEnableDialog() override;
     void OnDisableDialog() override;
     void Update() override;
+    /// What is unlocked while driving shows at once, not at the next visit to the garage.
+    void FixedUpdate() override;
+
+    std::optional<ShowUnlockedAchievement> showUnlockedAchievement;
 };
 
 /// The menu of free ride. The city goes on behind it.
