@@ -29,6 +29,8 @@ std::vector<Color> PaintTunerController::CollectColorsOfSlots() const {
             colors.push_back(color);
     };
     for (const auto& slot : materialSlots->GetAll()) {
+        if (slot->Params().partType == MaterialSlot::NONE)
+            continue;
         add(slot->Params().color);
         add(slot->Params().specularColor);
     }

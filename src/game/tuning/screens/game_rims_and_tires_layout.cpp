@@ -35,7 +35,7 @@ void Layout(Self& dialog) {
             Row({
                 IconButton(Icon::ChevronLeft, "Previous").OnClick(&Self::Previous),
                 Label().OneLine().Centered().Grow().Into(dialog.indexLabel),
-                IconButton(Icon::ChevronRight, "Next").OnClick(&Self::Next),
+                IconButton(Icon::ChevronRight, "Next").Focused().OnClick(&Self::Next),
             }),
             Scroll(Column().Gap(space::none).ContentInto(dialog.content)).MaxHeight(size::tile * 2),
         }).Width(size::panel).At(Anchor::Left, {space::screenEdge, 0}),

@@ -39,6 +39,7 @@ const std::vector<std::pair<MaterialSlot, std::string>>& PaintCarDialog::Slots()
 void VehicleColorPaleteWidgetItemView::Init(Color color, Callback<Color> onSelect) {
     imageColor->color = color;
     onSelected = std::move(onSelect);
+    GetNode().name = "Colour";
 }
 
 void VehicleColorPaleteWidgetItemView::Select() {

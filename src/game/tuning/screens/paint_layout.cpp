@@ -23,7 +23,7 @@ void Layout(Self& dialog) {
     dialog.colorImageTemplate = &VehicleColorPaleteWidgetItemView::Layout;
     ScenePage(dialog, "Paint", {
         Panel({
-            Field("Part", Dropdown().Named("Part").Into(dialog.slotDropdown)).OnChange(&Self::OnChangeMaterialSlot),
+            Field("Part", Dropdown().Named("Part").Focused().Into(dialog.slotDropdown)).OnChange(&Self::OnChangeMaterialSlot),
             Field("Finish", Dropdown().Named("Finish").Into(dialog.materialDropdown))
                 .OnChange(&Self::OnMaterialTypeChanged),
             Row({

@@ -86,6 +86,8 @@ Task<> ShopDialog::SpawnShopContent() {
             controller->CalculateMoneyCost());
     ShowTotalCost(priced->totalPrice.value_or(Wallet()));
     ShowShopCartHideLoading(true);
+    // The button was out of use while the prices were asked for, and the focus went elsewhere meanwhile.
+    buyButton->Select();
 }
 
 void ShopDialog::Revert(const TuningProductPrice& line) {

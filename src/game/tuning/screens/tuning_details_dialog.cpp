@@ -1,5 +1,6 @@
 #include "game/tuning/screens/tuning_details_dialog.h"
 
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "game/tuning/screens/tuning_dialog.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
@@ -14,6 +15,9 @@ void TuningDetailsDialog::OnOpen() {
     equipmentWidget->Init(ctx->CurrentVehicle, ctx->CurrentVehicleData->tuning);
     interiorToggle->SetOnSilently(ctx->CurrentVehicleData->tuning->visualDetails.inter);
     interiorToggle->GetNode().SetActive(static_cast<bool>(ctx->CurrentVehicle->interior));
+    // Keys and pads start on the first row's arrow.
+    if (const Ref<engine::Button> first = equipmentWidget->content->GetComponentInChildren<engine::Button>())
+        first->Select();
 }
 
 void TuningDetailsDialog::ToggleInterior() {

@@ -21,6 +21,7 @@ void BaseTuningDialog::BackToTuning() {
 void TuningMenuItemView::Init(TuningDialog& owner, const TuningMenuItem& entry) {
     dialog = owner;
     item = entry;
+    GetNode().name = item.tuningName;
     label->SetText(item.tuningName);
     icon->sprite = theme::SpriteOf(item.icon);
 }
