@@ -1,9 +1,12 @@
 #include "engine/base/json/content.h"
 #include "game/core/registry/db.h"
+#include "game/decals/records/accessory_group.h"
+#include "game/tuning/clone_project.h"
 #include "game/tuning/shop/tuning_shop_manager.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/factory/vehicle_factory.h"
 #include "server/catalogue/catalogue.h"
+#include "support/garage.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 #include "wire/tuning/build_changes.h"
@@ -153,6 +156,36 @@ TEST_F(ShopCart, PrivacyAndTradePriceLinesFollowTheBuild) {
         shop.CheckPrivacyAndTradeCar(original, current);
     }
     EXPECT_EQ(Lines(shop), (std::vector{MIN_PRICE, PRIVACY}));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ShopCart, ACopiedProjectComesWithIdsOfItsOwnAndIsPaidForItemByItem) {
+    testing_support::Garage garage;
+    const SpawnedVehicle shown = garage.Spawn(ground, VehicleFactory::LoadShopCarDataAsset("Bellwether"));
+    const auto& data = shown.data;
+    CarSettings& car = *shown.car;
+    const auto original = data->tuning->Clone();
+    CarTuningData other;
+    const auto decals = other.decalsGroups.list.emplace_back(DecalGroup::New("stripes", "Stripes"));
+    decals->decals.push_back(DecalData::New(2001));
+    const auto parts = other.accessoryGroups.emplace_back(AccessoryGroup::NewEmptyGroup("horns", "Horns"));
+    parts->AddParts(std::make_shared<AccessoriesData>(BasePartData{.id = 3}));
+
+    CloneProject{.decals = true, .accessories = false}.ApplyTo(car, *data->tuning, other);
+    ASSERT_EQ(data->tuning->decalsGroups.list.size(), 1u);
+    EXPECT_NE(data->tuning->decalsGroups.list[0]->id, "stripes");
+    EXPECT_NE(data->tuning->decalsGroups.list[0]->decals[0]->uID, decals->decals[0]->uID);
+    EXPECT_TRUE(data->tuning->accessoryGroups.empty());
+
+    CloneProject{.decals = false, .accessories = true}.ApplyTo(car, *data->tuning, other);
+    TuningShopManager shop(DB::Get<TuningShopProducts>());
+    shop.FillShopCart(*data->tuning, *original);
+    EXPECT_EQ(Lines(shop), (std::vector{DECAL_GROUP_ADD, DECAL_ADDED, ACCESSORY_ADDED}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/garage/garage_studios_controller.h"
 #include "game/garage/screens/button_select_studio.h"
+#include "game/tuning/screens/clone_projects_dialog.h"
 #include "game/tuning/screens/shop_dialog.h"
 #include "game/ui/theme/theme.h"
 #include "game/world/cameras/garage_camera_manager.h"
@@ -79,6 +80,10 @@ void TuningDialog::HideCarFromOtherUsers() {
     ctx->CurrentVehicleData->tuning->isHidden = CarIsHidden;
     ctx->CheckPrivacyAndTradeCar();
     ShopButtonUpdate();
+}
+
+void TuningDialog::OpenCloningDialog() {
+    OpenDialog<CloneProjectsDialog>(true);
 }
 
 void TuningDialog::OpenShop() {

@@ -36,6 +36,7 @@ public:
     void SelectTuningItem(const TuningMenuItem& item);
     void ShopButtonUpdate();
     void HideCarFromOtherUsers();
+    void OpenCloningDialog();
     void OpenShop();
     /// Opens this screen again.
     void BackToTuning();
