@@ -1,3 +1,4 @@
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
@@ -6,6 +7,7 @@
 #include "game/tuning/tuning_context.h"
 #include "game/ui/dialogs/i_dialog_manager.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
+#include "game/vehicle/car/car_settings.h"
 
 namespace game {
 namespace {
@@ -36,6 +38,13 @@ TEST_F(Tuning, WhatIsBoughtStaysOnTheCarAfterARestart) {
     ASSERT_TRUE(GarageCar());
     EXPECT_EQ(GarageCar()->tuning->visualDetails.visor, visor);
     EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
+
+    // The city builds the car anew, and it wears the visor there too.
+    Play({"include city"});
+    const auto cars = SceneTree::Get().FindAll<CarSettings>();
+    ASSERT_EQ(cars.size(), 1u);
+    ASSERT_GT(cars[0]->visors.size(), static_cast<size_t>(visor));
+    EXPECT_TRUE(cars[0]->visors[visor]->GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(Tuning, ARevertedLineIsNeitherChargedNorStoredAndBuyWaitsForTheNewPrices) {
