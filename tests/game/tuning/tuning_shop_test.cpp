@@ -37,6 +37,15 @@ TEST(BuildChanges, ACarFromTheDealerIsUnchangedAsTheGameReadsIt) {
     }
 }
 
+// A kind that the server's list lacks would make every cart with such a line unbuyable.
+TEST(BuildChanges, TheServersListPricesEveryKindOfLine) {
+    const server::Catalogue catalogue = server::Catalogue::Read(ContentFolder());
+    const std::set<TuningDetailStates> neverMade{NONE, CURB_FEELERS, LAYERS, ACCESSORIES, RIMS_EDIT, TURBO_CHANGED};
+    for (const auto& [kind, name] : Enumerators<TuningDetailStates>())
+        if (!neverMade.contains(kind))
+            EXPECT_TRUE(catalogue.FindPrice("TuningShopProducts", name)) << name;
+}
+
 } // namespace
 } // namespace game
 
