@@ -220,11 +220,11 @@ TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
     EXPECT_THAT(chosen, testing::ElementsAre(1, 2, -1, 0, -1, 2));
     EXPECT_EQ(row.label->GetText(), "COOLER 2");
     row.Next();
-    EXPECT_EQ(row.label->GetText(), "COOLER: none");
+    EXPECT_EQ(row.label->GetText(), "COOLER —");
 
     // A row starts at what the car wears, so that one step changes it.
     row.Init(TuningDetailStates::COOLERS, "COOLER", onChange, 3, -1, -1);
-    EXPECT_EQ(row.label->GetText(), "COOLER: none");
+    EXPECT_EQ(row.label->GetText(), "COOLER —");
 
     chosen.clear();
     row.Init(TuningDetailStates::ROOF_CHANGED, "ROOF", onChange, 2, 0, -1);

@@ -17,8 +17,8 @@ protected:
     /// Into the studio, a visor and a cooler on the car, and into the shop.
     void TwoBodyPartsInTheShop() {
         Play({"include sign-in", "include first-car", "click Tuning", "expect-state Tuning", "click \"Body parts\"",
-              "expect \"VISOR: none\"", "wait 1", "press 333,346", "release", "press 333,309", "release",
-              "expect-no \"VISOR: none\"", "key Escape", "click Shop", "expect Visor", "expect Cooler"});
+              "expect \"VISOR —\"", "wait 1", "press 333,346", "release", "press 333,309", "release",
+              "expect-no \"VISOR —\"", "key Escape", "click Shop", "expect Visor", "expect Cooler"});
     }
     static std::shared_ptr<VehicleData> GarageCar() { return Context().garageVehicleHolder->data; }
     static Ref<ShopDialog> Shop() { return UI().GetOpenedDialog<ShopDialog>(); }

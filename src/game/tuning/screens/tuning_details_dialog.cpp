@@ -34,7 +34,7 @@ void Layout(TuningDetailsDialog& dialog) {
         {
             Column(
                 {
-                    Widget(&VehicleEquipmentSettingsWidget::Layout).Into(dialog.equipmentWidget),
+                    Widget(&VehicleEquipmentSettingsWidget::Layout).Width(size::sidebar).Into(dialog.equipmentWidget),
                     Panel(
                         {Toggle("Interior").Into(dialog.interiorToggle).OnChange(&TuningDetailsDialog::ToggleInterior)})
                         .Width(size::sidebar),

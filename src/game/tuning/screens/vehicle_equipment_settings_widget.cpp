@@ -43,7 +43,7 @@ void VehicleEquipmentItemView::Prev() {
 void VehicleEquipmentItemView::UpdateLabelText() const {
     // The stock part is the bare name, with no blank after it that would pull the centred label aside.
     if (currentSelected < 0)
-        label->SetText(fmt::format("{0}: none", labelText));
+        label->SetText(fmt::format("{0} —", labelText));
     else
         label->SetText(currentSelected == 0 ? labelText : fmt::format("{0} {1}", labelText, currentSelected));
 }
