@@ -38,7 +38,7 @@ void Layout(ShopDialog& dialog) {
                 Button("Leave it", Icon::Close).OnClick(&ShopDialog::GoToGarage),
                 Button("Buy", Icon::ShoppingCart).Primary().Focused().Into(dialog.buyButton).OnClick(&ShopDialog::Buy),
             }),
-        }).Width(size::widePopUp).At(Anchor::Right, {space::screenEdge, 0}),
+        }).Width(size::panel).At(Anchor::Right, {space::screenEdge, 0}),
     }, {
         Widget(&CurrencyPanel::Layout),
     });
