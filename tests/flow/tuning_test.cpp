@@ -92,7 +92,8 @@ TEST_F(Tuning, ACarThatCannotBeBroughtInSendsThePlayerBackToTheGarage) {
         return request.find("vehicles/vehicle/my") != request.npos ? std::optional(Server::Reply(500, ""))
                                                                    : std::nullopt;
     });
-    Play({"click Tuning", "expect \"could not be brought into the studio\"", "expect-state Garage"});
+    // The garage cannot bring the car out either while its record cannot be had.
+    Play({"click Tuning", "expect \"could not be brought into the studio\"", "expect-state Garage", "wait 2"});
     ForgiveErrors();
     Spoil({});
     Play({"click OK", "expect Drive"});
