@@ -14,7 +14,6 @@ namespace {
 using wire::TuningDetailStates;
 
 constexpr std::string_view tuningPrices = "TuningShopProducts";
-constexpr std::string_view tuningShop = "Game.Shop.Tuning";
 
 /// What the server signed: for whom, for which car, which lines, and for how much.
 struct SignedCart {
@@ -141,15 +140,9 @@ bool Covers(const std::vector<wire::TuningCartProduct>& lines, const std::vector
     });
 }
 
-/// Everything that a purchase must pass, checked before anything changes.
-struct TuningPlan {
-    std::string vin;
-    Json build;
-    int gold = 0;
-    int money = 0;
-};
+} // namespace
 
-TuningPlan CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase) {
+TuningSale CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase) {
     const SignedCart cart = Require(call.db.Find<SignedCart>(
         "SELECT vin, lines, gold, money FROM tuning_carts WHERE sign = ? AND player = ? AND used_at IS NULL",
         purchase.shopCartSign, call.player));
@@ -167,10 +160,14 @@ TuningPlan CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase)
 
     const auto lines = engine::FromJsonText<std::vector<wire::TuningCartProduct>>(cart.lines);
     Require(Covers(lines, wire::CompareBuilds(sent, stored)));
-    return {cart.vin, std::move(sent), cart.gold, cart.money};
+    TuningSale sale{cart.vin, std::move(sent), {}};
+    for (const Charge charge : {Charge{Currency::Gold, cart.gold}, Charge{Currency::Money, cart.money}})
+        if (charge.amount > 0) {
+            RequireAffordable(call, charge);
+            sale.charges.push_back(charge);
+        }
+    return sale;
 }
-
-} // namespace
 
 wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& request) {
     TunableBuild(call, request.vin);
@@ -205,16 +202,14 @@ GeneralCart PriceGeneralCart(Call& call, const GeneralCart& request) {
 }
 
 void BuyTuning(Call& call, const wire::TuningPurchase& purchase) {
-    const TuningPlan plan = CheckTuningPurchase(call, purchase);
+    const TuningSale sale = CheckTuningPurchase(call, purchase);
 
     call.db.Run("UPDATE tuning_carts SET used_at = ? WHERE sign = ?", call.now, purchase.shopCartSign);
-    if (plan.gold > 0)
-        Spend(call, tuningShop, Currency::Gold, plan.gold);
-    if (plan.money > 0)
-        Spend(call, tuningShop, Currency::Money, plan.money);
-    const Json& hidden = Member(plan.build, "isHidden");
-    call.db.Run("UPDATE vehicles SET tuning = ?, private = ? WHERE vin = ?", plan.build.Dump(),
-                hidden.IsBool() && hidden.AsBool(), plan.vin);
+    for (const Charge& charge : sale.charges)
+        Spend(call, accounts::tuningShop, charge.currency, charge.amount);
+    const Json& hidden = Member(sale.build, "isHidden");
+    call.db.Run("UPDATE vehicles SET tuning = ?, private = ? WHERE vin = ?", sale.build.Dump(),
+                hidden.IsBool() && hidden.AsBool(), sale.vin);
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/vehicles/garage.h"
+#include "server/wallet/ledger.h"
 #include "wire/tuning/tuning_purchase.h"
 #include "wire/tuning/tuning_shop_cart.h"
 
@@ -33,6 +34,18 @@ struct GeneralCart {
         fields("price", totalPrice);
     }
 };
+
+/// A tuning purchase that has passed every check: the car, the build that it will have, and what it costs.
+struct TuningSale {
+    std::string vin;
+    Json build;
+    std::vector<Charge> charges; ///< only what is not free
+};
+
+/// Every rule of a tuning purchase: a signed cart of the caller's that is not used yet, the caller's car off the
+/// market, a build within its limits, lines that pay for every difference, and the coins to pay with. It changes
+/// nothing; `BuyTuning` asks it before it changes anything.
+TuningSale CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase);
 
 /// Prices each line from the tuning price list, whatever the game put in it, and keeps what it signed for the
 /// caller and that car, which must be the caller's and not on the market.
