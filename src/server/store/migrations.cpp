@@ -169,10 +169,25 @@ ALTER TABLE event_sessions ADD COLUMN stake INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE event_sessions ADD COLUMN rewarded_at INTEGER;
 )sql";
 
+/// Carts that the server has priced, kept until they are paid for.
+constexpr const char* signedCarts = R"sql(
+CREATE TABLE tuning_carts (
+    sign TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    vin TEXT NOT NULL,
+    lines TEXT NOT NULL,
+    gold INTEGER NOT NULL,
+    money INTEGER NOT NULL,
+    made_at INTEGER NOT NULL,
+    used_at INTEGER
+) STRICT;
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema},
     {2, retiredVins},
     {3, eventRewards},
+    {4, signedCarts},
 };
 
 } // namespace

@@ -15,6 +15,7 @@ inline constexpr char dealer[] = "Game.Shop.Autodealer";
 inline constexpr char fastSell[] = "Game.Vehicle.FastSell";
 inline constexpr char clubFounding[] = "Game.Club.Create";
 inline constexpr char garageShop[] = "Game.Shop.GarageCustom";
+inline constexpr char tuningShop[] = "Game.Shop.Tuning";
 } // namespace accounts
 
 /// The dealer names money in a payment with this key, not with `Wallet::MONEY`.

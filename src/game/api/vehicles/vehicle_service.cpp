@@ -1,22 +1,10 @@
 #include "game/api/vehicles/vehicle_service.h"
 
 #include "engine/base/log.h"
+#include "wire/tuning/tuning_purchase.h"
 #include "wire/vehicles/vehicle_name.h"
 
 namespace game {
-namespace {
-
-struct CarDataWithShopCart {
-    VehicleData vehicleData;
-    std::string shopCartSign;
-
-    void Describe(Fields& fields) {
-        fields("vehicleData", vehicleData);
-        fields("shopCartSign", shopCartSign);
-    }
-};
-
-} // namespace
 
 std::vector<std::shared_ptr<SimpleMetaVehicleData>> UserVehicleListDTO::Vehicles() const {
     auto visible = garageCars;
@@ -52,7 +40,8 @@ Task<bool> VehicleService::BuyVehicle(const WalletTransaction& transaction, cons
 }
 
 Task<bool> VehicleService::BuyAndApplyVehicleTuning(const VehicleData& vehicle, std::string shopCartSign) {
-    return client->SendAsync<bool>("vehicles/tuning/buy", CarDataWithShopCart{vehicle, std::move(shopCartSign)});
+    return client->SendAsync<bool>("vehicles/tuning/buy",
+                                   wire::TuningPurchase{ToJson(vehicle), std::move(shopCartSign)});
 }
 
 Task<bool> VehicleService::SellVehicle(const VIN& vin) {

@@ -43,7 +43,8 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
-            Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
+            Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
+            IconButton(Icon::Height, "Switches").Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
             IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoDialog),
             Spacer(),

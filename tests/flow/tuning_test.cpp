@@ -1,0 +1,103 @@
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "flow/flow_test.h"
+#include "game/api/wallet/currency_service.h"
+#include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/tuning/screens/shop_dialog.h"
+#include "game/tuning/tuning_context.h"
+#include "game/ui/dialogs/i_dialog_manager.h"
+#include "game/ui/pop_ups/not_enough_dialog.h"
+#include "game/vehicle/car/car_settings.h"
+
+namespace game {
+namespace {
+
+class Tuning : public FlowTest {
+protected:
+    /// Into the studio, a visor and a cooler on the car, and into the shop.
+    void TwoBodyPartsInTheShop() {
+        Play({"include sign-in", "include first-car", "click Tuning", "expect-state Tuning", "click \"Body parts\"",
+              "expect \"VISOR —\"", "wait 1", "press 333,346", "release", "press 333,309", "release",
+              "expect-no \"VISOR —\"", "key Escape", "click Shop", "expect Visor", "expect Cooler"});
+    }
+    static std::shared_ptr<VehicleData> GarageCar() { return Context().garageVehicleHolder->data; }
+    static Ref<ShopDialog> Shop() { return UI().GetOpenedDialog<ShopDialog>(); }
+    static int Gold() { return Services::Get<CurrencyService>()->data->Gold(); }
+};
+
+TEST_F(Tuning, WhatIsBoughtStaysOnTheCarAfterARestart) {
+    TwoBodyPartsInTheShop();
+    Play({"click Buy", "expect-state Garage", "expect \"175\"", "expect-car speed < 1"});
+    ASSERT_TRUE(GarageCar());
+    EXPECT_NE(GarageCar()->tuning->visualDetails.visor, -1);
+    EXPECT_NE(GarageCar()->tuning->visualDetails.coolerAir, -1);
+    const int visor = GarageCar()->tuning->visualDetails.visor;
+
+    Restart();
+    Play({"expect-state Garage", "expect Bellwether", "expect \"175\"", "expect-car speed < 1"});
+    ASSERT_TRUE(GarageCar());
+    EXPECT_EQ(GarageCar()->tuning->visualDetails.visor, visor);
+    EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
+
+    // The city builds the car anew, and it wears the visor there too.
+    Play({"include city"});
+    const auto cars = SceneTree::Get().FindAll<CarSettings>();
+    ASSERT_EQ(cars.size(), 1u);
+    ASSERT_GT(cars[0]->visors.size(), static_cast<size_t>(visor));
+    EXPECT_TRUE(cars[0]->visors[visor]->GetNode().IsActiveInHierarchy());
+}
+
+TEST_F(Tuning, ARevertedLineIsNeitherChargedNorStoredAndBuyWaitsForTheNewPrices) {
+    TwoBodyPartsInTheShop();
+    Play({"wait 1"});
+    const Ref<ShopItemView> visor = [] {
+        for (const Ref<ShopItemView>& row : Shop()->GetNode().GetComponentsInChildren<ShopItemView>())
+            if (row->NameText->GetText() == "Visor")
+                return row;
+        return Ref<ShopItemView>();
+    }();
+    ASSERT_TRUE(visor);
+    visor->RemoveTuning();
+    // The cart priced before the revert is no longer for sale.
+    Shop()->Buy();
+    Play({"wait 0.2", "expect-no Visor", "expect Cooler", "click Buy", "expect-state Garage", "expect \"185\"",
+          "expect-car speed < 1"});
+    ASSERT_TRUE(GarageCar());
+    EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
+    EXPECT_EQ(GarageCar()->tuning->visualDetails.visor, -1);
+    EXPECT_NE(GarageCar()->tuning->visualDetails.coolerAir, -1);
+}
+
+TEST_F(Tuning, ADoubleClickOnBuyBuysOnce) {
+    TwoBodyPartsInTheShop();
+    Play({"wait 1"});
+    Shop()->Buy();
+    Shop()->Buy();
+    Play({"expect-state Garage", "expect \"175\""});
+    EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
+}
+
+TEST_F(Tuning, TooLittleGoldOpensTheNotEnoughDialogAndSendsNothing) {
+    TwoBodyPartsInTheShop();
+    Play({"wait 1"});
+    Services::Get<CurrencyService>()->data->AddGold(-Gold() + 5);
+    Play({"click Buy", "wait 1"});
+    EXPECT_TRUE(UI().GetOpenedDialog<NotEnoughDialog>());
+    EXPECT_TRUE(Requests("vehicles/tuning/buy").empty());
+}
+
+TEST_F(Tuning, ACarThatCannotBeBroughtInSendsThePlayerBackToTheGarage) {
+    Play({"include sign-in", "include first-car"});
+    Spoil([](const std::string& request) {
+        return request.find("vehicles/vehicle/my") != request.npos ? std::optional(Server::Reply(500, ""))
+                                                                   : std::nullopt;
+    });
+    // The garage cannot bring the car out either while its record cannot be had.
+    Play({"click Tuning", "expect \"could not be brought into the studio\"", "expect-state Garage", "wait 2"});
+    ForgiveErrors();
+    Spoil({});
+    Play({"click OK", "expect Drive"});
+}
+
+} // namespace
+} // namespace game
