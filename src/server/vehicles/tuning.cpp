@@ -184,20 +184,20 @@ wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& req
     return cart;
 }
 
-GeneralCart PriceGeneralCart(Call& call, const GeneralCart& request) {
+wire::ShopCartGeneral PriceGeneralCart(Call& call, const wire::ShopCartGeneral& request) {
     Require(request.products.size() <= wire::tuning_limits::cartLines);
-    GeneralCart cart{.id = engine::NewGuid(), .sign = engine::NewGuid()};
-    int gold = 0;
-    int money = 0;
-    for (const GeneralCartLine& line : request.products) {
+    wire::ShopCartGeneral cart{.id = engine::NewGuid(), .sign = engine::NewGuid()};
+    for (const wire::ShopCartGeneralItem& line : request.products) {
         const Price price = Require(call.catalogue.FindPrice(line.type, line.id));
-        cart.products.push_back({line.id, line.type, {{"Gold", price.GoldToPay()}, {"Money", price.MoneyToPay()}}});
-        gold += price.GoldToPay();
-        money += price.MoneyToPay();
+        wire::Wallet linePrice;
+        linePrice.AddGold(price.GoldToPay());
+        linePrice.AddMoney(price.MoneyToPay());
+        cart.totalPrice.AddGold(price.GoldToPay());
+        cart.totalPrice.AddMoney(price.MoneyToPay());
+        cart.AddProductItem({line.id, line.type, linePrice});
     }
-    cart.totalPrice = {{"Gold", gold}, {"Money", money}};
-    call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, '', ?, ?, ?, ?, NULL)", cart.sign, call.player,
-                engine::ToJsonText(cart.products), gold, money, call.now);
+    call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, '', ?, ?, ?, ?, NULL)", *cart.sign, call.player,
+                engine::ToJsonText(cart.products), cart.TotalGoldPrice(), cart.TotalMoneyPrice(), call.now);
     return cart;
 }
 

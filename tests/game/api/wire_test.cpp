@@ -1,6 +1,7 @@
 #include "engine/base/system/folders.h"
 #include "game/api/events/reward_service.h"
 #include "game/api/prices/price_list.h"
+#include "game/api/prices/price_service.h"
 #include "game/api/storage/storage_object.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/redeem_code_service.h"
@@ -22,6 +23,8 @@
 #include "wire/profiles/nickname_search.h"
 #include "wire/profiles/online_players.h"
 #include "wire/session/jwt_payload.h"
+#include "wire/tuning/tuning_purchase.h"
+#include "wire/tuning/tuning_shop_cart.h"
 #include "wire/vehicles/vehicle_icon.h"
 #include "wire/vehicles/vehicle_name.h"
 
@@ -125,6 +128,19 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<bool>(ann, "POST", "vehicles/icon/save", Body(wire::VehicleIcon{vin, Bytes(png.begin(), png.end())}));
     Expect<Bytes>(bob, "POST", "vehicles/icon/get", vin);
     Expect<bool>(ann, "POST", "vehicles/sell", second);
+
+    // Tuning: a cart priced and signed for the car, and the purchase that quotes it.
+    const wire::TuningShopCart tuningCart{
+        .vin = vin, .products = std::vector{wire::TuningCartProduct{.id = wire::TuningDetailStates::VISORS}}};
+    Expect<TuningShopCart>(ann, "POST", "shop/cart/calculate", Body(tuningCart));
+    const Json signedCart = Answer(ann, "POST", "shop/cart/calculate", Body(tuningCart));
+    Expect<bool>(
+        ann, "POST", "vehicles/tuning/buy",
+        Body(wire::TuningPurchase{Answer(ann, "POST", "vehicles/vehicle/my", vin), signedCart.At("sign").AsText()}));
+    const PriceItemV2& anyElement = catalogue.priceLists.at(price_lists::buildingElements).at(0);
+    ShopCartGeneral goods;
+    goods.AddProductItem({anyElement.key, price_lists::buildingElements, std::nullopt});
+    Expect<ShopCartGeneral>(ann, "POST", "shop/cart/calculate/general", Body(goods));
 
     // An event's session, in which the car reports what it drove.
     const Json session = Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::FREE_RIDE}));
