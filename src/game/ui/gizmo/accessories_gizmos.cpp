@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/drawables/overlay_lines.h"
-#include "engine/ui/events/pointers.h"
+#include "engine/ui/ui.h"
+#include "engine/ui/ui_rect.h"
 #include "game/ui/undo/pose_actions.h"
+#include "game/world/cameras/camera_touch_pad.h"
 #include "game/world/cameras/orbit_camera.h"
 
 namespace game {
@@ -21,6 +23,13 @@ bool IsHighlight(const Material& material, const std::string& highlightName) {
 
 float SnapTo(float value, float step) {
     return step > 0 ? std::round(value / step) * step : value;
+}
+
+/// Whether a control of a screen lies there. The free part of a screen, which turns the camera, is none.
+bool IsOverControl(Vec2 pixel) {
+    Ui* ui = Ui::Find();
+    const Ref<UiRect> hit = ui ? ui->Raycast(pixel) : nullptr;
+    return hit && !hit->GetNode().GetComponent<CameraTouchPad>();
 }
 
 std::shared_ptr<Material> DefaultOutline() {
@@ -56,6 +65,7 @@ void AccessoriesGizmos::OnEnable() {
     pivot = Node::Create("GizmoTempObject");
     pivot->MoveToScene(GetNode().GetScene());
     lines = pivot->AddComponent<OverlayLines>();
+    lines->lineWidth = 4;
     inputActions.emplace();
     inputActions->TransformGizmos.Enable();
     if (target) {
@@ -213,8 +223,7 @@ void AccessoriesGizmos::SelectHandle() {
     if (touch->phase != TouchPhase::Began)
         return;
     // A press on a screen's control is the control's, even where a handle lies behind it.
-    const Pointers* pointers = Pointers::Find();
-    if (pointers && pointers->IsOverInterface(touch->pointerId))
+    if (IsOverControl(touch->position))
         return;
     const Ray ray = myCamera->ScreenPointToRay(touch->position);
     selectedAxis = current->Axis =
@@ -247,6 +256,8 @@ void AccessoriesGizmos::BeginDrag() {
         drag->startHit = ray.At(*hit);
     if (const std::optional<float> hit = Plane::Through(drag->centre, drag->direction).Raycast(ray))
         drag->startOnRing = ray.At(*hit);
+    if (type == TransformType::Rotate && selectedAxis != GizmoAxis::Any)
+        drag->grabbedOnRing = NearestOnRing(ray);
 }
 
 std::optional<float> AccessoriesGizmos::Along(const Ray& ray) const {
@@ -262,6 +273,18 @@ std::optional<float> AccessoriesGizmos::Along(const Ray& ray) const {
     if (depth <= 0)
         return std::nullopt;
     return along;
+}
+
+Vec3 AccessoriesGizmos::NearestOnRing(const Ray& ray) const {
+    const std::vector<Vec3>& ring = view.circlesLines.Of(drag->axis);
+    Vec3 nearest = drag->centre;
+    float least = infinity;
+    for (const Vec3 point : ring) {
+        const float distance = LengthSquared(ProjectOnPlane(point - ray.origin, ray.direction));
+        if (distance < least)
+            std::tie(least, nearest) = std::pair(distance, point);
+    }
+    return nearest;
 }
 
 bool AccessoriesGizmos::Snaps() const {
@@ -321,15 +344,14 @@ void AccessoriesGizmos::StepDrag(const Ray& ray) {
             const Vec3 to = ray.At(*onRing) - d.centre;
             degrees = Degrees(std::atan2(glm::dot(glm::cross(from, to), around), glm::dot(from, to)));
         } else {
-            // Seen edge on, the ring is a line, and moving along it turns the target by the arc moved.
+            // Seen edge on, the ring is a line, and the grabbed point of it follows the pointer along that line.
             const std::optional<float> hit = Plane::Through(d.centre, d.planeNormal).Raycast(ray);
             if (!hit || !d.startHit)
                 break;
-            Vec3 grabbed = ProjectOnPlane(*d.startHit - d.centre, around);
-            if (LengthSquared(grabbed) < 1e-8f)
-                grabbed = glm::cross(around, d.planeNormal);
-            const Vec3 tangent = Normalized(ProjectOnPlane(glm::cross(around, grabbed), d.planeNormal));
-            degrees = Degrees(glm::dot(ray.At(*hit) - *d.startHit, tangent) / d.handleLength);
+            const Vec3 speed = ProjectOnPlane(glm::cross(around, d.grabbedOnRing - d.centre), d.planeNormal);
+            const float least = 0.3f * d.handleLength;
+            degrees =
+                Degrees(glm::dot(ray.At(*hit) - *d.startHit, speed) / std::max(LengthSquared(speed), least * least));
         }
         if (Snaps())
             degrees = SnapTo(degrees, snapping.rotate);
@@ -414,7 +436,7 @@ void AccessoriesGizmos::LateUpdate() {
     view.SetAxisInfo(*current);
     view.SetLines(*current);
     view.hovered = GizmoAxis::None;
-    if (!drag && !(Pointers::Find() && Pointers::Find()->IsOverInterface()))
+    if (!drag && !IsOverControl(Input::Get().MousePosition()))
         view.hovered = view.GetNearestAxisOverMouse(*current, myCamera->ScreenPointToRay(Input::Get().MousePosition()),
                                                     minSelectedDistanceCheck * current->DistanceMultipler);
     view.Draw(*current, *lines);

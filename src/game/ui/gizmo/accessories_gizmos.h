@@ -93,6 +93,7 @@ private:
         std::optional<float> startAlong; ///< where the press ray came nearest to the handle's line
         std::optional<Vec3> startHit;    ///< where it met the plane that faces the camera
         std::optional<Vec3> startOnRing; ///< where it met the plane of the ring
+        Vec3 grabbedOnRing;              ///< the drawn point of the ring nearest to it
     };
 
     void Awake() override;
@@ -113,6 +114,7 @@ private:
     float CalculateDistanceMultiplier();
     bool Snaps() const;
     std::optional<float> Along(const Ray& ray) const;
+    Vec3 NearestOnRing(const Ray& ray) const;
 
     GizmoView view;
     std::optional<GizmoTargetTransform> current;

@@ -15,10 +15,10 @@ namespace game {
 /// handles keep their size on screen.
 class GizmoView {
 public:
-    static constexpr float HANDLE_LENGTH = 0.15f; ///< of the axes, and the radius of the rings
-    static constexpr float TRIANGLE_SIZE = 0.03f; ///< of the tips of the move arrows
-    static constexpr float BOX_SIZE = 0.01f;      ///< half the edge of the scale boxes
-    static constexpr int CIRCLE_DETAIL = 30;      ///< segments of a ring
+    static constexpr float HANDLE_LENGTH = 0.15f;  ///< of the axes, and the radius of the rings
+    static constexpr float TRIANGLE_SIZE = 0.022f; ///< of the tips of the move arrows
+    static constexpr float BOX_SIZE = 0.01f;       ///< half the edge of the scale boxes
+    static constexpr int CIRCLE_DETAIL = 30;       ///< segments of a ring
 
     /// Points by handle. Lines are read as pairs, triangles as threes and quads as fours.
     struct PointLists {
