@@ -3,6 +3,7 @@
 #include "engine/scene/scene_tree.h"
 #include "game/api/prices/price_service.h"
 #include "game/core/signals.h"
+#include "game/core/states/game_states.h"
 #include "game/garage/car_manager.h"
 #include "game/ui/formatting/formatters.h"
 
@@ -27,6 +28,10 @@ Task<> MyGarageContext::LoadMyCustomizedGarage() {
         co_await MyCustomizedGarage->LoadMyGarage();
     else
         MyCustomizedGarage->HideMyGarage();
+}
+
+void MyGarageContext::ChangeGameStateToTuning() const {
+    gameContext->ChangeState<GameStateTuning>();
 }
 
 Task<> MyGarageContext::LoadVehiclesList() {

@@ -38,6 +38,9 @@ public:
     /// Builds it anew where it belongs, and hides it elsewhere.
     Task<> LoadMyCustomizedGarage();
 
+    /// Takes the car on show into the tuning studio.
+    void ChangeGameStateToTuning() const;
+
     Task<> LoadVehiclesList();
     Task<> SpawnVehicle();
     Task<> DestroyGarageVehicle() { return CurrentVehicleHolder->DestroyVehicle(); }

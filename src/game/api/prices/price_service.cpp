@@ -32,7 +32,7 @@ Task<int> PriceService::GetVehicleSellPrice(std::string carID) {
 
 Task<std::optional<TuningShopCart>> PriceService::CalculateShopCart(const VIN& vin,
                                                                     std::vector<TuningCartProduct> products) {
-    const TuningShopCart cart{.vin = vin, .products = std::move(products)};
+    const TuningShopCart cart{.vin = vin.ToString(), .products = std::move(products)};
     return client->SendAsync<std::optional<TuningShopCart>>("shop/cart/calculate", cart);
 }
 

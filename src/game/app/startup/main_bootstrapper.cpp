@@ -13,6 +13,7 @@
 #include "game/app/states/game_state_freeride.h"
 #include "game/app/states/game_state_garage.h"
 #include "game/app/states/game_state_login.h"
+#include "game/app/states/game_state_tuning.h"
 #include "game/core/config/env.h"
 #include "game/core/config/server_config_provider.h"
 #include "game/core/layers.h"
@@ -93,6 +94,7 @@ void RegisterStates(const std::shared_ptr<GameContext>& context) {
     states->Add<GameStateLogin>(context, scenes);
     states->Add<GameStateAfterLogin>(context);
     states->Add<GameStateGarage>(context, scenes);
+    states->Add<GameStateTuning>(context, scenes);
     states->Add<GameStateAutodealer>(context, scenes);
     states->Add<GameStateFreeride>(context, std::make_shared<SceneFactory>(scenes));
     states->Add<GameStateBenchmark>(context, scenes);

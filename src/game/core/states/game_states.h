@@ -8,6 +8,7 @@ class GameStateBootstrap;
 class GameStateLogin;
 class GameStateAfterLogin;
 class GameStateGarage;
+class GameStateTuning;
 class GameStateAutodealer;
 class GameStateFreeride;
 class GameStateBenchmark;

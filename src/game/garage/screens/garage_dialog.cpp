@@ -107,6 +107,13 @@ void GarageDialog::OpenCarShop() {
     Close();
 }
 
+void GarageDialog::OpenTuningDialog() {
+    if (!ctx->CurrentVehicleHolder->vehicle)
+        return ShowMessage("Your car could not be brought out. Choose it again in My cars.");
+    Close();
+    ctx->ChangeGameStateToTuning();
+}
+
 void GarageDialog::OpenRenameVehicleDialog() {
     UI().Open<RenameVehicleDialog>(WhenClosed(Bind(this, &GarageDialog::UpdateVehicleInfoPanel)), ctx);
 }

@@ -25,6 +25,8 @@ public:
     void GoToMap();
     void OpenCarsList();
     void OpenCarShop();
+    /// Does nothing while no car stands on the place.
+    void OpenTuningDialog();
     void OpenRenameVehicleDialog();
     /// Does nothing in an empty garage.
     void OpenSellCar();

@@ -47,6 +47,7 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
+            Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
             IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoMode),

@@ -89,6 +89,12 @@ void CarPartMaterial::ApplyMaterialProperties() {
             ApplyPaintParameter(id, value);
 }
 
+void CarPartMaterial::Rebind(std::shared_ptr<CarPaintParam> record, const Material& finish) {
+    carPaintParam = std::move(record);
+    *material = finish;
+    ApplyMaterialProperties();
+}
+
 CarPaintParam& CarPartMaterial::Edit() {
     auto& records = build->paintParams ? *build->paintParams : build->paintParams.emplace();
     if (std::ranges::find(records, carPaintParam) == records.end())

@@ -27,6 +27,8 @@ public:
     /// Shows it without storing it. A parameter that the finish lacks does nothing.
     void ApplyPaintParameter(PaintMaterialParamProperty id, float value);
     void ApplyMaterialProperties();
+    /// Edits another record from now on, and wears it with that finish: for when the build's paint was replaced.
+    void Rebind(std::shared_ptr<CarPaintParam> record, const Material& finish);
 
     const std::shared_ptr<Material> material;
 

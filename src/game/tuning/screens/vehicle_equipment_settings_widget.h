@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/ui_text.h"
-#include "game/tuning/records/tuning_detail_states.h"
+#include "game/tuning/records/tuning_records.h"
 #include "game/ui/dialogs/ui_base_widget.h"
 #include "game/ui/kit/item_template.h"
 #include "game/vehicle/car/car_settings.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "game/tuning/records/tuning_shop_cart.h"
+#include "game/tuning/records/tuning_records.h"
 
 namespace game {
 

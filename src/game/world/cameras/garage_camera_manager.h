@@ -2,7 +2,7 @@
 
 #include "engine/async/tween/tween.h"
 #include "game/decals/records/decal_side.h"
-#include "game/tuning/records/tuning_detail_states.h"
+#include "game/tuning/records/tuning_records.h"
 #include "game/world/cameras/orbit_camera.h"
 
 namespace game {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "game/core/records/ids.h"
-#include "game/core/records/wallet.h"
-#include "game/tuning/records/tuning_detail_states.h"
+#include "wire/tuning/tuning_detail_states.h"
+#include "wire/wallet/wallet.h"
 
-namespace game {
+namespace wire {
 
 /// One line of a cart, as it travels.
 struct TuningCartProduct {
@@ -24,7 +23,7 @@ struct TuningCartProduct {
 /// Changes to one car, which the server prices and signs. The purchase must quote the signature.
 struct TuningShopCart {
     std::string id;
-    VIN vin;
+    std::string vin;
     std::optional<std::vector<TuningCartProduct>> products;
     std::optional<Wallet> totalPrice;
     std::string sign;
@@ -43,4 +42,4 @@ struct TuningShopCart {
     }
 };
 
-} // namespace game
+} // namespace wire

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace wire {
 
 /// The kind of a line in the tuning cart. The server knows them by number.
 enum class TuningDetailStates {
@@ -56,4 +56,4 @@ enum class TuningDetailStates {
     DYNAMIC_ACCESSORIES_CHANGED,
 };
 
-} // namespace game
+} // namespace wire

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/tuning/tuning_context.h"
+#include "game/ui/dialogs/dialog_bases.h"
+
+namespace game {
+
+/// A screen of the tuning studio. Its first argument is the visit's context; back leads to the tuning screen,
+/// which then shows at once whether the car has changed.
+class BaseTuningDialog : public BaseDialogWithContext<TuningContext> {
+public:
+    void BackButtonActions() override { BackToTuning(); }
+
+protected:
+    /// Closes this screen and opens the tuning screen.
+    void BackToTuning();
+};
+
+} // namespace game

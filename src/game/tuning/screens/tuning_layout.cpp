@@ -1,0 +1,46 @@
+#include "game/garage/screens/button_select_studio.h"
+#include "game/social/profiles/screens/player_panels.h"
+#include "game/tuning/screens/tuning_dialog.h"
+#include "game/ui/dialogs/dialog_template.h"
+#include "game/ui/kit/kit.h"
+#include "game/world/cameras/camera_touch_pad.h"
+
+namespace game {
+
+void TuningMenuItemView::Layout(TuningMenuItemView& row) {
+    using namespace kit;
+    Build(row, MenuButton("", Icon::Tune).Into(row.button).OnClick(&TuningMenuItemView::Select).Do([&row](Node& node) {
+        row.label = node.GetComponentInChildren<UiText>();
+        row.icon = node.GetComponentInChildren<UiImage>();
+    }));
+}
+
+namespace kit {
+namespace {
+
+void Layout(TuningDialog& dialog) {
+    dialog.templateItemView = &TuningMenuItemView::Layout;
+    ScenePage(dialog, "Tuning", {
+        Panel({
+            List().ContentInto(dialog.content),
+        }).Width(size::sidebar).At(Anchor::Left, {space::screenEdge, 0}),
+        Row({
+            Toggle("Hidden from others").Into(dialog.hideSocialCheckbox).OnChange(&TuningDialog::HideCarFromOtherUsers),
+            Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
+            Spacer(),
+            Button("Back to garage", Icon::Garage).Styled(Emphasis::Overlay).Into(dialog.backButton)
+                .OnClick(&TuningDialog::BackButtonActions),
+            Button("Shop", Icon::ShoppingCart).Primary().Width(size::tile).Into(dialog.buttonShop)
+                .OnClick(&TuningDialog::OpenShop),
+        }).At(Anchor::BottomEdge),
+    }, {
+        Widget(&CurrencyPanel::Layout),
+    });
+    AddTouchPad(dialog);
+}
+
+const DialogTemplate<TuningDialog> registration(&Layout);
+
+} // namespace
+} // namespace kit
+} // namespace game

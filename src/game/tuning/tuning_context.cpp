@@ -1,0 +1,55 @@
+#include "game/tuning/tuning_context.h"
+
+#include "engine/base/log.h"
+#include "game/api/status/rich_presence_service.h"
+#include "game/core/registry/db.h"
+#include "game/core/states/game_states.h"
+#include "game/garage/garage_studios_controller.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/car/car_settings.h"
+#include "game/world/cameras/garage_camera_manager.h"
+
+namespace game {
+
+TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleData> currentVehicleData,
+                             Ref<CarSettings> currentVehicle)
+    : IContext(gameContext),
+      CurrentVehicle(std::move(currentVehicle)),
+      CurrentVehicleData(std::move(currentVehicleData)),
+      CurrentVin(CurrentVehicleData->vin),
+      originalCarTuning(CurrentVehicleData->tuning->Clone()),
+      Shop(DB::Get<TuningShopProducts>()),
+      GarageCamera(GarageCameraManager::ins),
+      GarageStudios(GarageStudiosController::Provide()) {
+    LogInfo("Tuning Context created");
+    Services::Get<RichPresenceService>()->SetMyStatusInTuning(CurrentVin);
+}
+
+void TuningContext::RemoveTuning(const TuningProductPrice& product) {
+    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, product);
+    FillShopCart();
+}
+
+void TuningContext::ApplyTuning() {
+    CurrentVehicle->vehicleTuner->InitBodyParts();
+}
+
+void TuningContext::LockUnlockCamera() {
+    isLockedCamera = !isLockedCamera;
+    if (GarageCamera)
+        GarageCamera->ActivateOrbitCamera(!isLockedCamera);
+}
+
+bool TuningContext::IsCurrentPlayerCreatorOfTuning() const {
+    return CurrentVehicleData->tuning->creator == CurrentPlayerProvider::uid.ToString();
+}
+
+void TuningContext::GoToGarage() {
+    gameContext->ChangeState<GameStateGarage>();
+}
+
+void TuningContext::ResetVehicle() {
+    CurrentVehicle->TeleportVehicle();
+}
+
+} // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/core/contexts/game_context.h"
+#include "game/tuning/shop/tuning_shop_manager.h"
+#include "game/vehicle/records/vehicle_data.h"
+
+namespace game {
+
+class CarSettings;
+class GarageCameraManager;
+class GarageStudiosController;
+
+/// One visit to the tuning studio, for its screens: the car, its record, whose build the screens edit in place, and
+/// a copy of the build as it was on entry, against which the cart is drawn up. It lives as long as the visit.
+class TuningContext final : public IContext {
+public:
+    TuningContext(GameContext& gameContext, std::shared_ptr<VehicleData> currentVehicleData,
+                  Ref<CarSettings> currentVehicle);
+
+    /// Whether the car differs from its build on entry, as the cart was last filled.
+    bool IsVehicleDirty() const { return Shop.CarIsChanged(); }
+    void FillShopCart() { Shop.FillShopCart(*CurrentVehicleData->tuning, *originalCarTuning); }
+    /// Puts the car back as it was on entry for that line, and fills the cart again.
+    void RemoveTuning(const TuningProductPrice& product);
+    void CheckPrivacyAndTradeCar() { Shop.CheckPrivacyAndTradeCar(*originalCarTuning, *CurrentVehicleData->tuning); }
+    /// Shows the body parts as the build has them.
+    void ApplyTuning();
+    /// Holds the camera still while a screen drags something on the car, and frees it again.
+    void LockUnlockCamera();
+    bool IsCurrentPlayerCreatorOfTuning() const;
+    /// Leaves without buying; what the build holds then is thrown away with the car.
+    void GoToGarage();
+    /// Puts the car back on its place, upright.
+    void ResetVehicle();
+
+    const Ref<CarSettings> CurrentVehicle;
+    const std::shared_ptr<VehicleData> CurrentVehicleData;
+    const VIN CurrentVin;
+    /// Never written: it is what the cart compares with.
+    const std::shared_ptr<const CarTuningData> originalCarTuning;
+    TuningShopManager Shop;
+    Ref<GarageCameraManager> GarageCamera;
+    Ref<GarageStudiosController> GarageStudios;
+
+private:
+    bool isLockedCamera = false;
+};
+
+} // namespace game
