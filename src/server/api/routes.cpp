@@ -14,6 +14,7 @@
 #include "server/vehicles/dealer.h"
 #include "server/vehicles/icons.h"
 #include "server/vehicles/likes.h"
+#include "server/vehicles/tuning.h"
 #include "server/wallet/ledger.h"
 #include "server/wallet/rewards.h"
 
@@ -45,6 +46,9 @@ const Route routes[] = {
     Post("vehicles/my/rename", RenameVehicle),
     Post("vehicles/buy", BuyVehicle),
     Post("vehicles/sell", SellVehicle),
+    Post("vehicles/tuning/buy", BuyTuning),
+    Post("shop/cart/calculate", PriceTuningCart),
+    Post("shop/cart/calculate/general", PriceGeneralCart),
     Post("vehicles/like", ToggleLike),
     Get("vehicles/last/liked", ListLastLiked),
     Post("vehicles/icon/get", GetIcon),

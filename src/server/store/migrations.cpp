@@ -151,8 +151,23 @@ CREATE TABLE reports (
 ) STRICT;
 )sql";
 
+/// Carts that the server has priced, kept until they are paid for.
+constexpr const char* signedCarts = R"sql(
+CREATE TABLE tuning_carts (
+    sign TEXT PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    vin TEXT NOT NULL,
+    lines TEXT NOT NULL,
+    gold INTEGER NOT NULL,
+    money INTEGER NOT NULL,
+    made_at INTEGER NOT NULL,
+    used_at INTEGER
+) STRICT;
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema},
+    {2, signedCarts},
 };
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "wire/tuning/build_changes.h"
 
+#include "engine/base/text/enum_name.h"
+#include "wire/tuning/paint_kinds.h"
+
+#include <charconv>
 #include <cmath>
 #include <unordered_map>
 
@@ -100,9 +104,59 @@ const Json* FindBy(const Json::Array& items, std::string_view key, const std::st
     return found == items.end() ? nullptr : &*found;
 }
 
+/// Colours and kinds of paint as a designer writes them, "#8E1622" and "Candy", in the form that the game writes.
+std::optional<Json> FromHex(std::string_view text) {
+    text.remove_prefix(text.starts_with('#'));
+    if (text.size() != 6 && text.size() != 8)
+        return std::nullopt;
+    Json::Members channels{{"r", 1.0}, {"g", 1.0}, {"b", 1.0}, {"a", 1.0}};
+    for (size_t i = 0; i < text.size() / 2; ++i) {
+        unsigned value = 0;
+        const char* start = text.data() + 2 * i;
+        if (std::from_chars(start, start + 2, value, 16).ptr != start + 2)
+            return std::nullopt;
+        channels[i].second = value / 255.0;
+    }
+    return Json(std::move(channels));
+}
+
+void CanonicalColor(Json& value) {
+    if (value.IsText())
+        if (std::optional<Json> color = FromHex(value.AsText()))
+            value = std::move(*color);
+}
+
+template <class E>
+void CanonicalKind(Json& value) {
+    if (value.IsText())
+        if (const std::optional<E> kind = engine::EnumFromName<E>(value.AsText()))
+            value = static_cast<int64_t>(*kind);
+}
+
+Json Canonical(const Json& build) {
+    Json copy = build;
+    if (!copy.IsObject())
+        return copy;
+    if (copy.Find("frontLightColor"))
+        CanonicalColor(copy["frontLightColor"]);
+    if (copy.Find("neonColors") && copy["neonColors"].IsArray())
+        for (Json& color : copy["neonColors"].AsArray())
+            CanonicalColor(color);
+    if (copy.Find("paintParams") && copy["paintParams"].IsArray())
+        for (Json& slot : copy["paintParams"].AsArray()) {
+            if (!slot.IsObject())
+                continue;
+            CanonicalKind<MaterialSlot>(slot["partType"]);
+            CanonicalKind<MaterialID>(slot["colorType"]);
+            CanonicalColor(slot["color"]);
+            CanonicalColor(slot["specularColor"]);
+        }
+    return copy;
+}
+
 class Comparison {
 public:
-    Comparison(const Json& tuned, const Json& original) : tuned(tuned), original(original) {}
+    Comparison(Json tuned, Json original) : tuned(std::move(tuned)), original(std::move(original)) {}
 
     std::vector<BuildChange> Run() {
         DecalGroups();
@@ -375,15 +429,15 @@ private:
         return false;
     }
 
-    const Json& tuned;
-    const Json& original;
+    const Json tuned;
+    const Json original;
     std::vector<BuildChange> changes;
 };
 
 } // namespace
 
 std::vector<BuildChange> CompareBuilds(const Json& tuned, const Json& original) {
-    return Comparison(tuned, original).Run();
+    return Comparison(Canonical(tuned), Canonical(original)).Run();
 }
 
 bool IsKeyedChange(TuningDetailStates kind) {

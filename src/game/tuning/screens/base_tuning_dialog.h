@@ -5,12 +5,9 @@
 
 namespace game {
 
-/// A screen of the tuning studio. Its first argument is the visit's context; back leads to the tuning screen,
-/// which then shows at once whether the car has changed.
+/// A screen of the tuning studio. Its first argument is the visit's context. A section's screen is opened with a way
+/// back to the tuning screen, which then shows at once whether the car has changed.
 class BaseTuningDialog : public BaseDialogWithContext<TuningContext> {
-public:
-    void BackButtonActions() override { BackToTuning(); }
-
 protected:
     /// Closes this screen and opens the tuning screen.
     void BackToTuning();

@@ -26,7 +26,7 @@ void Layout(ShopDialog& dialog) {
         Panel({
             Row({Spinner(), Text("Asking for prices...")}).Into(dialog.loadingShopCartCanvasGroup),
             Column({
-                List().ContentInto(dialog.content),
+                Column().Gap(space::tight).ContentInto(dialog.content),
                 Divider(),
                 Row({
                     Heading("Total").Grow(),

@@ -9,10 +9,13 @@ namespace game {
 
 void TuningMenuItemView::Layout(TuningMenuItemView& row) {
     using namespace kit;
-    Build(row, MenuButton("", Icon::Tune).Into(row.button).OnClick(&TuningMenuItemView::Select).Do([&row](Node& node) {
-        row.label = node.GetComponentInChildren<UiText>();
-        row.icon = node.GetComponentInChildren<UiImage>();
-    }));
+    Build(row, Clickable(Row({
+                               Symbol(Icon::Tune).Into(row.icon),
+                               Label().OneLine().Grow().Into(row.label),
+                               Symbol(Icon::ChevronRight).Muted(),
+                           }).Padding(space::normal, space::tight))
+                   .Into(row.button)
+                   .OnClick(&TuningMenuItemView::Select));
 }
 
 namespace kit {
@@ -22,7 +25,7 @@ void Layout(TuningDialog& dialog) {
     dialog.templateItemView = &TuningMenuItemView::Layout;
     ScenePage(dialog, "Tuning", {
         Panel({
-            List().ContentInto(dialog.content),
+            Column().Gap(space::none).ContentInto(dialog.content),
         }).Width(size::sidebar).At(Anchor::Left, {space::screenEdge, 0}),
         Row({
             Toggle("Hidden from others").Into(dialog.hideSocialCheckbox).OnChange(&TuningDialog::HideCarFromOtherUsers),

@@ -1,0 +1,215 @@
+#include "server/vehicles/tuning.h"
+
+#include "engine/base/json/content.h"
+#include "engine/base/random.h"
+#include "engine/base/text/text.h"
+#include "server/catalogue/catalogue.h"
+#include "server/wallet/ledger.h"
+#include "wire/tuning/build_changes.h"
+
+namespace server {
+namespace {
+
+using wire::TuningDetailStates;
+
+constexpr std::string_view tuningPrices = "TuningShopProducts";
+constexpr std::string_view tuningShop = "Game.Shop.Tuning";
+
+/// What the server signed: for whom, for which car, which lines, and for how much.
+struct SignedCart {
+    std::string vin;
+    std::string lines;
+    int gold = 0;
+    int money = 0;
+
+    void Describe(Fields& fields) {
+        fields("vin", vin);
+        fields("lines", lines);
+        fields("gold", gold);
+        fields("money", money);
+    }
+};
+
+struct StoredCar {
+    std::string model;
+    std::string tuning;
+
+    void Describe(Fields& fields) {
+        fields("model", model);
+        fields("tuning", tuning);
+    }
+};
+
+/// The caller's car, which is not on the market: its stored build, completed by the stock build of its model for
+/// what an older record does not say.
+Json TunableBuild(Call& call, const std::string& vin) {
+    const StoredCar car = Require(call.db.Find<StoredCar>(
+        "SELECT model, tuning FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market", vin, call.player));
+    Json build = Json::Parse(car.tuning);
+    if (const DealerCar* stock = call.catalogue.FindDealerCar(car.model)) {
+        Json completed = stock->stockBuild;
+        engine::OverlayJson(completed, build);
+        return completed;
+    }
+    return build;
+}
+
+size_t Count(const Json& list) {
+    return list.IsArray() ? list.AsArray().size() : 0;
+}
+
+const Json& Member(const Json& record, std::string_view key) {
+    static const Json none;
+    const Json* found = record.IsObject() ? record.Find(key) : nullptr;
+    return found ? *found : none;
+}
+
+void RequireWithinLimits(const Json& build) {
+    namespace limits = wire::tuning_limits;
+    Require(build.IsObject());
+    Require(Count(Member(build, "cutOperations")) <= limits::cuts);
+    Require(Count(Member(build, "neonColors")) <= limits::neonColors);
+    const Json& text = Member(Member(build, "licensePlates"), "licensePlateText");
+    Require(text.IsNull() || (text.IsText() && engine::TextLength(text.AsText()) <= limits::plateText));
+    size_t decals = 0;
+    for (const Json& group : Member(Member(build, "decalsGroups"), "list").IsArray()
+                                 ? Member(Member(build, "decalsGroups"), "list").AsArray()
+                                 : Json::Array())
+        decals += Count(Member(group, "decals"));
+    Require(decals <= limits::decals);
+    size_t parts = 0;
+    if (const Json& groups = Member(build, "accessoryGroups"); groups.IsArray())
+        for (const Json& group : groups.AsArray())
+            parts += Count(Member(group, "parts"));
+    Require(parts <= limits::accessoryParts);
+}
+
+/// What the game fills in by itself and nobody pays for: a rear axle "as in front", and the plate that a car
+/// without one gets.
+void FillInWhatTheGameDoes(Json& build, const Json& sent) {
+    if (!build.IsObject())
+        return;
+    Json& wheels = build["wheelsSettingsData"];
+    for (const auto& [back, front] : {std::pair{"rimsIDBack", "rimsID"}, std::pair{"TyreTypeBack", "TyreType"}})
+        if (wheels.IsObject() && Member(wheels, back) == Json(int64_t{-1}))
+            wheels[back] = Member(wheels, front);
+    Json& plates = build["licensePlates"];
+    const Json& sentPlates = Member(sent, "licensePlates");
+    if (!plates.IsObject())
+        plates = Json::Members();
+    if (Count(Member(plates, "licensePlates")) == 0 && Member(sentPlates, "licensePlates").IsArray())
+        plates["licensePlates"] = Member(sentPlates, "licensePlates");
+    if (Member(sentPlates, "licensePlateText") == Json("KTVOE") &&
+        Member(plates, "licensePlateText") != Member(sentPlates, "licensePlateText") &&
+        !Member(plates, "licensePlateText").IsText())
+        plates["licensePlateText"] = "KTVOE";
+}
+
+struct Priced {
+    std::vector<wire::TuningCartProduct> lines;
+    int gold = 0;
+    int money = 0;
+};
+
+Priced PriceLines(Call& call, std::vector<wire::TuningCartProduct> lines) {
+    Require(lines.size() <= wire::tuning_limits::cartLines);
+    Priced priced;
+    for (wire::TuningCartProduct& line : lines) {
+        Require(engine::IsEnumerator(line.id) && line.id != TuningDetailStates::NONE);
+        const Price price = Require(call.catalogue.FindPrice(std::string(tuningPrices), engine::EnumName(line.id)));
+        line.price = {};
+        line.price.AddGold(price.GoldToPay());
+        line.price.AddMoney(price.MoneyToPay());
+        priced.gold += price.GoldToPay();
+        priced.money += price.MoneyToPay();
+        priced.lines.push_back(std::move(line));
+    }
+    return priced;
+}
+
+/// Whether the lines pay for every difference: a feature by its kind, an item of a list by its kind and its id.
+bool Covers(const std::vector<wire::TuningCartProduct>& lines, const std::vector<wire::BuildChange>& changes) {
+    return std::ranges::all_of(changes, [&](const wire::BuildChange& change) {
+        return std::ranges::any_of(lines, [&](const wire::TuningCartProduct& line) {
+            return line.id == change.kind && (!wire::IsKeyedChange(change.kind) || line.productID == change.item);
+        });
+    });
+}
+
+/// Everything that a purchase must pass, checked before anything changes.
+struct TuningPlan {
+    std::string vin;
+    Json build;
+    int gold = 0;
+    int money = 0;
+};
+
+TuningPlan CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase) {
+    const SignedCart cart = Require(call.db.Find<SignedCart>(
+        "SELECT vin, lines, gold, money FROM tuning_carts WHERE sign = ? AND player = ? AND used_at IS NULL",
+        purchase.shopCartSign, call.player));
+    const Json& vin = Member(purchase.vehicleData, "VIN");
+    Require(vin.IsText() && vin.AsText() == cart.vin);
+    Json stored = TunableBuild(call, cart.vin);
+
+    Json sent = Member(purchase.vehicleData, "tuning");
+    RequireWithinLimits(sent);
+    // The author of a build is whoever first tuned it, whatever the game says.
+    const Json& author = Member(stored, "creator");
+    sent["creator"] = author.IsText() && !author.AsText().empty() ? author : Json(call.player);
+    FillInWhatTheGameDoes(stored, sent);
+    FillInWhatTheGameDoes(sent, sent);
+
+    const auto lines = engine::FromJsonText<std::vector<wire::TuningCartProduct>>(cart.lines);
+    Require(Covers(lines, wire::CompareBuilds(sent, stored)));
+    return {cart.vin, std::move(sent), cart.gold, cart.money};
+}
+
+} // namespace
+
+wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& request) {
+    TunableBuild(call, request.vin);
+    Priced priced = PriceLines(call, request.products.value_or(std::vector<wire::TuningCartProduct>()));
+    wire::TuningShopCart cart{.id = engine::NewGuid(),
+                              .vin = request.vin,
+                              .products = priced.lines,
+                              .totalPrice = wire::Wallet(),
+                              .sign = engine::NewGuid()};
+    cart.totalPrice->AddGold(priced.gold);
+    cart.totalPrice->AddMoney(priced.money);
+    call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, ?, ?, ?, ?, ?, NULL)", cart.sign, call.player, cart.vin,
+                engine::ToJsonText(priced.lines), priced.gold, priced.money, call.now);
+    return cart;
+}
+
+GeneralCart PriceGeneralCart(Call& call, const GeneralCart& request) {
+    Require(request.products.size() <= wire::tuning_limits::cartLines);
+    GeneralCart cart{.id = engine::NewGuid(), .sign = engine::NewGuid()};
+    int gold = 0;
+    int money = 0;
+    for (const GeneralCartLine& line : request.products) {
+        const Price price = Require(call.catalogue.FindPrice(line.type, line.id));
+        cart.products.push_back({line.id, line.type, {{"Gold", price.GoldToPay()}, {"Money", price.MoneyToPay()}}});
+        gold += price.GoldToPay();
+        money += price.MoneyToPay();
+    }
+    cart.totalPrice = {{"Gold", gold}, {"Money", money}};
+    call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, '', ?, ?, ?, ?, NULL)", cart.sign, call.player,
+                engine::ToJsonText(cart.products), gold, money, call.now);
+    return cart;
+}
+
+void BuyTuning(Call& call, const wire::TuningPurchase& purchase) {
+    const TuningPlan plan = CheckTuningPurchase(call, purchase);
+
+    call.db.Run("UPDATE tuning_carts SET used_at = ? WHERE sign = ?", call.now, purchase.shopCartSign);
+    if (plan.gold > 0)
+        Spend(call, tuningShop, Currency::Gold, plan.gold);
+    if (plan.money > 0)
+        Spend(call, tuningShop, Currency::Money, plan.money);
+    const Json& hidden = Member(plan.build, "isHidden");
+    call.db.Run("UPDATE vehicles SET tuning = ?, private = ? WHERE vin = ?", plan.build.Dump(),
+                hidden.IsBool() && hidden.AsBool(), plan.vin);
+}
+
+} // namespace server
