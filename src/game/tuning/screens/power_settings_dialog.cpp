@@ -65,7 +65,7 @@ void PowerSettingsDialog::OnOpen() {
 
 void PowerSettingsDialog::BackButtonActions() {
     ctx->CurrentVehicle->StopEngine();
-    BackToTuning();
+    Close();
 }
 
 std::string PowerSettingsDialog::Fitted(Part part) const {
@@ -194,7 +194,9 @@ void PowerSettingsDialog::SetEngineToVehicle(const std::string& id) {
     const VehicleEngineConfigScriptable& preset = Presets().GetEngineConfigByID(id);
     VehicleTuner& tuner = *ctx->CurrentVehicle->vehicleTuner;
     tuner.SetEnginePreset(preset.GetCopyConfig());
-    tuner.SetEngineSound(preset.engineSoundTemplate, preset.GetCopyConfig().maxRPM);
+    // An exhaust of the player's choosing stays on the new engine.
+    tuner.SetEngineSound(Presets().EngineTone(ctx->CurrentVehicleData->tuning->soundEngine, preset),
+                         preset.GetCopyConfig().maxRPM);
 }
 
 void PowerSettingsDialog::SetGearboxToVehicle(const std::string& id) {

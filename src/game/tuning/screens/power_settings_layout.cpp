@@ -58,7 +58,7 @@ void Layout(PowerSettingsDialog& dialog) {
 }
 
 const DialogTemplate<PowerSettingsDialog> registration(&Layout);
-const TuningSection section({TuningMenu::POWER, "Power", Icon::Speed, &TuningDialog::OneWay<PowerSettingsDialog>});
+const TuningSection section({TuningMenu::POWER, "Power", Icon::Speed, &TuningDialog::Returning<PowerSettingsDialog>});
 
 } // namespace
 } // namespace kit

@@ -60,11 +60,11 @@ void SuspensionSettingsScrollItemView::OnClick() {
 }
 
 void SuspensionSettingsScrollItemView::OnSelect() const {
-    border->GetNode().SetActive(true);
+    border->color = theme::color::accent;
 }
 
 void SuspensionSettingsScrollItemView::OnDeselect() const {
-    border->GetNode().SetActive(false);
+    border->color = colors::clear;
 }
 
 void VehicleSelectSidePanel::Init(bool canEditAll, bool hasFront, bool hasBack, Callback<VehicleSide> onSideSelected) {
@@ -118,7 +118,7 @@ void SuspensionSettingsDialog::OnOpen() {
 
 void SuspensionSettingsDialog::BackButtonActions() {
     gizmoSphere.DestroyInGame();
-    BackToTuning();
+    Close();
 }
 
 void SuspensionSettingsDialog::FixedUpdate() {

@@ -153,7 +153,7 @@ void Layout(SuspensionSettingsDialog& dialog) {
 
 const DialogTemplate<SuspensionSettingsDialog> registration(&Layout);
 const TuningSection section({TuningMenu::CAR_SETTINGS, "Suspension", Icon::Height,
-                             &TuningDialog::OneWay<SuspensionSettingsDialog>});
+                             &TuningDialog::Returning<SuspensionSettingsDialog>});
 
 } // namespace
 } // namespace kit
