@@ -206,7 +206,7 @@ TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
     const Callback<TuningDetailStates, int> onChange = [&chosen](TuningDetailStates, int index) {
         chosen.push_back(index);
     };
-    row.Init(TuningDetailStates::COOLERS, "COOLER", onChange, 3, -1);
+    row.Init(TuningDetailStates::COOLERS, "COOLER", onChange, 3, -1, 0);
     EXPECT_EQ(row.label->GetText(), "COOLER");
     for (int step = 0; step < 4; ++step)
         row.Next();
@@ -215,11 +215,14 @@ TEST_F(Garage, EquipmentRowsStepRoundAndSkipTheEmptyChoiceWhereTheCarHasNone) {
     EXPECT_THAT(chosen, testing::ElementsAre(1, 2, -1, 0, -1, 2));
     EXPECT_EQ(row.label->GetText(), "COOLER 2");
     row.Next();
-    EXPECT_EQ(row.label->GetText(), "COOLER 1");
+    EXPECT_EQ(row.label->GetText(), "COOLER: none");
+
+    // A row starts at what the car wears, so that one step changes it.
+    row.Init(TuningDetailStates::COOLERS, "COOLER", onChange, 3, -1, -1);
+    EXPECT_EQ(row.label->GetText(), "COOLER: none");
 
     chosen.clear();
-    row.currentSelected = 0;
-    row.Init(TuningDetailStates::ROOF_CHANGED, "ROOF", onChange, 2, 0);
+    row.Init(TuningDetailStates::ROOF_CHANGED, "ROOF", onChange, 2, 0, -1);
     row.Next();
     row.Next();
     row.Prev();

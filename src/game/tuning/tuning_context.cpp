@@ -23,6 +23,7 @@ TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleDa
       GarageCamera(GarageCameraManager::ins),
       GarageStudios(GarageStudiosController::Provide()) {
     LogInfo("Tuning Context created");
+    CurrentVehicle->vehicleTuner->InitForTuning();
     Services::Get<RichPresenceService>()->SetMyStatusInTuning(CurrentVin);
 }
 

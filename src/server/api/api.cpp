@@ -7,9 +7,15 @@
 namespace server {
 namespace {
 
-/// A body may be large for the sake of a picture, but everybody would wait while millions of tiny values were parsed.
+/// A body may be large for the sake of a picture, but millions of tiny values would keep a reader busy for long.
 /// This leaves room for a car with thousands of decals.
 constexpr int mostValues = 200'000;
+/// Smaller bodies are read on the network thread, where that costs less than a trip to a worker.
+constexpr size_t readAtOnce = 4 << 10;
+
+int WorkerCount() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+}
 
 bool HasTooManyValues(std::string_view json) {
     return std::ranges::count_if(json, [](char c) { return c == ',' || c == '[' || c == '{'; }) > mostValues;
@@ -30,35 +36,78 @@ HttpReply ReplyToFailure(const Route& route, const std::exception_ptr& failure) 
 
 } // namespace
 
-Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder)
-    : catalogue(Catalogue::Read(contentFolder)), tokens(dataFolder / "token.key"), store(dataFolder / "server.db") {}
+Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits)
+    : catalogue(Catalogue::Read(contentFolder)),
+      tokens(dataFolder / "token.key"),
+      limits(limits),
+      store(dataFolder / "server.db"),
+      workers(WorkerCount()) {}
+
+std::variant<HttpReply, size_t> Api::Admit(HttpRequest& head) const {
+    const Route* route = FindRoute(head.method, head.path);
+    if (!route)
+        return HttpReply{404, "null"};
+    if (route->access == Access::Player) {
+        std::optional<std::string> player = tokens.Verify(head.bearerToken, DateTime::UtcNow());
+        if (!player)
+            return HttpReply{401, "null"};
+        head.caller = std::move(*player);
+    }
+    return route->largestBody;
+}
 
 void Api::Handle(HttpRequest request, HttpServer::Respond respond) {
     const Route* route = FindRoute(request.method, request.path);
     if (!route)
         return respond({404, "null"});
+    if (request.body.size() <= readAtOnce)
+        return Prepare(*route, request, respond);
+    workers.Post([this, route, request = std::move(request), respond = std::move(respond)]() mutable {
+        Prepare(*route, request, respond);
+    });
+}
+
+void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Respond& respond) {
+    if (route.access == Access::Player && request.caller.empty())
+        return respond({401, "null"});
     if (HasTooManyValues(request.body))
         return respond({413, "null"});
+    Handling handle;
+    try {
+        handle = route.read(request.body);
+    } catch (...) {
+        return respond(ReplyToFailure(route, std::current_exception()));
+    }
 
     auto reply = std::make_shared<HttpReply>();
-    auto work = [this, route, reply, request = std::move(request)](Database& db) {
-        *reply = Serve(*route, request, db);
+    const bool large = request.body.size() > readAtOnce;
+    auto work = [this, reply, large, player = std::move(request.caller),
+                 handle = std::move(handle)](Database& db) mutable {
+        std::exception_ptr failure;
+        try {
+            *reply = Serve(player, handle, db);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (large)
+            workers.Discard(std::exchange(handle, nullptr));
+        if (failure)
+            std::rethrow_exception(failure);
     };
-    auto done = [route, reply, respond = std::move(respond)](std::exception_ptr failure) {
-        respond(failure ? ReplyToFailure(*route, failure) : std::move(*reply));
+    auto done = [&route, reply, respond](std::exception_ptr failure) {
+        respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
     };
     store.Submit({std::move(work), std::move(done)});
 }
 
-HttpReply Api::Serve(const Route& route, const HttpRequest& request, Database& db) const {
-    Call call{db, catalogue, tokens, DateTime::UtcNow()};
-    if (route.access == Access::Player) {
-        const std::optional<std::string> player = tokens.Verify(request.bearerToken, call.now);
-        if (!player || !HasAccount(call, *player))
+HttpReply Api::Serve(const std::string& player, const Handling& handle, Database& db) const {
+    Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
+    if (!player.empty()) {
+        if (!HasAccount(call, player))
             return {401, "null"};
-        call.player = *player;
+        call.player = player;
     }
-    const Json answer = route.answer(call, request.body);
+    const Json answer = handle(call);
     return {200, answer.Dump(), std::move(call.newToken)};
 }
 

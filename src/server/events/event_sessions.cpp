@@ -14,7 +14,7 @@ constexpr int topSpeed = 500;    // km/h
 constexpr int distanceAllowance = 25; // km
 
 struct OpenSession {
-    EventType type;
+    GameplayEventType type;
     DateTime startedAt;
 };
 
@@ -44,36 +44,38 @@ void CountDrive(Call& call, VehicleReport report, const OpenSession& session) {
 
     AddToVehicleStat(call, report.vin, call.player, Stat::VehicleDrivenDistance, distance);
     AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedTime, seconds);
-    if (session.type != EventType::FreeRide)
+    if (session.type != GameplayEventType::FREE_RIDE)
         AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedEvents, 1);
 }
 
 } // namespace
 
-EventSession StartEvent(Call& call, const EventSession& request) {
-    Require(request.type > EventType::None && request.type <= EventType::Last);
-    const EventSession session{engine::NewGuid(), request.type, engine::NewGuid()};
-    call.db.Run("INSERT INTO event_sessions VALUES (?, ?, ?, ?, ?, NULL)", session.id, call.player, session.type,
-                session.sign, call.now);
+EventSession StartEvent(Call& call, const EventStart& request) {
+    Require(request.type != GameplayEventType::NONE && engine::IsEnumerator(request.type));
+    const std::string id = engine::NewGuid();
+    const std::string sign = engine::NewGuid();
+    call.db.Run("INSERT INTO event_sessions VALUES (?, ?, ?, ?, ?, NULL)", id, call.player, request.type, sign,
+                call.now);
     call.db.Run("DELETE FROM event_sessions WHERE rowid IN"
                 " (SELECT rowid FROM event_sessions WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
                 call.player, sessionsKept);
-    return session;
+    return {id, request.type, sign};
 }
 
 void StopEvent(Call& call, const EventResult& result) {
     const OpenSession session = Require(call.db.Find<OpenSession>(
         "UPDATE event_sessions SET stopped_at = ? WHERE id = ? AND player = ? AND stopped_at IS NULL"
         " RETURNING type, started_at",
-        call.now, result.id, call.player));
+        call.now, result.id.value_or(""), call.player));
     Require(call.now - session.startedAt < sessionLifetime);
-    if (const Json& report = result.parameters.At("vehicle.stats"); report.IsText())
-        CountDrive(call, ReadRequest<VehicleReport>(report.AsText()), session);
+    const Json* report = result.params ? result.params->Find(wire::vehicleStatsParameter) : nullptr;
+    if (report && report->IsText())
+        CountDrive(call, ReadRequest<VehicleReport>(report->AsText()), session);
 }
 
 void AbortEvent(Call& call, const EventSession& session) {
-    Require(call.db.Run("DELETE FROM event_sessions WHERE id = ? AND player = ? AND stopped_at IS NULL", session.id,
-                        call.player));
+    Require(call.db.Run("DELETE FROM event_sessions WHERE id = ? AND player = ? AND stopped_at IS NULL",
+                        session.id.value_or(""), call.player));
 }
 
 } // namespace server

@@ -151,6 +151,15 @@ CREATE TABLE reports (
 ) STRICT;
 )sql";
 
+// A VIN names one car for good: once the car has left the game, nobody may have it again.
+constexpr const char* retiredVins = R"sql(
+CREATE TABLE retired_vins (
+    vin TEXT PRIMARY KEY,
+    retired_at INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX reports_by_player ON reports (player, received_at);
+)sql";
+
 /// Carts that the server has priced, kept until they are paid for.
 constexpr const char* signedCarts = R"sql(
 CREATE TABLE tuning_carts (
@@ -167,7 +176,8 @@ CREATE TABLE tuning_carts (
 
 constexpr Migration migrations[] = {
     {1, firstSchema},
-    {2, signedCarts},
+    {2, retiredVins},
+    {3, signedCarts},
 };
 
 } // namespace

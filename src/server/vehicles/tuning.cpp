@@ -1,6 +1,7 @@
 #include "server/vehicles/tuning.h"
 
 #include "engine/base/json/content.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text/text.h"
 #include "server/catalogue/catalogue.h"
@@ -97,12 +98,13 @@ void FillInWhatTheGameDoes(Json& build, const Json& sent) {
     const Json& sentPlates = Member(sent, "licensePlates");
     if (!plates.IsObject())
         plates = Json::Members();
-    if (Count(Member(plates, "licensePlates")) == 0 && Member(sentPlates, "licensePlates").IsArray())
-        plates["licensePlates"] = Member(sentPlates, "licensePlates");
-    if (Member(sentPlates, "licensePlateText") == Json("KTVOE") &&
-        Member(plates, "licensePlateText") != Member(sentPlates, "licensePlateText") &&
-        !Member(plates, "licensePlateText").IsText())
-        plates["licensePlateText"] = "KTVOE";
+    // Plates that were never set get the game's own text with their places.
+    if (Count(Member(plates, "licensePlates")) == 0) {
+        if (Member(sentPlates, "licensePlates").IsArray())
+            plates["licensePlates"] = Member(sentPlates, "licensePlates");
+        if (Member(sentPlates, "licensePlateText") == Json("KTVOE"))
+            plates["licensePlateText"] = "KTVOE";
+    }
 }
 
 struct Priced {
@@ -130,9 +132,12 @@ Priced PriceLines(Call& call, std::vector<wire::TuningCartProduct> lines) {
 /// Whether the lines pay for every difference: a feature by its kind, an item of a list by its kind and its id.
 bool Covers(const std::vector<wire::TuningCartProduct>& lines, const std::vector<wire::BuildChange>& changes) {
     return std::ranges::all_of(changes, [&](const wire::BuildChange& change) {
-        return std::ranges::any_of(lines, [&](const wire::TuningCartProduct& line) {
+        const bool paid = std::ranges::any_of(lines, [&](const wire::TuningCartProduct& line) {
             return line.id == change.kind && (!wire::IsKeyedChange(change.kind) || line.productID == change.item);
         });
+        if (!paid)
+            engine::LogInfo("A tuning purchase has no line for {} {}", engine::EnumName(change.kind), change.item);
+        return paid;
     });
 }
 

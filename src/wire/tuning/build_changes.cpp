@@ -38,6 +38,12 @@ std::string Text(const Json& record, std::string_view key) {
     return value.IsText() ? value.AsText() : "";
 }
 
+/// An id, whether it is written as text or as a number.
+std::string Id(const Json& record, std::string_view key) {
+    const Json& value = Get(record, key);
+    return value.IsInteger() ? std::to_string(value.AsInteger()) : Text(record, key);
+}
+
 const Json::Array& List(const Json& value) {
     static const Json::Array none;
     return value.IsArray() ? value.AsArray() : none;
@@ -256,14 +262,14 @@ private:
         for (const Json& part : nowParts) {
             const auto old = beforeIndex.find(Text(part, "uID"));
             if (old == beforeIndex.end())
-                Add(ACCESSORY_ADDED, Text(part, "uID"), Text(part, "id"));
+                Add(ACCESSORY_ADDED, Text(part, "uID"), Id(part, "id"));
             else if (AnyDiffers(part, *old->second, {"uID", "matType", "mirror", "group"}) ||
                      AnyVectorDiffers(part, *old->second, {"position", "rotation", "scale"}))
-                Add(ACCESSORY_CHANGED, Text(part, "uID"), Text(part, "id"));
+                Add(ACCESSORY_CHANGED, Text(part, "uID"), Id(part, "id"));
         }
         for (const Json& part : beforeParts)
             if (!nowIndex.contains(Text(part, "uID")))
-                Add(ACCESSORY_REMOVED, Text(part, "uID"), Text(part, "id"));
+                Add(ACCESSORY_REMOVED, Text(part, "uID"), Id(part, "id"));
     }
 
     void DynamicAccessories() {

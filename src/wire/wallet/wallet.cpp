@@ -1,5 +1,6 @@
 #include "wire/wallet/wallet.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace wire {
@@ -8,6 +9,10 @@ void Wallet::Increase(const std::string& key, int amount) {
     const int64_t sum = int64_t{amounts[key]} + amount;
     amounts[key] =
         static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void Balances::Describe(Fields& fields) {
+    fields("wallets", wallets);
 }
 
 } // namespace wire

@@ -14,6 +14,8 @@ struct Wallet {
     static constexpr char MONEY[] = "Money";
     static constexpr char GOLD[] = "Gold";
     static constexpr char XP[] = "XP";
+    static constexpr char REPUTATION[] = "R";
+    static constexpr char LEVEL[] = "LVL"; ///< only in the player's own balances, worked out from the experience
 
     Amounts amounts{{MONEY, 0}, {GOLD, 0}, {XP, 0}};
 
@@ -24,8 +26,15 @@ struct Wallet {
     void AddMoney(int amount) { Increase(MONEY, amount); }
     void AddGold(int amount) { Increase(GOLD, amount); }
     void AddXp(int amount) { Increase(XP, amount); }
-    /// A negative amount subtracts, also below zero; the sum stops at the limits of an int.
+    /// A negative amount subtracts, also below zero, and the sum stops at the limits of an `int`.
     void Increase(const std::string& key, int amount);
+};
+
+/// The player's balances: the answer of "currency/my".
+struct Balances {
+    Wallet wallets;
+
+    void Describe(Fields& fields);
 };
 
 } // namespace wire

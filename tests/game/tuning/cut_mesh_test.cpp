@@ -1,4 +1,6 @@
 #include "game/tuning/tuners/cut_mesh_tuner.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/factory/vehicle_factory.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -40,6 +42,20 @@ TEST_F(Cuts, RemoveWhatTouchesTheirBoxesFromTheirLayersOnly) {
 
     car.ApplyOriginalMeshes();
     EXPECT_EQ(Triangles(CarLayers::GLASS), glass);
+}
+
+TEST_F(Cuts, ACarBuiltWithCutsComesBackWholeInTheStudio) {
+    const int glass = Triangles(CarLayers::GLASS);
+    const auto data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    data->tuning->cutOperations.emplace().push_back(
+        std::make_shared<CutOperation>(CutOperation{{0, 1.1f, 0}, {}, {3, 0.8f, 5}, CutShape::BOX, CarLayers::GLASS}));
+    CarSettings& cut = ground.Spawn(data, {4, 0.2f, 0});
+    cut.vehicleTuner->InitForTuning();
+    cut.ApplyOriginalMeshes();
+    int whole = 0;
+    for (const auto& part : CutMeshTuner{cut}.GetCarMeshesByLayer(CarLayers::GLASS))
+        whole += part->mesh->Data().TriangleCount();
+    EXPECT_EQ(whole, glass);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "engine/base/json/content.h"
 #include "game/core/registry/db.h"
 #include "game/tuning/shop/tuning_shop_manager.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/factory/vehicle_factory.h"
 #include "server/catalogue/catalogue.h"
+#include "support/scene_test.h"
+#include "support/test_ground.h"
 #include "wire/tuning/build_changes.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +32,127 @@ TEST(BuildChanges, ACarFromTheDealerIsUnchangedAsTheGameReadsIt) {
         const auto read = FromJson<std::shared_ptr<CarTuningData>>(car.stockBuild);
         EXPECT_THAT(Kinds(CompareBuilds(ToJson(*read), car.stockBuild)), testing::IsEmpty()) << model;
     }
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+struct EditCase {
+    const char* what;
+    std::function<void(CarTuningData&)> edit;
+    std::vector<TuningDetailStates> lines;
+};
+
+// Each edit on its own, against a plain build.
+TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
+    const auto group = [](CarTuningData& build, int decals) {
+        auto added = std::make_shared<DecalGroup>(DecalGroup{.id = "g1"});
+        for (int i = 0; i < decals; ++i)
+            added->decals.push_back(std::make_shared<DecalData>(DecalData{.uID = fmt::format("d{}", i)}));
+        build.decalsGroups.Add(added);
+    };
+    const EditCase cases[] = {
+        {"a spring moved within the tolerance",
+         [](CarTuningData& b) { b.suspensionSettingsData.suspSpringF += 0.02f; },
+         {}},
+        {"a spring moved beyond it",
+         [](CarTuningData& b) { b.suspensionSettingsData.suspSpringF += 0.04f; },
+         {SUSPENSION_SETTINGS}},
+        {"a degree more of steering",
+         [](CarTuningData& b) { b.suspensionSettingsData.steerAng += 1; },
+         {SPEED_AND_HANDLING}},
+        {"cuts visited and left empty", [](CarTuningData& b) { b.cutOperations.emplace(); }, {}},
+        {"a paint slot that the build did not list",
+         [](CarTuningData& b) {
+             b.paintParams.emplace().push_back(std::make_shared<CarPaintParam>(CarPaintParam{MaterialSlot::BODY}));
+         },
+         {PAINT}},
+        {"a new decal group of three",
+         [&](CarTuningData& b) { group(b, 3); },
+         {DECAL_GROUP_ADD, DECAL_ADDED, DECAL_ADDED, DECAL_ADDED}},
+        {"a visor and other rims",
+         [](CarTuningData& b) {
+             b.visualDetails.visor = 1;
+             b.wheelsSettingsData.rimsID = 4;
+         },
+         {RIMS, VISORS}},
+    };
+    for (const EditCase& edit : cases) {
+        const CarTuningData original;
+        CarTuningData tuned;
+        edit.edit(tuned);
+        EXPECT_EQ(Kinds(CompareBuilds(ToJson(tuned), ToJson(original))), edit.lines) << edit.what;
+    }
+}
+
+TEST(BuildChanges, AGroupMovedAsAWholeCostsNothingButEachPartMovedDoes) {
+    CarTuningData original;
+    auto part = std::make_shared<AccessoriesData>();
+    part->uID = "p1";
+    part->id = 12;
+    original.accessoryGroups.push_back(std::make_shared<AccessoryGroup>(AccessoryGroup{.id = "a", .parts = {part}}));
+    const auto tuned = original.Clone();
+    tuned->accessoryGroups[0]->position = {1, 0, 0};
+    tuned->accessoryGroups[0]->name = "Renamed";
+    EXPECT_THAT(CompareBuilds(ToJson(*tuned), ToJson(original)), testing::IsEmpty());
+    tuned->accessoryGroups[0]->parts[0]->position = {0, 1, 0};
+    const std::vector<BuildChange> moved{{ACCESSORY_CHANGED, "p1", "12"}};
+    EXPECT_EQ(CompareBuilds(ToJson(*tuned), ToJson(original)), moved);
+}
+
+class ShopCart : public testing_support::SceneTest {
+protected:
+    static std::vector<TuningDetailStates> Lines(const TuningShopManager& shop) {
+        std::vector<TuningDetailStates> kinds;
+        for (const TuningProductPrice& line : shop.Cart())
+            kinds.push_back(line.id);
+        return kinds;
+    }
+
+    testing_support::TestGround ground;
+};
+
+TEST_F(ShopCart, RevertingPaintPutsTheCarBackAndLaterEditsStillReachTheBuild) {
+    const auto data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    CarSettings& car = ground.Spawn(data);
+    const auto original = data->tuning->Clone();
+    const Json entryBuild = ToJson(*original);
+    const auto& slots = car.vehicleTuner->materialSlotsTuner;
+    const Color entry = slots->GetSlotToEdit(MaterialSlot::BODY)->Params().color;
+    TuningShopManager shop(DB::Get<TuningShopProducts>());
+
+    slots->GetSlotToEdit(MaterialSlot::BODY)->SetColor(Color::Rgb(0x1E3FA8));
+    shop.FillShopCart(*data->tuning, *original);
+    ASSERT_EQ(Lines(shop), std::vector{PAINT});
+    shop.RemoveTuning(*original, *data, car, shop.Cart().front());
+    shop.FillShopCart(*data->tuning, *original);
+    EXPECT_FALSE(shop.CarIsChanged());
+    EXPECT_EQ(slots->Get(MaterialSlot::BODY)->color, entry);
+
+    slots->GetSlotToEdit(MaterialSlot::BODY)->SetColor(Color::Rgb(0x1EA83F));
+    shop.FillShopCart(*data->tuning, *original);
+    EXPECT_EQ(Lines(shop), std::vector{PAINT});
+    EXPECT_EQ(ToJson(*original), entryBuild);
+}
+
+TEST_F(ShopCart, PrivacyAndTradePriceLinesFollowTheBuild) {
+    TuningShopManager shop(DB::Get<TuningShopProducts>());
+    const CarTuningData original;
+    CarTuningData current;
+    for (bool hidden : {true, false, true, false}) {
+        current.isHidden = hidden;
+        shop.CheckPrivacyAndTradeCar(original, current);
+    }
+    EXPECT_FALSE(shop.CarIsChanged());
+    current.minPrice = 500;
+    for (bool hidden : {true, false, true}) {
+        current.isHidden = hidden;
+        shop.CheckPrivacyAndTradeCar(original, current);
+    }
+    EXPECT_EQ(Lines(shop), (std::vector{MIN_PRICE, PRIVACY}));
 }
 
 } // namespace

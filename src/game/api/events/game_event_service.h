@@ -3,10 +3,11 @@
 #include "game/api/events/gameplay_event_type.h"
 #include "game/api/services.h"
 #include "game/api/wallet/currency.h"
+#include "wire/events/event_session.h"
 
 namespace game {
 
-using EventParameters = OrderedMap<std::string, Json>;
+using wire::EventParameters;
 
 /// Names a session to the server.
 struct GetGameRewardDto {

@@ -78,11 +78,11 @@ std::optional<std::pair<ShopCarData, std::optional<PriceItemV2>>> AutodealerCont
 }
 
 int AutodealerContext::GetGoldCostWithDiscount(const PriceItemV2& price) {
-    return ShopCalculator::DiscountCost(price.goldDiscount, price.gold);
+    return price.GoldToPay();
 }
 
 int AutodealerContext::GetMoneyCostWithDiscount(const PriceItemV2& price) {
-    return ShopCalculator::DiscountCost(price.moneyDiscount, price.money);
+    return price.MoneyToPay();
 }
 
 int AutodealerContext::GetVehicleMoneyCost() const {
@@ -114,7 +114,7 @@ Task<> AutodealerContext::BuyVehicle(CurrencyType currency, Action onSuccess, Ac
     const WalletTransaction payment = WalletTransactionBuilder()
                                           .FromMe()
                                           .To(WalletRef::Game_Shop_Autodealer())
-                                          .Pay({{withGold ? "Gold" : "MONEY", cost}})
+                                          .Pay({{withGold ? Wallet::GOLD : wire::dealerMoneyKey, cost}})
                                           .AsPayment()
                                           .Build();
     isBuying = true;

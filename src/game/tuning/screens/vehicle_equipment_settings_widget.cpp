@@ -16,12 +16,13 @@ void VehicleEquipmentItemView::Layout(VehicleEquipmentItemView& row) {
 }
 
 void VehicleEquipmentItemView::Init(TuningDetailStates type, std::string name,
-                                    Callback<TuningDetailStates, int> onChange, int length, int first) {
+                                    Callback<TuningDetailStates, int> onChange, int length, int first, int current) {
     equipmentType = type;
     labelText = std::move(name);
     OnChangeDetail = std::move(onChange);
     detailsCount = length;
     firstIndex = first;
+    currentSelected = std::clamp(current, firstIndex, std::max(firstIndex, detailsCount - 1));
     UpdateLabelText();
 }
 
@@ -41,7 +42,10 @@ void VehicleEquipmentItemView::Prev() {
 
 void VehicleEquipmentItemView::UpdateLabelText() const {
     // The stock part is the bare name, with no blank after it that would pull the centred label aside.
-    label->SetText(currentSelected == 0 ? labelText : fmt::format("{0} {1}", labelText, std::abs(currentSelected)));
+    if (currentSelected < 0)
+        label->SetText(fmt::format("{0}: none", labelText));
+    else
+        label->SetText(currentSelected == 0 ? labelText : fmt::format("{0} {1}", labelText, currentSelected));
 }
 
 void VehicleEquipmentSettingsWidget::Layout(VehicleEquipmentSettingsWidget& widget) {
@@ -61,32 +65,34 @@ void VehicleEquipmentSettingsWidget::Init(Ref<CarSettings> carSettings, std::sha
     using enum TuningDetailStates;
     const CarSettings& car = *settings;
     int rows = 0;
-    const auto add = [&](const char* name, TuningDetailStates state, const CarSettings::Renderers& meshes,
+    const VisualDetails& shown = data->visualDetails;
+    const auto add = [&](const char* name, TuningDetailStates state, const CarSettings::Renderers& meshes, int current,
                          int first = -1) {
         if (!meshes.empty()) {
-            SpawnItem(name, state, static_cast<int>(meshes.size()), first);
+            SpawnItem(name, state, static_cast<int>(meshes.size()), first, current);
             ++rows;
         }
     };
-    add("CONTINENTAL KIT", CONTINENTAL_KITS, car.specialTuning);
+    add("CONTINENTAL KIT", CONTINENTAL_KITS, car.specialTuning, shown.specialTuning);
     // Arches only a bed has still give the row, with nothing to step through.
     if (!car.archAll.empty() || !car.archAllBed.empty()) {
-        SpawnItem("ARCH", WHEEL_ARCH, static_cast<int>(car.archAll.size()), -1);
+        SpawnItem("ARCH", WHEEL_ARCH, static_cast<int>(car.archAll.size()), -1, shown.arch);
         ++rows;
     }
-    add("COOLER", COOLERS, car.coolers);
-    add("VISOR", VISORS, car.visors);
-    add("ROOF", ROOF_CHANGED, car.roofAll, IndexIfDisabled(car.isEmptyRoofDisabled));
-    add("GRILL", GRILL_CHANGED, car.grills, IndexIfDisabled(car.isEmptyGrillDisabled));
-    add("MOLDINGS", MOLDINGS_CHANGED, car.moldings);
-    add("WINDOWS", WINDOWS_CHANGED, car.windows);
+    add("COOLER", COOLERS, car.coolers, shown.coolerAir);
+    add("VISOR", VISORS, car.visors, shown.visor);
+    add("ROOF", ROOF_CHANGED, car.roofAll, shown.roof, IndexIfDisabled(car.isEmptyRoofDisabled));
+    add("GRILL", GRILL_CHANGED, car.grills, shown.grill, IndexIfDisabled(car.isEmptyGrillDisabled));
+    add("MOLDINGS", MOLDINGS_CHANGED, car.moldings, shown.molding);
+    add("WINDOWS", WINDOWS_CHANGED, car.windows, shown.windows);
     if (rows > 0)
         Show();
 }
 
-void VehicleEquipmentSettingsWidget::SpawnItem(std::string name, TuningDetailStates state, int length, int first) {
-    itemViewTemplate.Create(*content).Init(state, std::move(name),
-                                           Bind(this, &VehicleEquipmentSettingsWidget::OnChangeDetail), length, first);
+void VehicleEquipmentSettingsWidget::SpawnItem(std::string name, TuningDetailStates state, int length, int first,
+                                               int current) {
+    itemViewTemplate.Create(*content).Init(
+        state, std::move(name), Bind(this, &VehicleEquipmentSettingsWidget::OnChangeDetail), length, first, current);
 }
 
 void VehicleEquipmentSettingsWidget::OnChangeDetail(TuningDetailStates state, int index) const {

@@ -14,9 +14,9 @@ class VehicleEquipmentItemView final : public Component {
 public:
     static void Layout(VehicleEquipmentItemView& row);
 
-    /// `firstIndex` is -1 where the car may go without the part.
+    /// `firstIndex` is -1 where the car may go without the part. It starts at what the car shows.
     void Init(TuningDetailStates type, std::string name, Callback<TuningDetailStates, int> onChange, int length,
-              int first);
+              int first, int current);
     void Next();
     void Prev();
     void UpdateLabelText() const;
@@ -46,7 +46,7 @@ public:
 
 private:
     using UIBaseWidget::Init;
-    void SpawnItem(std::string name, TuningDetailStates state, int length, int first);
+    void SpawnItem(std::string name, TuningDetailStates state, int length, int first, int current);
 };
 
 } // namespace game

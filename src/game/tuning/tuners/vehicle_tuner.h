@@ -25,8 +25,12 @@ public:
     /// Paints the body and shows its main variants.
     VehicleTuner(CarSettings& vehicle, const std::shared_ptr<VehicleData>& data);
 
-    /// When a visit to the tuning shop begins.
-    void InitForTuning() { vehicle->CacheOriginalMeshes(); }
+    /// When a visit to the tuning shop begins: remembers the meshes whole, unless the builder did so before it cut
+    /// them.
+    void InitForTuning() {
+        if (!vehicle->HasOriginalMeshes())
+            vehicle->CacheOriginalMeshes();
+    }
     /// Shows every variant as the build has it.
     void InitBodyParts();
     void InitSpinners();

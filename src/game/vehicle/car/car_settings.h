@@ -55,6 +55,7 @@ public:
 
     /// Remembers the meshes that can be cut as they are now, for `ApplyOriginalMeshes` to put back.
     void CacheOriginalMeshes();
+    bool HasOriginalMeshes() const { return !savedOriginalMeshes.empty(); }
     void ApplyOriginalMeshes();
     /// Merges the accessory groups, on the body and on the bed, into a few meshes that take their place for good:
     /// the car is then drawn in fewer draws, and its groups can no longer be edited.

@@ -270,8 +270,12 @@ void VehicleBuilder::LoadAccessoryGroups() {
 }
 
 void VehicleBuilder::LoadCutOperations() {
-    if (const auto& cuts = data->tuning->cutOperations)
-        CutMeshTuner{vehicle}.ApplyMeshCutOperations(*cuts);
+    const auto& cuts = data->tuning->cutOperations;
+    if (!cuts || cuts->empty())
+        return;
+    // Whole, so that the tuning studio can move or take away a cut that has been bought and close its hole.
+    vehicle->CacheOriginalMeshes();
+    CutMeshTuner{vehicle}.ApplyMeshCutOperations(*cuts);
 }
 
 void VehicleBuilder::LoadDecals() {
