@@ -90,11 +90,11 @@ void PowerSettingsDialog::Show(Part part) {
     figuresContent->DestroyChildren();
     figuresTitle->SetText("");
     scrollContent->DestroyChildren();
-    const std::string fitted = Fitted(part);
+    rows.clear();
     const auto add = [&](const std::string& id, const std::string& label) {
         UniversalScrollItem& item = scrollItemTemplate.Create(*scrollContent);
-        item.SetData<std::string>(id == fitted ? label + " (fitted)" : label, id,
-                                  Bind(this, &PowerSettingsDialog::ShowConfig));
+        item.SetData<std::string>(label, id, Bind(this, &PowerSettingsDialog::ShowConfig));
+        rows.push_back({id, label, item});
     };
     const VehicleGearboxAndEngineConfigsDb& presets = Presets();
     switch (part) {
@@ -115,9 +115,16 @@ void PowerSettingsDialog::Show(Part part) {
             add(id, id + " wheel drive");
         break;
     }
-    ShowConfig(fitted);
+    MarkFitted();
+    ShowConfig(Fitted(part));
     selectedConfig.reset();
     setSelectedButton->interactable = false;
+}
+
+void PowerSettingsDialog::MarkFitted() const {
+    const std::string fitted = Fitted(shown);
+    for (const Row& row : rows)
+        row.item->label->SetText(row.id == fitted ? row.label + " (fitted)" : row.label);
 }
 
 void PowerSettingsDialog::ShowConfig(const std::string& id) {
@@ -186,7 +193,11 @@ void PowerSettingsDialog::ApplySelectedConfig() {
     case Part::Nitro: SetNitroToVehicle(*selectedConfig); break;
     case Part::WheelDrive: SetWheelDriveToVehicle(*selectedConfig); break;
     }
+    MarkFitted();
     setSelectedButton->interactable = false;
+    // The apply button is spent: the selection goes on to trying what was fitted.
+    if (const Ref<engine::Button> rev = throttleButton->GetComponent<engine::Button>())
+        rev->Select();
 }
 
 void PowerSettingsDialog::SetEngineToVehicle(const std::string& id) {

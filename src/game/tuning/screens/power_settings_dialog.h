@@ -90,7 +90,16 @@ private:
     /// The id of the chosen preset of that part in the build.
     std::string Fitted(Part part) const;
 
+    struct Row {
+        std::string id;
+        std::string label;
+        Ref<UniversalScrollItem> item;
+    };
+
+    void MarkFitted() const;
+
     Part shown = Part::Engine;
+    std::vector<Row> rows;
     std::optional<std::string> selectedConfig;
     bool gasPedalPressing = false;
     float rpm = 0;
