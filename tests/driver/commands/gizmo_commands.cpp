@@ -3,8 +3,46 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/scene/scene_tree.h"
+#include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/gizmo/accessories_gizmos.h"
+#include "game/ui/gizmo/move_rotate_scale_panel.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/widgets/small_widgets.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/world/cameras/camera_touch_pad.h"
+
+namespace game {
+namespace {
+
+/// What an editor that places things puts over the studio: the tool, and the way back through its changes.
+class GizmoStandDialog final : public BaseDialog {
+public:
+    void OnOpen(std::shared_ptr<UndoRedoSystem> history) {
+        tools->Init(AccessoriesGizmos::ins, {});
+        undoRedo->Init(std::move(history), true);
+    }
+
+    Ref<MoveRotateScalePanelFull> tools;
+    Ref<UIRedoUndoWidget> undoRedo;
+};
+
+void Layout(GizmoStandDialog& dialog) {
+    using namespace kit;
+    ScenePage(dialog, "Placing",
+              {
+                  Row({
+                          Widget(&MoveRotateScalePanelFull::Layout).Into(dialog.tools),
+                          Widget(&UIRedoUndoWidget::Layout).Into(dialog.undoRedo),
+                      })
+                      .At(Anchor::Bottom),
+              });
+    AddTouchPad(dialog);
+}
+
+const DialogTemplate<GizmoStandDialog> registration(&Layout);
+
+} // namespace
+} // namespace game
 
 namespace driver {
 namespace {
@@ -43,7 +81,7 @@ AccessoriesGizmos& Gizmo() {
     return *AccessoriesGizmos::ins;
 }
 
-/// Sets a block over the bonnet of the car on show as the gizmo's target.
+/// Sets a block over the bonnet of the car on show as the gizmo's target, under the screen of a placing editor.
 void PlaceStand(Driver& driver, const Line&) {
     Ref<game::CarSettings> car;
     driver.WaitOut([&]() -> std::optional<std::string> {
@@ -61,7 +99,9 @@ void PlaceStand(Driver& driver, const Line&) {
     piece.AddComponent<MeshRenderer>(Block(), Material{.look = Look::Chrome, .color = {0.8f, 0.8f, 0.82f}}.Copy());
     stand = {piece, piece.Position(), std::make_shared<game::UndoRedoSystem>(20)};
     Gizmo().SetTarget(piece, stand.history);
-    driver.RunFrames(2);
+    game::UI().CloseAllDialogs();
+    game::UI().Open<game::GizmoStandDialog>(stand.history);
+    driver.RunSeconds(0.5);
 }
 
 /// Where on the screen a handle can be grabbed, in pixels from the bottom left.
