@@ -5,16 +5,10 @@
 #include "engine/base/log.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
+#include "game/ui/formatting/formatters.h"
 #include "game/vehicle/sound/vehicle_sounds_db.h"
 
 namespace game {
-
-std::string HornTitle(std::string_view name) {
-    std::string title(name);
-    if (!title.empty())
-        title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
-    return title;
-}
 
 void HornDialog::OnOpen() {
     audioSource = GetNode().AddChild("Horn").AddComponent<AudioSource>();
@@ -32,7 +26,7 @@ void HornDialog::LoadSounds() {
     const std::string& fitted = ctx->CurrentVehicleData->tuning->soundHorn;
     const auto found = std::ranges::find(hornSounds, fitted, [](const auto& horn) { return horn.first; });
     currentSoundIndex = found == hornSounds.end() ? 0 : static_cast<int>(found - hornSounds.begin());
-    SoundName->SetText(HornTitle(fitted));
+    SoundName->SetText(Formatters::Capitalised(fitted));
     if (found != hornSounds.end())
         audioSource->PlayOneShot(found->second);
 }
@@ -58,7 +52,7 @@ void HornDialog::PlayAndSelectSound() {
     if (hornSounds.empty())
         return;
     const auto& [name, clip] = hornSounds.at(currentSoundIndex);
-    SoundName->SetText(HornTitle(name));
+    SoundName->SetText(Formatters::Capitalised(name));
     audioSource->PlayOneShot(clip);
     ctx->CurrentVehicleData->tuning->soundHorn = name;
 }

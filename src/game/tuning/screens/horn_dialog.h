@@ -28,7 +28,4 @@ public:
     std::vector<std::pair<std::string, std::shared_ptr<const AudioClip>>> hornSounds; ///< by name
 };
 
-/// As the player reads a horn's name.
-std::string HornTitle(std::string_view name);
-
 } // namespace game

@@ -104,7 +104,9 @@ void PowerSettingsDialog::Show(Part part) {
         break;
     case Part::Gearbox:
         for (const auto& gearbox : presets.gearboxesConfigs)
-            add(gearbox.id, gearbox.id);
+            add(gearbox.id, gearbox.id == VehicleGearboxAndEngineConfigsDb::defaultID
+                                ? "Stock"
+                                : Formatters::Capitalised(gearbox.id));
         break;
     case Part::Nitro:
         for (const auto& nitro : presets.nitroConfigs)
@@ -158,7 +160,8 @@ void PowerSettingsDialog::ShowConfig(const std::string& id) {
         if (!has(presets.gearboxesConfigs))
             return;
         const GearboxConfig& gearbox = presets.GetGearboxConfigByID(id).config;
-        figuresTitle->SetText(id);
+        figuresTitle->SetText(id == VehicleGearboxAndEngineConfigsDb::defaultID ? "Stock"
+                                                                                : Formatters::Capitalised(id));
         row("Reverse Gear Ratio", Number(gearbox.reversGearRatio), gearbox.reversGearRatio / 5);
         row("Main Gear Ratio", Number(gearbox.mainRatio), gearbox.mainRatio / 5);
         for (size_t gear = 0; gear < gearbox.gearsRatio.size(); ++gear)
