@@ -14,7 +14,7 @@ constexpr int mostValues = 200'000;
 constexpr size_t readAtOnce = 4 << 10;
 
 int WorkerCount() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 6, 1u, 4u));
 }
 
 bool HasTooManyValues(std::string_view json) {

@@ -18,34 +18,19 @@ struct OpenSession {
     DateTime startedAt;
 };
 
-struct StatChange {
-    int value = 0;
-
-    void Describe(Fields& fields) { fields("value", value); }
-};
-
-struct VehicleReport {
-    std::string vin;
-    std::map<Stat, StatChange> stats;
-
-    void Describe(Fields& fields) {
-        fields("vin", vin);
-        fields("stats", stats);
-    }
-};
-
 /// Of what the car says about itself only the distance is believed, and only as far as it can have come.
-void CountDrive(Call& call, VehicleReport report, const OpenSession& session) {
-    if (!IsMyVehicle(call, report.vin))
+void CountDrive(Call& call, wire::CurrentVehicleStats report, const OpenSession& session) {
+    const std::string vin = report.vin.ToString();
+    if (!IsMyVehicle(call, vin))
         return;
     const int seconds = std::max(0, static_cast<int>(engine::ToSeconds(call.now - session.startedAt)));
     const int reach = seconds * topSpeed / 3600 + distanceAllowance;
-    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].value, 0, reach);
+    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].statValue, 0, reach);
 
-    AddToVehicleStat(call, report.vin, call.player, Stat::VehicleDrivenDistance, distance);
-    AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedTime, seconds);
+    AddToVehicleStat(call, vin, call.player, Stat::VehicleDrivenDistance, distance);
+    AddToVehicleStat(call, vin, call.player, Stat::VehiclePlayedTime, seconds);
     if (session.type != GameplayEventType::FREE_RIDE)
-        AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedEvents, 1);
+        AddToVehicleStat(call, vin, call.player, Stat::VehiclePlayedEvents, 1);
 }
 
 } // namespace
@@ -70,7 +55,7 @@ void StopEvent(Call& call, const EventResult& result) {
     Require(call.now - session.startedAt < sessionLifetime);
     const Json* report = result.params ? result.params->Find(wire::vehicleStatsParameter) : nullptr;
     if (report && report->IsText())
-        CountDrive(call, ReadRequest<VehicleReport>(report->AsText()), session);
+        CountDrive(call, ReadRequest<wire::CurrentVehicleStats>(report->AsText()), session);
 }
 
 void AbortEvent(Call& call, const EventSession& session) {

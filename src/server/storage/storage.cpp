@@ -6,12 +6,13 @@
 #include "server/followers/followers.h"
 #include "server/wallet/ledger.h"
 #include "wire/prices/price_list.h"
+#include "wire/storage/decorated_garage.h"
 
 namespace server {
 namespace {
 
 constexpr size_t longestType = 64;
-constexpr std::string_view garageType = "GarageCustomizeStorage";
+constexpr std::string_view garageType = wire::decoratedGarageType;
 constexpr std::string_view elementPriceList = wire::price_lists::buildingElements;
 
 struct GarageElement {
@@ -20,11 +21,7 @@ struct GarageElement {
     void Describe(Fields& fields) { fields("id", id); }
 };
 
-struct DecoratedGarage {
-    std::vector<GarageElement> elements;
-
-    void Describe(Fields& fields) { fields("elements", elements); }
-};
+using DecoratedGarage = wire::DecoratedGarage<GarageElement>;
 
 std::multiset<std::string> GarageElements(const Json& value) {
     std::multiset<std::string> ids;

@@ -55,12 +55,15 @@ void Database::Migrate() {
     if (version > Migrations().size())
         throw engine::Error("it was written by a newer version of the game");
 
+    // The missing steps go in together, so that a new file costs one wait for the disk.
+    if (version == Migrations().size())
+        return;
+    SQLite::Transaction transaction(*connection);
     for (const Migration& migration : Migrations().subspan(version)) {
-        SQLite::Transaction transaction(*connection);
         connection->exec(migration.script);
         connection->exec(fmt::format("PRAGMA user_version = {}", migration.number));
-        transaction.commit();
     }
+    transaction.commit();
 }
 
 std::vector<Row> Database::Execute(Sql sql, std::initializer_list<SqlValue> values) {

@@ -50,7 +50,7 @@ void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
 
     AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
     RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, price.GoldToPay());
-    Notify(call, call.player, NotificationType::VehicleBought, {{"car", purchase.data.carID}});
+    Notify(call, call.player, NotificationType::BUY_VEHICLE, {{"car", purchase.data.carID}});
 }
 
 void SellVehicle(Call& call, const std::string& vin) {
@@ -65,7 +65,7 @@ void SellVehicle(Call& call, const std::string& vin) {
     const int gold = static_cast<int>(std::nearbyint(listGold * call.catalogue.sellBackPercent / 100));
     Earn(call, accounts::fastSell, Currency::Gold, gold);
     RaiseStat(call, call.player, Stat::PlayerMaxSelledVehiclePrice, gold);
-    Notify(call, call.player, NotificationType::VehicleSoldToGame, {{"car", model}, {"gold", std::to_string(gold)}});
+    Notify(call, call.player, NotificationType::SELL_VEHICLE_TO_GAME, {{"car", model}, {"gold", std::to_string(gold)}});
 }
 
 } // namespace server

@@ -1,3 +1,4 @@
+#include "engine/base/system/folders.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
@@ -5,7 +6,7 @@
 namespace game {
 namespace {
 
-class StockCar : public testing_support::SceneTest, public testing::WithParamInterface<const char*> {
+class StockCar : public testing_support::SceneTest, public testing::WithParamInterface<std::string> {
 protected:
     StockCar() { RunSeconds(3); }
 
@@ -159,9 +160,17 @@ TEST_P(StockCar, IsPutBackOnItsWheelsByAReset) {
     EXPECT_NEAR(body.EulerAngles().y, 70, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, StockCar,
-                         testing::Values("Bellwether", "Burro", "Marlin", "Nocturne", "Regent", "Solana"),
-                         [](const auto& car) { return car.param; });
+/// Every car that the content ships, so that a new one is driven too.
+std::vector<std::string> ShippedCars() {
+    std::vector<std::string> cars;
+    for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "cars"))
+        if (file.path().extension() == ".json")
+            cars.push_back(file.path().stem().string());
+    std::ranges::sort(cars);
+    return cars;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StockCar, testing::ValuesIn(ShippedCars()), [](const auto& car) { return car.param; });
 
 } // namespace
 } // namespace game

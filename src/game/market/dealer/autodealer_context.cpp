@@ -122,6 +122,8 @@ Task<> AutodealerContext::BuyVehicle(CurrencyType currency, Action onSuccess, Ac
     isBuying = co_await Services::Get<VehicleService>()->BuyVehicle(payment, record);
     if (!isBuying)
         co_return onUnknownError();
+    // The message stands over the wallet, which must not still show the money that has gone.
+    co_await wallet->Get();
     onSuccess();
     if (withGold)
         MyCurrentGarageVehicleHolder::SelectVehicle(record.vin);
