@@ -8,6 +8,7 @@
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_garage_studios_controller.h"
 #include "game/market/dealer/autodealer_background_vehicles_spawner.h"
+#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/world/cameras/garage_camera_controller.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/street_furniture.h"
@@ -52,6 +53,8 @@ void BuildGarage(Node& root) {
     Node& eye = AddStage(root);
     eye.AddComponent<GarageCameraManager>();
     eye.AddComponent<GarageCameraController>();
+    // The placing tool of every editor that works on the car in the studio
+    eye.AddComponent<AccessoriesGizmos>().CameraOrbit = eye.GetComponent<GarageCameraOrbit>();
     root.AddComponent<CarManager>();
 
     Node& studios = root.AddChild("Studios");

@@ -19,6 +19,7 @@ TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleDa
       CurrentVin(CurrentVehicleData->vin),
       originalCarTuning(CurrentVehicleData->tuning->Clone()),
       Shop(DB::Get<TuningShopProducts>()),
+      Parameters(CurrentVehicle, *CurrentVehicleData),
       GarageCamera(GarageCameraManager::ins),
       GarageStudios(GarageStudiosController::Provide()) {
     LogInfo("Tuning Context created");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
+#include "game/tuning/parameters/vehicle_parameters_manager.h"
 #include "game/tuning/shop/tuning_shop_manager.h"
 #include "game/vehicle/records/vehicle_data.h"
 
@@ -39,6 +40,8 @@ public:
     /// Never written: it is what the cart compares with.
     const std::shared_ptr<const CarTuningData> originalCarTuning;
     TuningShopManager Shop;
+    /// Every tunable number of the build, with its value on entry.
+    const VehicleParametersManager Parameters;
     Ref<GarageCameraManager> GarageCamera;
     Ref<GarageStudiosController> GarageStudios;
 

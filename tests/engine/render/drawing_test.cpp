@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawables/flare.h"
 #include "engine/render/drawables/line_renderer.h"
+#include "engine/render/drawables/overlay_lines.h"
 #include "engine/render/drawables/particle_system.h"
 #include "engine/render/drawables/projector.h"
 #include "engine/render/drawables/sprite_renderer.h"
@@ -176,6 +177,22 @@ TEST_F(Drawing, EffectsShowWhereTheyStand) {
         EXPECT_GT(Seen({x, 1, 0}).r, 0.7f) << x;
     flare.beamAngle = 80;
     EXPECT_EQ(Seen({-2, 1, 0}).r, 0) << "the lamp points away";
+}
+
+TEST_F(Drawing, OverlayLinesShowThroughWhatStandsBeforeThemWithADarkEdge) {
+    camera.background = Camera::Background::Color;
+    camera.backgroundColor = colors::white;
+    Place(Ball(), {.look = Look::Unlit, .color = blue}, ballCenter);
+    OverlayLines& lines = Node::Create("Handles").AddComponent<OverlayLines>();
+    lines.AddLine({-3, 1, 2}, {3, 1, 2}, red);
+    lines.lineWidth = 12;
+    lines.edgeWidth = 6;
+
+    EXPECT_THAT(Seen(ballCenter), testing_support::IsNear(Vec3(1, 0, 0), 0.05f)) << "behind the ball, and over it";
+    const Vec3 edge = Seen({2.5f, 1.06f, 2});
+    EXPECT_LT(edge.r + edge.g + edge.b, 1.5f) << "darker than the white behind it";
+    lines.Clear();
+    EXPECT_THAT(Seen(ballCenter), testing_support::IsNear(Vec3(0, 0, 1), 0.05f));
 }
 
 TEST_F(Drawing, TextReadsFromLeftToRightAndShrinksToFit) {

@@ -23,6 +23,8 @@ void SuspensionTuner::ApplySuspensionAndWheelSettings() {
     suspension->ChangeSuspensionDamper(BACK, settings.suspDampB);
     suspension->ChangeSuspensionDamper(FRONT, settings.suspDampF);
 
+    suspension->SetLiftLimits(FRONT, settings.lftFrontUp, settings.lftFrontDown);
+    suspension->SetLiftLimits(BACK, settings.lftBackUp, settings.lftBackDown);
     suspension->SetSuspensionJointsPositions(settings.jointsPositions);
     ApplyLiftSpeed(settings.fSusSpd, settings.bSusSpd);
 }

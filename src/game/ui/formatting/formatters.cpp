@@ -79,6 +79,13 @@ std::string Level(int level) {
     return fmt::format("LEVEL {0}", level);
 }
 
+std::string Capitalised(std::string_view name) {
+    std::string text(name);
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 std::string RoundCount(int round) {
     return fmt::format("ROUND {0}", round);
 }

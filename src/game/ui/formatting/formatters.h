@@ -55,6 +55,8 @@ std::string FormatPriceIncludeTax(int priceWithTax, int taxAmount);
 std::string FormatCountLimit(int current, int limit);
 std::string FormatInstallsCount(int count);
 std::string Level(int level);
+/// A name kept in lower case, as the player reads it: "close-ratio" is "Close-ratio".
+std::string Capitalised(std::string_view name);
 std::string RoundCount(int round);
 std::string FormatRims(int id);
 std::string FormatTires(int id);

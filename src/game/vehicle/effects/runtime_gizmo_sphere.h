@@ -12,6 +12,7 @@ public:
     void CreateInGame(Ref<Node> parent);
     void DestroyInGame();
     void SetActive(bool on);
+    bool IsCreated() const { return static_cast<bool>(sphere); }
     void UpdatePosition(Vec3 position) { sphere->SetPosition(position); }
     Vec3 GetPosition() const { return sphere->Position(); }
 

@@ -232,7 +232,7 @@ void VehicleBuilder::ApplyGearboxAndEngineConfigs() {
     Hub().SetWheelDrive(build.wheelDrive);
     Hub().SetGearboxPreset(gearbox.config);
     AddVehicleSFX();
-    Hub().SetEngineSound(engine.engineSoundTemplate, engine.config.maxRPM);
+    Hub().SetEngineSound(presets.EngineTone(build.soundEngine, engine), engine.config.maxRPM);
 }
 
 void VehicleBuilder::AddVehicleSFX() {

@@ -28,6 +28,12 @@ const VehicleNitroConfigScriptable& VehicleGearboxAndEngineConfigsDb::GetNitroCo
     return FindPreset(nitroConfigs, "nitro", id);
 }
 
+const MotorTone& VehicleGearboxAndEngineConfigsDb::EngineTone(std::string_view soundId,
+                                                              const VehicleEngineConfigScriptable& engine) const {
+    const auto found = std::ranges::find(engineSounds, soundId, &EngineSoundPreset::id);
+    return found == engineSounds.end() ? engine.engineSoundTemplate : found->tone;
+}
+
 VehicleGearboxAndEngineConfigsDb VehicleGearboxAndEngineConfigsDb::Load() {
     return ReadContent<VehicleGearboxAndEngineConfigsDb>("vehicle/presets.json");
 }
@@ -37,6 +43,7 @@ void VehicleGearboxAndEngineConfigsDb::Describe(Fields& fields) {
     fields("enginesConfigs", enginesConfigs);
     fields("nitroConfigs", nitroConfigs);
     fields("wheelDriveConfigs", wheelDriveConfigs);
+    fields("engineSounds", engineSounds);
 }
 
 } // namespace game

@@ -28,6 +28,17 @@ struct VehicleEngineConfigScriptable : VehicleConfigWithID<EngineConfig> {
     }
 };
 
+/// An exhaust that a build may name in place of its engine's own sound.
+struct EngineSoundPreset {
+    std::string id; ///< what a build stores, and what the player reads
+    MotorTone tone;
+
+    void Describe(Fields& fields) {
+        fields.Required("id", id);
+        fields.Required("tone", tone);
+    }
+};
+
 using VehicleGearboxConfigScriptable = VehicleConfigWithID<GearboxConfig>;
 using VehicleNitroConfigScriptable = VehicleConfigWithID<NitroConfig>;
 
@@ -39,11 +50,15 @@ struct VehicleGearboxAndEngineConfigsDb {
     std::vector<VehicleEngineConfigScriptable> enginesConfigs;
     std::vector<VehicleNitroConfigScriptable> nitroConfigs;
     std::vector<std::string> wheelDriveConfigs; ///< only ids
+    std::vector<EngineSoundPreset> engineSounds;
 
     // An unknown id is an error.
     const VehicleGearboxConfigScriptable& GetGearboxConfigByID(std::string_view id) const;
     const VehicleEngineConfigScriptable& GetEngineConfigByID(std::string_view id) const;
     const VehicleNitroConfigScriptable& GetNitroConfigByID(std::string_view id) const;
+
+    /// The sound that a build names, or the engine's own for any other name.
+    const MotorTone& EngineTone(std::string_view soundId, const VehicleEngineConfigScriptable& engine) const;
 
     static VehicleGearboxAndEngineConfigsDb Load();
     void Describe(Fields& fields);

@@ -31,6 +31,10 @@ public:
     void ListenInputEvents();
 
     float GetSuspensionTarget() const { return currentSuspensionTargetValue; }
+    /// Between lifted and dropped.
+    float WithinLimits(float target) const {
+        return Clamp(target, data.defaultMinSpringTarget, data.defaultMaxSpringTarget);
+    }
     /// At once and unclamped, as for another player's car.
     void SetSuspensionTarget(float value) { suspensionTargetValue = currentSuspensionTargetValue = value; }
     void SetDefaultParams() { SetSuspensionTarget(data.defaultMidSpringTarget); }
@@ -76,9 +80,6 @@ public:
 private:
     void FixedUpdate() override;
 
-    float WithinLimits(float target) const {
-        return Clamp(target, data.defaultMinSpringTarget, data.defaultMaxSpringTarget);
-    }
     float Outward(float x) const { return side == WheelSide::LEFT ? -x : x; }
     void Place(AxisPosition axle, int coordinate, float value);
     Task<> LiftUp(CancellationToken token);

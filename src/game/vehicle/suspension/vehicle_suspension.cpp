@@ -42,6 +42,20 @@ void VehicleSuspension::ChangeSuspensionDistance(AxisPosition axle, float value,
         ShowLiftUpLimits();
 }
 
+void VehicleSuspension::SetLiftLimits(AxisPosition axle, float up, float down) {
+    up = Clamp01(up);
+    down = Clamp01(down);
+    if (down <= up)
+        return;
+    for (const auto& controller : suspensions) {
+        if (!controller->CompareAxisPosition(axle))
+            continue;
+        controller->data.defaultMinSpringTarget = up;
+        controller->data.defaultMaxSpringTarget = down;
+        controller->SetSuspensionTarget(controller->WithinLimits(controller->GetSuspensionTarget()));
+    }
+}
+
 void VehicleSuspension::ChangeFrontSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : frontSuspension)
         controller->data.frontSuspensionLiftSpeed = liftSpeed;

@@ -24,6 +24,9 @@ public:
     void ChangeSuspensionDamper(AxisPosition axle, float value);
     /// Metres on top of the stock travel.
     void ChangeSuspensionDistance(AxisPosition axle, float value, bool showChanges);
+    /// Fractions of travel for a lifted and a dropped wheel of that axle, 0 being fully extended. Ignored unless the
+    /// dropped one is below the lifted one, as in a build that has none.
+    void SetLiftLimits(AxisPosition axle, float up, float down);
     void ChangeFrontSuspensionLiftSpeed(float liftSpeed);
     void ChangeBackSuspensionLiftSpeed(float liftSpeed);
     void SetCamber(AxisPosition axle, float degrees);
