@@ -31,6 +31,10 @@ protected:
             {"prices/BuildingElementsDB.json",
              R"([{"key": "Garage/crate", "money": 300, "gold": 3}, {"key": "Garage/traffic-cone", "money": 120}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
+            {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
+                {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},
+                 "loss": {"money": 100, "xp": 20}},
+                {"type": "NAVIGATION_RACE", "fullSeconds": 60, "fullScore": 400, "win": {"money": 400}}]})"},
             {"avatars.json", R"([{"id": "first"}, {"id": "second", "colour": "red"}])"},
             {"notifications.json", R"({"400": "%nick follows you"})"},
             {"redeem_codes.json", R"([{"code": "CASH", "type": "Money", "data": "50"},

@@ -5,12 +5,16 @@
 
 #include <string>
 
+namespace wire {
+enum class GameplayEventType;
+} // namespace wire
+
 namespace game {
 
 class Bot;
 class CarSettings;
 class CityEventTrigger;
-enum class GameplayEventType;
+using wire::GameplayEventType;
 enum class SkyChangerState;
 
 /// One signal. Its listeners are called at once and in order; an error in one ends the raise and reaches the raiser.

@@ -37,6 +37,7 @@ const Route routes[] = {
     Post("game/event/start", StartEvent),
     Post("game/event/stop", StopEvent),
     Post("game/event/abort", AbortEvent),
+    Post("game/event/reward", RewardEvent),
 
     Get("vehicles/list/my", GetMyGarage),
     Post("vehicles/list", GetGarage),

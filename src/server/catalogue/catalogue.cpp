@@ -122,12 +122,16 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
         .startingWallet = ReadStrictly<StartingWallet>(contentFolder / "starting_wallet.json"),
         .avatars = engine::ReadJsonFile<std::vector<Avatar>>(contentFolder / "avatars.json"),
         .notificationTexts = ReadStrictly<std::map<int, std::string>>(contentFolder / "notifications.json"),
+        .eventRewards = ReadStrictly<EventRewards>(contentFolder / "events/rewards.json"),
         .readAt = DateTime::UtcNow(),
     };
     ReadCars(contentFolder, catalogue);
     catalogue.clubGold = OperationGold(catalogue, "CreateClub");
     catalogue.sellBackPercent = OperationGold(catalogue, "SellVehicleCoefficient");
     catalogue.redeemOffers = ReadRedeemOffers(catalogue, contentFolder / "redeem_codes.json");
+    for (const EventRewards::Rule& rule : catalogue.eventRewards.events)
+        if (rule.fullSeconds <= 0 || rule.fullScore.value_or(1) <= 0)
+            throw Error("events/rewards.json: {} needs a length and a score above 0", engine::EnumName(rule.type));
     if (catalogue.avatars.empty())
         throw Error("avatars.json: a new player needs at least one");
     if (std::min(catalogue.startingWallet.money, catalogue.startingWallet.gold) < 0)

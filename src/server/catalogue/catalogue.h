@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/catalogue/dealer_car.h"
+#include "server/catalogue/event_rewards.h"
 #include "wire/wallet/redeem_code.h"
 
 namespace server {
@@ -61,6 +62,7 @@ struct Catalogue {
     std::vector<RedeemOffer> redeemOffers;
     std::vector<Avatar> avatars; ///< a new player gets the first
     std::map<int, std::string> notificationTexts;
+    EventRewards eventRewards;
     DateTime readAt;
 };
 

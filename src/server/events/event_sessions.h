@@ -1,37 +1,20 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/events/event_session.h"
 
-/// Runs of the city's events, free ride included, timed by the server. A player may have several open.
+/// Runs of the city's events, free ride included, timed by the server. A player may have several open. A run is
+/// started, then either aborted, or stopped and later rewarded, each once. What a run earns is worked out here
+/// from its result and its length; the game's word is taken only within those bounds.
 namespace server {
 
-/// Of the game's events, numbered without gaps, those that the server tells apart.
-enum class EventType { None = 0, FreeRide = 12, Last = 14 };
+using EventType = wire::GameplayEventType;
 
-struct EventSession {
-    std::string id;
-    EventType type = EventType::None;
-    std::string sign;
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("type", type);
-        fields("sign", sign);
-    }
-};
-
-struct EventResult {
-    std::string id;
-    Json parameters;
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("parameters", parameters);
-    }
-};
-
-EventSession StartEvent(Call& call, const EventSession& request);
-void StopEvent(Call& call, const EventResult& result);
-void AbortEvent(Call& call, const EventSession& session);
+wire::EventSession StartEvent(Call& call, const wire::EventSession& request);
+void StopEvent(Call& call, const wire::EventStop& stop);
+void AbortEvent(Call& call, const wire::EventSession& session);
+/// The amounts by currency, with a stake won or lost at the stop counted in the money. Refused for a session that
+/// is not the caller's, has a wrong signature, is not stopped, or was rewarded before.
+Json RewardEvent(Call& call, const wire::EventSession& session);
 
 } // namespace server

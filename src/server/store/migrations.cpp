@@ -151,8 +151,18 @@ CREATE TABLE reports (
 ) STRICT;
 )sql";
 
+/// What a stopped event session has earned, kept until the player collects it.
+constexpr const char* eventRewards = R"sql(
+ALTER TABLE event_sessions ADD COLUMN money INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE event_sessions ADD COLUMN gold INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE event_sessions ADD COLUMN xp INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE event_sessions ADD COLUMN stake INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE event_sessions ADD COLUMN rewarded_at INTEGER;
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema},
+    {2, eventRewards},
 };
 
 } // namespace

@@ -6,22 +6,9 @@
 
 namespace game {
 
-using EventParameters = OrderedMap<std::string, Json>;
-
+using wire::EventParameters;
 /// Names a session to the server.
-struct GetGameRewardDto {
-    std::optional<std::string> id;
-    GameplayEventType type = GameplayEventType::NONE;
-    EventParameters params;
-    std::optional<std::string> sign;
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("type", type);
-        fields("parameters", params);
-        fields("sign", sign);
-    }
-};
+using GetGameRewardDto = wire::EventSession;
 
 /// One event's session on the server. After a failed start it is empty, and the event goes on without one.
 struct GameEventWrapper {

@@ -1,23 +1,9 @@
 #pragma once
 
+#include "wire/events/event_session.h"
+
 namespace game {
 
-enum class GameplayEventType {
-    NONE,
-    CLASSIC_DANCE,
-    SHOW_DANCE,
-    REPEAT_DANCE,
-    HOPPING,
-    OBSOLETE,
-    RACE_RING,
-    RACE_TIME_ATTACK,
-    RACE_PHOTO_SPEED,
-    RACE_RALLY,
-    RACE_CHECKPOINT,
-    RACE_SPRINT,
-    FREE_RIDE,
-    NAVIGATION_RACE,
-    PIZZA_DELIVERY,
-};
+using wire::GameplayEventType;
 
 } // namespace game
