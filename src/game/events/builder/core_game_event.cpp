@@ -26,8 +26,11 @@ Task<> TimeoutController::Timeout(double seconds) {
 
 CoreGameEvent::CoreGameEvent(std::string name, int targetRounds, std::shared_ptr<ParameterGroupTracker> tracker,
                              std::shared_ptr<TimeoutTimer> timer, int timeToPlay, Action onTimeout)
-    : Name(std::move(name)), TargetRounds(targetRounds), TimeToPlay(timeToPlay),
-      parameterGroupTracker(std::move(tracker)), onTimeout(std::move(onTimeout)),
+    : Name(std::move(name)),
+      TargetRounds(targetRounds),
+      TimeToPlay(timeToPlay),
+      parameterGroupTracker(std::move(tracker)),
+      onTimeout(std::move(onTimeout)),
       timeoutTimeController(std::move(timer)) {}
 
 CoreGameEvent& CoreGameEvent::StartGame() {

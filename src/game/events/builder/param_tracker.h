@@ -71,14 +71,16 @@ class CompareCondition {
 public:
     virtual ~CompareCondition() = default;
     /// The winning tracker among `trackers`, or none.
-    virtual std::shared_ptr<IParamTracker> GetWinner(const std::vector<std::shared_ptr<IParamTracker>>& trackers) const = 0;
+    virtual std::shared_ptr<IParamTracker>
+    GetWinner(const std::vector<std::shared_ptr<IParamTracker>>& trackers) const = 0;
 };
 
 /// The float tracker with strictly the highest value; the earliest of equal ones. Entries that are empty are
 /// passed over, and one of another kind is an error.
 class CompareConditionMaxFloat final : public CompareCondition<float> {
 public:
-    std::shared_ptr<IParamTracker> GetWinner(const std::vector<std::shared_ptr<IParamTracker>>& trackers) const override;
+    std::shared_ptr<IParamTracker>
+    GetWinner(const std::vector<std::shared_ptr<IParamTracker>>& trackers) const override;
 };
 
 /// The goals of an event together: it reports once all of them succeed.

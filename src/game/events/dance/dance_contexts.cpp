@@ -47,7 +47,7 @@ OrderedMap<std::string, std::string> GameEventShowDanceContext::GetResults() con
 }
 
 std::optional<OrderedMap<std::string, std::string>> GameEventShowDanceContext::GetRewards() const {
-    if (!Rewards || Rewards->Wallets().empty())
+    if (!Rewards)
         return std::nullopt;
     return GetBaseRewards(Rewards);
 }

@@ -19,10 +19,10 @@ public:
     std::optional<float> PredictionTime() const;
 
     float amplitude = 0.22f;
-    float spawnsDelay = 0.2f;          ///< seconds
-    float predictionSpawnTime = 0.4f;  ///< seconds
-    double lastTime = 0;               ///< in game time: the earliest moment of the next beat
-    std::array<float, 64> spectrum{};  ///< the latest samples of the copy
+    float spawnsDelay = 0.2f;         ///< seconds
+    float predictionSpawnTime = 0.4f; ///< seconds
+    double lastTime = 0;              ///< in game time: the earliest moment of the next beat
+    std::array<float, 64> spectrum{}; ///< the latest samples of the copy
 
 private:
     void Update() override;

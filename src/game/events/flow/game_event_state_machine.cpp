@@ -2,7 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
+#include "game/events/dance/dance_states.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/repeater/repeater_state.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,9 @@ constexpr std::array startable{NONE,    CLASSIC_DANCE,   SHOW_DANCE, REPEAT_DANC
 GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventStateNone)] = std::make_shared<GameEventStateNone>();
     states[typeid(GameEventStateFreeride)] = std::make_shared<GameEventStateFreeride>(context);
+    states[typeid(GameEventStateShowDance)] = std::make_shared<GameEventStateShowDance>(context);
+    states[typeid(GameEventStateClassicDance)] = std::make_shared<GameEventStateClassicDance>(context);
+    states[typeid(GameEventRepeaterDanceState)] = std::make_shared<GameEventRepeaterDanceState>(context);
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventType type) const {

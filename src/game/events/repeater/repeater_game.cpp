@@ -11,8 +11,8 @@ void RepeaterGame::StartNewWave(Random& random) {
     currentMove = 0;
     botsMoves.clear();
     for (int i = 0; i < RequiredWaveMoves; ++i)
-        botsMoves.push_back(DanceMoves{random.Range(static_cast<int>(DanceMoves::HOP_FRONT),
-                                                    static_cast<int>(DanceMoves::HOP_LEFT) + 1)});
+        botsMoves.push_back(DanceMoves{
+            random.Range(static_cast<int>(DanceMoves::HOP_FRONT), static_cast<int>(DanceMoves::HOP_LEFT) + 1)});
 }
 
 RepeaterGame::Verdict RepeaterGame::Judge(DanceMoves move) {

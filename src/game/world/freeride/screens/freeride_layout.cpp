@@ -124,7 +124,10 @@ void LayoutPause(Pause& dialog) {
 void LayoutEventInfo(EventInfo& dialog) {
     PopUp(dialog, "Event here", {
         Widget(&CityGameEventInfoWidget::Layout).Into(dialog.gameEventInfoWidget),
-        Actions({Button("Drive on", Icon::DirectionsCar).Primary().Focused().OnClick(&EventInfo::Cancel)}),
+        Actions({
+            Button("Drive on", Icon::DirectionsCar).OnClick(&EventInfo::Cancel),
+            Button("Start", Icon::Flag).Primary().Focused().OnClick(&EventInfo::OnStartGameEventAction),
+        }),
     });
 }
 

@@ -5,6 +5,7 @@
 #include "game/core/storage/settings_assistant.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/city/screens/city_game_event_info_widget.h"
+#include "game/events/dance/screens/dance_music_dialog.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -129,6 +130,22 @@ void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
     currentTriggeredCityEvent = trigger;
     if (trigger && trigger->event)
         gameEventInfoWidget->ShowEventPanel(trigger->event->eventData);
+}
+
+void GameplayEventInfoDialog::OnStartGameEventAction() {
+    if (IsClosing() || !currentTriggeredCityEvent || !currentTriggeredCityEvent->event)
+        return;
+    CityEvent& event = *currentTriggeredCityEvent->event;
+    switch (event.Type()) {
+    case GameplayEventType::NONE: return;
+    case GameplayEventType::CLASSIC_DANCE:
+    case GameplayEventType::SHOW_DANCE:
+    case GameplayEventType::REPEAT_DANCE:
+        Close();
+        UI().Open<DanceMusicPlayerDialog>(ctx->gameplayContext.Lock(), Share(&event));
+        return;
+    default: Close(); ctx->gameplayContext->city->StartEvent(event);
+    }
 }
 
 void GameplayEventInfoDialog::Cancel() {

@@ -78,6 +78,8 @@ public:
     void BackButtonActions() override { Cancel(); }
 
     void Cancel();
+    /// A dance first asks for its song; any other event starts at once.
+    void OnStartGameEventAction();
 
     Ref<CityGameEventInfoWidget> gameEventInfoWidget;
     Ref<CityEventTrigger> currentTriggeredCityEvent;

@@ -1,0 +1,35 @@
+#include "game/events/city/event_staging.h"
+
+#include "game/events/city/city_event.h"
+#include "game/world/cameras/camera_behaviours.h"
+#include "game/world/freeride/freeride_context.h"
+
+namespace game {
+
+void EventStaging::Begin(FreerideContext& freeride, CityEvent& place, bool showEnvironment) {
+    cityEvent = place;
+    camera = place.GetNode().GetComponentInChildren<CameraBehaviour>();
+    if (camera && freeride.freerideCamera)
+        camera->Init(*freeride.freerideCamera);
+    if (showEnvironment)
+        place.ShowEnvironment();
+    CarSettings& car = *freeride.currentVehicle;
+    const Node& mark = place.playerVehiclePosition ? *place.playerVehiclePosition : place.GetNode();
+    car.TeleportAt(mark.Position(), mark.Rotation());
+    playerVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(car, mark.Position());
+    playerVehiclePositionHolder->StartMagnetize();
+}
+
+void EventStaging::End() {
+    if (cityEvent)
+        cityEvent->HideEnvironment();
+    if (camera)
+        camera->Stop();
+    if (playerVehiclePositionHolder)
+        playerVehiclePositionHolder->StopMagnetize();
+    cityEvent = {};
+    camera = {};
+    playerVehiclePositionHolder.reset();
+}
+
+} // namespace game
