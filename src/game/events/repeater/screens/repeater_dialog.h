@@ -28,6 +28,7 @@ public:
     void OnOpen();
     void BackButtonActions() override { Pause(); }
     void UpdateView() override;
+    RepeaterGame& Game() const { return ctx->Game; }
 
     /// A move of the player: from an on-screen button when `isHop`, so the car is hopped here, and otherwise from
     /// the car's own controls.
