@@ -32,7 +32,16 @@ void SFXScriptable::Play(Vec3 position) const {
 }
 
 AudioEffectsDB AudioEffectsDB::Load() {
-    return {.checkpointSFX = {.clips = {"Sounds/Effects/Checkpoint"}, .spatialBlendValue = 0}};
+    const auto flat = [](std::string clip) {
+        return SFXScriptable{.clips = {std::move(clip)}, .spatialBlendValue = 0};
+    };
+    return {
+        .checkpointSFX = flat("Sounds/Effects/Checkpoint"),
+        .winSFX = flat("Sounds/Effects/Win"),
+        .loseSFX = flat("Sounds/Effects/Lose"),
+        .countdownTickSFX = flat("Sounds/Effects/CountdownTick"),
+        .countdownGoSFX = flat("Sounds/Effects/CountdownGo"),
+    };
 }
 
 } // namespace game

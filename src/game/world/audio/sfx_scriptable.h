@@ -27,6 +27,10 @@ struct AudioEffectsDB {
     static AudioEffectsDB Load();
 
     SFXScriptable checkpointSFX;
+    SFXScriptable winSFX;
+    SFXScriptable loseSFX;
+    SFXScriptable countdownTickSFX; ///< each number of a countdown
+    SFXScriptable countdownGoSFX;
 };
 
 } // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/ordered_map.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// Labelled texts, in the order in which they are shown.
+using DisplayRows = OrderedMap<std::string, std::string>;
+
+/// What a finished contest tells the results screen. The screen knows nothing else of the contest.
+class IGameEventResults {
+public:
+    virtual ~IGameEventResults() = default;
+
+    virtual bool GetIsWin() const = 0;
+    virtual std::string GetResultTitleText() const = 0;
+    virtual DisplayRows GetResults() const = 0;
+    /// None while the server has given no reward.
+    virtual std::optional<DisplayRows> GetRewards() const = 0;
+};
+
+} // namespace game
