@@ -116,7 +116,7 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
     EXPECT_EQ(game.hitsAccuracy.back(), 0);
 
     // The rest of the song goes unanswered; the dance ends when its time has passed and hands in what it counted.
-    Play({"expect-state Freeride"});
+    Play({"expect \"COMPLETED\"", "expect \"Score: 15\"", "click \"Back to the city\""});
     player.WaitOut([] {
         return Visit()->city->eventStateMachine->CurrentState()->Type() == FREE_RIDE
                    ? std::nullopt
@@ -161,7 +161,7 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
     dialog->PressHopButton(game.botsMoves[0]); // during the second before the end: not judged
     EXPECT_EQ(game.totalCountCorrectMoves, 1);
 
-    Play({"expect \"WRONG MOVE\""});
+    Play({"expect \"WRONG MOVE\"", "expect \"FINISHED\"", "expect \"Score: 2\"", "click \"Back to the city\""});
     player.WaitOut([] {
         return Visit()->city->eventStateMachine->CurrentState()->Type() == FREE_RIDE
                    ? std::nullopt

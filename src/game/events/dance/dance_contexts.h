@@ -3,6 +3,7 @@
 #include "game/events/city/gameplay_event_data.h"
 #include "game/events/dance/show_dance_game.h"
 #include "game/events/flow/game_event_context.h"
+#include "game/events/flow/game_event_results.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ class Currency;
 
 /// One run of a dance. The screen opens a second session when the player starts dancing, and the result, the reward
 /// and everything after belong to that one.
-class GameEventShowDanceContext : public GameEventContext {
+class GameEventShowDanceContext : public GameEventContext, public IGameEventResults {
 public:
     GameEventShowDanceContext(GameplayEventType eventType, GameplayContext& context);
 
@@ -24,11 +25,11 @@ public:
     Ref<BaseVehicleInput> GetPlayerVehicle() const;
 
     // What the results show.
-    bool GetIsWin() const { return true; }
-    OrderedMap<std::string, std::string> GetResults() const;
+    bool GetIsWin() const override { return true; }
+    DisplayRows GetResults() const override;
     /// None when the server gave no reward.
-    std::optional<OrderedMap<std::string, std::string>> GetRewards() const;
-    std::string GetResultTitleText() const { return "COMPLETED"; }
+    std::optional<DisplayRows> GetRewards() const override;
+    std::string GetResultTitleText() const override { return "COMPLETED"; }
 
     const GameplayEventDataScriptable EventData;
     std::optional<GameEventDanceResult> GameResult;

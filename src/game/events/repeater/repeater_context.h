@@ -2,6 +2,7 @@
 
 #include "game/events/city/gameplay_event_data.h"
 #include "game/events/flow/game_event_context.h"
+#include "game/events/flow/game_event_results.h"
 #include "game/events/repeater/repeater_game.h"
 
 namespace game {
@@ -10,7 +11,7 @@ class BaseVehicleInput;
 class Currency;
 
 /// One run of the repeater: the game, the bot's car, and the session with its result and reward.
-class GameEventRepeaterContext final : public GameEventContext {
+class GameEventRepeaterContext final : public GameEventContext, public IGameEventResults {
 public:
     explicit GameEventRepeaterContext(GameplayContext& context);
 
@@ -23,10 +24,10 @@ public:
     void AbortGameEventAndGotToFreeride() override;
 
     // What the results show.
-    bool GetIsWin() const { return true; }
-    OrderedMap<std::string, std::string> GetResults() const;
-    std::optional<OrderedMap<std::string, std::string>> GetRewards() const;
-    std::string GetResultTitleText() const { return "FINISHED"; }
+    bool GetIsWin() const override { return true; }
+    DisplayRows GetResults() const override;
+    std::optional<DisplayRows> GetRewards() const override;
+    std::string GetResultTitleText() const override { return "FINISHED"; }
 
     RepeaterGame Game;
     const GameplayEventDataScriptable EventData;

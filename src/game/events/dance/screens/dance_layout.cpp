@@ -151,7 +151,8 @@ void LayoutClassicDance(GameplayClassicDanceDialog& dialog) {
             Element("Indicator").Background(colors::white, infinity).Size(laneHeight / 3).At(Anchor::Top)
                 .Edit<UiImage>([&widget](UiImage& image) { widget.classicDanceIndicator = image; }),
             Heading("").Accent().At(Anchor::Top).Into(widget.percentsTextAnimation),
-        }).At(Anchor::Bottom, {0, size::control + space::loose}),
+        }).Size(laneLength + size::icon + space::normal, 4 * laneHeight + 3 * space::tight)
+            .At(Anchor::Bottom, {0, size::control + space::loose}),
         Row(std::move(buttons)).Gap(space::tight).At(Anchor::BottomRight),
         PauseButton(&GameplayClassicDanceDialog::Pause).At(Anchor::TopRight),
         StartButton(widget.tapToStartButton, Bind(&widget, &ClassicDanceWidget::OnStartEventAction))
