@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/system/folders.h"
+#include "server/api/limits.h"
 #include "server/transport/http_server.h"
 
 namespace server {
@@ -14,6 +15,7 @@ public:
         engine::Path dataFolder; ///< created when missing
         engine::Path contentFolder = engine::ContentFolder();
         HttpServer::Settings http;
+        Limits limits;
     };
 
     /// Ready for requests when it returns. Throws `engine::Error` when it cannot start.

@@ -1,3 +1,4 @@
+#include "engine/base/crypto.h"
 #include "server/api/route.h"
 #include "server/server_test.h"
 #include "support/log_watch.h"
@@ -27,12 +28,31 @@ TEST_F(Accounts, ADeviceFindsItsAccountAgainAndLeavesNoTrace) {
     EXPECT_TRUE(ann.Post("login/with/google", "token").IsNull());
 }
 
+std::string ToBase64Url(engine::ByteView bytes) {
+    std::string text = engine::ToBase64(bytes);
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    std::erase(text, '=');
+    return text;
+}
+
+/// What only a leaked key could sign.
+std::string SignedToken(const engine::Path& keyFile, const std::string& header, const std::string& claims) {
+    const std::string signedPart = header + '.' + claims;
+    return signedPart + '.' + ToBase64Url(engine::HmacSha256(engine::ReadFile(keyFile), engine::AsBytes(signedPart)));
+}
+
 TEST_F(Accounts, OnlySigningInAndHealthWorkWithoutAGoodToken) {
     const auto mine = engine::Split(ann.token, '.');
     const auto theirs = engine::Split(bob.token, '.');
     const std::string algorithmNone = "eyJhbGciOiJub25lIn0";
+    const auto signedClaims = [&](const std::string& claims) {
+        return SignedToken(settings.dataFolder / "token.key", mine[0], claims);
+    };
     for (const std::string& token :
-         {std::string(), mine[0] + '.' + theirs[1] + '.' + mine[2], algorithmNone + '.' + theirs[1] + '.'}) {
+         {std::string(), mine[0] + '.' + theirs[1] + '.' + mine[2], algorithmNone + '.' + theirs[1] + '.',
+          signedClaims("not*base64"), signedClaims(ToBase64Url(engine::AsBytes("{\"UID\":"))),
+          signedClaims(ToBase64Url(engine::AsBytes(R"({"UID":7,"exp":99999999999})")))}) {
         ann.token = token;
         for (const server::Route& route : server::Routes()) {
             const bool isOpen = route.path == "health" || route.path.starts_with("login/");

@@ -53,19 +53,44 @@ TEST_F(Profiles, FollowingShowsOnBothSidesAndBlockingOnOne) {
     EXPECT_TRUE(ann.Does("followers/follow", bob.id));
     EXPECT_FALSE(ann.Does("followers/follow", ann.id));
     EXPECT_FALSE(ann.Does("followers/follow", "nobody"));
-    EXPECT_TRUE(bob.Does("followers/block", ann.id));
-
     EXPECT_EQ(ann.Get("followers/load/my").At("following"), List(bob.id));
-    const Json bobs = ann.Post("followers/load", Object{{"uid", bob.id}, {"lastmod", "0001-01-01T00:00:00Z"}});
-    EXPECT_EQ(List(bobs.At("followers"), bobs.At("blocked")), List(List(ann.id), List()));
-    EXPECT_EQ(bob.Get("followers/load/my").At("blocked"), List(ann.id));
     const Json news = bob.Get("notifies/user");
     EXPECT_EQ(List(news.At("lastMsgID"), news.At("msgs").AsArray().back().At("msg")), List(2, "Ann follows you"));
 
-    ann.Does("followers/unfollow", bob.id);
+    EXPECT_TRUE(bob.Does("followers/block", ann.id));
+    const Json bobs = ann.Post("followers/load", Object{{"uid", bob.id}, {"lastmod", "0001-01-01T00:00:00Z"}});
+    EXPECT_EQ(List(bobs.At("followers"), bobs.At("blocked")), List(List(), List()));
+    EXPECT_EQ(bob.Get("followers/load/my").At("blocked"), List(ann.id));
+    EXPECT_EQ(ann.Get("followers/load/my").At("following"), List());
+
     bob.Does("followers/unblock", ann.id);
     const Json after = bob.Post("followers/v2/load", bob.id);
     EXPECT_EQ(List(after.At("followers"), after.At("blocked")), List(List(), List()));
+    EXPECT_TRUE(ann.Does("followers/follow", bob.id));
+}
+
+TEST_F(Profiles, ABlockedPlayerNeitherFollowsLikesInvitesNorTells) {
+    const Player cat = NewPlayer();
+    const std::string bobsCar = bob.Buy(CheapCar());
+    ASSERT_TRUE(ann.Does("vehicles/like", bobsCar));
+    ASSERT_TRUE(ann.Does("club/create", "Sliders") && ann.Does("club/my/invite/player", bob.id));
+
+    EXPECT_TRUE(bob.Does("followers/block", ann.id));
+    EXPECT_EQ(bob.Get("club/requests/my"), List());
+    EXPECT_FALSE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_FALSE(ann.Does("followers/follow", bob.id));
+    EXPECT_TRUE(ann.Does("vehicles/like", bobsCar)); // a star may still be taken back
+    EXPECT_FALSE(ann.Does("vehicles/like", bobsCar));
+    EXPECT_EQ(bob.Post("vehicles/preview", bobsCar).At("likes"), Json(0));
+
+    // Bob's club hears that Ann came and went; Bob does not.
+    ASSERT_TRUE(cat.Does("club/create", "Hoppers") && cat.Does("club/my/invite/player", bob.id) &&
+                bob.Does("club/request/accept", Object{{"ClubName", "Hoppers"}}));
+    const Json bobsNews = bob.NotificationTypes();
+    ASSERT_TRUE(ann.Does("club/my/leave") && cat.Does("club/my/invite/player", ann.id));
+    EXPECT_TRUE(ann.Does("club/request/accept", Object{{"ClubName", "Hoppers"}}) && ann.Does("club/my/leave"));
+    EXPECT_EQ(cat.NotificationTypes(), List(1, 700, 704, 704, 703));
+    EXPECT_EQ(bob.NotificationTypes(), bobsNews);
 }
 
 } // namespace

@@ -82,5 +82,18 @@ TEST_F(Reports, AreKeptUnlessMalformed) {
                 testing::ElementsAre(testing::HasSubstr("More chrome"), testing::HasSubstr("59.5")));
 }
 
+TEST_F(Reports, AreTakenUpToTheDailyLimitOfEachPlayer) {
+    settings.limits.reportsPerDay = 2;
+    const server::Server strict(settings);
+    ann.url = bob.url = strict.Url();
+    EXPECT_TRUE(ann.Does("feedback/report", Object()));
+    EXPECT_TRUE(ann.Post("benchmark/report", Object()).IsText());
+    EXPECT_FALSE(ann.Does("feedback/report", Object()));
+    EXPECT_TRUE(ann.Post("benchmark/report", Object()).IsNull());
+    EXPECT_TRUE(bob.Does("feedback/report", Object()));
+    Pass(std::chrono::hours(24));
+    EXPECT_TRUE(ann.Does("feedback/report", Object()));
+}
+
 } // namespace
 } // namespace testing_support

@@ -24,6 +24,27 @@ TEST_F(Storage, AFailedLoadCannotWipeWhatIsStored) {
     EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "Notes"}}), object);
 }
 
+TEST_F(Storage, APlayerKeepsNoMoreObjectsNorLargerOnesThanTheServerAllows) {
+    settings.limits = {.storageObjects = 2, .storageObjectBytes = 100};
+    const server::Server strict(settings);
+    ann.url = strict.Url();
+    const std::string largest(98, 'x'); // 100 bytes with its quotes
+
+    Json first = ann.Post("player/storage/create/my", NewObject("First", 9, 9, largest));
+    EXPECT_EQ(first.At("value"), Json(largest));
+    EXPECT_TRUE(ann.Post("player/storage/create/my", NewObject("Second", 9, 9, largest + 'x')).IsNull());
+    const Json second = ann.Post("player/storage/create/my", NewObject("Second", 9, 9, 2));
+    EXPECT_TRUE(ann.Post("player/storage/create/my", NewObject("Third", 9, 9, 3)).IsNull());
+
+    first["value"] = largest + 'x';
+    EXPECT_TRUE(ann.Post("player/storage/save/my", first).IsNull());
+    EXPECT_FALSE(ann.Does("player/storage/save", first));
+    EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "First"}}).At("value"), Json(largest));
+
+    EXPECT_TRUE(ann.Does("player/storage/delete", second));
+    EXPECT_TRUE(ann.Post("player/storage/create/my", NewObject("Third", 9, 9, 3)).IsObject());
+}
+
 TEST_F(Storage, TheStoredRightsDecide) {
     for (const int right : {0, 1, 2, 3, 9})
         ann.Post("player/storage/create/my", NewObject(std::to_string(right), right, right, 1));

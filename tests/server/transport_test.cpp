@@ -7,13 +7,14 @@ namespace {
 using Transport = ServerTest;
 
 TEST_F(Transport, EveryRouteTurnsAwayWhatIsNotItsJson) {
-    const std::string malformed[] = {"", "{", "\"\xff\"", std::string(100'000, '['), "1e999"};
     const std::string mistyped[] = {
         "null", "true", "[[]]", R"("\u0000' OR 1=1")", R"({"type":99999999999999999999})", R"({"id":{},"UID":[]})"};
     for (const server::Route& route : server::Routes()) {
         if (route.method != "POST")
             continue;
-        for (const std::string& body : malformed)
+        const std::string deep(std::min<size_t>(route.largestBody, 100'000), '[');
+        for (const std::string& body :
+             {std::string(), std::string("{"), std::string("\"\xff\""), deep, std::string("1e999")})
             EXPECT_EQ(ann.Send("POST", route.path, body).status, 400) << route.path;
         for (const std::string& body : mistyped)
             EXPECT_THAT(ann.Send("POST", route.path, body).status, testing::AnyOf(200, 400)) << route.path << body;
@@ -22,13 +23,21 @@ TEST_F(Transport, EveryRouteTurnsAwayWhatIsNotItsJson) {
 }
 
 TEST_F(Transport, AnswersOddRequestsByTheirStatus) {
-    const std::pair<const char*, int> cases[] = {
+    // Only a signed-in caller gets as far as the size of a body.
+    const std::string signedIn = "Authorization: Bearer " + ann.token + "\r\n";
+    const std::pair<std::string, int> cases[] = {
         {"GET /nowhere HTTP/1.1\r\n\r\n", 404},
         {"DELETE /health HTTP/1.1\r\n\r\n", 404},
         {"\x01\x02 nonsense\r\n\r\n", 400},
-        {"POST /vehicles/buy HTTP/1.1\r\nContent-Length: 999999999\r\n\r\n", 413},
-        {"POST /vehicles/buy HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffffff\r\n", 413},
-        {"POST /vehicles/buy HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n", 100},
+        {"POST /vehicles/buy HTTP/1.1\r\n" + signedIn + "Content-Length: 999999999\r\n\r\n", 413},
+        {"POST /vehicles/buy HTTP/1.1\r\n" + signedIn + "Transfer-Encoding: chunked\r\n\r\nfffffff\r\n", 413},
+        {"POST /vehicles/buy HTTP/1.1\r\n" + signedIn + "Content-Length: 2\r\nExpect: 100-continue\r\n\r\n", 100},
+        {"POST /vehicles/rename HTTP/1.1\r\n" + signedIn + "Content-Length: 100000\r\n\r\n", 404},
+        {"POST /vehicles/my/rename HTTP/1.1\r\n" + signedIn + "Content-Length: 100000\r\n\r\n", 413},
+        {"POST /vehicles/buy HTTP/1.1\r\nContent-Length: 4000000\r\nExpect: 100-continue\r\n\r\n", 401},
+        {"POST /vehicles/buy HTTP/1.1\r\nAuthorization: Bearer a.b.c\r\nContent-Length: 4000000\r\n\r\n", 401},
+        {"POST /login/with/deviceid HTTP/1.1\r\nContent-Length: 2000\r\n\r\n", 413},
+        {"POST /login/with/deviceid HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n7d0\r\n", 413},
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(HttpConnection(server.Url()).Exchange(request).status, status) << request;
@@ -41,7 +50,8 @@ TEST_F(Transport, AStalledConnectionDisturbsNobodyAndIsDropped) {
     settings.http.patience = 500ms;
     const server::Server impatient(settings);
     HttpConnection stalled(impatient.Url());
-    stalled.Send("POST /vehicles/buy HTTP/1.1\r\nContent-Length: 50\r\n\r\n{");
+    stalled.Send("POST /vehicles/buy HTTP/1.1\r\nAuthorization: Bearer " + ann.token +
+                 "\r\nContent-Length: 50\r\n\r\n{");
     ann.url = impatient.Url();
     EXPECT_EQ(ann.Balance("Money"), 1000);
     EXPECT_EQ(stalled.Receive().status, 0);

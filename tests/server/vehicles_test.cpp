@@ -143,6 +143,22 @@ TEST_F(Vehicles, ASaleIsPaidOnceAndNeverTakesTheLastCar) {
     EXPECT_EQ(ann.Vins(), List(kept));
 }
 
+TEST_F(Vehicles, AVinNamesOneCarForGood) {
+    const Json purchase = CheapCar();
+    const std::string vin = ann.Buy(purchase);
+    EXPECT_TRUE(ann.Does("vehicles/buy", purchase)); // as after a reply that was lost
+    EXPECT_FALSE(bob.Does("vehicles/buy", purchase));
+    EXPECT_EQ(List(ann.Balance("Money"), ann.Vins(), ann.NotificationTypes()), List(900, List(vin), List(1, 800)));
+
+    const std::string kept = ann.Buy(CheapCar());
+    ASSERT_TRUE(ann.Does("vehicles/sell", vin));
+    EXPECT_FALSE(ann.Does("vehicles/buy", purchase));
+    EXPECT_FALSE(bob.Does("vehicles/buy", purchase));
+    EXPECT_EQ(List(ann.Balance("Money"), ann.Vins(), bob.Balance("Money"), bob.Vins()),
+              List(800, List(kept), 1000, List()));
+    ExpectBalancedBooks(server::Database(settings.dataFolder / "server.db"));
+}
+
 TEST_F(Vehicles, ACarOnTheMarketIsHiddenAndNeitherSoldNorCounted) {
     const std::string listed = ann.Buy(CheapCar());
     const std::string driven = ann.Buy(CheapCar());

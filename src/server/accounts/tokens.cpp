@@ -32,11 +32,11 @@ std::string ToBase64Url(engine::ByteView bytes) {
     return text;
 }
 
-engine::Bytes FromBase64Url(std::string text) {
+std::optional<engine::Bytes> FromBase64Url(std::string text) {
     std::ranges::replace(text, '-', '+');
     std::ranges::replace(text, '_', '/');
     text.append((4 - text.size() % 4) % 4, '=');
-    return engine::FromBase64(text).value();
+    return engine::FromBase64(text);
 }
 
 } // namespace
@@ -64,7 +64,14 @@ std::optional<std::string> Tokens::Verify(std::string_view token, engine::DateTi
     if (parts.size() != 3 || !engine::EqualSecrets(AsBytes(parts[2]), AsBytes(Signature(parts[0] + '.' + parts[1]))))
         return std::nullopt;
 
-    const auto claims = engine::FromJsonText<Claims>(engine::AsText(FromBase64Url(parts[1])));
+    // Only a key that leaked can sign what this server never wrote, but even that must not bring it down.
+    const std::optional<engine::Bytes> claimsText = FromBase64Url(parts[1]);
+    Claims claims;
+    try {
+        claims = engine::FromJsonText<Claims>(engine::AsText(claimsText.value_or(engine::Bytes())));
+    } catch (const engine::JsonError&) {
+        return std::nullopt;
+    }
     return now.UnixSeconds() < claims.expiresAt ? std::optional(claims.player) : std::nullopt;
 }
 

@@ -7,9 +7,15 @@
 namespace server {
 namespace {
 
-/// A body may be large for the sake of a picture, but everybody would wait while millions of tiny values were parsed.
+/// A body may be large for the sake of a picture, but millions of tiny values would keep a reader busy for long.
 /// This leaves room for a car with thousands of decals.
 constexpr int mostValues = 200'000;
+/// Smaller bodies are read on the network thread, where that costs less than a trip to a worker.
+constexpr size_t readAtOnce = 4 << 10;
+
+int WorkerCount() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+}
 
 bool HasTooManyValues(std::string_view json) {
     return std::ranges::count_if(json, [](char c) { return c == ',' || c == '[' || c == '{'; }) > mostValues;
@@ -30,36 +36,66 @@ HttpReply ReplyToFailure(const Route& route, const std::exception_ptr& failure) 
 
 } // namespace
 
-Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder)
-    : catalogue(Catalogue::Read(contentFolder)), tokens(dataFolder / "token.key"), store(dataFolder / "server.db") {}
+Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits)
+    : catalogue(Catalogue::Read(contentFolder)),
+      tokens(dataFolder / "token.key"),
+      limits(limits),
+      store(dataFolder / "server.db"),
+      workers(WorkerCount()) {}
+
+std::variant<HttpReply, size_t> Api::Admit(const HttpRequest& head) const {
+    const Route* route = FindRoute(head.method, head.path);
+    if (!route)
+        return HttpReply{404, "null"};
+    if (route->access == Access::Player && !tokens.Verify(head.bearerToken, DateTime::UtcNow()))
+        return HttpReply{401, "null"};
+    return route->largestBody;
+}
 
 void Api::Handle(HttpRequest request, HttpServer::Respond respond) {
     const Route* route = FindRoute(request.method, request.path);
     if (!route)
         return respond({404, "null"});
-    if (HasTooManyValues(request.body))
-        return respond({413, "null"});
-
-    auto reply = std::make_shared<HttpReply>();
-    auto work = [this, route, reply, request = std::move(request)](Database& db) {
-        *reply = Serve(*route, request, db);
-    };
-    auto done = [route, reply, respond = std::move(respond)](std::exception_ptr failure) {
-        respond(failure ? ReplyToFailure(*route, failure) : std::move(*reply));
-    };
-    store.Submit({std::move(work), std::move(done)});
+    if (request.body.size() <= readAtOnce)
+        return Prepare(*route, request, respond);
+    workers.Post([this, route, request = std::move(request), respond = std::move(respond)] {
+        Prepare(*route, request, respond);
+    });
 }
 
-HttpReply Api::Serve(const Route& route, const HttpRequest& request, Database& db) const {
-    Call call{db, catalogue, tokens, DateTime::UtcNow()};
+void Api::Prepare(const Route& route, const HttpRequest& request, const HttpServer::Respond& respond) {
+    std::optional<std::string> player;
     if (route.access == Access::Player) {
-        const std::optional<std::string> player = tokens.Verify(request.bearerToken, call.now);
-        if (!player || !HasAccount(call, *player))
-            return {401, "null"};
-        call.player = *player;
+        player = tokens.Verify(request.bearerToken, DateTime::UtcNow());
+        if (!player)
+            return respond({401, "null"});
     }
-    const Json answer = route.answer(call, request.body);
-    return {200, answer.Dump(), std::move(call.newToken)};
+    if (HasTooManyValues(request.body))
+        return respond({413, "null"});
+    Handling handle;
+    try {
+        handle = route.read(request.body);
+    } catch (...) {
+        return respond(ReplyToFailure(route, std::current_exception()));
+    }
+
+    auto reply = std::make_shared<HttpReply>();
+    auto work = [this, reply, player = std::move(player), handle = std::move(handle)](Database& db) {
+        Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
+        if (player) {
+            if (!HasAccount(call, *player)) {
+                *reply = {401, "null"};
+                return;
+            }
+            call.player = *player;
+        }
+        const Json answer = handle(call);
+        *reply = {200, answer.Dump(), std::move(call.newToken)};
+    };
+    auto done = [&route, reply, respond](std::exception_ptr failure) {
+        respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
+    };
+    store.Submit({std::move(work), std::move(done)});
 }
 
 } // namespace server

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "server/accounts/tokens.h"
+#include "server/api/limits.h"
+#include "server/api/workers.h"
 #include "server/catalogue/catalogue.h"
 #include "server/store/store.h"
 #include "server/transport/http_server.h"
@@ -9,19 +11,24 @@ namespace server {
 
 struct Route;
 
-/// Turns each request into a transaction that runs its route's handler, and answers when that is on disk.
+/// Turns each request into a transaction that runs its route's handler, and answers when that is on disk. Bodies are
+/// read and checked before, on other threads, so that a heavy one never holds up the transactions of others.
 class Api {
 public:
-    Api(const engine::Path& dataFolder, const engine::Path& contentFolder);
+    Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits);
 
+    /// Only a caller with a good token may send more than a few hundred bytes, and only to a route that takes them.
+    std::variant<HttpReply, size_t> Admit(const HttpRequest& head) const;
     void Handle(HttpRequest request, HttpServer::Respond respond);
 
 private:
-    HttpReply Serve(const Route& route, const HttpRequest& request, Database& db) const;
+    void Prepare(const Route& route, const HttpRequest& request, const HttpServer::Respond& respond);
 
     const Catalogue catalogue;
     const Tokens tokens;
+    const Limits limits;
     Store store;
+    Workers workers; // goes first, handing what it has read to the store
 };
 
 } // namespace server

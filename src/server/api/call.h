@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "server/api/limits.h"
 #include "server/store/database.h"
 
 namespace server {
@@ -17,6 +18,7 @@ struct Call {
     Database& db;
     const Catalogue& catalogue;
     const Tokens& tokens;
+    const Limits& limits;
     DateTime now;
     std::string player;   ///< the token's; empty on a route that needs none
     std::string newToken; ///< when set, the game uses it from now on

@@ -20,6 +20,11 @@
 namespace server {
 namespace {
 
+constexpr size_t carBody = 4 << 20;     // a build may carry thousands of decals
+constexpr size_t pictureBody = 5 << 19; // an icon, in base 64
+constexpr size_t storedBody = 1 << 20;  // anything more is refused by the limit of what a player stores
+constexpr size_t reportBody = 128 << 10;
+
 const Route routes[] = {
     Get("health", Health, Access::Anyone),
     Post("login/with/deviceid", SignInWithDevice, Access::Anyone),
@@ -44,20 +49,20 @@ const Route routes[] = {
     Post("vehicles/vehicle/my", GetMyVehicle),
     Post("vehicles/preview", GetVehicle),
     Post("vehicles/my/rename", RenameVehicle),
-    Post("vehicles/buy", BuyVehicle),
+    Post("vehicles/buy", BuyVehicle).Taking(carBody),
     Post("vehicles/sell", SellVehicle),
     Post("vehicles/like", ToggleLike),
     Get("vehicles/last/liked", ListLastLiked),
     Post("vehicles/icon/get", GetIcon),
-    Post("vehicles/icon/save", SaveIcon),
+    Post("vehicles/icon/save", SaveIcon).Taking(pictureBody),
 
     Post("player/storage/get/my", GetMyObject),
-    Post("player/storage/create/my", CreateMyObject),
-    Post("player/storage/save/my", SaveMyObject),
-    Post("player/storage/buy/and/save", BuyAndSaveMyObject),
+    Post("player/storage/create/my", CreateMyObject).Taking(storedBody),
+    Post("player/storage/save/my", SaveMyObject).Taking(storedBody),
+    Post("player/storage/buy/and/save", BuyAndSaveMyObject).Taking(storedBody),
     Get("player/storage/list", ListMyObjects),
     Post("player/storage/get/others", GetObject),
-    Post("player/storage/save", SaveObject),
+    Post("player/storage/save", SaveObject).Taking(storedBody),
     Post("player/storage/delete", DeleteObject),
     Post("player/storage/list", ListObjects),
 
@@ -69,8 +74,8 @@ const Route routes[] = {
 
     Get("profile/my", GetMyProfile),
     Post("profile/other", GetProfile),
-    Post("profiles/load/many", GetProfiles),
-    Post("getprofiles", GetProfileList),
+    Post("profiles/load/many", GetProfiles).Taking(reportBody),
+    Post("getprofiles", GetProfileList).Taking(reportBody),
     Post("profile/search/nick", SearchProfiles),
     Post("profile/avatar/change", ChangeAvatar),
     Post("profile/nickname/available", IsNicknameAvailable),
@@ -107,8 +112,8 @@ const Route routes[] = {
     Post("club/my/request/delete", WithdrawInvite),
 
     Get("notifies/user", GetMyNotifications),
-    Post("feedback/report", ReportFeedback),
-    Post("benchmark/report", ReportBenchmark),
+    Post("feedback/report", ReportFeedback).Taking(reportBody),
+    Post("benchmark/report", ReportBenchmark).Taking(reportBody),
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "server/clubs/clubs.h"
 
+#include "server/api/shown_text.h"
 #include "server/catalogue/catalogue.h"
+#include "server/followers/followers.h"
 #include "server/notifications/notifications.h"
 #include "server/profiles/nicknames.h"
 #include "server/profiles/presence.h"
@@ -20,7 +22,8 @@ std::vector<ClubMember> MembersOf(Call& call, const std::string& club) {
 
 void TellMembersOfCaller(Call& call, const std::string& club, NotificationType type) {
     for (const ClubMember& member : MembersOf(call, club))
-        Notify(call, member.player, type, {{"nick", NicknameOf(call, call.player)}, {"club", club}});
+        if (!HasBlocked(call, member.player, call.player))
+            Notify(call, member.player, type, {{"nick", NicknameOf(call, call.player)}, {"club", club}});
 }
 
 void WriteRole(Call& call, const std::string& player, ClubRole role) {
@@ -128,7 +131,7 @@ void PassClubToRandomMember(Call& call, const std::string& name) {
 }
 
 void DescribeClub(Call& call, const std::string& description) {
-    Require(!engine::Trim(description).empty());
+    Require(!engine::Trim(description).empty() && IsFitToShow(description));
     call.db.Run("UPDATE clubs SET description = ? WHERE name = ?", engine::TextPrefix(description, longestDescription),
                 Require(ManagedClub(call)));
 }

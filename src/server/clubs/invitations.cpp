@@ -1,6 +1,7 @@
 #include "server/clubs/invitations.h"
 
 #include "server/accounts/accounts.h"
+#include "server/followers/followers.h"
 #include "server/notifications/notifications.h"
 #include "server/profiles/nicknames.h"
 
@@ -39,7 +40,7 @@ std::vector<ClubInvite> ListInvitesOfMyClub(Call& call) {
 
 void InvitePlayer(Call& call, const std::string& player) {
     const std::string club = Require(ManagedClub(call));
-    Require(HasAccount(call, player) && !MembershipOf(call, player));
+    Require(HasAccount(call, player) && !MembershipOf(call, player) && !HasBlocked(call, player, call.player));
     Require(call.db.Run("INSERT OR IGNORE INTO club_invites VALUES (?, ?, ?, ?)", player, club, call.player, call.now));
     Notify(call, player, NotificationType::ClubInviteReceived,
            {{"nick", NicknameOf(call, call.player)}, {"club", club}});

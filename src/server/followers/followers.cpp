@@ -11,6 +11,10 @@ bool AreFriends(Call& call, const std::string& a, const std::string& b) {
     return call.db.Has(follows, a, b) && call.db.Has(follows, b, a);
 }
 
+bool HasBlocked(Call& call, const std::string& player, const std::string& other) {
+    return call.db.Has("SELECT 1 FROM blocks WHERE player = ? AND blocked = ?", player, other);
+}
+
 Followers GetMyFollowers(Call& call) {
     return GetFollowers(call, call.player);
 }
@@ -31,7 +35,7 @@ Followers QueryFollowers(Call& call, const FollowersQuery& query) {
 }
 
 void Follow(Call& call, const std::string& player) {
-    Require(player != call.player && HasAccount(call, player));
+    Require(player != call.player && HasAccount(call, player) && !HasBlocked(call, player, call.player));
     if (call.db.Run("INSERT OR IGNORE INTO follows VALUES (?, ?)", call.player, player))
         Notify(call, player, NotificationType::NewFollower, {{"nick", NicknameOf(call, call.player)}});
 }
@@ -43,6 +47,8 @@ void Unfollow(Call& call, const std::string& player) {
 void Block(Call& call, const std::string& player) {
     Require(player != call.player && HasAccount(call, player));
     call.db.Run("INSERT OR IGNORE INTO blocks VALUES (?, ?)", call.player, player);
+    call.db.Run("DELETE FROM follows WHERE follower = ? AND followed = ?", player, call.player);
+    call.db.Run("DELETE FROM club_invites WHERE player = ? AND inviter = ?", call.player, player);
 }
 
 void Unblock(Call& call, const std::string& player) {

@@ -1,5 +1,7 @@
 #include "server/profiles/nicknames.h"
 
+#include "server/api/shown_text.h"
+
 namespace server {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr int firstRiderNumber = 1001;
 
 bool IsWellFormedName(std::string_view name) {
     constexpr std::string_view allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789._";
-    return name.size() >= 3 && name.size() <= 24 && name.find_first_not_of(allowed) == name.npos;
+    return IsFitToShow(name) && name.size() >= 3 && name.size() <= 24 && name.find_first_not_of(allowed) == name.npos;
 }
 
 std::string InventNickname(Call& call) {

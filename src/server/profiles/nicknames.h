@@ -19,7 +19,7 @@ struct NicknameCoolDown {
     }
 };
 
-/// The rule for the names of players and clubs: 3 to 24 letters, digits, dots and underscores.
+/// The rule for the names of players and clubs: 3 to 24 letters, digits, dots and underscores, which are fit to show.
 bool IsWellFormedName(std::string_view name);
 /// A free one, for a new account.
 std::string InventNickname(Call& call);

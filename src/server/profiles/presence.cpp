@@ -1,5 +1,6 @@
 #include "server/profiles/presence.h"
 
+#include "server/api/shown_text.h"
 #include "server/progress/stats.h"
 
 namespace server {
@@ -27,7 +28,8 @@ Presence PresenceOf(Call& call, const std::string& player) {
 }
 
 void SetPresence(Call& call, const Presence& presence) {
-    Require(presence.state >= PresenceStatus::First && presence.state <= PresenceStatus::Last);
+    Require(presence.state >= PresenceStatus::First && presence.state <= PresenceStatus::Last &&
+            IsFitToShow(presence.details));
     call.db.Run("UPDATE players SET presence = ?, presence_details = ? WHERE id = ?", presence.state,
                 engine::TextPrefix(presence.details, longestDetails), call.player);
 }

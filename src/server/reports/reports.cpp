@@ -14,6 +14,8 @@ bool IsRating(const Json& value) {
 void Keep(Call& call, std::string_view kind, const Json& report) {
     const std::string text = report.Dump();
     Require(report.IsObject() && text.size() <= largestReport);
+    Require(call.db.One<int>("SELECT count(*) FROM reports WHERE player = ? AND received_at > ?", call.player,
+                             call.now - std::chrono::days(1)) < call.limits.reportsPerDay);
     call.db.Run("INSERT INTO reports VALUES (?, ?, ?, ?)", kind, call.player, call.now, text);
 }
 

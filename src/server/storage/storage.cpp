@@ -10,7 +10,6 @@ namespace server {
 namespace {
 
 constexpr size_t longestType = 64;
-constexpr int mostObjects = 32; // for each player
 constexpr std::string_view garageType = "GarageCustomizeStorage";
 constexpr std::string_view elementPriceList = "BuildingElementsDB";
 
@@ -88,9 +87,11 @@ StorageObject RequireObject(Call& call, const StorageObject& request) {
 }
 
 StorageObject Write(Call& call, const StorageObject& object) {
-    Require(engine::IsEnumerator(object.read) && engine::IsEnumerator(object.write));
+    const std::string value = object.value.Dump();
+    Require(engine::IsEnumerator(object.read) && engine::IsEnumerator(object.write) &&
+            value.size() <= call.limits.storageObjectBytes);
     call.db.Run("REPLACE INTO storage_objects VALUES (?, ?, ?, ?, ?, ?)", object.id, object.owner, object.type,
-                object.read, object.write, object.value);
+                object.read, object.write, value);
     return object;
 }
 
@@ -111,7 +112,8 @@ StorageObject CreateMyObject(Call& call, const StorageObject& object) {
         return *existing;
 
     Require(!object.type.empty() && object.type.size() <= longestType);
-    Require(call.db.One<int>("SELECT count(*) FROM storage_objects WHERE owner = ?", call.player) < mostObjects);
+    Require(call.db.One<int>("SELECT count(*) FROM storage_objects WHERE owner = ?", call.player) <
+            call.limits.storageObjects);
     RequireNothingUnpaid(object.type, Json(), object.value);
     return Write(call, {engine::NewGuid(), call.player, object.type, object.read, object.write, object.value});
 }

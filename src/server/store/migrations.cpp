@@ -151,6 +151,15 @@ CREATE TABLE reports (
 ) STRICT;
 )sql";
 
+// A VIN names one car for good: once the car has left the game, nobody may have it again.
+constexpr const char* retiredVins = R"sql(
+CREATE TABLE retired_vins (
+    vin TEXT PRIMARY KEY,
+    retired_at INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX reports_by_player ON reports (player, received_at);
+)sql";
+
 /// What a stopped event session has earned, kept until the player collects it.
 constexpr const char* eventRewards = R"sql(
 ALTER TABLE event_sessions ADD COLUMN money INTEGER NOT NULL DEFAULT 0;
@@ -162,7 +171,8 @@ ALTER TABLE event_sessions ADD COLUMN rewarded_at INTEGER;
 
 constexpr Migration migrations[] = {
     {1, firstSchema},
-    {2, eventRewards},
+    {2, retiredVins},
+    {3, eventRewards},
 };
 
 } // namespace

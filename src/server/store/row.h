@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/base/json/record.h"
+#include "wire/ids.h"
 
 #include <variant>
 
 /// How values go into a statement and come out of its rows. Flags, enumerators and dates (as ticks) are stored as
-/// whole numbers; lists, records and `Json` as JSON text.
+/// whole numbers; ids as their text; lists, records and `Json` as JSON text.
 namespace server {
 
 using SqlValue = std::variant<std::monostate, int64_t, std::string, engine::Bytes>;
@@ -19,6 +20,8 @@ SqlValue ToSql(const T& value) {
         return value.Ticks();
     else if constexpr (std::is_convertible_v<T, std::string_view>)
         return std::string(value);
+    else if constexpr (wire::IsTextId<T>)
+        return value.ToString();
     else if constexpr (std::is_convertible_v<T, engine::ByteView>)
         return engine::Bytes(value.begin(), value.end());
     else
@@ -36,6 +39,8 @@ T FromSql(SqlValue&& value) {
         return T::FromTicks(std::get<int64_t>(value));
     else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, engine::Bytes>)
         return std::get<T>(std::move(value));
+    else if constexpr (wire::IsTextId<T>)
+        return T::Parse(std::get<std::string>(std::move(value)));
     else
         return engine::FromJsonText<T>(std::get<std::string>(value));
 }

@@ -9,6 +9,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include <map>
 #include <thread>
 
 namespace server {
@@ -27,19 +28,38 @@ constexpr auto stopGrace = std::chrono::seconds(2);
 
 /// What the connections of one server have in common. Only the network thread touches it.
 struct Service {
+    bool HasRoomFor(const asio::ip::address& address) const {
+        const auto found = openFrom.find(address);
+        return open < settings.mostConnections &&
+               (found == openFrom.end() || found->second < settings.mostConnectionsPerAddress);
+    }
+
     HttpServer::Settings settings;
+    HttpServer::Admit admit;
     HttpServer::Handler handler;
     int unanswered = 0;
     bool stopping = false;
+    int open = 0;
+    std::map<asio::ip::address, int> openFrom;
+    size_t bodyBytes = 0; ///< promised to the requests that have not been answered yet
 };
 
 /// One client, served a request at a time. It closes when no step of it is pending any more.
 template <class Stream>
 class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Connection(Service& service, auto&&... streamArguments)
-        : service(service), stream(std::forward<decltype(streamArguments)>(streamArguments)...) {
+    Connection(Service& service, asio::ip::address address, auto&&... streamArguments)
+        : service(service), address(address), stream(std::forward<decltype(streamArguments)>(streamArguments)...) {
         buffer.reserve(readSize);
+        ++service.open;
+        ++service.openFrom[address];
+    }
+
+    ~Connection() {
+        ReleaseBody();
+        --service.open;
+        if (--service.openFrom[address] == 0)
+            service.openFrom.erase(address);
     }
 
     void Start() {
@@ -63,9 +83,29 @@ private:
         http::async_read_header(stream, buffer, *parser, Then(&Connection::OnHeader));
     }
 
+    /// Nothing of the body is read, nor room made for it, before the header has been admitted.
     void OnHeader(error_code error) {
-        if (error || parser->is_done())
+        if (error || service.stopping)
             return OnRequest(error);
+        head = ReadHead(parser->get());
+        std::variant<HttpReply, size_t> admission = service.admit(head);
+        if (HttpReply* refusal = std::get_if<HttpReply>(&admission))
+            return Refuse(std::move(*refusal));
+
+        const size_t largest = std::min(std::get<size_t>(admission), service.settings.largestBody);
+        const boost::optional<uint64_t> announced = parser->content_length();
+        const std::optional<uint64_t> length = announced ? std::optional(*announced) : std::nullopt;
+        if (length > largest)
+            return Refuse({.status = 413, .body = "null"});
+        if (parser->is_done())
+            return OnRequest({});
+        // A chunked body may grow to the limit, so that much is set aside for it.
+        const size_t promised = length.value_or(largest);
+        if (service.bodyBytes + promised > service.settings.bodyBudget)
+            return Refuse({.status = 503, .body = "null"});
+        parser->body_limit(largest);
+        service.bodyBytes += heldBytes = promised;
+
         if (!beast::iequals(parser->get()[http::field::expect], "100-continue"))
             return ReadBody({});
         response = {http::status::continue_, 11};
@@ -87,7 +127,9 @@ private:
         keepAlive = !error && parser->keep_alive();
         if (error)
             return Send({.status = error == http::error::body_limit ? 413 : 400, .body = "null"});
-        service.handler(TakeRequest(), [self = this->shared_from_this()](HttpReply reply) mutable {
+        HttpRequest request = std::move(head);
+        request.body = std::move(parser->release().body());
+        service.handler(std::move(request), [self = this->shared_from_this()](HttpReply reply) mutable {
             // Our share moves along, so that the connection is never freed on the caller's thread.
             const auto executor = self->stream.get_executor();
             asio::post(executor,
@@ -95,16 +137,21 @@ private:
         });
     }
 
-    HttpRequest TakeRequest() {
+    /// Answers from the header alone. An unread body would be taken for the next request, so the connection ends.
+    void Refuse(HttpReply reply) {
+        ++service.unanswered;
+        keepAlive = parser->is_done() && parser->keep_alive();
+        Send(std::move(reply));
+    }
+
+    static HttpRequest ReadHead(const http::request_header<>& message) {
         constexpr std::string_view scheme = "Bearer ";
-        http::request<http::string_body> message = parser->release();
         const std::string_view target = message.target();
         const std::string_view authorization = message[http::field::authorization];
         return {
             .method = std::string(message.method_string()),
             .path = std::string(target.substr(target.starts_with('/'))),
             .bearerToken = std::string(authorization.starts_with(scheme) ? authorization.substr(scheme.size()) : ""),
-            .body = std::move(message.body()),
         };
     }
 
@@ -121,14 +168,20 @@ private:
     void OnSent(error_code error) {
         --service.unanswered;
         response = {};
+        ReleaseBody();
         if (keepAlive)
             ReadHeader(error);
     }
 
+    void ReleaseBody() { service.bodyBytes -= std::exchange(heldBytes, 0); }
+
     Service& service;
+    const asio::ip::address address;
     Stream stream;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
+    HttpRequest head;
+    size_t heldBytes = 0;
     http::response<http::string_body> response;
     bool keepAlive = false;
 };
@@ -174,11 +227,14 @@ struct HttpServer::Listener {
                 return retry.async_wait([this](error_code) { Accept(); });
             }
             Accept();
+            const asio::ip::address address = socket.remote_endpoint(error).address();
+            if (error || !service.HasRoomFor(address))
+                return; // the socket closes as it goes
             socket.set_option(tcp::no_delay(true), error);
             if (tls)
-                std::make_shared<Connection<TlsStream>>(service, std::move(socket), *tls)->Start();
+                std::make_shared<Connection<TlsStream>>(service, address, std::move(socket), *tls)->Start();
             else
-                std::make_shared<Connection<beast::tcp_stream>>(service, std::move(socket))->Start();
+                std::make_shared<Connection<beast::tcp_stream>>(service, address, std::move(socket))->Start();
         });
     }
 
@@ -208,7 +264,8 @@ HttpServer::~HttpServer() {
     Stop();
 }
 
-void HttpServer::Start(Handler handler) {
+void HttpServer::Start(Admit admit, Handler handler) {
+    listener->service.admit = std::move(admit);
     listener->service.handler = std::move(handler);
     listener->thread = std::thread([this] { listener->Run(); });
 }

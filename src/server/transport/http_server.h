@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace server {
 
+/// Until the header has been read and admitted, `body` is empty.
 struct HttpRequest {
     std::string method;
     std::string path; ///< without the leading slash
@@ -30,22 +32,31 @@ public:
         uint16_t port = 0;           ///< 0 takes any free one
         engine::Path tlsCertificate; ///< a PEM chain; plain HTTP when empty
         engine::Path tlsKey;
-        size_t largestBody = 4 << 20;
+        size_t largestBody = 4 << 20; ///< whatever `Admit` allows
         /// How long a connection may idle, or take over a header, a body or a reply.
         std::chrono::milliseconds patience = std::chrono::seconds(60);
+        /// Beyond these a new connection is closed at once. Each open one holds a few dozen KiB.
+        int mostConnections = 4096;
+        int mostConnectionsPerAddress = 256;
+        /// Bodies that together would hold more, from their first byte until their reply is sent, are turned away
+        /// with status 503.
+        size_t bodyBudget = 64 << 20;
     };
 
     /// To be called once, from any thread.
     using Respond = std::function<void(HttpReply)>;
     /// Runs on the network thread, so it must not wait.
     using Handler = std::function<void(HttpRequest, Respond)>;
+    /// Sees each request before any of its body is read, on the network thread, and must be quick. A reply turns the
+    /// request away and closes the connection; a number is the most that its body may have.
+    using Admit = std::function<std::variant<HttpReply, size_t>(const HttpRequest& head)>;
 
     /// Takes the port, but serves nobody before `Start`.
     explicit HttpServer(const Settings& settings);
     /// No `Respond` may outlive the server.
     ~HttpServer();
 
-    void Start(Handler handler);
+    void Start(Admit admit, Handler handler);
     /// Takes no more requests, and gives those under way a moment to be answered.
     void Stop();
 

@@ -14,20 +14,22 @@ bool HasWellFormedVin(const Vehicle& vehicle) {
     const auto fits = [](char c, char shape) {
         return shape == '-' ? c == '-' : (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
     };
-    const std::string prefix = vehicle.model + '_';
-    return vehicle.vin.starts_with(prefix) && std::ranges::equal(vehicle.vin.substr(prefix.size()), guidShape, fits);
+    const std::string prefix = vehicle.carID + '_';
+    const std::string vin = vehicle.vin.ToString();
+    return vin.starts_with(prefix) && std::ranges::equal(vin.substr(prefix.size()), guidShape, fits);
 }
 
-void Charge(Call& call, const Payment& payment, const Price& price) {
-    Require(payment.source == "Me" && payment.target == accounts::dealer && payment.amount.size() == 1);
+void Charge(Call& call, const wire::WalletTransaction& payment, const Price& price) {
+    Require(payment.sourceWalletID == wire::accounts::me && payment.targetWalletID == accounts::dealer &&
+            payment.amount.size() == 1);
     const auto& [key, amount] = *payment.amount.begin();
 
     // A car without a price in one currency is not free: it is sold for the other.
-    if (key == "Gold") {
+    if (key == wire::Wallet::GOLD) {
         Require(price.gold > 0 && amount == price.GoldToPay());
         Spend(call, accounts::dealer, Currency::Gold, amount);
     } else {
-        Require(key == "MONEY" && price.money > 0 && amount == price.MoneyToPay());
+        Require(key == wire::dealerMoneyKey && price.money > 0 && amount == price.MoneyToPay());
         Spend(call, accounts::dealer, Currency::Money, amount);
     }
 }
@@ -35,23 +37,27 @@ void Charge(Call& call, const Payment& payment, const Price& price) {
 } // namespace
 
 void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
-    const Vehicle& vehicle = purchase.vehicle;
-    const Price price = Require(call.catalogue.FindCarPrice(vehicle.model));
-    const DealerCar* car = call.catalogue.FindDealerCar(vehicle.model);
+    const Vehicle& vehicle = purchase.data;
+    const Price price = Require(call.catalogue.FindCarPrice(vehicle.carID));
+    const DealerCar* car = call.catalogue.FindDealerCar(vehicle.carID);
     Require(car && vehicle.tuning.IsObject() && HasWellFormedVin(vehicle));
-    Charge(call, purchase.payment, price);
+    // The game asks again when a reply is lost: the car that it has already bought is the answer, and costs nothing.
+    if (IsMyVehicle(call, vehicle.vin.ToString()))
+        return;
+    Charge(call, purchase.transaction, price);
     // The price buys the car as the showroom offers it, whatever else the game put on it.
-    AddToMyGarage(call, vehicle.model, vehicle.vin, car->AsOffered(vehicle.tuning));
+    AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), car->AsOffered(vehicle.tuning));
 
     AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
     RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, price.GoldToPay());
-    Notify(call, call.player, NotificationType::VehicleBought, {{"car", purchase.vehicle.model}});
+    Notify(call, call.player, NotificationType::VehicleBought, {{"car", purchase.data.carID}});
 }
 
 void SellVehicle(Call& call, const std::string& vin) {
     const std::string model = Require(call.db.Find<std::string>(
         "DELETE FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market RETURNING model", vin, call.player));
     Require(call.db.Has("SELECT 1 FROM vehicles WHERE owner = ? AND NOT on_market", call.player));
+    RetireVin(call, vin);
     ForgetStats(call, vin);
 
     // Halves go to the even neighbour, as in the price that the game shows.

@@ -1,12 +1,14 @@
 #include "server/vehicles/garage.h"
 
+#include "server/api/shown_text.h"
+
 namespace server {
 namespace {
 
 constexpr size_t longestName = 64;
 
 Garage ListGarage(Call& call, const std::string& owner) {
-    return {owner, call.db.All<GarageEntry>(
+    return {owner, call.db.All<wire::SimpleMetaVehicleData>(
                        "SELECT model, vin, name, (SELECT count(*) FROM likes WHERE likes.vin = vehicles.vin),"
                        " on_market OR (private AND owner != ?) FROM vehicles WHERE owner = ? ORDER BY bought_at, rowid",
                        call.player, owner)};
@@ -23,11 +25,16 @@ bool IsMyVehicle(Call& call, const std::string& vin) {
 }
 
 void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build) {
+    Require(!call.db.Has("SELECT 1 FROM retired_vins WHERE vin = ?", vin));
     // A new car has none of the properties that its owner may give it later.
     Require(call.db.Run("INSERT INTO vehicles (vin, model, owner, bought_at, private, statics, tuning)"
                         " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
                         vin, model, call.player, call.now, build.At("isHidden") == Json(true),
                         std::vector<StaticProp>(), build));
+}
+
+void RetireVin(Call& call, const std::string& vin) {
+    call.db.Run("INSERT OR IGNORE INTO retired_vins VALUES (?, ?)", vin, call.now);
 }
 
 Garage GetMyGarage(Call& call) {
@@ -45,16 +52,33 @@ Vehicle GetMyVehicle(Call& call, const std::string& vin) {
 }
 
 Vehicle GetVehicle(Call& call, const std::string& vin) {
-    Vehicle vehicle = Require(call.db.Find<Vehicle>(
-        "SELECT model, vin, owner, tuning, on_market, bought_at, earlier_owners, statics FROM vehicles WHERE vin = ?",
-        vin));
-    vehicle.likedBy = call.db.All<std::string>("SELECT player FROM likes WHERE vin = ? ORDER BY rowid", vin);
-    vehicle.likes = static_cast<int>(vehicle.likedBy.size());
+    struct Stored {
+        std::string model;
+        std::string owner;
+        Json tuning;
+        bool onMarket = false;
+        DateTime boughtAt;
+        std::vector<wire::OwnerMeta> earlierOwners;
+        std::vector<StaticProp> statics;
+    };
+    Stored stored = Require(call.db.Find<Stored>(
+        "SELECT model, owner, tuning, on_market, bought_at, earlier_owners, statics FROM vehicles WHERE vin = ?", vin));
+    Vehicle vehicle;
+    vehicle.carID = std::move(stored.model);
+    vehicle.vin = vin;
+    vehicle.uid = std::move(stored.owner);
+    vehicle.tuning = std::move(stored.tuning);
+    vehicle.inTrade = stored.onMarket;
+    vehicle.buyTime = stored.boughtAt;
+    vehicle.likedBy = call.db.All<wire::UID>("SELECT player FROM likes WHERE vin = ? ORDER BY rowid", vin);
+    vehicle.likes = static_cast<int>(vehicle.likedBy->size());
+    vehicle.ownersHistory = std::move(stored.earlierOwners);
+    vehicle.staticProps = std::move(stored.statics);
     return vehicle;
 }
 
 void RenameVehicle(Call& call, const VehicleName& request) {
-    Require(engine::TextLength(request.name) <= longestName);
+    Require(IsFitToShow(request.name) && engine::TextLength(request.name) <= longestName);
     Require(call.db.Run("UPDATE vehicles SET name = ? WHERE vin = ? AND owner = ?", request.name, request.vin,
                         call.player));
 }

@@ -1,88 +1,36 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/vehicles/car_data.h"
+#include "wire/vehicles/simple_meta_vehicle_data.h"
+#include "wire/vehicles/vehicle_history.h"
+#include "wire/vehicles/vehicle_list.h"
+#include "wire/vehicles/vehicle_name.h"
 
 /// The cars that players own.
 namespace server {
 
-struct StaticProp {
-    std::string key;
-    std::string value;
+using wire::StaticProp;
+using wire::VehicleName;
 
+/// A car with its build as the game sent it.
+struct Vehicle : wire::CarData<Json>, wire::VehicleHistory {
     void Describe(Fields& fields) {
-        fields("k", key);
-        fields("v", value);
+        CarData::Describe(fields);
+        VehicleHistory::Describe(fields);
     }
 };
 
-struct Vehicle {
-    std::string model;
-    std::string vin;
-    std::string owner;
-    Json tuning = Json::Members(); ///< the build
-    bool onMarket = false;
-    DateTime boughtAt;
-    Json earlierOwners;
-    std::vector<StaticProp> statics;
-    std::vector<std::string> likedBy;
-    int likes = 0;
-
-    void Describe(Fields& fields) {
-        fields("carID", model);
-        fields("VIN", vin);
-        fields("UID", owner);
-        fields("tuning", tuning);
-        fields("intrade", onMarket);
-        fields("likedBy", likedBy);
-        fields("likes", likes);
-        fields("buyTime", boughtAt);
-        fields("owners", earlierOwners);
-        fields("statics", statics);
-    }
-};
-
-struct GarageEntry {
-    std::string model;
-    std::string vin;
-    std::string name;
-    int likes = 0;
-    bool hidden = false;
-
-    void Describe(Fields& fields) {
-        fields("carID", model);
-        fields("VIN", vin);
-        fields("name", name);
-        fields("likes", likes);
-        fields("hidden", hidden);
-    }
-};
-
-struct Garage {
-    std::string owner;
-    std::vector<GarageEntry> vehicles; ///< in order of purchase
-
-    void Describe(Fields& fields) {
-        fields("UID", owner);
-        fields("Vehicles", vehicles);
-    }
-};
-
-struct VehicleName {
-    std::string vin;
-    std::string name;
-
-    void Describe(Fields& fields) {
-        fields("VIN", vin);
-        fields("name", name);
-    }
-};
+using Garage = wire::VehicleList<wire::SimpleMetaVehicleData>;
 
 /// Refuses an unknown car.
 std::string OwnerOf(Call& call, const std::string& vin);
 bool IsMyVehicle(Call& call, const std::string& vin);
 /// A car fresh from the dealer, in the stock build of its model or with what the dealer offers for it. Refuses a VIN
-/// that is taken.
+/// that is taken or was ever used.
 void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build);
+/// For a car that leaves the game. A car passes to another player only with its VIN, never by a new purchase of it.
+void RetireVin(Call& call, const std::string& vin);
 
 /// Cars on the market are hidden.
 Garage GetMyGarage(Call& call);

@@ -32,7 +32,8 @@ std::optional<engine::Bytes> GetIcon(Call& call, const std::string& vin) {
 
 void SaveIcon(Call& call, const IconUpload& upload) {
     Require(IsSmallPng(upload.png));
-    Require(OwnerOf(call, upload.vin) == call.player || !call.db.Has("SELECT 1 FROM icons WHERE vin = ?", upload.vin));
+    Require(OwnerOf(call, upload.vin.ToString()) == call.player ||
+            !call.db.Has("SELECT 1 FROM icons WHERE vin = ?", upload.vin));
     call.db.Run("REPLACE INTO icons VALUES (?, ?)", upload.vin, upload.png);
 }
 

@@ -1,19 +1,12 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/vehicles/vehicle_icon.h"
 
 /// The pictures of cars in lists, which the game renders.
 namespace server {
 
-struct IconUpload {
-    std::string vin;
-    engine::Bytes png;
-
-    void Describe(Fields& fields) {
-        fields("id", vin);
-        fields("data", png);
-    }
-};
+using IconUpload = wire::VehicleIcon;
 
 std::optional<engine::Bytes> GetIcon(Call& call, const std::string& vin);
 /// Anybody who looks at a car may give it its first icon; only the owner may replace it.

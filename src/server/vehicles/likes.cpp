@@ -1,5 +1,6 @@
 #include "server/vehicles/likes.h"
 
+#include "server/followers/followers.h"
 #include "server/progress/stats.h"
 #include "server/vehicles/garage.h"
 
@@ -15,6 +16,7 @@ void ToggleLike(Call& call, const std::string& vin) {
     const std::string owner = OwnerOf(call, vin);
     Require(owner != call.player);
     const bool takenBack = call.db.Run("DELETE FROM likes WHERE vin = ? AND player = ?", vin, call.player);
+    Require(takenBack || !HasBlocked(call, owner, call.player));
     if (!takenBack)
         call.db.Run("INSERT INTO likes VALUES (?, ?, ?)", vin, call.player, call.now);
 

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/vehicles/liked_vehicle.h"
 
 /// The stars that players give each other's cars.
 namespace server {
 
-struct LikedVehicle {
-    std::string vin;
-    std::string owner;
-    DateTime time;
-
-    void Describe(Fields& fields) {
-        fields("VIN", vin);
-        fields("UID", owner);
-        fields("time", time);
-    }
-};
+using wire::LikedVehicle;
 
 void ToggleLike(Call& call, const std::string& vin);
 /// The cars that anybody liked last, newest first and each once, without the private ones.

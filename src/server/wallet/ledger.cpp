@@ -44,15 +44,14 @@ void Earn(Call& call, std::string_view from, Currency currency, int amount) {
         AddToStat(call, call.player, Stat::PlayerXpEarned, amount);
 }
 
-Json GetMyWallet(Call& call) {
-    Json wallets;
+wire::Balances GetMyWallet(Call& call) {
+    wire::Balances balances;
     for (const auto& [currency, name] : engine::Enumerators<Currency>())
-        wallets[name] =
+        balances.wallets.amounts[std::string(name)] =
             call.db.Find<int>("SELECT amount FROM balances WHERE account = ? AND currency = ?", call.player, name)
                 .value_or(0);
-    const int64_t level = wallets.At("XP").AsInteger() / experiencePerLevel + 1;
-    wallets["LVL"] = level;
-    return Json::Members{{"wallets", wallets}};
+    balances.wallets.amounts[wire::Wallet::LEVEL] = balances.wallets.Xp() / experiencePerLevel + 1;
+    return balances;
 }
 
 } // namespace server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/wallet/wallet_transaction.h"
 
 /// The only way that currency moves. An account is a player's id or one of the game's own, which alone may be
 /// overdrawn; every transfer is two entries that sum to zero.
@@ -9,14 +10,7 @@ namespace server {
 /// The names are the keys of a wallet; R is reputation.
 enum class Currency { Money, Gold, XP, R };
 
-namespace accounts {
-constexpr std::string_view newPlayers = "Game.Account.New";
-constexpr std::string_view redeemCodes = "Game.RedeemCode";
-constexpr std::string_view dealer = "Game.Shop.Autodealer";
-constexpr std::string_view fastSell = "Game.Vehicle.FastSell";
-constexpr std::string_view clubFounding = "Game.Club.Create";
-constexpr std::string_view garageShop = "Game.Shop.GarageCustom";
-} // namespace accounts
+namespace accounts = wire::accounts;
 
 /// Refuses what a player cannot afford, or could not hold in 32 bits.
 void Transfer(Call& call, std::string_view from, std::string_view to, Currency currency, int amount);
@@ -25,6 +19,6 @@ void Spend(Call& call, std::string_view to, Currency currency, int amount);
 /// A transfer to the caller that counts in the statistics.
 void Earn(Call& call, std::string_view from, Currency currency, int amount);
 
-Json GetMyWallet(Call& call);
+wire::Balances GetMyWallet(Call& call);
 
 } // namespace server

@@ -27,7 +27,7 @@ using testing_support::LogWatch;
 class CoreServices : public testing_support::ApiTest {
 protected:
     VIN Buy(const std::string& carID, std::shared_ptr<CarTuningData> build = std::make_shared<CarTuningData>()) {
-        const VehicleData car{{.carID = carID, .vin = carID + "_" + NewGuid(), .tuning = std::move(build)}};
+        const VehicleData car{{{.carID = carID, .vin = carID + "_" + NewGuid(), .tuning = std::move(build)}}};
         const int price = Await(Service<PriceService>().GetVehiclePrice(carID))->money;
         const auto payment = WalletTransactionBuilder()
                                  .FromMe()

@@ -70,7 +70,7 @@ TEST(Wallets, KeepTheirThreeKeysAndPayInTheServersForm) {
     WalletTransactionBuilder payment;
     payment.FromMe().To(WalletRef::Game_Shop_Autodealer()).AsPayment();
     EXPECT_THAT([&] { payment.Pay({}).Build(); }, FailsWith("Amount of Payment is empty"));
-    EXPECT_EQ(ToWireJson(payment.Pay({{"MONEY", 9}}).Build().WithPayload(1)),
+    EXPECT_EQ(ToWireJson(WalletTransactionWithPayload<int>{payment.Pay({{"MONEY", 9}}).Build(), 1}),
               R"({"transaction":{"transactionID":"","sourceWallet":"Me","targetWallet":"Game.Shop.Autodealer",)"
               R"("amount":{"MONEY":9},"type":4,"createAt":"2024-05-01T13:45:07Z"},"data":1})");
     DateTime::SetClock(nullptr);

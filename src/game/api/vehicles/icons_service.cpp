@@ -3,21 +3,9 @@
 #include "engine/async/background.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "wire/vehicles/vehicle_icon.h"
 
 namespace game {
-namespace {
-
-struct SendIconDto {
-    VIN id;
-    Bytes data;
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("data", data);
-    }
-};
-
-} // namespace
 
 Task<std::shared_ptr<Texture>> IconsService::GetIcon(VIN vin, DateTime cacheAfter) {
     if (std::shared_ptr<Texture> cached = TryLoad(vin, cacheAfter))
@@ -36,7 +24,7 @@ std::shared_ptr<Texture> IconsService::TryLoad(const VIN& vin, DateTime cacheAft
 }
 
 Task<> IconsService::UploadIcon(VIN vin, Bytes textureBytes) {
-    co_await client->SendAsync<bool>("vehicles/icon/save", SendIconDto{vin, std::move(textureBytes)});
+    co_await client->SendAsync<bool>("vehicles/icon/save", wire::VehicleIcon{vin, std::move(textureBytes)});
 }
 
 Task<> IconsService::UploadIcon(VIN vin, Image picture) {

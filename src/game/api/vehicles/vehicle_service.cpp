@@ -1,19 +1,10 @@
 #include "game/api/vehicles/vehicle_service.h"
 
 #include "engine/base/log.h"
+#include "wire/vehicles/vehicle_name.h"
 
 namespace game {
 namespace {
-
-struct VinAndNameDto {
-    VIN vin;
-    std::string name;
-
-    void Describe(Fields& fields) {
-        fields("VIN", vin);
-        fields("name", name);
-    }
-};
 
 struct CarDataWithShopCart {
     VehicleData vehicleData;
@@ -57,7 +48,7 @@ Task<std::optional<std::vector<LikedVehicle>>> VehicleService::GetLastLikedVehic
 }
 
 Task<bool> VehicleService::BuyVehicle(const WalletTransaction& transaction, const VehicleData& shopCarData) {
-    return client->SendAsync<bool>("vehicles/buy", transaction.WithPayload(shopCarData));
+    return client->SendAsync<bool>("vehicles/buy", WalletTransactionWithPayload<VehicleData>{transaction, shopCarData});
 }
 
 Task<bool> VehicleService::BuyAndApplyVehicleTuning(const VehicleData& vehicle, std::string shopCartSign) {
@@ -74,7 +65,7 @@ Task<bool> VehicleService::LikeVehicle(const VIN& vin) {
 
 Task<bool> VehicleService::ChangeVehicleName(const VIN& vin, std::string newName) {
     LogInfo("ChangeVehicleName: {} - {}", vin, newName);
-    return client->SendAsync<bool>("vehicles/my/rename", VinAndNameDto{vin, std::move(newName)});
+    return client->SendAsync<bool>("vehicles/my/rename", wire::VehicleName{vin, std::move(newName)});
 }
 
 Task<UserVehicleListDTO> LoadVehicleList(const UID& player) {

@@ -3,36 +3,21 @@
 #include "game/api/services.h"
 #include "game/core/records/wallet_transaction.h"
 #include "game/vehicle/records/vehicle_data.h"
+#include "wire/vehicles/liked_vehicle.h"
+#include "wire/vehicles/vehicle_list.h"
 
 namespace game {
 
 /// The cars of one garage, in the order in which they were bought.
-struct UserVehicleListDTO {
-    UID uid;                                                        ///< absent when the list could not be loaded
-    std::vector<std::shared_ptr<SimpleMetaVehicleData>> garageCars; ///< also the hidden ones
+struct UserVehicleListDTO : wire::VehicleList<std::shared_ptr<SimpleMetaVehicleData>> {
 
     // These leave the hidden ones out.
     std::vector<std::shared_ptr<SimpleMetaVehicleData>> Vehicles() const;
     int VehiclesCount() const { return static_cast<int>(Vehicles().size()); }
     std::vector<VIN> ToVinList() const;
-
-    void Describe(Fields& fields) {
-        fields("UID", uid);
-        fields("Vehicles", garageCars);
-    }
 };
 
-struct LikedVehicle {
-    VIN vin;
-    UID uid; ///< the car's owner
-    DateTime time;
-
-    void Describe(Fields& fields) {
-        fields("VIN", vin);
-        fields("UID", uid);
-        fields("time", time);
-    }
-};
+using wire::LikedVehicle;
 
 class MyVehicleService : public IApiService {
 public:

@@ -2,19 +2,20 @@
 
 #include "game/core/contexts/data_context.h"
 #include "game/core/records/wallet.h"
+#include "wire/wallet/wallet.h"
 
 namespace game {
 
 /// The player's balances, or the reward of an event.
-class Currency : public BaseDataContext {
+class Currency : public BaseDataContext, private wire::Balances {
 public:
-    static constexpr char reputationKey[] = "R";
-    static constexpr char levelKey[] = "LVL";
+    static constexpr const char* reputationKey = Wallet::REPUTATION;
+    static constexpr const char* levelKey = Wallet::LEVEL;
 
     /// At level 1, with nothing.
     Currency();
     /// With exactly these amounts.
-    explicit Currency(Wallet wallet) : wallets(std::move(wallet)) {}
+    explicit Currency(Wallet wallet) : Balances{std::move(wallet)} {}
 
     int Money() const { return wallets.Money(); }
     int Gold() const { return wallets.Gold(); }
@@ -38,12 +39,10 @@ public:
 
     Event<Currency&> onChanged;
 
-    void Describe(Fields& fields) { fields("wallets", wallets); }
+    using Balances::Describe;
 
 private:
     int Required(const std::string& key) const;
-
-    Wallet wallets;
 };
 
 /// A reward as labelled texts; nothing, and an error in the log, when there is no reward.

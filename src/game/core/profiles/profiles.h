@@ -3,6 +3,7 @@
 #include "game/api/status/rich_presence.h"
 #include "game/api/wallet/currency.h"
 #include "game/core/profiles/level_calculator.h"
+#include "wire/vehicles/owner_meta.h"
 
 namespace engine {
 class Texture;
@@ -11,7 +12,7 @@ class Texture;
 namespace game {
 
 struct CarData;
-struct OwnerMeta;
+using wire::OwnerMeta;
 
 /// How a player or a bot is shown.
 struct BaseProfile {

@@ -1,36 +1,11 @@
 #pragma once
 
-#include "engine/base/json/record.h"
-#include "engine/base/ordered_map.h"
 #include "game/prelude.h"
+#include "wire/wallet/wallet.h"
 
 namespace game {
 
-/// Amounts by currency key.
-using Amounts = OrderedMap<std::string, int>;
-
-/// Balances, a price or a reward. It starts with money, gold and experience at 0, and can hold other keys too.
-/// In JSON it is a plain object of amounts, and reading one leaves the keys that it lacks as they are.
-struct Wallet {
-    static constexpr char MONEY[] = "Money";
-    static constexpr char GOLD[] = "Gold";
-    static constexpr char XP[] = "XP";
-
-    Amounts amounts{{MONEY, 0}, {GOLD, 0}, {XP, 0}};
-
-    int Money() const { return amounts.ValueOr(MONEY, 0); }
-    int Gold() const { return amounts.ValueOr(GOLD, 0); }
-    int Xp() const { return amounts.ValueOr(XP, 0); }
-
-    void AddMoney(int amount) { Increase(MONEY, amount); }
-    void AddGold(int amount) { Increase(GOLD, amount); }
-    void AddXp(int amount) { Increase(XP, amount); }
-    /// A negative amount subtracts, also below zero.
-    void Increase(const std::string& key, int amount);
-};
+using wire::Amounts;
+using wire::Wallet;
 
 } // namespace game
-
-namespace engine {
-ENGINE_DECLARE_JSON_CODEC(game::Wallet);
-}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/records/ids.h"
+#include "wire/wallet/wallet_transaction.h"
 
 namespace game {
 
@@ -14,21 +15,21 @@ struct WalletRef : TextId<WalletRef> {
     static WalletRef FromJson(const Json& json);
 
     /// The signed-in player's own; the server knows whose that is.
-    static WalletRef Me() { return "Me"; }
+    static WalletRef Me() { return wire::accounts::me; }
 
-    static WalletRef Game_Account_New() { return "Game.Account.New"; }
+    static WalletRef Game_Account_New() { return wire::accounts::newPlayers; }
     static WalletRef Game_Trade_Auction() { return "Game.Trade.Auction"; }
     static WalletRef Game_Trade_Tax() { return "Game.Trade.Tax"; }
     static WalletRef Game_Trade_Bids() { return "Game.Trade.Bids"; }
     static WalletRef Game_Trade_BuyNow() { return "Game.Trade.BuyNow"; }
     static WalletRef Game_DailyGifts() { return "Game.DailyGifts"; }
-    static WalletRef Game_RedeemCode() { return "Game.RedeemCode"; }
-    static WalletRef Game_Shop_Autodealer() { return "Game.Shop.Autodealer"; }
-    static WalletRef Game_Shop_GarageCustom() { return "Game.Shop.GarageCustom"; }
-    static WalletRef Game_Vehicle_FastSell() { return "Game.Vehicle.FastSell"; }
+    static WalletRef Game_RedeemCode() { return wire::accounts::redeemCodes; }
+    static WalletRef Game_Shop_Autodealer() { return wire::accounts::dealer; }
+    static WalletRef Game_Shop_GarageCustom() { return wire::accounts::garageShop; }
+    static WalletRef Game_Vehicle_FastSell() { return wire::accounts::fastSell; }
     static WalletRef Game_Vehicle_Tuning() { return "Game.Vehicle.Tuning"; }
     static WalletRef Game_Club_Ads() { return "Game.Club.Ads"; }
-    static WalletRef Game_Club_Create() { return "Game.Club.Create"; }
+    static WalletRef Game_Club_Create() { return wire::accounts::clubFounding; }
     static WalletRef Game_Play_DanceMode() { return "Game.Play.DanceMode"; }
     static WalletRef Game_Play_ClassicDanceMode() { return "Game.Play.ClassicDanceMode"; }
     static WalletRef Game_Play_HoppingMode() { return "Game.Play.HoppingMode"; }

@@ -2,15 +2,6 @@
 
 namespace game {
 
-void WalletTransaction::Describe(Fields& fields) {
-    fields("transactionID", transactionID);
-    fields("sourceWallet", sourceWalletID);
-    fields("targetWallet", targetWalletID);
-    fields("amount", amount);
-    fields("type", type);
-    fields("createAt", createAt);
-}
-
 WalletTransactionBuilder& WalletTransactionBuilder::FromMe() {
     source = WalletRef::Me();
     return *this;

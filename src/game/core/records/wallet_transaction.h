@@ -2,42 +2,13 @@
 
 #include "game/core/records/wallet.h"
 #include "game/core/records/wallet_ref.h"
+#include "wire/wallet/wallet_transaction.h"
 
 namespace game {
 
-enum class WalletTransactionType { Unknown, Deposit, Withdrawal, Transfer, Payment };
-
-template <class T>
-struct WalletTransactionWithPayload;
-
-/// A move of money that the game asks for and the server settles.
-struct WalletTransaction {
-    std::string transactionID; ///< empty until the server assigns one
-    std::string sourceWalletID;
-    std::string targetWalletID;
-    Amounts amount;
-    WalletTransactionType type = WalletTransactionType::Unknown;
-    DateTime createAt;
-
-    /// Together with what it pays for.
-    template <class T>
-    WalletTransactionWithPayload<T> WithPayload(T payload) const {
-        return {*this, std::move(payload)};
-    }
-
-    void Describe(Fields& fields);
-};
-
-template <class T>
-struct WalletTransactionWithPayload {
-    WalletTransaction transaction;
-    T data;
-
-    void Describe(Fields& fields) {
-        fields("transaction", transaction);
-        fields("data", data);
-    }
-};
+using wire::WalletTransaction;
+using wire::WalletTransactionType;
+using wire::WalletTransactionWithPayload;
 
 ///     WalletTransactionBuilder().FromMe().To(WalletRef::Game_Club_Create()).Pay({{"Gold", 50}}).AsPayment().Build()
 class WalletTransactionBuilder {

@@ -114,7 +114,7 @@ Task<> AutodealerContext::BuyVehicle(CurrencyType currency, Action onSuccess, Ac
     const WalletTransaction payment = WalletTransactionBuilder()
                                           .FromMe()
                                           .To(WalletRef::Game_Shop_Autodealer())
-                                          .Pay({{withGold ? "Gold" : "MONEY", cost}})
+                                          .Pay({{withGold ? Wallet::GOLD : wire::dealerMoneyKey, cost}})
                                           .AsPayment()
                                           .Build();
     isBuying = true;

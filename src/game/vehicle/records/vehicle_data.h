@@ -3,61 +3,19 @@
 #include "engine/base/ordered_map.h"
 #include "game/vehicle/records/car_tuning_data.h"
 #include "game/vehicle/records/simple_meta_vehicle_data.h"
+#include "wire/vehicles/car_data.h"
+#include "wire/vehicles/vehicle_history.h"
 
 namespace game {
 
 /// The core of a car's record, as offers and stored settings carry it. New code makes a `VehicleData`.
-struct CarData {
-    std::string carID; ///< the model
-    VIN vin;
-    UID uid; ///< the owner
-    std::shared_ptr<CarTuningData> tuning;
-    bool inTrade = false;
-    std::optional<std::vector<UID>> likedBy;
-    int likes = 0;
-    DateTime buyTime;
-
+struct CarData : wire::CarData<std::shared_ptr<CarTuningData>> {
     bool IsLikedBy(const UID& player) const;
     SimpleMetaVehicleData ToSimpleCarData() const { return {carID, vin, "In Trade"}; }
-
-    void Describe(Fields& fields) {
-        fields("carID", carID);
-        fields("VIN", vin);
-        fields("UID", uid);
-        fields("tuning", tuning);
-        fields("intrade", inTrade);
-        fields("likedBy", likedBy);
-        fields("likes", likes);
-        fields("buyTime", buyTime);
-    }
 };
 
-/// A former owner.
-struct OwnerMeta {
-    UID uid;
-    std::string transactionID;
-    DateTime boughtTime;
-
-    void Describe(Fields& fields) {
-        fields("uid", uid);
-        fields("tid", transactionID);
-        fields("time", boughtTime);
-    }
-};
-
-/// A fact about the model, such as its "type".
-struct StaticProp {
-    std::string key;
-    std::string value;
-
-    /// 0 when it is no whole number.
-    int ValueAsInt() const { return ParseNumber<int>(Trim(value)).value_or(0); }
-
-    void Describe(Fields& fields) {
-        fields("k", key);
-        fields("v", value);
-    }
-};
+using wire::OwnerMeta;
+using wire::StaticProp;
 
 using StaticPropertyMap = OrderedMap<std::string, std::string>;
 
@@ -65,10 +23,7 @@ using StaticPropertyMap = OrderedMap<std::string, std::string>;
 StaticPropertyMap ToDictionary(std::span<const StaticProp> properties, StaticPropertyMap map = {});
 
 /// One car as the server knows it. Whoever loads it shares it with the car that is built from it.
-struct VehicleData : CarData {
-    std::optional<std::vector<OwnerMeta>> ownersHistory;
-    std::optional<std::vector<StaticProp>> staticProps;
-
+struct VehicleData : CarData, wire::VehicleHistory {
     // An absent list reads as empty.
     std::span<const OwnerMeta> OwnersHistory() const;
     std::span<const StaticProp> GetStaticProps() const;
@@ -79,8 +34,7 @@ struct VehicleData : CarData {
 
     void Describe(Fields& fields) {
         CarData::Describe(fields);
-        fields("owners", ownersHistory);
-        fields("statics", staticProps);
+        VehicleHistory::Describe(fields);
     }
 };
 

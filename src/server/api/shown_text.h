@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace server {
+
+/// The rule for what a player writes for others to see: a car's name, a club's, a nickname, a description, a line
+/// of chat. It is well-formed UTF-8 with no control characters, nothing that turns the direction of writing for
+/// what follows, and no pile of combining marks that spills over the lines around it.
+bool IsFitToShow(std::string_view text);
+
+} // namespace server
