@@ -7,6 +7,7 @@
 #include "game/events/dance/screens/dance_move_buttons.h"
 #include "game/events/dance/screens/show_dance_dialog.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/pizza/screens/pizza_delivery_dialog.h"
 #include "game/events/repeater/screens/repeater_dialog.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/audio/music_manager_interface.h"
@@ -174,6 +175,25 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
     EXPECT_THAT(repeater, testing::HasSubstr(R"(\"Moves\":1)"));
     EXPECT_THAT(repeater, testing::HasSubstr(R"(\"score\":2)"));
     ExpectFreeRideAlone();
+}
+
+TEST_F(Dances, ThePizzaDeliveryOpensItsSessionAndItsScreenAndIsLeftOnlyBeforeItStarts) {
+    GameEventStateMachine& machine = *Visit()->city->eventStateMachine;
+    Await(machine.ChangeState<GameEventPizzaDelivery>());
+    Play({"expect \"Pizza delivery\""});
+    EXPECT_THAT(Requests("game/event/start").back(), testing::HasSubstr(R"("type":14)"));
+    const Ref<UIGameEventPizzaDeliveryDialog> dialog = UI().GetOpenedDialog<UIGameEventPizzaDeliveryDialog>();
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(dialog->core);
+    EXPECT_EQ(dialog->core->TimeToPlay, 440);
+
+    Play({"click \"Start\"", "key Escape", "wait 1"});
+    EXPECT_TRUE(dialog->core->IsGameStarted);
+    EXPECT_EQ(machine.CurrentState()->Type(), PIZZA_DELIVERY) << "a running delivery cannot be left";
+    dialog->core->StopGame();
+    Play({"key Escape"});
+    ExpectFreeRideAlone();
+    EXPECT_FALSE(UI().GetOpenedDialog<UIGameEventPizzaDeliveryDialog>());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/events/builder/core_game_event.h"
+#include "game/events/pizza/pizza_delivery.h"
 #include "support/scene_test.h"
 
 namespace game {
@@ -121,6 +122,31 @@ TEST_F(BuiltGame, RoundSizesAndRounds) {
     EXPECT_TRUE(game->NextRound());
     game->SetFirstRound();
     EXPECT_EQ(game->roundIndex, 0);
+}
+
+TEST_F(BuiltGame, TheTrialOfThePizzaDeliveryIsWonByItsDeliveriesOrTimesOut) {
+    const testing_support::LogWatch& log = testing_support::LogWatch::Current();
+    auto& won = Node::Create("Won").AddComponent<TestCoreGameBuilders>();
+    won.BuildGame();
+    won.StartGame();
+    RunSeconds(4);
+    won.testDeliveredPizzas = 5;
+    RunFrames(2);
+    EXPECT_EQ(log.Count("On Win Game Core"), 1);
+    EXPECT_FALSE(won.core->IsGameStarted);
+    RunSeconds(10);
+    EXPECT_EQ(log.Count("On Timeout"), 0) << "a game that has been won does not time out";
+
+    auto& late = Node::Create("Late").AddComponent<TestCoreGameBuilders>();
+    late.BuildGame();
+    late.StartGame();
+    late.testDeliveredPizzas = 4;
+    RunSeconds(9.9);
+    EXPECT_EQ(log.Count("On Timeout"), 0);
+    RunSeconds(0.2);
+    EXPECT_EQ(log.Count("On Timeout"), 1);
+    EXPECT_TRUE(late.core->IsGameStarted) << "stopping is left to the owner";
+    EXPECT_EQ(log.Count("On Win Game Core"), 1) << "the timed-out goal fails the group from then on";
 }
 
 } // namespace

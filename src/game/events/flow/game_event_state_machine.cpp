@@ -4,6 +4,7 @@
 #include "engine/base/text/enum_name.h"
 #include "game/events/dance/dance_states.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/pizza/pizza_delivery.h"
 #include "game/events/repeater/repeater_state.h"
 
 namespace game {
@@ -23,6 +24,8 @@ GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventStateShowDance)] = std::make_shared<GameEventStateShowDance>(context);
     states[typeid(GameEventStateClassicDance)] = std::make_shared<GameEventStateClassicDance>(context);
     states[typeid(GameEventRepeaterDanceState)] = std::make_shared<GameEventRepeaterDanceState>(context);
+    // Only by its class: no place in the city offers it yet.
+    states[typeid(GameEventPizzaDelivery)] = std::make_shared<GameEventPizzaDelivery>(context);
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventType type) const {
