@@ -7,6 +7,7 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/events/achievements/achievement_zones.h"
+#include "game/events/city/city_event_zones.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/ui/loading/loading_dialog.h"
@@ -25,7 +26,9 @@ namespace {
 const Template city("Scenes/City", Node::Builder([](Node& root) {
                         root.AddChild("Sky").AddComponent<SkyChanger>();
                         root.AddComponent<SceneComponentHolder>();
-                        root.AddChild("Events").AddComponent<CityGameEventsHolder>();
+                        Node& events = root.AddChild("Events");
+                        PlaceCityEvents(events);
+                        events.AddComponent<CityGameEventsHolder>();
                         BuildCityScenery(root);
                         PlaceAchievementZones(root);
                     }));

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class CameraBehaviour;
+
 /// The place of one event in the city: what it is, where the cars start, and what is put up while it runs.
 /// The kinds of event that need more derive from it.
 class CityEvent : public Component {
@@ -19,7 +21,8 @@ public:
     GameplayEventDataScriptable eventData;
     Ref<Node> playerVehiclePosition;
     Ref<Node> opponentVehiclePosition;
-    Ref<Node> environment; ///< optional
+    Ref<Node> environment;                ///< optional
+    Ref<CameraBehaviour> cameraBehaviour; ///< optional: how the event is watched
     bool useEnvironment = true;
 };
 

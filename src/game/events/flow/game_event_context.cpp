@@ -1,6 +1,7 @@
 #include "game/events/flow/game_event_context.h"
 
 #include "engine/base/log.h"
+#include "game/api/wallet/currency_service.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
@@ -42,6 +43,15 @@ Task<bool> GameEventContext::AbortGame() {
     if (!currentGameEvent)
         co_return false;
     co_return co_await Services::Get<GameEventService>()->AbortGame(currentGameEvent->ID());
+}
+
+Task<std::shared_ptr<Currency>> GameEventContext::TakeReward() {
+    if (!currentGameEvent)
+        co_return std::make_shared<Currency>();
+    const std::shared_ptr<Currency> reward =
+        co_await Services::Get<GameEventService>()->GetGameEventReward(*currentGameEvent);
+    co_await Services::Get<CurrencyService>()->Get();
+    co_return reward;
 }
 
 void GameEventContext::AbortGameEventAndGotToFreeride() {

@@ -45,6 +45,9 @@ public:
     /// With parameters of the caller's own, to which the car's statistics are added.
     Task<bool> StopGameAndSendResult(EventParameters props);
     Task<bool> AbortGame();
+    /// Asks the server for the reward of the stopped session, and then the wallet that it has been paid into. Never
+    /// null; without a session it holds nothing.
+    Task<std::shared_ptr<Currency>> TakeReward();
 
     /// From the pause menu. Here it only aborts the session; an event that can be left so goes on to free ride.
     virtual void AbortGameEventAndGotToFreeride();

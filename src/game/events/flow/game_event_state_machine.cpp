@@ -4,7 +4,10 @@
 #include "engine/base/text/enum_name.h"
 #include "game/events/dance/dance_states.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/hopping/hopping_context.h"
 #include "game/events/pizza/pizza_delivery.h"
+#include "game/events/races/checkpoint/checkpoint_race.h"
+#include "game/events/races/navigation/navigation_race.h"
 #include "game/events/repeater/repeater_state.h"
 
 namespace game {
@@ -26,6 +29,9 @@ GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventRepeaterDanceState)] = std::make_shared<GameEventRepeaterDanceState>(context);
     // Only by its class: no place in the city offers it yet.
     states[typeid(GameEventPizzaDelivery)] = std::make_shared<GameEventPizzaDelivery>(context);
+    states[typeid(GameEventStateHopping)] = std::make_shared<GameEventStateHopping>(context);
+    states[typeid(GameEventStateCheckpointRace)] = std::make_shared<GameEventStateCheckpointRace>(context);
+    states[typeid(GameEventStateNavigationRace)] = std::make_shared<GameEventStateNavigationRace>(context);
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventType type) const {
@@ -35,6 +41,10 @@ std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventT
     if (found == states.end())
         throw Error("This State {0} is not registered in {1}", EnumName(type), "GameStateProvider");
     return found->second;
+}
+
+bool GameStateProvider::Has(GameplayEventType type) const {
+    return std::ranges::any_of(states, [type](const auto& entry) { return entry.second->Type() == type; });
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::Provide(std::type_index type, std::string_view name) const {

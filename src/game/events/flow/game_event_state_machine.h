@@ -18,6 +18,9 @@ public:
     /// For the kinds that are started by their type; any other type is out of range.
     std::shared_ptr<IGameEventState> ProvideByType(GameplayEventType type) const;
 
+    /// Whether a kind of event of that type is registered.
+    bool Has(GameplayEventType type) const;
+
     /// An error when no `T` is registered.
     template <std::derived_from<IGameEventState> T>
     std::shared_ptr<T> Provide() const {
@@ -56,6 +59,7 @@ public:
     }
 
     Task<> ExitCurrentState();
+    bool CanStart(GameplayEventType type) const { return stateProvider.Has(type); }
 
     const std::shared_ptr<IGameEventState>& CurrentState() const { return currentState; }
     const EventStateContext& Context() const { return context; }

@@ -31,33 +31,32 @@ void EventPauseDialog::Restart() {
     if (IsClosing())
         return;
     UnfreezeTime();
-    Close();
     ctx->RestartGamEvent();
+    Close();
 }
 
 void EventPauseDialog::ReturnToFreeride() {
     if (IsClosing())
         return;
     UnfreezeTime();
-    Close();
     ctx->AbortGameEventAndGotToFreeride();
+    Close();
 }
 
-namespace kit {
 namespace {
 
 void Layout(EventPauseDialog& dialog) {
-    using Pause = EventPauseDialog;
+    using namespace kit;
     PopUp(dialog, "Paused",
           {
-              Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&Pause::Resume),
-              Button("Restart", Icon::Replay).OnClick(&Pause::Restart),
-              Button("Back to free ride", Icon::DirectionsCar).OnClick(&Pause::ReturnToFreeride),
-          });
+              Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&EventPauseDialog::Resume),
+              Button("Restart", Icon::RestartAlt).OnClick(&EventPauseDialog::Restart),
+              Button("Back to the city", Icon::DirectionsCar).OnClick(&EventPauseDialog::ReturnToFreeride),
+          },
+          size::panel);
 }
 
 const DialogTemplate<EventPauseDialog> registration(&Layout);
 
 } // namespace
-} // namespace kit
 } // namespace game

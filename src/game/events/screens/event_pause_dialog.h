@@ -5,9 +5,9 @@
 
 namespace game {
 
-/// The pause of every contest. It stops game time and all sound while it is open; each way out goes through the
-/// event's context, so that each event gives resume, restart and leaving its own meaning.
-class EventPauseDialog final : public AsPopUp<BaseDialogWithContext<GameEventContext>> {
+/// The one pause menu of every contest. While it is open, game time and every sound stand still. Each way out goes
+/// through the contest's context, which gives it the contest's own meaning; each sets time running again.
+class EventPauseDialog final : public BasePopUpDialogWithContext<GameEventContext> {
 public:
     void OnOpen();
     void BackButtonActions() override { Resume(); }
@@ -16,8 +16,7 @@ public:
     void Restart();
     void ReturnToFreeride();
 
-private:
-    /// Game time runs at its normal rate again, whatever it was before, and sound plays.
+    /// Time at its normal pace and sound on, whatever they were before.
     static void UnfreezeTime();
 };
 

@@ -105,8 +105,7 @@ void LayoutPause(Pause& dialog) {
                 MenuButton("Settings", Icon::Settings).OnClick(&Pause::OpenInputSettings),
                 MenuButton("Cinematic camera", Icon::Videocam).OnClick(&Pause::OpenCinematicCamera),
                 MenuButton("Garage", Icon::Garage).OnClick(&Pause::OpenAreYouSureDialogBeforeGoToGarage),
-                Widget(&EventsScrollViewWidget::Layout).Into(dialog.eventsWidget),
-                Spacer(),
+                Scroll(Widget(&EventsScrollViewWidget::Layout).Into(dialog.eventsWidget)),
                 Section("Sky", {
                     Button("Day", Icon::WbSunny).OnClick(&Pause::ChangeSky, SkyType::BLUE_SKY),
                     Button("Sunrise", Icon::WbTwilight).OnClick(&Pause::ChangeSky, SkyType::ORANGE_SKY),
@@ -126,7 +125,7 @@ void LayoutEventInfo(EventInfo& dialog) {
         Widget(&CityGameEventInfoWidget::Layout).Into(dialog.gameEventInfoWidget),
         Actions({
             Button("Drive on", Icon::DirectionsCar).OnClick(&EventInfo::Cancel),
-            Button("Start", Icon::Flag).Primary().Focused().OnClick(&EventInfo::OnStartGameEventAction),
+            Button("Start", Icon::PlayArrow).Primary().Focused().Into(dialog.startButton).OnClick(&EventInfo::StartEvent),
         }),
     });
 }

@@ -6,6 +6,7 @@
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/city/screens/city_game_event_info_widget.h"
 #include "game/events/dance/screens/dance_music_dialog.h"
+#include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -130,22 +131,33 @@ void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
     currentTriggeredCityEvent = trigger;
     if (trigger && trigger->event)
         gameEventInfoWidget->ShowEventPanel(trigger->event->eventData);
+    startButton->SetActive(trigger && trigger->event && ctx->EventStateMachine().CanStart(trigger->event->Type()));
 }
 
-void GameplayEventInfoDialog::OnStartGameEventAction() {
+namespace {
+
+/// The dances are danced to a song that the player chooses first.
+bool IsDance(GameplayEventType type) {
+    using enum GameplayEventType;
+    return type == CLASSIC_DANCE || type == SHOW_DANCE || type == REPEAT_DANCE;
+}
+
+} // namespace
+
+void GameplayEventInfoDialog::StartEvent() {
     if (IsClosing() || !currentTriggeredCityEvent || !currentTriggeredCityEvent->event)
         return;
-    CityEvent& event = *currentTriggeredCityEvent->event;
-    switch (event.Type()) {
-    case GameplayEventType::NONE: return;
-    case GameplayEventType::CLASSIC_DANCE:
-    case GameplayEventType::SHOW_DANCE:
-    case GameplayEventType::REPEAT_DANCE:
-        Close();
-        UI().Open<DanceMusicPlayerDialog>(ctx->gameplayContext.Lock(), Share(&event));
+    const Ref<CityEvent> event = currentTriggeredCityEvent->event;
+    Close();
+    if (const Ref<HoppingCityEvent> hopping = event.As<HoppingCityEvent>()) {
+        UI().Open<HoppingBetDialog>(ctx->gameplayContext.Lock(), hopping);
         return;
-    default: Close(); ctx->gameplayContext->city->StartEvent(event);
     }
+    if (IsDance(event->Type())) {
+        UI().Open<DanceMusicPlayerDialog>(ctx->gameplayContext.Lock(), Share(&*event));
+        return;
+    }
+    ctx->gameplayContext->city->StartEvent(*event);
 }
 
 void GameplayEventInfoDialog::Cancel() {

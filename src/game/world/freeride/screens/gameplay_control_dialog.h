@@ -78,10 +78,12 @@ public:
     void BackButtonActions() override { Cancel(); }
 
     void Cancel();
-    /// A dance first asks for its song; any other event starts at once.
-    void OnStartGameEventAction();
+    /// The contest of the place: the hopping contest by way of its bet, a dance by way of its song, the others at
+    /// once.
+    void StartEvent();
 
     Ref<CityGameEventInfoWidget> gameEventInfoWidget;
+    Ref<Node> startButton; ///< only for a kind of event that the city can run
     Ref<CityEventTrigger> currentTriggeredCityEvent;
 };
 

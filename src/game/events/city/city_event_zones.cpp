@@ -1,0 +1,154 @@
+#include "game/events/city/city_event_zones.h"
+
+#include "engine/assets/assets.h"
+#include "engine/assets/font.h"
+#include "engine/base/json/content.h"
+#include "engine/physics/primitive_colliders.h"
+#include "engine/render/drawables/line_renderer.h"
+#include "engine/render/drawables/world_text.h"
+#include "game/events/city/city_event_trigger.h"
+#include "game/events/hopping/hopping_city_event.h"
+#include "game/events/races/checkpoint/checkpoint_race_city_event.h"
+#include "game/events/races/navigation/navigation_race_city_event.h"
+#include "game/world/cameras/camera_behaviours.h"
+#include "game/world/city/city_layout.h"
+
+namespace game {
+namespace {
+
+using enum GameplayEventType;
+
+constexpr float zoneSide = 24; // metres: the painted ring on each site is 12 across its radius
+constexpr float zoneHeight = 4;
+constexpr float markerHeight = 6;
+constexpr float carsApart = 6; // between the two marks of a duel
+
+Vec3 Site(int index) {
+    const std::vector<Vec3>& sites = CityLayout::Get().contestSites;
+    if (index < 0 || index >= std::ssize(sites))
+        throw Error("events/city_events.json: there is no contest site {}", index);
+    return sites[index];
+}
+
+CityEvent& AddEvent(Node& place, const CityEventPlan& plan) {
+    switch (plan.type) {
+    case HOPPING: return place.AddComponent<HoppingCityEvent>();
+    case RACE_CHECKPOINT: {
+        auto& race = place.AddComponent<CheckpointRaceCityEvent>();
+        race.raceData = plan.checkpointRace.value_or(CheckpointRacePlan{});
+        race.finish = Site(race.raceData.toSite);
+        return race;
+    }
+    case NAVIGATION_RACE: {
+        auto& race = place.AddComponent<NavigationRaceCityEvent>();
+        race.RaceData = plan.navigationRace.value_or(NavigationRacePlan{});
+        for (const int stop : race.RaceData.stops)
+            race.stops.push_back(Site(stop));
+        return race;
+    }
+    default: return place.AddComponent<CityEvent>();
+    }
+}
+
+/// A gold ring on the ground, a post and the event's name over it. None is lit by the scene, so all read as well at
+/// night as by day.
+Node& AddMarker(Node& place, const GameplayEventDataScriptable& data) {
+    Node& marker = place.AddChild("Marker");
+    const Color tone = data.GetEventIconWithColors().colorBottom;
+    const auto glow = std::make_shared<Material>(Material{.look = Look::Unlit, .color = colors::white});
+
+    Node& ring = marker.AddChild("Ring", Vec3(0, 0.06f, 0));
+    auto& circle = ring.AddComponent<LineRenderer>();
+    constexpr int segments = 48;
+    for (int i = 0; i < segments; ++i) {
+        const float angle = Radians(360.0f * static_cast<float>(i) / segments);
+        circle.points.push_back(Vec3(std::cos(angle), 0, std::sin(angle)) * (zoneSide / 2 - 1.5f));
+    }
+    circle.inWorldSpace = false;
+    circle.loops = true;
+    circle.facing = axis::up;
+    circle.startWidth = circle.endWidth = 0.45f;
+    circle.startColor = circle.endColor = tone;
+    circle.material = glow;
+
+    Node& post = marker.AddChild("Post");
+    auto& line = post.AddComponent<LineRenderer>();
+    line.points = {Vec3(0), Vec3(0, markerHeight, 0)};
+    line.inWorldSpace = false;
+    line.startWidth = 0.12f;
+    line.endWidth = 0.3f;
+    line.startColor = tone.WithAlpha(0.2f);
+    line.endColor = tone;
+    line.material = std::make_shared<Material>(Material{.look = Look::Unlit, .blend = Blend::Alpha});
+
+    Node& label = marker.AddChild("Label", Vec3(0, markerHeight + 0.8f, 0));
+    auto& text = label.AddComponent<WorldText>();
+    text.text = data.title;
+    text.font = Assets::Require<Font>("Fonts/TextBold");
+    text.fontSize = 1.1f;
+    text.maxWidth = 14;
+    text.facesCamera = true;
+    text.color = colors::white;
+    return marker;
+}
+
+void PlaceEvent(Node& root, const CityEventPlan& plan) {
+    const Vec3 site = Site(plan.site);
+    Node& place = root.AddChild(plan.title, site);
+    CityEvent& event = AddEvent(place, plan);
+    event.eventData = plan.EventData();
+    event.useEnvironment = false;
+    event.playerVehiclePosition = place.AddChild("Player", Vec3(-carsApart / 2, 0.3f, 0));
+    event.opponentVehiclePosition = place.AddChild("Opponent", Vec3(carsApart / 2, 0.3f, 0));
+
+    Node& camera = place.AddChild("Camera", Vec3(0, 3.2f, 13));
+    camera.SetLocalRotation(FromEuler({10, 180, 0}));
+    auto& watch = place.AddComponent<StaticCameraBehaviour>();
+    watch.position = camera;
+    event.cameraBehaviour = watch;
+
+    place.AddComponent<BoxCollider>(Vec3(zoneSide, zoneHeight, zoneSide), Vec3(0, zoneHeight / 2, 0)).SetTrigger(true);
+    auto& trigger = place.AddComponent<CityEventTrigger>();
+    trigger.event = event;
+    trigger.cityPresenterView = AddMarker(place, event.eventData);
+}
+
+} // namespace
+
+void CheckpointRacePlan::Describe(Fields& fields) {
+    fields.Required("toSite", toSite);
+    fields("lastTime", lastTime);
+    fields("checkpointAddTime", checkpointAddTime);
+    fields("gateSpacing", gateSpacing);
+}
+
+void NavigationRacePlan::Describe(Fields& fields) {
+    fields.Required("stops", stops);
+    fields("scorePerCheckpoint", scorePerCheckpoint);
+    fields("raceTimeInSeconds", raceTimeInSeconds);
+}
+
+void CityEventPlan::Describe(Fields& fields) {
+    fields.Required("site", site);
+    fields.Required("type", type);
+    fields.Required("title", title);
+    fields("description", description);
+    fields("leaderboard", leaderboard);
+    fields("checkpointRace", checkpointRace);
+    fields("navigationRace", navigationRace);
+}
+
+GameplayEventDataScriptable CityEventPlan::EventData() const {
+    return {.gameplayEventType = type, .title = title, .description = description, .leaderboardID = leaderboard};
+}
+
+CityEventPlans CityEventPlans::Load() {
+    return ReadContent<CityEventPlans>("events/city_events.json");
+}
+
+void PlaceCityEvents(Node& root) {
+    for (const CityEventPlan& plan : CityEventPlans::Load().events)
+        PlaceEvent(root, plan);
+}
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/events/city/gameplay_event_data.h"
+
+namespace game {
+
+/// A race through gates from one contest site to the road by another.
+struct CheckpointRacePlan {
+    int toSite = 0;
+    float lastTime = 30;          ///< seconds at the start
+    float checkpointAddTime = 15; ///< seconds that each gate, and the finish, adds
+    float gateSpacing = 70;       ///< metres along the road
+
+    void Describe(Fields& fields);
+};
+
+/// A race from marker to marker, each on the road by a contest site.
+struct NavigationRacePlan {
+    std::vector<int> stops;
+    int scorePerCheckpoint = 100;
+    float raceTimeInSeconds = 120;
+
+    void Describe(Fields& fields);
+};
+
+/// One event of the city, as content/events/city_events.json places it on a contest site.
+struct CityEventPlan {
+    int site = 0;
+    GameplayEventType type = GameplayEventType::NONE;
+    std::string title;
+    std::string description;
+    std::string leaderboard;
+    std::optional<CheckpointRacePlan> checkpointRace;
+    std::optional<NavigationRacePlan> navigationRace;
+
+    GameplayEventDataScriptable EventData() const;
+    void Describe(Fields& fields);
+};
+
+struct CityEventPlans {
+    /// An error names the file and the key.
+    static CityEventPlans Load();
+
+    std::vector<CityEventPlan> events;
+
+    void Describe(Fields& fields) { fields("events", events); }
+};
+
+/// Puts the city's events on their sites below `root`: each a zone, its marks and camera, and a marker that reads
+/// by day and by night.
+void PlaceCityEvents(Node& root);
+
+} // namespace game
