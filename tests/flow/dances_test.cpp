@@ -136,7 +136,7 @@ TEST_F(Dances, LeavingADanceInEachPhaseLeavesFreeRideWithNoSongScreenOrResult) {
         Play({"expect \"Tap to start\""});
         if (leaveAfter > 0)
             Play({"click \"Tap to start\"", fmt::format("wait {}", leaveAfter)});
-        Play({"key Escape", "expect \"Back to free ride\"", "click \"Back to free ride\""});
+        Play({"key Escape", "expect \"Back to the city\"", "click \"Back to the city\""});
         ExpectFreeRideAlone();
         EXPECT_THAT(Requests("game/event/stop"), testing::Each(testing::Not(testing::HasSubstr("accuracy"))))
             << "a result was sent after leaving at " << leaveAfter;

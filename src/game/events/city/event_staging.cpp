@@ -8,7 +8,7 @@ namespace game {
 
 void EventStaging::Begin(FreerideContext& freeride, CityEvent& place, bool showEnvironment) {
     cityEvent = place;
-    camera = place.GetNode().GetComponentInChildren<CameraBehaviour>();
+    camera = place.cameraBehaviour;
     if (camera && freeride.freerideCamera)
         camera->Init(*freeride.freerideCamera);
     if (showEnvironment)

@@ -2,21 +2,14 @@
 
 #include "engine/base/log.h"
 #include "game/events/city/city_event.h"
+#include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
 
 namespace game {
-namespace {
-
-GameplayEventDataScriptable CurrentEventData(const GameplayContext& context) {
-    const Ref<CityEvent>& place = context.city->currentCityEvent;
-    return place ? place->eventData : GameplayEventDataScriptable{};
-}
-
-} // namespace
-
 GameEventShowDanceContext::GameEventShowDanceContext(GameplayEventType eventType, GameplayContext& context)
-    : GameEventContext(eventType, context), EventData(CurrentEventData(context)) {}
+    : GameEventContext(eventType, context), EventData(CurrentCityEventData()),
+      leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, PlayerCarModel())) {}
 
 Task<GameEventWrapper> GameEventShowDanceContext::StartGame() {
     Log(fmt::format("Start and Register Game {}", EnumName(EventType())));
@@ -26,10 +19,9 @@ Task<GameEventWrapper> GameEventShowDanceContext::StartGame() {
 Task<> GameEventShowDanceContext::EndGame(GameEventDanceResult result) {
     GameResult = result;
     co_await StopGameAndSendResult(result);
-    if (currentGameEvent)
-        Rewards = co_await Services::Get<GameEventService>()->GetGameEventReward(*currentGameEvent);
-    if (Rewards)
-        Log(fmt::format("Rewards {}", ToJsonText(*Rewards)));
+    co_await leaderboard->SendRecords(result.Score());
+    Rewards = co_await TakeReward();
+    Log(fmt::format("Rewards {}", ToJsonText(*Rewards)));
 }
 
 void GameEventShowDanceContext::AbortGameEventAndGotToFreeride() {

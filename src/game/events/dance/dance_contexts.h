@@ -9,6 +9,7 @@ namespace game {
 
 class BaseVehicleInput;
 class Currency;
+class LeaderboardBaseWrapper;
 
 /// One run of a dance. The screen opens a second session when the player starts dancing, and the result, the reward
 /// and everything after belong to that one.
@@ -34,6 +35,8 @@ public:
     const GameplayEventDataScriptable EventData;
     std::optional<GameEventDanceResult> GameResult;
     std::shared_ptr<Currency> Rewards;
+    /// The event's leaderboard, for the model of the player's car.
+    const std::shared_ptr<LeaderboardBaseWrapper> leaderboard;
 };
 
 /// The classic dance keeps its run as the show dance does.

@@ -1,21 +1,14 @@
 #include "game/events/repeater/repeater_context.h"
 
 #include "game/events/city/city_event.h"
+#include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
 
 namespace game {
-namespace {
-
-GameplayEventDataScriptable CurrentEventData(const GameplayContext& context) {
-    const Ref<CityEvent>& place = context.city->currentCityEvent;
-    return place ? place->eventData : GameplayEventDataScriptable{};
-}
-
-} // namespace
-
 GameEventRepeaterContext::GameEventRepeaterContext(GameplayContext& context)
-    : GameEventContext(GameplayEventType::REPEAT_DANCE, context), EventData(CurrentEventData(context)) {}
+    : GameEventContext(GameplayEventType::REPEAT_DANCE, context), EventData(CurrentCityEventData()),
+      leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, PlayerCarModel())) {}
 
 Ref<BaseVehicleInput> GameEventRepeaterContext::GetCurrentVehicle() const {
     const Ref<CarSettings>& car = Freeride().currentVehicle;
@@ -25,8 +18,8 @@ Ref<BaseVehicleInput> GameEventRepeaterContext::GetCurrentVehicle() const {
 Task<> GameEventRepeaterContext::EndGame(GameEventRepeaterResult result) {
     GameResult = result;
     co_await StopGameAndSendResult(result);
-    if (currentGameEvent)
-        Rewards = co_await Services::Get<GameEventService>()->GetGameEventReward(*currentGameEvent);
+    co_await leaderboard->SendRecords(result.Score);
+    Rewards = co_await TakeReward();
 }
 
 void GameEventRepeaterContext::AbortGameEventAndGotToFreeride() {

@@ -9,6 +9,7 @@ namespace game {
 
 class BaseVehicleInput;
 class Currency;
+class LeaderboardBaseWrapper;
 
 /// One run of the repeater: the game, the bot's car, and the session with its result and reward.
 class GameEventRepeaterContext final : public GameEventContext, public IGameEventResults {
@@ -33,6 +34,8 @@ public:
     const GameplayEventDataScriptable EventData;
     std::optional<GameEventRepeaterResult> GameResult;
     std::shared_ptr<Currency> Rewards;
+    /// The event's leaderboard, for the model of the player's car.
+    const std::shared_ptr<LeaderboardBaseWrapper> leaderboard;
     Ref<BaseVehicleInput> OpponentVehicle;
 };
 
