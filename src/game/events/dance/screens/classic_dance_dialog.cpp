@@ -15,6 +15,7 @@
 #include "game/events/screens/event_results.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/input/base_vehicle_input.h"
+#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 
@@ -30,7 +31,6 @@ void ClassicDanceWidget::Init(std::shared_ptr<GameEventShowDanceContext> context
     }
     spawner->Init(config.spawnDelay, config.predictionTimeSpawn, Bind(this, &ClassicDanceWidget::SpawnItem));
     percentsTextAnimation->color.a = 0;
-    startPercentsTextPos = percentsTextAnimation->GetNode().LocalPosition();
     classicDanceIndicator->color.a = 0;
     Show();
     tapToStartButton->SetActive(true);
@@ -186,14 +186,17 @@ void ClassicDanceWidget::IndicatorAnimation(Color colour, bool) {
 void ClassicDanceWidget::PercentsTextAnimation(int value) {
     UiText& text = *percentsTextAnimation;
     Node& node = text.GetNode();
+    // Its resting place is known once the screen has been laid out.
+    if (!startPercentsTextPos)
+        startPercentsTextPos = node.LocalPosition();
     KillTweens(node);
     KillTweens(text);
-    node.SetLocalPosition(startPercentsTextPos);
+    node.SetLocalPosition(*startPercentsTextPos);
     text.color = Color(1, 1, 1, 0);
     text.SetText(fmt::format("{}%", value));
     const float duration = config.textPercentsShowDuration;
     TweenField(text, text.color.a, 1.0f, duration);
-    TweenLocalPosition(node, 1, startPercentsTextPos.y + 107, duration).OnComplete(Bind(this, [this, duration] {
+    TweenLocalPosition(node, 1, startPercentsTextPos->y + 107, duration).OnComplete(Bind(this, [this, duration] {
         UiText& shown = *percentsTextAnimation;
         TweenField(shown, shown.color.a, 0.0f, duration);
     }));
@@ -206,11 +209,17 @@ void GameplayClassicDanceDialog::OnOpen() {
 
 void GameplayClassicDanceDialog::OnEnableDialog() {
     MainInputManager::ins->OnHopButtonPressed.Subscribe(Bind(this, &GameplayClassicDanceDialog::PressHopButton));
+    MainInputManager::ins->OnGameplaySubmitDown.Subscribe(
+        Bind(&*classicDanceWidget, &ClassicDanceWidget::OnStartEventAction));
 }
 
 void GameplayClassicDanceDialog::OnDisableDialog() {
-    if (MainInputManager::ins)
-        MainInputManager::ins->OnHopButtonPressed.Unsubscribe(Bind(this, &GameplayClassicDanceDialog::PressHopButton));
+    if (!MainInputManager::ins)
+        return;
+    MainInputManager::ins->OnHopButtonPressed.Unsubscribe(Bind(this, &GameplayClassicDanceDialog::PressHopButton));
+    if (classicDanceWidget)
+        MainInputManager::ins->OnGameplaySubmitDown.Unsubscribe(
+            Bind(&*classicDanceWidget, &ClassicDanceWidget::OnStartEventAction));
 }
 
 void GameplayClassicDanceDialog::PressHopButton(DanceMoves move) {
@@ -220,6 +229,9 @@ void GameplayClassicDanceDialog::PressHopButton(DanceMoves move) {
 }
 
 void GameplayClassicDanceDialog::Pause() {
+    if (IsClosing() || UI().GetOpenedDialog<EventPauseDialog>())
+        return;
+    ctx->Freeride().SetInputStateUI();
     UI().Open<EventPauseDialog>(std::static_pointer_cast<GameEventContext>(ctx));
 }
 

@@ -66,7 +66,7 @@ private:
     std::shared_ptr<GameEventShowDanceContext> ctx;
     Ref<IMusicManager> musicManager;
     Ref<BaseVehicleInput> playerVehicle;
-    Vec3 startPercentsTextPos;
+    std::optional<Vec3> startPercentsTextPos;
 };
 
 /// The screen of the classic dance. The hydraulics keys press its move buttons.

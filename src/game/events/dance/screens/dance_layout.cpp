@@ -110,7 +110,12 @@ Element Lane(ClassicDanceWidget& widget, const MoveLook& look) {
                        Node& middle = node.AddChild("Middle", Vec3(0, 0, 0));
                        Node& end = node.AddChild("End", Vec3(-laneLength / 2, 0, 0));
                        for (int i = 0; i < itemsPerLane; ++i) {
-                           Node& itemNode = Emblem(look.icon).Size(laneHeight - space::tight).AddTo(node);
+                           Node& itemNode = Emblem(look.icon).AddTo(node);
+                           // Placed by its item alone, not by a layout.
+                           UiRect& rect = UiRect::Of(itemNode);
+                           rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+                           rect.SetPivot(Vec2(0.5f));
+                           rect.SetSize(Vec2(laneHeight - space::tight));
                            auto& group = itemNode.GetOrAddComponent<UiGroup>();
                            group.alpha = 0;
                            auto& item = itemNode.AddComponent<ClassicDanceItem>();

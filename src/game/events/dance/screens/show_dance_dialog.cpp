@@ -13,7 +13,9 @@
 #include "game/events/flow/game_events_controller.h"
 #include "game/events/screens/event_pause_dialog.h"
 #include "game/events/screens/event_results.h"
+#include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/input/base_vehicle_input.h"
+#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 
@@ -41,6 +43,10 @@ int ShowDanceItem::Precision() const {
 }
 
 void ShowDanceItem::OnPointerClick(const PointerEvent&) {
+    Tap();
+}
+
+void ShowDanceItem::Tap() {
     if (!isBusy)
         return;
     if (const HitAction hit = std::exchange(OnHitCallback, {}))
@@ -151,6 +157,16 @@ Task<> ShowDanceWidget::DanceUpdate(CancellationToken token) {
     OpenEventResults(ctx);
 }
 
+void ShowDanceWidget::OnSubmit() {
+    if (!cancellationTokenSource)
+        return OnStartDanceAction();
+    const auto shown = std::ranges::max_element(danceShowItems, {}, [](const Ref<ShowDanceItem>& item) {
+        return item->canvasGroup->blocksPointer ? item->GetNode().LocalScale().x : -1.0f;
+    });
+    if (shown != danceShowItems.end() && (*shown)->canvasGroup->blocksPointer)
+        (*shown)->Tap();
+}
+
 void ShowDanceWidget::CancelDanceUpdate() {
     if (cancellationTokenSource)
         cancellationTokenSource->Cancel();
@@ -207,7 +223,19 @@ void GameplayShowDanceDialog::OnOpen() {
     showDanceWidget->Init(ctx, ctx->EventsController(), ManagerLocator::Get<IMusicManager>(), ctx->GetPlayerVehicle());
 }
 
+void GameplayShowDanceDialog::OnEnableDialog() {
+    MainInputManager::ins->OnGameplaySubmitDown.Subscribe(Bind(&*showDanceWidget, &ShowDanceWidget::OnSubmit));
+}
+
+void GameplayShowDanceDialog::OnDisableDialog() {
+    if (MainInputManager::ins && showDanceWidget)
+        MainInputManager::ins->OnGameplaySubmitDown.Unsubscribe(Bind(&*showDanceWidget, &ShowDanceWidget::OnSubmit));
+}
+
 void GameplayShowDanceDialog::Pause() {
+    if (IsClosing() || UI().GetOpenedDialog<EventPauseDialog>())
+        return;
+    ctx->Freeride().SetInputStateUI();
     UI().Open<EventPauseDialog>(std::static_pointer_cast<GameEventContext>(ctx));
 }
 

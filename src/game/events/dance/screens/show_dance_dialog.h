@@ -30,6 +30,8 @@ public:
     void Init(HitAction onHit, MissAction onMiss);
     /// The precision of a tap now: the size against the full size, 0 to 100.
     int Precision() const;
+    /// As a touch does, while it is shown.
+    void Tap();
     void PushAnimation();
 
     Ref<UiGroup> canvasGroup;
@@ -60,6 +62,9 @@ public:
     /// On a beat.
     void SpawnItem();
     void CancelDanceUpdate();
+    /// The submit key or button: it starts the dance, and then taps the largest target, for a player without a
+    /// pointer.
+    void OnSubmit();
 
     std::vector<Ref<ShowDanceItem>> danceShowItems;
     Ref<MusicalItemsSpawnManager> spawner;
@@ -97,6 +102,10 @@ public:
     void Pause();
 
     Ref<ShowDanceWidget> showDanceWidget;
+
+private:
+    void OnEnableDialog() override;
+    void OnDisableDialog() override;
 };
 
 } // namespace game

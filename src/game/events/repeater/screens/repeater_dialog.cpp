@@ -11,6 +11,7 @@
 #include "game/events/screens/event_results.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/input/base_vehicle_input.h"
+#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 
@@ -125,6 +126,9 @@ void GameplayRepeaterDialog::PressHopButton(DanceMoves move) {
 }
 
 void GameplayRepeaterDialog::Pause() {
+    if (IsClosing() || UI().GetOpenedDialog<EventPauseDialog>())
+        return;
+    ctx->Freeride().SetInputStateUI();
     UI().Open<EventPauseDialog>(std::static_pointer_cast<GameEventContext>(ctx));
 }
 
