@@ -8,7 +8,8 @@
 
 namespace game {
 GameEventShowDanceContext::GameEventShowDanceContext(GameplayEventType eventType, GameplayContext& context)
-    : GameEventContext(eventType, context), EventData(CurrentCityEventData()),
+    : GameEventContext(eventType, context),
+      EventData(CurrentCityEventData()),
       leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, PlayerCarModel())) {}
 
 Task<GameEventWrapper> GameEventShowDanceContext::StartGame() {

@@ -7,7 +7,8 @@
 
 namespace game {
 GameEventRepeaterContext::GameEventRepeaterContext(GameplayContext& context)
-    : GameEventContext(GameplayEventType::REPEAT_DANCE, context), EventData(CurrentCityEventData()),
+    : GameEventContext(GameplayEventType::REPEAT_DANCE, context),
+      EventData(CurrentCityEventData()),
       leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, PlayerCarModel())) {}
 
 Ref<BaseVehicleInput> GameEventRepeaterContext::GetCurrentVehicle() const {

@@ -74,6 +74,7 @@ void LayoutShowDance(GameplayShowDanceDialog& dialog) {
     for (const Vec2 place : places)
         anchored.push_back(Emblem(Icon::TouchApp)
                                .Size(targetSide)
+                               .Edit<UiImage>([](UiImage& face) { face.catchesPointer = true; })
                                .With<UiGroup>()
                                .With<ShowDanceItem>([&widget](ShowDanceItem& item) {
                                    widget.danceShowItems.emplace_back(item);
@@ -116,6 +117,7 @@ Element Lane(ClassicDanceWidget& widget, const MoveLook& look) {
                            rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
                            rect.SetPivot(Vec2(0.5f));
                            rect.SetSize(Vec2(laneHeight - space::tight));
+                           itemNode.GetComponent<UiImage>()->catchesPointer = true;
                            auto& group = itemNode.GetOrAddComponent<UiGroup>();
                            group.alpha = 0;
                            auto& item = itemNode.AddComponent<ClassicDanceItem>();

@@ -151,6 +151,9 @@ Task<> ShowDanceWidget::DanceUpdate(CancellationToken token) {
     }
     ShowDanceGame.FinishGame();
     UpdateGameUI();
+    // The chain is in the score now.
+    widgetDanceView->UpdateTemporaryScore(0);
+    widgetDanceView->UpdateMultiplerCount(1);
     co_await ctx->EndGame(ShowDanceGame.Result());
     if (token.IsCanceled())
         co_return;
