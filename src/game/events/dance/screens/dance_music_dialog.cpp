@@ -7,6 +7,7 @@
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/audio/screens/music_player_dialog.h"
 #include "game/world/audio/screens/play_time_widgets.h"
 #include "game/world/freeride/gameplay_context.h"
 
@@ -52,6 +53,10 @@ void DanceMusicPlayerDialog::PlayPrevious() {
     musicManager->PlayPrevious();
 }
 
+void DanceMusicPlayerDialog::ChooseSong() {
+    UI().Open<MusicPlayerDialog>(WhenClosed(Bind(this, &DanceMusicPlayerDialog::UpdateView)));
+}
+
 void DanceMusicPlayerDialog::UpdatePlayTime(float seconds) {
     ctx->city->eventsController.curPlayTime = seconds;
 }
@@ -86,6 +91,7 @@ void Layout(DanceMusicPlayerDialog& dialog) {
                         .Gap(space::tight)
                         .Grow(),
                     IconButton(Icon::SkipNext, "Next song").OnClick(&Music::PlayNext),
+                    IconButton(Icon::LibraryMusic, "All songs").OnClick(&Music::ChooseSong),
                 })
                 .Gap(space::normal),
             Widget(&SelectPlayTimeWidget::Layout).Into(dialog.playTimeWidget),

@@ -21,6 +21,8 @@ public:
 
     void PlayNext();
     void PlayPrevious();
+    /// The whole list, the player's own music and the search for it, as the radio offers them.
+    void ChooseSong();
     void UpdatePlayTime(float seconds);
     void PlayDance();
 
