@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "flow/flow_test.h"
+#include "game/api/wallet/currency.h"
 #include "game/events/bots/bots_controller.h"
 #include "game/events/city/city_event.h"
 #include "game/events/city/city_game_events_holder.h"
@@ -12,6 +13,8 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/audio/music_manager_interface.h"
 #include "game/world/freeride/gameplay_context.h"
+
+#include <thread>
 
 namespace game {
 namespace {
@@ -87,6 +90,8 @@ protected:
 // had been would put the items out of step with what is heard.
 TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestart) {
     CityEvent& stage = PlaceEvent(CLASSIC_DANCE);
+    const int moneyBefore = Context().currentPlayerCurrency->Money();
+    const int xpBefore = Context().currentPlayerCurrency->Xp();
     StartDance(stage, 11.3f, 12);
     Play({"expect \"Tap to start\"", "click \"Tap to start\""});
     const Ref<GameplayClassicDanceDialog> dialog = UI().GetOpenedDialog<GameplayClassicDanceDialog>();
@@ -116,8 +121,19 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
     EXPECT_EQ(game.score, 15);
     EXPECT_EQ(game.hitsAccuracy.back(), 0);
 
+    // The server pays by how long the session lasted on its own clock, which the frames here outrun.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+
     // The rest of the song goes unanswered; the dance ends when its time has passed and hands in what it counted.
-    Play({"expect \"COMPLETED\"", "expect \"Score: 15\"", "click \"Back to the city\""});
+    Play({"expect \"COMPLETED\"", "expect \"Score: 15\""});
+    // What the results show is what the wallet has gained.
+    const auto run =
+        std::dynamic_pointer_cast<GameEventClassicDanceContext>(Visit()->city->eventStateMachine->Context());
+    ASSERT_TRUE(run && run->Rewards);
+    EXPECT_EQ(Context().currentPlayerCurrency->Money() - moneyBefore, run->Rewards->Money());
+    EXPECT_EQ(Context().currentPlayerCurrency->Xp() - xpBefore, run->Rewards->Xp());
+    EXPECT_GT(run->Rewards->Xp(), 0);
+    Play({"expect \"" + std::to_string(run->Rewards->Money()) + "\"", "click \"Back to the city\""});
     player.WaitOut([] {
         return Visit()->city->eventStateMachine->CurrentState()->Type() == FREE_RIDE
                    ? std::nullopt
