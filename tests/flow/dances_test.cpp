@@ -145,6 +145,26 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
     ExpectFreeRideAlone();
 }
 
+TEST_F(Dances, AnItemTappedOnItsLaneLeavesItAtOnceSoThatTheNextPressMeetsTheNextItem) {
+    CityEvent& stage = PlaceEvent(CLASSIC_DANCE);
+    StartDance(stage, 1, 20);
+    Play({"expect \"Tap to start\"", "click \"Tap to start\""});
+    const Ref<GameplayClassicDanceDialog> dialog = UI().GetOpenedDialog<GameplayClassicDanceDialog>();
+    ASSERT_TRUE(dialog);
+    ClassicDanceWidget& widget = *dialog->classicDanceWidget;
+    WaitForSong(firstBeat + beatInterval - 0.5f);
+    ASSERT_GE(widget.SpawnedButtonsArray.size(), 2u);
+    const Ref<ClassicDanceItem> tapped = widget.SpawnedButtonsArray.front();
+    static_cast<ClickHandler&>(*tapped).OnPointerClick({});
+    EXPECT_EQ(widget.game->hitsCount, 1);
+    EXPECT_EQ(std::ranges::count(widget.SpawnedButtonsArray, tapped), 0);
+
+    WaitForSong(firstBeat + beatInterval);
+    dialog->PressHopButton(widget.SpawnedButtonsArray.front()->move);
+    EXPECT_EQ(widget.game->hitsCount, 2);
+    EXPECT_GE(widget.game->hitsAccuracy.back(), 95) << "judged against the item at the mark";
+}
+
 TEST_F(Dances, LeavingADanceInEachPhaseLeavesFreeRideWithNoSongScreenOrResult) {
     for (const float leaveAfter : {0.0f, 0.01f, 3.0f}) {
         CityEvent& stage = PlaceEvent(SHOW_DANCE);
