@@ -87,6 +87,7 @@ Task<> ClassicDanceWidget::DanceUpdate(CancellationToken token) {
     isGameStaring = false;
     const GameEventDanceResult result = game->Finish();
     ShowCounters();
+    widgetDanceView->UpdateMultiplerCount(1); // the chain is in the score now
     co_await ctx->EndGame(result);
     if (token.IsCanceled())
         co_return;
