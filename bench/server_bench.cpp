@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <fstream>
 #include <thread>
 
@@ -76,6 +77,54 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK_CAPTURE(ServerLoad, reads, "GET", "profile/my", "")->Apply(Once);
 BENCHMARK_CAPTURE(ServerLoad, writes, "POST", "player/rich-presence", R"({{"state":2,"details":"{}"}})")->Apply(Once);
+
+/// A purchase as large as the server takes, and with as many values, which is all in its build.
+std::string LargestPurchase() {
+    constexpr size_t largestBody = 4 << 20;
+    constexpr int mostValues = 200'000;
+    const std::string start = R"({"transaction":{"sourceWallet":"Me","targetWallet":"Game.Shop.Autodealer",)"
+                              R"("amount":{"MONEY":1}},"data":{"carID":"Nobody","VIN":"Nobody_0","tuning":{"decals":[)";
+    const std::string end = "]}}}";
+    const size_t values = mostValues - 10;
+    const size_t each = (largestBody - start.size() - end.size()) / values; // with its quotes and comma
+    std::string body = start;
+    for (size_t i = 0; i < values; ++i)
+        body += (i ? ",\"" : " \"") + std::string(each - 3, 'a' + i % 26) + '"';
+    return body + end;
+}
+
+/// Eight players post the largest bodies that the server takes while another one reads; the figures are the reader's.
+void ServerHeavyBodies(benchmark::State& state) {
+    const engine::TemporaryFolder folder;
+    const ServerProcess server(folder.path);
+    const std::string body = LargestPurchase();
+    std::vector<double> waits;
+    std::atomic<int> posted = 0;
+    for (auto _ : state) {
+        std::vector<std::jthread> posters;
+        std::atomic<bool> reading = true;
+        for (int i = 0; i < 8; ++i)
+            posters.emplace_back([&, i] {
+                HttpConnection connection(server.url);
+                const std::string signIn =
+                    HttpConnection::Request("POST", "login/with/deviceid", "", fmt::format("\"heavy {}\"", i));
+                const std::string request =
+                    HttpConnection::Request("POST", "vehicles/buy", connection.Exchange(signIn).newToken, body);
+                while (reading)
+                    posted += connection.Exchange(request).status == 200;
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // until they are all at it
+        waits = KeepAsking(server.url, 100, "GET", "currency/my", "");
+        reading = false;
+    }
+    if (waits.empty() || posted == 0)
+        return state.SkipWithError("a request failed");
+    std::ranges::sort(waits);
+    state.counters["p99Ms"] = waits[waits.size() * 99 / 100];
+    state.counters["posts"] = {static_cast<double>(posted), benchmark::Counter::kIsRate};
+    state.counters["peakMiB"] = PeakMebibytes(server);
+}
+BENCHMARK(ServerHeavyBodies)->Apply(Once);
 
 /// From starting the program on an empty folder to its first answer.
 void ServerStart(benchmark::State& state) {

@@ -2,6 +2,8 @@
 #include "engine/base/text/text.h"
 #include "server/server.h"
 
+#include <sys/resource.h>
+
 #include <csignal>
 
 namespace {
@@ -15,6 +17,16 @@ void ReadAddress(const std::string& address, server::HttpServer::Settings& http)
     const bool bracketed = address.starts_with('[') && address[colon - 1] == ']';
     http.host = bracketed ? address.substr(1, colon - 2) : address.substr(0, colon);
     http.port = *port;
+}
+
+/// Each connection takes a descriptor, and the usual limit of 1024 would come first.
+void RaiseDescriptorLimit(int connections) {
+    constexpr rlim_t forFiles = 64; // the database, its journal, the log
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, static_cast<rlim_t>(connections) + forFiles));
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 /// Call before any thread starts, so that the signals reach only whoever waits for them.
@@ -39,15 +51,29 @@ int main(int argc, char** argv) {
     commandLine.Option("--data-dir", dataFolder, "Where the database and the token key are kept");
     commandLine.Option("--tls-cert", certificate, "A PEM certificate chain, to serve HTTPS");
     commandLine.Option("--tls-key", key, "The certificate's PEM private key");
+    server::Server::Settings settings;
+    int storageObjectKiB = static_cast<int>(settings.limits.storageObjectBytes >> 10);
+    commandLine.Option("--most-connections", settings.http.mostConnections, "Open connections at once");
+    commandLine.Option("--most-connections-per-address", settings.http.mostConnectionsPerAddress,
+                       "Open connections at once from one address");
+    commandLine.Option("--storage-objects", settings.limits.storageObjects,
+                       "Storage objects that each player may keep");
+    commandLine.Option("--storage-object-kib", storageObjectKiB, "The largest value of a storage object, in KiB");
+    commandLine.Option("--reports-per-day", settings.limits.reportsPerDay,
+                       "Feedback and benchmark reports that each player may send in 24 hours");
 
     return commandLine.Run(argc, argv, [&] {
         if (certificate.empty() != key.empty())
             throw engine::UsageError{"--tls-cert and --tls-key go together"};
-        server::Server::Settings settings{
-            .dataFolder = dataFolder.empty() ? engine::DefaultDataFolder("curbhop") : engine::Path(dataFolder),
-            .http = {.tlsCertificate = certificate, .tlsKey = key},
-        };
+        if (std::min({settings.http.mostConnections, settings.http.mostConnectionsPerAddress, storageObjectKiB,
+                      settings.limits.storageObjects, settings.limits.reportsPerDay}) < 1)
+            throw engine::UsageError{"each limit takes a whole number from 1"};
+        settings.dataFolder = dataFolder.empty() ? engine::DefaultDataFolder("curbhop") : engine::Path(dataFolder);
+        settings.http.tlsCertificate = certificate;
+        settings.http.tlsKey = key;
+        settings.limits.storageObjectBytes = static_cast<size_t>(storageObjectKiB) << 10;
         ReadAddress(address, settings.http);
+        RaiseDescriptorLimit(settings.http.mostConnections);
 
         const sigset_t stopSignals = BlockStopSignals();
         const server::Server server(settings);

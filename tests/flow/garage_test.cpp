@@ -2,6 +2,7 @@
 #include "engine/scene/scene_tree.h"
 #include "flow/flow_test.h"
 #include "game/api/vehicles/icons_service.h"
+#include "game/api/wallet/currency_service.h"
 #include "game/app/states/game_state_freeride.h"
 #include "game/core/registry/db.h"
 #include "game/events/achievements/screens/overlay_message_widget.h"
@@ -34,9 +35,13 @@ TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
     const auto dealer = std::make_shared<AutodealerContext>(Context());
     dealer->GetFilteredShopCars({}, "All", "");
     std::vector<std::string> answers;
+    const auto wallet = Services::Get<CurrencyService>()->data;
+    const int money = wallet->Money();
+    // By the time the player hears of it, the wallet shows the price gone.
+    const auto bought = [&] { answers.push_back(fmt::format("bought, {} spent", money - wallet->Money())); };
     const auto buy = [&] {
-        return dealer->BuyVehicleWithMoney([&] { answers.push_back("bought"); }, [&] { answers.push_back("short"); },
-                                           [&] { answers.push_back("failed"); });
+        return dealer->BuyVehicleWithMoney(
+            bought, [&] { answers.push_back("short"); }, [&] { answers.push_back("failed"); });
     };
 
     const Task<bool> first = dealer->TrySpawnCar(0);
@@ -52,7 +57,7 @@ TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
     const auto purchase = buy();
     Await(buy());
     Await(purchase);
-    EXPECT_THAT(answers, testing::ElementsAre("bought"));
+    EXPECT_THAT(answers, testing::ElementsAre("bought, 18000 spent"));
     EXPECT_EQ(Requests("vehicles/buy").size(), 1u);
 }
 

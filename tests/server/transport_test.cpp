@@ -1,5 +1,8 @@
 #include "server/api/route.h"
 #include "server/server_test.h"
+#include "support/server_process.h"
+
+#include <fstream>
 
 namespace testing_support {
 namespace {
@@ -55,6 +58,90 @@ TEST_F(Transport, AStalledConnectionDisturbsNobodyAndIsDropped) {
     ann.url = impatient.Url();
     EXPECT_EQ(ann.Balance("Money"), 1000);
     EXPECT_EQ(stalled.Receive().status, 0);
+}
+
+TEST_F(Transport, ConnectionsAreLimitedOverallAndForEachAddress) {
+    settings.http.mostConnections = 5;
+    settings.http.mostConnectionsPerAddress = 3;
+    const server::Server crowded(settings);
+    const auto health = [&](const char* from) {
+        return HttpConnection(crowded.Url(), from).Exchange(HttpConnection::Request("GET", "health", "")).status;
+    };
+    std::deque<HttpConnection> idle;
+    for (const char* from : {"127.0.0.1", "127.0.0.1", "127.0.0.1"})
+        idle.emplace_back(crowded.Url(), from);
+    EXPECT_EQ(health("127.0.0.1"), 0);
+    EXPECT_EQ(health("127.0.0.2"), 200);
+    for (const char* from : {"127.0.0.2", "127.0.0.3"})
+        idle.emplace_back(crowded.Url(), from);
+    EXPECT_EQ(health("127.0.0.4"), 0);
+
+    idle.pop_front();
+    int status = 0;
+    for (int attempt = 0; attempt < 100 && status == 0; ++attempt, std::this_thread::sleep_for(20ms))
+        status = health("127.0.0.1");
+    EXPECT_EQ(status, 200);
+}
+
+TEST_F(Transport, BodiesUnderWayShareABudget) {
+    settings.http.bodyBudget = 1 << 20;
+    const server::Server frugal(settings);
+    const std::string header =
+        "POST /vehicles/buy HTTP/1.1\r\nAuthorization: Bearer " + ann.token + "\r\nContent-Length: 600000\r\n\r\n";
+    HttpConnection first(frugal.Url());
+    first.Send(header + "[");
+    EXPECT_EQ(HttpConnection(frugal.Url()).Exchange(header).status, 503);
+    ann.url = frugal.Url();
+    EXPECT_EQ(ann.Balance("Money"), 1000);
+
+    EXPECT_EQ(first.Exchange(std::string(599'999, ' ')).status, 400);
+    EXPECT_EQ(HttpConnection(frugal.Url()).Exchange(header + std::string(600'000, ' ')).status, 400);
+}
+
+/// The highest resident memory of a process so far.
+double PeakMebibytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    double kibibytes = 0;
+    status >> kibibytes;
+    return kibibytes / 1024;
+}
+
+TEST(Crowds, AThousandTricklingBodiesTakeNeitherMemoryNorTheServer) {
+    const engine::TemporaryFolder folder;
+    const ServerProcess process(folder.path);
+    const Player ann(process.url, "device-of-ann");
+    const Player mallory(process.url, "device-of-mallory");
+    constexpr size_t announced = 4 << 20;
+
+    // Half are strangers, and half have signed in; they come from several addresses, and Ann from another.
+    std::deque<HttpConnection> crowd;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string from = fmt::format("127.0.0.{}", 2 + i % 8);
+        const bool signedIn = i % 2;
+        crowd.emplace_back(process.url, from.c_str())
+            .Send(fmt::format("POST /{} HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n",
+                              signedIn ? "vehicles/buy" : "vehicles/icon/save", signedIn ? mallory.token : "",
+                              announced));
+    }
+    const std::string trickle(1 << 10, ' ');
+    for (int round = 0; round < 10; ++round) {
+        for (const HttpConnection& connection : crowd)
+            connection.Send(trickle);
+        EXPECT_EQ(ann.Send("GET", "currency/my").status, 200);
+    }
+    // Then each sends the rest at once, which only those that were let in can.
+    const std::string rest(announced - 10 * trickle.size(), ' ');
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        crowd[i].Send(rest);
+        if (i % 100 == 0)
+            EXPECT_EQ(ann.Send("GET", "currency/my").status, 200);
+    }
+
+    EXPECT_LT(PeakMebibytes(process.id), 200);
+    EXPECT_EQ(ann.Balance("Money"), mallory.Balance("Money"));
 }
 
 TEST_F(Transport, SpeaksTlsWhenGivenACertificate) {

@@ -18,7 +18,13 @@ public:
         std::string newToken;
     };
 
-    explicit HttpConnection(std::string_view url) {
+    /// `from` is another address of this machine to come from, such as "127.0.0.2", as if from another client.
+    explicit HttpConnection(std::string_view url, const char* from = nullptr) {
+        if (from) {
+            sockaddr_in source{.sin_family = AF_INET};
+            inet_pton(AF_INET, from, &source.sin_addr);
+            std::ignore = bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source);
+        }
         const sockaddr_in address{
             .sin_family = AF_INET,
             .sin_port = htons(engine::ParseNumber<uint16_t>(url.substr(url.rfind(':') + 1)).value()),

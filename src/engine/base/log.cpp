@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/text/text.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
@@ -38,7 +40,7 @@ void WriteLog(LogLevel level, std::string_view message) {
     Log& log = TheLog();
     const std::scoped_lock lock(log.mutex);
     if (level >= log.printedLevel)
-        log.printer.log(PrinterLevel(level), message);
+        log.printer.log(PrinterLevel(level), WithoutMarkup(message)); // a terminal would show the tags
     for (const LogListener::Handler* listener : log.listeners)
         (*listener)(level, message);
 }

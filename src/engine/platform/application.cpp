@@ -6,10 +6,30 @@
 #include <thread>
 
 namespace engine {
+namespace {
+
+// The window keeps its place beside the settings, not among them, so that forgetting a player keeps it.
+Window::Settings WithPlaceFile(Window::Settings window, const Path& dataFolder) {
+    if (!window.offscreen && window.placeFile.empty())
+        window.placeFile = dataFolder / "window.json";
+    return window;
+}
+
+/// F11, and Alt+Enter, as on any desktop. Alt is asked of the keyboard's state too, which a pushed event lacks.
+bool IsFullScreenKey(const SDL_Event& event, const Input& input) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat)
+        return false;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0 || input.Keyboard()["leftAlt"].pressed ||
+                     input.Keyboard()["rightAlt"].pressed;
+    return key == SDL_SCANCODE_F11 || (alt && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER));
+}
+
+} // namespace
 
 Application::Application(const Settings& settings)
     : dataFolder(settings.dataFolder),
-      window(settings.window),
+      window(WithPlaceFile(settings.window, dataFolder)),
       storedSettings(dataFolder / "settings.json"),
       assets(settings.assetFolder),
       audio(settings.window.offscreen && settings.sound == SoundOutput::Speakers ? SoundOutput::None : settings.sound),
@@ -49,6 +69,7 @@ void Application::PollEvents() {
     input.BeginFrame();
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);
+    window.Settle();
 }
 
 void Application::Handle(const SDL_Event& event) {
@@ -58,6 +79,8 @@ void Application::Handle(const SDL_Event& event) {
         SetFocus(true);
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
         SetFocus(false);
+    else if (IsFullScreenKey(event, input))
+        window.ToggleFullScreen(); // not a key of the game's too, or Enter would also press what has the focus
     else
         deviceReader.Handle(event);
 }

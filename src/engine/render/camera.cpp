@@ -53,7 +53,8 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
     const Rect rect = PixelRect();
     const float halfHeight =
         lens.orthographic ? lens.orthographicSize : point.z * std::tan(Radians(lens.fieldOfView / 2));
-    const Vec2 across = (Vec2(point) - rect.Center()) * (2 * halfHeight / rect.Height());
+    const Vec2 middle = rect.Center() + lens.shift * rect.Size();
+    const Vec2 across = (Vec2(point) - middle) * (2 * halfHeight / rect.Height());
     return GetNode().Position() + GetNode().Rotation() * Vec3(across, point.z);
 }
 

@@ -6,10 +6,16 @@ namespace engine {
 
 Mat4 Lens::Projection(float aspect) const {
     const float far = std::max(farClip, nearClip + 0.01f);
-    if (!orthographic)
-        return glm::perspectiveLH_NO(Radians(Clamp(fieldOfView, 0.1f, 179)), aspect, nearClip, far);
     const Vec2 half(orthographicSize * aspect, orthographicSize);
-    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, far);
+    Mat4 projection = orthographic
+                          ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, far)
+                          : glm::perspectiveLH_NO(Radians(Clamp(fieldOfView, 0.1f, 179)), aspect, nearClip, far);
+    // Adds twice the shift to x and y after the division by w, the picture being two units across.
+    for (int column = 0; column < 4; ++column) {
+        projection[column][0] += 2 * shift.x * projection[column][3];
+        projection[column][1] += 2 * shift.y * projection[column][3];
+    }
+    return projection;
 }
 
 Mat4 ViewMatrix(Vec3 position, Quat rotation) {

@@ -11,6 +11,9 @@ struct Lens {
     float farClip = 1000;
     bool orthographic = false;
     float orthographicSize = 5; ///< half the height, in metres
+    /// Slides the picture by this share of its width and height without turning the view, so that what is looked at
+    /// stands off the middle, beside a panel that covers part of the picture.
+    Vec2 shift{0};
 
     /// To clip space. `aspect` is width over height.
     Mat4 Projection(float aspect) const;

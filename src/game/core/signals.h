@@ -2,19 +2,17 @@
 
 #include "engine/base/event.h"
 #include "game/prelude.h"
+#include "wire/events/gameplay_event_type.h"
 
 #include <string>
 
-namespace wire {
-enum class GameplayEventType;
-} // namespace wire
-
 namespace game {
+
+using wire::GameplayEventType;
 
 class Bot;
 class CarSettings;
 class CityEventTrigger;
-using wire::GameplayEventType;
 enum class SkyChangerState;
 
 /// One signal. Its listeners are called at once and in order; an error in one ends the raise and reaches the raiser.

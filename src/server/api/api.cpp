@@ -14,7 +14,7 @@ constexpr int mostValues = 200'000;
 constexpr size_t readAtOnce = 4 << 10;
 
 int WorkerCount() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 8u));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
 }
 
 bool HasTooManyValues(std::string_view json) {
@@ -43,12 +43,16 @@ Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder, cons
       store(dataFolder / "server.db"),
       workers(WorkerCount()) {}
 
-std::variant<HttpReply, size_t> Api::Admit(const HttpRequest& head) const {
+std::variant<HttpReply, size_t> Api::Admit(HttpRequest& head) const {
     const Route* route = FindRoute(head.method, head.path);
     if (!route)
         return HttpReply{404, "null"};
-    if (route->access == Access::Player && !tokens.Verify(head.bearerToken, DateTime::UtcNow()))
-        return HttpReply{401, "null"};
+    if (route->access == Access::Player) {
+        std::optional<std::string> player = tokens.Verify(head.bearerToken, DateTime::UtcNow());
+        if (!player)
+            return HttpReply{401, "null"};
+        head.caller = std::move(*player);
+    }
     return route->largestBody;
 }
 
@@ -58,18 +62,14 @@ void Api::Handle(HttpRequest request, HttpServer::Respond respond) {
         return respond({404, "null"});
     if (request.body.size() <= readAtOnce)
         return Prepare(*route, request, respond);
-    workers.Post([this, route, request = std::move(request), respond = std::move(respond)] {
+    workers.Post([this, route, request = std::move(request), respond = std::move(respond)]() mutable {
         Prepare(*route, request, respond);
     });
 }
 
-void Api::Prepare(const Route& route, const HttpRequest& request, const HttpServer::Respond& respond) {
-    std::optional<std::string> player;
-    if (route.access == Access::Player) {
-        player = tokens.Verify(request.bearerToken, DateTime::UtcNow());
-        if (!player)
-            return respond({401, "null"});
-    }
+void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Respond& respond) {
+    if (route.access == Access::Player && request.caller.empty())
+        return respond({401, "null"});
     if (HasTooManyValues(request.body))
         return respond({413, "null"});
     Handling handle;
@@ -80,22 +80,35 @@ void Api::Prepare(const Route& route, const HttpRequest& request, const HttpServ
     }
 
     auto reply = std::make_shared<HttpReply>();
-    auto work = [this, reply, player = std::move(player), handle = std::move(handle)](Database& db) {
-        Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
-        if (player) {
-            if (!HasAccount(call, *player)) {
-                *reply = {401, "null"};
-                return;
-            }
-            call.player = *player;
+    const bool large = request.body.size() > readAtOnce;
+    auto work = [this, reply, large, player = std::move(request.caller),
+                 handle = std::move(handle)](Database& db) mutable {
+        std::exception_ptr failure;
+        try {
+            *reply = Serve(player, handle, db);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        const Json answer = handle(call);
-        *reply = {200, answer.Dump(), std::move(call.newToken)};
+        if (large)
+            workers.Discard(std::exchange(handle, nullptr));
+        if (failure)
+            std::rethrow_exception(failure);
     };
     auto done = [&route, reply, respond](std::exception_ptr failure) {
         respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
     };
     store.Submit({std::move(work), std::move(done)});
+}
+
+HttpReply Api::Serve(const std::string& player, const Handling& handle, Database& db) const {
+    Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
+    if (!player.empty()) {
+        if (!HasAccount(call, player))
+            return {401, "null"};
+        call.player = player;
+    }
+    const Json answer = handle(call);
+    return {200, answer.Dump(), std::move(call.newToken)};
 }
 
 } // namespace server

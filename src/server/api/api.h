@@ -2,14 +2,13 @@
 
 #include "server/accounts/tokens.h"
 #include "server/api/limits.h"
+#include "server/api/route.h"
 #include "server/api/workers.h"
 #include "server/catalogue/catalogue.h"
 #include "server/store/store.h"
 #include "server/transport/http_server.h"
 
 namespace server {
-
-struct Route;
 
 /// Turns each request into a transaction that runs its route's handler, and answers when that is on disk. Bodies are
 /// read and checked before, on other threads, so that a heavy one never holds up the transactions of others.
@@ -18,11 +17,14 @@ public:
     Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits);
 
     /// Only a caller with a good token may send more than a few hundred bytes, and only to a route that takes them.
-    std::variant<HttpReply, size_t> Admit(const HttpRequest& head) const;
+    /// The player that the token names is left in `caller`.
+    std::variant<HttpReply, size_t> Admit(HttpRequest& head) const;
     void Handle(HttpRequest request, HttpServer::Respond respond);
 
 private:
-    void Prepare(const Route& route, const HttpRequest& request, const HttpServer::Respond& respond);
+    void Prepare(const Route& route, HttpRequest& request, const HttpServer::Respond& respond);
+    /// In the transaction.
+    HttpReply Serve(const std::string& player, const Handling& handle, Database& db) const;
 
     const Catalogue catalogue;
     const Tokens tokens;

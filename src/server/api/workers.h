@@ -18,6 +18,11 @@ public:
 
     /// From any thread.
     void Post(std::function<void()> job);
+    /// Frees it here, for freeing what a large body was read into takes a while.
+    template <class T>
+    void Discard(T&& thing) {
+        Post([discarded = std::forward<T>(thing)] {});
+    }
 
 private:
     void Run();

@@ -8,7 +8,7 @@ namespace {
 using engine::Error;
 using engine::Path;
 
-constexpr const char* dealerList = "AutodealerLib";
+constexpr const char* dealerList = wire::price_lists::autodealer;
 
 /// The rest of a car's file is the game's business.
 struct CarFile {
@@ -22,10 +22,6 @@ struct CarFile {
         fields("shape", shape);
     }
 };
-
-int Discounted(int cost, int percent) {
-    return cost - static_cast<int>(int64_t{cost} * percent / 100);
-}
 
 template <class T>
 T ReadStrictly(const Path& file) {
@@ -67,7 +63,7 @@ void ReadCars(const Path& contentFolder, Catalogue& catalogue) {
 }
 
 int OperationGold(const Catalogue& catalogue, std::string_view key) {
-    if (const std::optional<Price> price = catalogue.FindPrice("GameOperations", key))
+    if (const std::optional<Price> price = catalogue.FindPrice(wire::price_lists::gameOperations, key))
         return price->gold;
     throw Error("prices/GameOperations.json: {} is missing", key);
 }
@@ -85,22 +81,6 @@ std::vector<RedeemOffer> ReadRedeemOffers(const Catalogue& catalogue, const Path
 }
 
 } // namespace
-
-int Price::GoldToPay() const {
-    return Discounted(gold, goldDiscount);
-}
-
-int Price::MoneyToPay() const {
-    return Discounted(money, moneyDiscount);
-}
-
-void Price::Describe(Fields& fields) {
-    fields("key", key);
-    fields("gold", gold);
-    fields("goldDiscount", goldDiscount);
-    fields("money", money);
-    fields("moneyDiscount", moneyDiscount);
-}
 
 void RedeemOffer::Describe(Fields& fields) {
     fields.Required("code", code);
@@ -126,8 +106,8 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
         .readAt = DateTime::UtcNow(),
     };
     ReadCars(contentFolder, catalogue);
-    catalogue.clubGold = OperationGold(catalogue, "CreateClub");
-    catalogue.sellBackPercent = OperationGold(catalogue, "SellVehicleCoefficient");
+    catalogue.clubGold = OperationGold(catalogue, wire::operations::createClub);
+    catalogue.sellBackPercent = OperationGold(catalogue, wire::operations::sellBackPercent);
     catalogue.redeemOffers = ReadRedeemOffers(catalogue, contentFolder / "redeem_codes.json");
     for (const EventRewards::Rule& rule : catalogue.eventRewards.events)
         if (rule.fullSeconds <= 0 || rule.fullScore.value_or(1) <= 0)

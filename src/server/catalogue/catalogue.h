@@ -2,22 +2,12 @@
 
 #include "server/catalogue/dealer_car.h"
 #include "server/catalogue/event_rewards.h"
+#include "wire/prices/price_list.h"
 #include "wire/wallet/redeem_code.h"
 
 namespace server {
 
-struct Price {
-    std::string key;
-    int gold = 0;
-    int goldDiscount = 0; ///< percent
-    int money = 0;
-    int moneyDiscount = 0; ///< percent
-
-    int GoldToPay() const;
-    int MoneyToPay() const;
-
-    void Describe(Fields& fields);
-};
+using Price = wire::PriceItemV2;
 
 /// A code that each player can redeem once.
 struct RedeemOffer {

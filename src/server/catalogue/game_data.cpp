@@ -9,7 +9,11 @@ Json GetGameData(Call& call, const std::string& name) {
         return Json::Members{{"lastmod", time}, {"list", engine::ToJson(catalogue.notificationTexts)}};
 
     Require(catalogue.priceLists.contains(name));
-    return Json::Members{{"id", name}, {"list", engine::ToJson(catalogue.priceLists.at(name))}, {"time", time}};
+    wire::PriceListV2 list;
+    list.id = name;
+    list.list = catalogue.priceLists.at(name);
+    list.time = time;
+    return engine::ToJson(list);
 }
 
 std::optional<Price> GetPrice(Call& call, const PriceQuery& query) {

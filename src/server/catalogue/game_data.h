@@ -1,19 +1,12 @@
 #pragma once
 
 #include "server/catalogue/catalogue.h"
+#include "wire/prices/price_query.h"
 
 /// The catalogue as the game reads it.
 namespace server {
 
-struct PriceQuery {
-    std::string list;
-    std::string key;
-
-    void Describe(Fields& fields) {
-        fields("id", list);
-        fields("productId", key);
-    }
-};
+using wire::PriceQuery;
 
 /// A price list by its name, or for "notifications" the notification texts.
 Json GetGameData(Call& call, const std::string& name);

@@ -6,11 +6,12 @@
 #include "server/progress/stats.h"
 #include "server/vehicles/garage.h"
 #include "server/wallet/ledger.h"
+#include "wire/events/event_results.h"
 
 namespace server {
 namespace {
 
-using enum wire::GameplayEventType;
+using enum GameplayEventType;
 
 constexpr std::chrono::hours sessionLifetime{24};
 constexpr int sessionsKept = 32; // for each player
@@ -21,7 +22,7 @@ constexpr int distanceAllowance = 25; // km
 constexpr std::string_view eventsAccount = "Game.Events";
 
 struct OpenSession {
-    EventType type;
+    GameplayEventType type;
     DateTime startedAt;
 };
 
@@ -62,7 +63,7 @@ struct Reckoning {
 
 template <class Result>
 Result ReadResult(const wire::EventParameters& parameters) {
-    const Json* data = parameters.Find(wire::event_keys::data);
+    const Json* data = parameters.Find(wire::resultParameter);
     return data && data->IsText() ? ReadRequest<Result>(data->AsText()) : Result{};
 }
 
@@ -73,7 +74,8 @@ struct ScoredResult {
     void Describe(Fields& fields) { fields("score", score); }
 };
 
-Outcome Judge(EventType type, const wire::EventParameters& parameters, const EventRewards::Rule& rule, int seconds) {
+Outcome Judge(GameplayEventType type, const wire::EventParameters& parameters, const EventRewards::Rule& rule,
+              int seconds) {
     switch (type) {
     case CLASSIC_DANCE:
     case SHOW_DANCE:
@@ -158,9 +160,9 @@ void Pay(Call& call, int money, int gold, int xp) {
 
 } // namespace
 
-wire::EventSession StartEvent(Call& call, const wire::EventSession& request) {
-    Require(request.type > NONE && request.type <= PIZZA_DELIVERY);
-    const wire::EventSession session{.id = engine::NewGuid(), .type = request.type, .sign = engine::NewGuid()};
+EventSession StartEvent(Call& call, const EventStart& request) {
+    Require(request.type != NONE && engine::IsEnumerator(request.type));
+    const EventSession session{.id = engine::NewGuid(), .type = request.type, .sign = engine::NewGuid()};
     call.db.Run("INSERT INTO event_sessions (id, player, type, sign, started_at) VALUES (?, ?, ?, ?, ?)", *session.id,
                 call.player, session.type, *session.sign, call.now);
     call.db.Run("DELETE FROM event_sessions WHERE rowid IN"
@@ -169,7 +171,7 @@ wire::EventSession StartEvent(Call& call, const wire::EventSession& request) {
     return session;
 }
 
-void StopEvent(Call& call, const wire::EventStop& stop) {
+void StopEvent(Call& call, const EventResult& stop) {
     const OpenSession session = Require(call.db.Find<OpenSession>(
         "UPDATE event_sessions SET stopped_at = ? WHERE id = ? AND player = ? AND stopped_at IS NULL"
         " RETURNING type, started_at",
@@ -177,9 +179,10 @@ void StopEvent(Call& call, const wire::EventStop& stop) {
     Require(call.now - session.startedAt < sessionLifetime);
     const int seconds = std::max(0, static_cast<int>(engine::ToSeconds(call.now - session.startedAt)));
 
-    const auto [earned, won] = Reckon(call, session, stop.parameters, seconds);
+    const wire::EventParameters parameters = stop.params.value_or(wire::EventParameters{});
+    const auto [earned, won] = Reckon(call, session, parameters, seconds);
     int kilometres = 0;
-    if (const Json* report = stop.parameters.Find(wire::event_keys::vehicleStats); report && report->IsText())
+    if (const Json* report = parameters.Find(wire::vehicleStatsParameter); report && report->IsText())
         kilometres = CountDrive(call, ReadRequest<VehicleReport>(report->AsText()), session, seconds, won);
 
     if (session.type == FREE_RIDE) {
@@ -193,12 +196,12 @@ void StopEvent(Call& call, const wire::EventStop& stop) {
                 earned.gold, earned.xp, earned.stake, *stop.id);
 }
 
-void AbortEvent(Call& call, const wire::EventSession& session) {
+void AbortEvent(Call& call, const EventSession& session) {
     Require(call.db.Run("DELETE FROM event_sessions WHERE id = ? AND player = ? AND stopped_at IS NULL",
                         session.id.value_or(""), call.player));
 }
 
-Json RewardEvent(Call& call, const wire::EventSession& session) {
+Json RewardEvent(Call& call, const EventReward& session) {
     const Earned earned = Require(call.db.Find<Earned>(
         "UPDATE event_sessions SET rewarded_at = ?"
         " WHERE id = ? AND player = ? AND sign = ? AND stopped_at IS NOT NULL AND rewarded_at IS NULL"

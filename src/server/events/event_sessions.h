@@ -8,13 +8,17 @@
 /// from its result and its length; the game's word is taken only within those bounds.
 namespace server {
 
-using EventType = wire::GameplayEventType;
+using wire::EventResult;
+using wire::EventReward;
+using wire::EventSession;
+using wire::EventStart;
+using wire::GameplayEventType;
 
-wire::EventSession StartEvent(Call& call, const wire::EventSession& request);
-void StopEvent(Call& call, const wire::EventStop& stop);
-void AbortEvent(Call& call, const wire::EventSession& session);
+EventSession StartEvent(Call& call, const EventStart& request);
+void StopEvent(Call& call, const EventResult& result);
+void AbortEvent(Call& call, const EventSession& session);
 /// The amounts by currency, with a stake won or lost at the stop counted in the money. Refused for a session that
 /// is not the caller's, has a wrong signature, is not stopped, or was rewarded before.
-Json RewardEvent(Call& call, const wire::EventSession& session);
+Json RewardEvent(Call& call, const EventReward& session);
 
 } // namespace server

@@ -5,13 +5,14 @@
 #include "server/clubs/clubs.h"
 #include "server/followers/followers.h"
 #include "server/wallet/ledger.h"
+#include "wire/prices/price_list.h"
 
 namespace server {
 namespace {
 
 constexpr size_t longestType = 64;
 constexpr std::string_view garageType = "GarageCustomizeStorage";
-constexpr std::string_view elementPriceList = "BuildingElementsDB";
+constexpr std::string_view elementPriceList = wire::price_lists::buildingElements;
 
 struct GarageElement {
     std::string id;
@@ -40,24 +41,6 @@ std::multiset<std::string> NewGarageElements(const Json& before, const Json& aft
     return added;
 }
 
-struct CartTotal {
-    std::map<std::string, int> price;
-
-    void Describe(Fields& fields) { fields("price", price); }
-};
-
-struct StoragePayment {
-    std::string source;
-    std::string target;
-    std::optional<CartTotal> cart;
-
-    void Describe(Fields& fields) {
-        fields("sourceWallet", source);
-        fields("targetWallet", target);
-        fields("cart", cart);
-    }
-};
-
 /// Moving and removing the garage's elements is free, but new ones have to be bought.
 void RequireNothingUnpaid(std::string_view type, const Json& before, const Json& after) {
     Require(type != garageType || std::ranges::includes(GarageElements(before), GarageElements(after)));
@@ -74,70 +57,91 @@ bool IsAllowed(Call& call, StoragePermission right, const std::string& owner) {
     }
 }
 
+/// An object as a row of the table holds it.
+struct StoredObject {
+    std::string id;
+    std::string owner;
+    std::string type;
+    StoragePermission read{};
+    StoragePermission write{};
+    Json value;
+
+    StorageObject ToObject() && { return {{id, owner, type, read, write}, std::move(value)}; }
+};
+
 std::optional<StorageObject> FindObject(Call& call, const std::string& owner, const std::string& type) {
-    return call.db.Find<StorageObject>(
+    auto row = call.db.Find<StoredObject>(
         "SELECT id, owner, type, read, write, value FROM storage_objects WHERE owner = ? AND type = ?", owner, type);
+    return row ? std::optional(std::move(*row).ToObject()) : std::nullopt;
 }
 
-StorageObject RequireObject(Call& call, const StorageObject& request) {
-    if (request.id.empty())
-        return Require(FindObject(call, request.owner, request.type));
-    return Require(call.db.Find<StorageObject>(
-        "SELECT id, owner, type, read, write, value FROM storage_objects WHERE id = ?", request.id));
+/// By the id, or else by owner and type.
+StorageObject RequireObject(Call& call, const std::string& id, const wire::UID& owner, const std::string& type) {
+    if (id.empty())
+        return Require(FindObject(call, owner.ToString(), type));
+    return Require(call.db.Find<StoredObject>(
+                       "SELECT id, owner, type, read, write, value FROM storage_objects WHERE id = ?", id))
+        .ToObject();
 }
 
 StorageObject Write(Call& call, const StorageObject& object) {
     const std::string value = object.value.Dump();
     Require(engine::IsEnumerator(object.read) && engine::IsEnumerator(object.write) &&
             value.size() <= call.limits.storageObjectBytes);
-    call.db.Run("REPLACE INTO storage_objects VALUES (?, ?, ?, ?, ?, ?)", object.id, object.owner, object.type,
-                object.read, object.write, value);
+    call.db.Run("REPLACE INTO storage_objects VALUES (?, ?, ?, ?, ?, ?)", object.id.value_or(""), object.ownerID,
+                object.type, object.read, object.write, value);
     return object;
 }
 
 StorageList ListHeaders(Call& call, const std::string& owner) {
-    return {call.db.All<StorageObject>(
-                "SELECT id, owner, type, read, write FROM storage_objects WHERE owner = ? ORDER BY type", owner),
-            owner};
+    std::vector<wire::UserStorageObjectMeta> headers;
+    for (StoredObject& row : call.db.All<StoredObject>(
+             "SELECT id, owner, type, read, write FROM storage_objects WHERE owner = ? ORDER BY type", owner))
+        headers.push_back(std::move(row).ToObject());
+    return {std::move(headers), owner};
 }
 
 } // namespace
 
-std::optional<StorageObject> GetMyObject(Call& call, const StorageObject& request) {
+std::optional<StorageObject> GetMyObject(Call& call, const wire::MyStorageType& request) {
     return FindObject(call, call.player, request.type);
 }
 
 StorageObject CreateMyObject(Call& call, const StorageObject& object) {
-    if (const std::optional<StorageObject> existing = GetMyObject(call, object))
+    if (const std::optional<StorageObject> existing = GetMyObject(call, {object.type}))
         return *existing;
 
     Require(!object.type.empty() && object.type.size() <= longestType);
     Require(call.db.One<int>("SELECT count(*) FROM storage_objects WHERE owner = ?", call.player) <
             call.limits.storageObjects);
     RequireNothingUnpaid(object.type, Json(), object.value);
-    return Write(call, {engine::NewGuid(), call.player, object.type, object.read, object.write, object.value});
+    return Write(call, {{engine::NewGuid(), call.player, object.type, object.read, object.write}, object.value});
 }
 
 StorageObject SaveMyObject(Call& call, const StorageObject& object) {
-    const std::optional<StorageObject> stored = GetMyObject(call, object);
+    const std::optional<StorageObject> stored = GetMyObject(call, {object.type});
     if (!stored)
         return CreateMyObject(call, object);
 
     // Without the id it is the empty default of a game whose load failed, and would wipe the real one.
     Require(object.id == stored->id);
     RequireNothingUnpaid(stored->type, stored->value, object.value);
-    return Write(call, {stored->id, call.player, stored->type, object.read, object.write, object.value});
+    return Write(call, {{stored->id, call.player, stored->type, object.read, object.write}, object.value});
 }
 
 StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
-    const StorageObject& object = purchase.storage;
-    const StorageObject stored = Require(GetMyObject(call, object));
+    Require(purchase.storage.has_value());
+    const StorageObject& object = *purchase.storage;
+    const StorageObject stored = Require(GetMyObject(call, {object.type}));
     Require(stored.type == garageType && object.id == stored.id);
-    const auto payment = ReadRequest<StoragePayment>(purchase.transaction.Dump());
-    Require(payment.source == "Me" && payment.target == accounts::garageShop && payment.cart);
+    const wire::WalletTransactionWithCart& payment = purchase.transaction;
+    Require(payment.sourceWalletID == wire::accounts::me && payment.targetWalletID == accounts::garageShop &&
+            payment.cart);
     // A cart lists every currency, and pays in the one that is not zero.
-    std::map<std::string, int> paid = payment.cart->price;
-    std::erase_if(paid, [](const auto& entry) { return entry.second == 0; });
+    std::map<std::string, int> paid;
+    for (const auto& [key, amount] : payment.cart->totalPrice.amounts)
+        if (amount != 0)
+            paid[key] = amount;
     Require(paid.size() == 1);
 
     const std::multiset<std::string> added = NewGarageElements(stored.value, object.value);
@@ -151,14 +155,14 @@ StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) 
     }
     // An element without a price in one currency is sold for the other.
     const auto& [key, amount] = *paid.begin();
-    if (key == "Gold") {
+    if (key == wire::Wallet::GOLD) {
         Require(gold > 0 && amount == gold);
         Spend(call, accounts::garageShop, Currency::Gold, gold);
     } else {
-        Require(key == "Money" && money > 0 && amount == money);
+        Require(key == wire::Wallet::MONEY && money > 0 && amount == money);
         Spend(call, accounts::garageShop, Currency::Money, money);
     }
-    return {Write(call, {stored.id, call.player, stored.type, object.read, object.write, object.value}),
+    return {Write(call, {{stored.id, call.player, stored.type, object.read, object.write}, object.value}),
             purchase.transaction};
 }
 
@@ -166,29 +170,29 @@ StorageList ListMyObjects(Call& call) {
     return ListHeaders(call, call.player);
 }
 
-StorageObject GetObject(Call& call, const StorageObject& request) {
-    StorageObject stored = RequireObject(call, request);
-    Require(IsAllowed(call, stored.read, stored.owner));
+StorageObject GetObject(Call& call, const wire::UserStorageObjectRequest& request) {
+    StorageObject stored = RequireObject(call, request.id, request.ownerID, request.type);
+    Require(IsAllowed(call, stored.read, stored.ownerID.ToString()));
     return stored;
 }
 
 void SaveObject(Call& call, const StorageObject& object) {
-    StorageObject stored = RequireObject(call, object);
-    Require(IsAllowed(call, stored.write, stored.owner));
+    StorageObject stored = RequireObject(call, object.id.value_or(""), object.ownerID, object.type);
+    Require(IsAllowed(call, stored.write, stored.ownerID.ToString()));
     RequireNothingUnpaid(stored.type, stored.value, object.value);
     stored.value = object.value;
     Write(call, stored);
 }
 
-void DeleteObject(Call& call, const StorageObject& request) {
-    const StorageObject stored = RequireObject(call, request);
-    Require(IsAllowed(call, stored.write, stored.owner));
-    call.db.Run("DELETE FROM storage_objects WHERE id = ?", stored.id);
+void DeleteObject(Call& call, const wire::UserStorageObjectRequest& request) {
+    const StorageObject stored = RequireObject(call, request.id, request.ownerID, request.type);
+    Require(IsAllowed(call, stored.write, stored.ownerID.ToString()));
+    call.db.Run("DELETE FROM storage_objects WHERE id = ?", stored.id.value_or(""));
 }
 
 StorageList ListObjects(Call& call, const std::string& owner) {
     StorageList list = ListHeaders(call, owner);
-    std::erase_if(list.headers, [&](const StorageObject& header) { return !IsAllowed(call, header.read, owner); });
+    std::erase_if(list.list, [&](const auto& header) { return !IsAllowed(call, header.read, owner); });
     return list;
 }
 

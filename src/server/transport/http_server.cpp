@@ -178,7 +178,7 @@ private:
     Service& service;
     const asio::ip::address address;
     Stream stream;
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer{readSize}; // a header fits, and a body passes through
     std::optional<http::request_parser<http::string_body>> parser;
     HttpRequest head;
     size_t heldBytes = 0;

@@ -15,6 +15,7 @@ struct HttpRequest {
     std::string method;
     std::string path; ///< without the leading slash
     std::string bearerToken;
+    std::string caller; ///< left by `Admit` for the handler, such as whom the token names
     std::string body;
 };
 
@@ -40,7 +41,7 @@ public:
         int mostConnectionsPerAddress = 256;
         /// Bodies that together would hold more, from their first byte until their reply is sent, are turned away
         /// with status 503.
-        size_t bodyBudget = 64 << 20;
+        size_t bodyBudget = 32 << 20;
     };
 
     /// To be called once, from any thread.
@@ -49,7 +50,7 @@ public:
     using Handler = std::function<void(HttpRequest, Respond)>;
     /// Sees each request before any of its body is read, on the network thread, and must be quick. A reply turns the
     /// request away and closes the connection; a number is the most that its body may have.
-    using Admit = std::function<std::variant<HttpReply, size_t>(const HttpRequest& head)>;
+    using Admit = std::function<std::variant<HttpReply, size_t>(HttpRequest& head)>;
 
     /// Takes the port, but serves nobody before `Start`.
     explicit HttpServer(const Settings& settings);

@@ -2,34 +2,35 @@
 
 namespace wire {
 
+void EventStart::Describe(Fields& fields) {
+    fields("type", type);
+    fields("parameters", params);
+}
+
 void EventSession::Describe(Fields& fields) {
     fields("id", id);
     fields("type", type);
-    fields("parameters", parameters);
     fields("sign", sign);
 }
 
-void EventStop::Describe(Fields& fields) {
+void EventResult::Describe(Fields& fields) {
+    fields("id", id);
+    fields("uid", uid);
+    fields("type", type);
+    fields("endTime", endTime);
+    fields("dur", duration);
+    fields("parameters", params);
+}
+
+} // namespace wire
+
+namespace wire {
+
+void EventReward::Describe(Fields& fields) {
     fields("id", id);
     fields("type", type);
-    fields("parameters", parameters);
-}
-
-void HoppingResult::Describe(Fields& fields) {
-    fields("opponentName", opponentName);
-    fields("playerWin", playerWin);
-    fields("rounds", rounds);
-    fields("betMoneyAmount", betMoneyAmount);
-}
-
-void CheckpointRaceResult::Describe(Fields& fields) {
-    fields("isPlayerWin", isPlayerWin);
-    fields("looseReason", looseReason);
-    fields("raceTime", raceTime);
-}
-
-void NavigationRaceResult::Describe(Fields& fields) {
-    fields("score", score);
+    fields("parameters", params);
+    fields("sign", sign);
 }
 
 } // namespace wire

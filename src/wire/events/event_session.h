@@ -1,85 +1,59 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
-#include "wire/prelude.h"
+#include "wire/events/gameplay_event_type.h"
+#include "wire/ids.h"
 
 namespace wire {
 
-/// The kinds of event in the city, as the game numbers them. Free ride is one too.
-enum class GameplayEventType {
-    NONE,
-    CLASSIC_DANCE,
-    SHOW_DANCE,
-    REPEAT_DANCE,
-    HOPPING,
-    OBSOLETE,
-    RACE_RING,
-    RACE_TIME_ATTACK,
-    RACE_PHOTO_SPEED,
-    RACE_RALLY,
-    RACE_CHECKPOINT,
-    RACE_SPRINT,
-    FREE_RIDE,
-    NAVIGATION_RACE,
-    PIZZA_DELIVERY,
-};
-
-/// What a stop hands in, by key: the event's result and what the car counted, each as JSON text.
+/// What an event hands in when it ends, by name.
 using EventParameters = engine::OrderedMap<std::string, Json>;
 
-namespace event_keys {
-constexpr char data[] = "data";
-constexpr char vehicleStats[] = "vehicle.stats";
-} // namespace event_keys
+/// The parameter in which a car reports its own counters, as the text of a `VehicleStats`.
+inline constexpr char vehicleStatsParameter[] = "vehicle.stats";
+/// The parameter that holds the event's own result, as the text of its record in event_results.h.
+inline constexpr char resultParameter[] = "data";
 
-/// One run of an event as the server knows it: the answer of "game/event/start", and what "game/event/reward"
-/// is asked with. The signature is the session's own secret; only its player is told it.
+/// Opens a session: the request of "game/event/start".
+struct EventStart {
+    GameplayEventType type{};
+    std::optional<EventParameters> params;
+
+    void Describe(Fields& fields);
+};
+
+/// One run of an event as the server times it: the answer of "game/event/start", and the request of
+/// "game/event/abort", which needs only the id.
 struct EventSession {
     std::optional<std::string> id;
-    GameplayEventType type = GameplayEventType::NONE;
-    EventParameters parameters;
+    GameplayEventType type{};
     std::optional<std::string> sign;
 
     void Describe(Fields& fields);
 };
 
-/// What "game/event/stop" is given. The server measures the time itself, so the game's `endTime` and `dur`
-/// are not read.
-struct EventStop {
+/// Closes a session with what the event hands in: the request of "game/event/stop". The server knows the player and
+/// keeps the time, so `uid`, `endTime` and `duration` travel empty.
+struct EventResult {
     std::optional<std::string> id;
-    GameplayEventType type = GameplayEventType::NONE;
-    EventParameters parameters;
+    UID uid;
+    GameplayEventType type{};
+    DateTime endTime;
+    engine::TimeSpan duration{};
+    std::optional<EventParameters> params;
 
     void Describe(Fields& fields);
 };
 
-/// The result of a hopping contest. The stake is settled by the server when the session stops.
-struct HoppingResult {
-    int opponentName = 0;
-    bool playerWin = false;
-    int rounds = 0;
-    int betMoneyAmount = 0;
+/// Asks for what a stopped session has earned: the request of "game/event/reward". The signature is the session's
+/// own secret, told only to its player by the start. The answer is a wallet of the amounts.
+struct EventReward {
+    std::optional<std::string> id;
+    GameplayEventType type{};
+    EventParameters params;
+    std::optional<std::string> sign;
 
     void Describe(Fields& fields);
 };
-
-/// The result of a race through gates against the clock.
-struct CheckpointRaceResult {
-    bool isPlayerWin = false;
-    std::string looseReason; ///< empty on a win
-    float raceTime = 0;      ///< seconds
-
-    void Describe(Fields& fields);
-};
-
-/// The result of a race from marker to marker: the points gathered.
-struct NavigationRaceResult {
-    int score = 0;
-
-    void Describe(Fields& fields);
-};
-
-/// The most that a hopping contest may be played for.
-constexpr int hoppingMaxBet = 1500;
 
 } // namespace wire

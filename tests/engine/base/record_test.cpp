@@ -136,5 +136,17 @@ TEST(Texts, CountCharactersAndKnowCyrillic) {
     EXPECT_EQ(TypeName<std::shared_ptr<Paint>>(), "shared_ptr<Paint>");
 }
 
+TEST(Texts, LoseOnlyTheMarkupThatLabelsObey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=cyan>Start Time: 10:02</color>", "Start Time: 10:02"},
+        {"<b>Base:</b> <color=#ffd84d>Hobbs</color>", "Base: Hobbs"},
+        {"a < b and c > d", "a < b and c > d"},
+        {"vector<int> <i>x</i> <color=>", "vector<int> <i>x</i> <color=>"},
+        {"unclosed <color=red", "unclosed <color=red"},
+    };
+    for (const auto& [marked, plain] : cases)
+        EXPECT_EQ(WithoutMarkup(marked), plain) << marked;
+}
+
 } // namespace
 } // namespace engine

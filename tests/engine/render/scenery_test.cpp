@@ -22,13 +22,21 @@ TEST_F(Scenery, ScreenPointsAndRaysAgree) {
     const Vec3 point = camera.GetNode().TransformPoint({1, 2, 8});
 
     for (const bool orthographic : {false, true}) {
-        camera.lens.orthographic = orthographic;
-        const Vec3 screen = camera.WorldToScreenPoint(point);
-        EXPECT_GT(screen.x, camera.PixelRect().Center().x);
-        EXPECT_GT(screen.y, camera.PixelRect().Center().y);
-        EXPECT_THAT(camera.ScreenToWorldPoint(screen), IsNear(point, 1e-3f));
-        const Ray ray = camera.ScreenPointToRay(screen);
-        EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point, 1e-3f));
+        for (const Vec2 shift : {Vec2(0), Vec2(0.2f, -0.1f)}) {
+            camera.lens.orthographic = orthographic;
+            camera.lens.shift = shift;
+            const Vec3 screen = camera.WorldToScreenPoint(point);
+            EXPECT_GT(screen.x, camera.PixelRect().Center().x);
+            EXPECT_GT(screen.y, camera.PixelRect().Center().y - 0.1f * camera.PixelRect().Height());
+            EXPECT_THAT(camera.ScreenToWorldPoint(screen), IsNear(point, 1e-3f));
+            const Ray ray = camera.ScreenPointToRay(screen);
+            EXPECT_THAT(ray.At(glm::distance(ray.origin, point)), IsNear(point, 1e-3f));
+        }
+        // What the camera looks straight at stands where the shift puts it.
+        const Vec3 ahead = camera.GetNode().TransformPoint({0, 0, 5});
+        const Rect picture = camera.PixelRect();
+        EXPECT_THAT(Vec2(camera.WorldToScreenPoint(ahead)),
+                    IsNear(picture.Center() + Vec2(0.2f, -0.1f) * picture.Size(), 1e-2f));
     }
 }
 

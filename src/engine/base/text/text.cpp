@@ -124,4 +124,20 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string WithoutMarkup(std::string_view text) {
+    const auto isMarkup = [](std::string_view tag) {
+        return tag == "b" || tag == "/b" || tag == "/color" || (tag.starts_with("color=") && tag.size() > 6);
+    };
+    std::string result;
+    for (size_t open; (open = text.find('<')) != text.npos;) {
+        const size_t close = text.find('>', open);
+        if (close == text.npos)
+            break;
+        const bool drop = isMarkup(text.substr(open + 1, close - open - 1));
+        result.append(text.substr(0, drop ? open : close + 1));
+        text.remove_prefix(close + 1);
+    }
+    return result.append(text);
+}
+
 } // namespace engine

@@ -54,7 +54,11 @@ void SkyPass::DrawBackground(const View& view, const Atmosphere& atmosphere) {
     const float halfHeight = std::tan(Radians(view.lens.fieldOfView / 2));
     const gl::Program& program = shaders.Use(shaders::Sky(), Features().Add(Feature::Stars, sky.stars > 0));
     Describe(program, atmosphere);
-    program.Set("uRays", Mat3(Compose(Vec3(0), view.rotation, {halfHeight * view.Aspect(), halfHeight, 1})));
+    // From a point of the picture, from -1 to 1 across, less the shift of the lens, to the ray through it.
+    Mat3 unshift(1);
+    unshift[2] = Vec3(-2.0f * view.lens.shift, 1);
+    const Mat3 rays = Mat3(Compose(Vec3(0), view.rotation, {halfHeight * view.Aspect(), halfHeight, 1})) * unshift;
+    program.Set("uRays", rays);
     program.Set("uSunDisc", LightOf(atmosphere.sun.color, sky.sunDisc));
     program.Set("uStars", sky.stars);
 

@@ -34,6 +34,12 @@ std::optional<float> StepCost(const Rect& from, const Rect& to, Direction direct
     return std::max(gap, 0.0f) + (along == 0 ? 8 : 2) * aside + 0.02f * std::abs(to.min[across] - from.min[across]);
 }
 
+/// The list that holds a control, if any: a column or a row that scrolls.
+Ref<ScrollView> ListOf(const Selectable& control) {
+    const Ref<Node> above = control.GetNode().Parent();
+    return above ? above->GetComponentInParent<ScrollView>() : nullptr;
+}
+
 int LevelsUpToSharedParent(Ref<Node> node, const Node& other) {
     int levels = 0;
     for (; node && !other.IsWithin(*node); node = node->Parent())
@@ -85,22 +91,21 @@ std::vector<Ref<Selectable>> Focus::Reachable() const {
 
 Ref<Selectable> Focus::Nearest(const Selectable& from, Direction direction) const {
     // A column or a list is walked to its end before the selection leaves it. A list is entered where it can be seen.
-    const auto listOf = [](const Selectable& control) {
-        const Ref<Node> above = control.GetNode().Parent();
-        return above ? above->GetComponentInParent<ScrollView>() : nullptr;
-    };
-    const Ref<ScrollView> list = listOf(from);
+    const Ref<ScrollView> list = ListOf(from);
 
     Ref<Selectable> best;
     std::pair lowest{infinity, infinity};
     for (const Ref<Selectable>& control : Reachable()) {
-        const bool sameList = listOf(*control) == list;
+        const bool sameList = ListOf(*control) == list;
         const Rect target = sameList ? control->GetRect().ScreenRect() : control->GetRect().VisibleScreenRect();
         const auto cost = StepCost(from.GetRect().ScreenRect(), target, direction);
         if (&*control == &from || target.IsEmpty() || !cost)
             continue;
+        // Sideways, a row (a bar, a list) is walked before anything that only lies beside it.
+        const Rect start = from.GetRect().ScreenRect();
+        const bool inLine = target.min.y < start.max.y && target.max.y > start.min.y;
         const float remoteness = VectorOf(direction).y != 0 ? LevelsUpToSharedParent(from.GetNode(), control->GetNode())
-                                                            : list && list->horizontal && !sameList;
+                                                            : 2.0f * (list && list->horizontal && !sameList) + !inLine;
         if (std::pair(remoteness, *cost) < lowest) {
             lowest = {remoteness, *cost};
             best = control;
@@ -165,9 +170,24 @@ void Focus::OnKeyStroke(const InputControl& key) {
     const std::vector<Ref<Selectable>> controls = Reachable();
     if (controls.empty())
         return;
-    const auto index = std::ranges::find(controls, selected->GetComponent<Selectable>()) - controls.begin();
-    const size_t step = key.device["shift"].pressed ? controls.size() - 1 : 1;
-    NavigateTo(controls[(index + step) % controls.size()]);
+    // A list is one stop, as on a desktop: Tab leaves it at once, and comes back to the item chosen there last, so
+    // that walking past a list of choices does not choose each in turn.
+    const size_t count = controls.size();
+    const size_t index = std::ranges::find(controls, selected->GetComponent<Selectable>()) - controls.begin();
+    const size_t step = key.device["shift"].pressed ? count - 1 : 1;
+    const Ref<ScrollView> leaving = index < count ? ListOf(*controls[index]) : nullptr;
+    size_t next = (index + step) % count;
+    while (leaving && next != index && ListOf(*controls[next]) == leaving)
+        next = (next + step) % count;
+    Ref<Selectable> target = controls[next];
+    if (const Ref<ScrollView> entering = ListOf(*target); entering && entering != leaving)
+        for (auto node = history.rbegin(); node != history.rend(); ++node)
+            if (const auto known = *node ? (*node)->GetComponent<Selectable>() : nullptr;
+                known && ListOf(*known) == entering && std::ranges::count(controls, known)) {
+                target = known;
+                break;
+            }
+    NavigateTo(target);
 }
 
 void Focus::Move(Direction direction) {

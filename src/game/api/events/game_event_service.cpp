@@ -1,21 +1,21 @@
 #include "game/api/events/game_event_service.h"
 
-namespace game {
+#include "game/core/records/ids.h"
 
+namespace game {
 Task<GameEventWrapper> GameEventService::StartGame(GameplayEventType type) {
-    co_return GameEventWrapper{
-        co_await client->SendAsync<wire::EventSession>("game/event/start", wire::EventSession{.type = type})};
+    const auto reply = co_await client->SendAsync<wire::EventSession>("game/event/start", wire::EventStart{type});
+    co_return GameEventWrapper{{.id = reply.id, .type = reply.type, .sign = reply.sign}};
 }
 
 Task<bool> GameEventService::StopGameAndSendResult(std::optional<std::string> id, GameplayEventType type,
                                                    std::optional<EventParameters> props) {
-    return client->SendAsync<bool>(
-        "game/event/stop",
-        wire::EventStop{.id = std::move(id), .type = type, .parameters = std::move(props).value_or(EventParameters{})});
+    return client->SendAsync<bool>("game/event/stop",
+                                   wire::EventResult{.id = std::move(id), .type = type, .params = std::move(props)});
 }
 
 Task<bool> GameEventService::AbortGame(std::optional<std::string> id) {
-    return client->SendAsync<bool>("game/event/abort", wire::EventSession{.id = std::move(id)});
+    return client->SendAsync<bool>("game/event/abort", wire::EventSession{std::move(id)});
 }
 
 Task<std::shared_ptr<Currency>> GameEventService::GetGameEventReward(GameEventWrapper game) {

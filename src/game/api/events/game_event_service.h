@@ -3,12 +3,14 @@
 #include "game/api/events/gameplay_event_type.h"
 #include "game/api/services.h"
 #include "game/api/wallet/currency.h"
+#include "wire/events/event_session.h"
 
 namespace game {
 
 using wire::EventParameters;
+
 /// Names a session to the server.
-using GetGameRewardDto = wire::EventSession;
+using GetGameRewardDto = wire::EventReward;
 
 /// One event's session on the server. After a failed start it is empty, and the event goes on without one.
 struct GameEventWrapper {

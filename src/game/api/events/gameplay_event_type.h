@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wire/events/event_session.h"
+#include "wire/events/gameplay_event_type.h"
 
 namespace game {
 

@@ -1,30 +1,18 @@
 #include "game/api/prices/price_service.h"
 
 #include "engine/math/math.h"
+#include "wire/prices/price_query.h"
 
 namespace game {
-namespace {
-
-struct PriceItemDTO {
-    std::string type;
-    std::string itemId;
-
-    void Describe(Fields& fields) {
-        fields("id", type);
-        fields("productId", itemId);
-    }
-};
-
-} // namespace
-
 Task<std::optional<PriceItemV2>> PriceService::GetPrice(std::string type, std::string itemID) {
     return client->SendAsync<std::optional<PriceItemV2>>("game/price",
-                                                         PriceItemDTO{std::move(type), std::move(itemID)});
+                                                         wire::PriceQuery{std::move(type), std::move(itemID)});
 }
 
 Task<int> PriceService::GetVehicleSellPrice(std::string carID) {
     const std::optional<PriceItemV2> price = co_await GetVehiclePrice(carID);
-    const std::optional<PriceItemV2> percent = co_await GetPrice(price_lists::gameOperations, "SellVehicleCoefficient");
+    const std::optional<PriceItemV2> percent =
+        co_await GetPrice(price_lists::gameOperations, wire::operations::sellBackPercent);
     if (!price || !percent)
         throw Error("There is no price for selling {}", carID);
     co_return RoundToInt(static_cast<double>(price->gold) * percent->gold / 100);

@@ -15,7 +15,7 @@ public:
         return GetPrice(price_lists::autodealer, std::move(itemID));
     }
     Task<std::optional<PriceItemV2>> GetClubCreationPrice() {
-        return GetPrice(price_lists::gameOperations, "CreateClub");
+        return GetPrice(price_lists::gameOperations, wire::operations::createClub);
     }
     /// The gold that selling a car back brings. It fails when either of the two prices behind it is missing.
     Task<int> GetVehicleSellPrice(std::string carID);

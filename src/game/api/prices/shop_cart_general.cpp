@@ -2,13 +2,6 @@
 
 namespace game {
 
-void ShopCartGeneral::DeleteProduct(const std::string& prodId, const std::string& type) {
-    const auto line =
-        std::ranges::find_if(products, [&](const auto& item) { return item.id == prodId && item.type == type; });
-    if (line != products.end())
-        products.erase(line);
-}
-
 WalletTransactionWithShopCartBuilder::WalletTransactionWithShopCartBuilder(std::optional<ShopCartGeneral> cart,
                                                                            WalletRef from, WalletRef to)
     : cart(std::move(cart)) {

@@ -1,81 +1,24 @@
 #pragma once
 
 #include "game/api/prices/shop_cart_general.h"
+#include "wire/storage/storage_purchase.h"
 
 namespace game {
 
-/// Who may read or write a storage object. The server enforces it.
-enum class StoragePermission { None = 0, OwnerOnly = 1, Friends = 2, ClubMembers = 3, Public = 9 };
+using wire::StoragePermission;
 
 std::string ToReadableString(StoragePermission permission);
 
-/// The header of one slot of free-form data. A player has one of each type.
-struct UserStorageObjectMeta {
-    std::optional<std::string> id; ///< given by the server, like the owner
-    UID ownerID;
-    std::string type;
-    StoragePermission read = StoragePermission::None;
-    StoragePermission write = StoragePermission::None;
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("owner", ownerID);
-        fields("type", type);
-        fields("read", read);
-        fields("write", write);
-    }
-};
+using wire::UserStorageObjectMeta;
+using wire::UserStorageObjectMetaList;
+using wire::UserStorageObjectRequest;
 
 template <class T>
-struct UserStorageObject : UserStorageObjectMeta {
-    std::shared_ptr<T> value; ///< shared with whoever edits it
-
-    UserStorageObject CopyWithNewValue(std::shared_ptr<T> storageValue) const {
-        return {*this, std::move(storageValue)};
-    }
-
-    void Describe(Fields& fields) {
-        UserStorageObjectMeta::Describe(fields);
-        fields("value", value);
-    }
-};
-
-struct UserStorageObjectMetaList {
-    std::vector<UserStorageObjectMeta> list;
-    UID uid;
-
-    void Describe(Fields& fields) {
-        fields("list", list);
-        fields("uid", uid);
-    }
-};
-
-/// Names another player's object.
-struct UserStorageObjectRequest {
-    std::string id;
-    UID ownerID;
-    std::string type;
-    StoragePermission read = StoragePermission::None;
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("owner", ownerID);
-        fields("type", type);
-        fields("read", read);
-    }
-};
+using UserStorageObject = wire::StorageObject<std::shared_ptr<T>>;
 
 /// An object together with the payment for what is new in it.
 template <class T>
-struct UserStorageBuyWithTransactionRequest {
-    std::optional<UserStorageObject<T>> storage;
-    WalletTransactionWithCart transaction;
-
-    void Describe(Fields& fields) {
-        fields("storage", storage);
-        fields("transaction", transaction);
-    }
-};
+using UserStorageBuyWithTransactionRequest = wire::StoragePurchase<std::shared_ptr<T>>;
 
 template <class T>
 struct UserStorageBuyWithCartRequest {

@@ -11,7 +11,7 @@ class StorageService : public IApiService {
 public:
     template <class T>
     Task<std::optional<T>> GetMyStorageObject(std::string type) {
-        return client->SendAsync<std::optional<T>>("player/storage/get/my", MyStorageTypeDto{std::move(type)});
+        return client->SendAsync<std::optional<T>>("player/storage/get/my", wire::MyStorageType{std::move(type)});
     }
 
     template <class T>
@@ -59,13 +59,6 @@ public:
     Task<std::optional<UserStorageObjectMetaList>> ListUserStorageObject(const UID& uid) {
         return client->SendAsync<std::optional<UserStorageObjectMetaList>>("player/storage/list", uid);
     }
-
-private:
-    struct MyStorageTypeDto {
-        std::string type;
-
-        void Describe(Fields& fields) { fields("type", type); }
-    };
 };
 
 class StorageServiceWithShop : public StorageService {

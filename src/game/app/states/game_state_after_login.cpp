@@ -31,7 +31,7 @@ Task<> GameStateAfterLogin::Exit() {
 }
 
 Task<bool> GameStateAfterLogin::PreloadData() {
-    co_await LoadPriceList("AutodealerLib", "Loading: Vehicle Dealer Price List...",
+    co_await LoadPriceList(price_lists::autodealer, "Loading: Vehicle Dealer Price List...",
                            "Vehicle Dealer Price List loaded: ");
     co_await LoadPriceList("TuningShopProducts", "Loading: Tuning Shop, Product Price List",
                            "Tuning Shop, Product Price List loaded:");

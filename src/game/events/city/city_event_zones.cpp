@@ -124,6 +124,7 @@ void CheckpointRacePlan::Describe(Fields& fields) {
 
 void NavigationRacePlan::Describe(Fields& fields) {
     fields.Required("stops", stops);
+    fields("spacing", spacing);
     fields("scorePerCheckpoint", scorePerCheckpoint);
     fields("raceTimeInSeconds", raceTimeInSeconds);
 }

@@ -15,9 +15,11 @@ struct CheckpointRacePlan {
     void Describe(Fields& fields);
 };
 
-/// A race from marker to marker, each on the road by a contest site.
+/// A race from marker to marker along the roads to contest sites: a marker on the road by each site, and on the
+/// way there one every `spacing` metres, if it is more than 0.
 struct NavigationRacePlan {
     std::vector<int> stops;
+    float spacing = 0;
     int scorePerCheckpoint = 100;
     float raceTimeInSeconds = 120;
 

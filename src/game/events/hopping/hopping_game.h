@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/events/flow/game_event_results.h"
+#include "wire/events/event_results.h"
 #include "wire/events/event_session.h"
 
 namespace game {
@@ -101,6 +102,8 @@ public:
     static constexpr float multipler = 53;
 
     explicit HoppingVehicleWatcher(CarSettings& vehicle);
+    /// Measures no car: for the rules alone.
+    static HoppingVehicleWatcher Unattached() { return HoppingVehicleWatcher(); }
 
     void StartHoppingWatching();
     /// One measurement; nothing while not watching, or over a gap that the ray does not meet.
@@ -127,7 +130,9 @@ public:
     int HighestJumpDistance = 0;
 
 private:
-    const Ref<CarSettings> vehicle;
+    HoppingVehicleWatcher() = default;
+
+    Ref<CarSettings> vehicle;
     Ref<Node> fronSuspensionPosition;
     Ref<Wheel> firstFrontWheel;
     Ref<Wheel> secondFrontWheel;

@@ -3,6 +3,7 @@
 #include "engine/math/math_json.h"
 #include "engine/scene/node.h"
 #include "game/prelude.h"
+#include "wire/prices/price_list.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ private:
 /// The catalogue of garage furnishings, in the order the shop lists them.
 struct BuildingElementsDB {
     /// Also the type of the lines of a garage cart.
-    static constexpr char ID[] = "BuildingElementsDB";
+    static constexpr const char* ID = wire::price_lists::buildingElements;
 
     static BuildingElementsDB Load();
 

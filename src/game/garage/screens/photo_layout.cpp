@@ -21,7 +21,13 @@ void Layout(PhotoDialog& dialog) {
             }).At(Anchor::TopRight),
             HopPanel().At(Anchor::BottomRight),
         }).Fill().Into(dialog.workPanel),
-        ActionHint("UI/Cancel", "Back").Into(dialog.finishPhotoPanel).At(Anchor::BottomRight),
+        // With all else hidden, the way back still answers to the pointer, not only to its key.
+        Clickable(ActionHint("UI/Cancel", "Back").Padding(space::normal, space::tight))
+            .Styled(Emphasis::Overlay)
+            .Named("Back")
+            .OnClick(&PhotoDialog::BackButtonActions)
+            .Into(dialog.finishPhotoPanel)
+            .At(Anchor::BottomRight),
     });
     AddTouchPad(dialog);
 }

@@ -78,11 +78,11 @@ std::optional<std::pair<ShopCarData, std::optional<PriceItemV2>>> AutodealerCont
 }
 
 int AutodealerContext::GetGoldCostWithDiscount(const PriceItemV2& price) {
-    return ShopCalculator::DiscountCost(price.goldDiscount, price.gold);
+    return price.GoldToPay();
 }
 
 int AutodealerContext::GetMoneyCostWithDiscount(const PriceItemV2& price) {
-    return ShopCalculator::DiscountCost(price.moneyDiscount, price.money);
+    return price.MoneyToPay();
 }
 
 int AutodealerContext::GetVehicleMoneyCost() const {
@@ -122,6 +122,8 @@ Task<> AutodealerContext::BuyVehicle(CurrencyType currency, Action onSuccess, Ac
     isBuying = co_await Services::Get<VehicleService>()->BuyVehicle(payment, record);
     if (!isBuying)
         co_return onUnknownError();
+    // The message stands over the wallet, which must not still show the money that has gone.
+    co_await wallet->Get();
     onSuccess();
     if (withGold)
         MyCurrentGarageVehicleHolder::SelectVehicle(record.vin);

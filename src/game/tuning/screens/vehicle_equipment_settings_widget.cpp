@@ -47,9 +47,9 @@ void VehicleEquipmentItemView::UpdateLabelText() const {
 void VehicleEquipmentSettingsWidget::Layout(VehicleEquipmentSettingsWidget& widget) {
     using namespace kit;
     widget.itemViewTemplate = &VehicleEquipmentItemView::Layout;
-    Build(widget, Panel({Label("Equipment"), Column().Gap(space::none).ContentInto(widget.content)})
-                      .Width(size::sidebar)
-                      .Hidden());
+    Build(
+        widget,
+        Panel({Label("Equipment"), Column().Gap(space::none).ContentInto(widget.content)}).Width(size::card).Hidden());
 }
 
 void VehicleEquipmentSettingsWidget::Init(Ref<CarSettings> carSettings, std::shared_ptr<CarTuningData> data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/prices/price_item.h"
+
 #include <cstdint>
 
 namespace game {
@@ -31,8 +33,8 @@ constexpr float NumberFromRangeByPercent(float min, float max, float percent) {
 namespace ShopCalculator {
 
 /// The price after a discount in percent. It rounds up, as the server does.
-constexpr int DiscountCost(int discount, int cost) {
-    return static_cast<int>(cost - int64_t{discount} * cost / 100);
+inline int DiscountCost(int discount, int cost) {
+    return wire::Discounted(cost, discount);
 }
 
 } // namespace ShopCalculator

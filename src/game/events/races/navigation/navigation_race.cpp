@@ -5,12 +5,15 @@
 #include "engine/base/log.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/line_renderer.h"
+#include "game/core/registry/registries.h"
+#include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
 #include "game/events/screens/universal_results_dialog.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/audio/sfx_scriptable.h"
 #include "game/world/city/city_layout.h"
+#include "game/world/city/road_graph.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/props/checkpoint_target_world_ui.h"
 
@@ -160,11 +163,23 @@ void NavigationRaceContext::Build() {
     root.SetPosition(Vec3());
     raceObj = root;
     std::vector<Ref<NavigationRaceCheckpoint>> checkpoints;
-    for (int i = 0; const Vec3 stop : cityEvent->stops) {
-        NavigationRaceCheckpoint& checkpoint = AddMarker(root, RoadBy(stop), i++);
+    const auto add = [&](Vec3 position) {
+        NavigationRaceCheckpoint& checkpoint = AddMarker(root, position, static_cast<int>(checkpoints.size()));
         if (!checkpoints.empty())
             checkpoint.GetNode().SetActive(false);
         checkpoints.emplace_back(checkpoint);
+    };
+    Vec3 from = RoadBy(cityEvent->GetNode().Position());
+    const float spacing = cityEvent->RaceData.spacing;
+    for (const Vec3 stop : cityEvent->stops) {
+        const Vec3 to = RoadBy(stop);
+        if (spacing > 0) {
+            const RacePath way{Container::Get<RoadGraph>()->Route(from, to)};
+            for (float metres = spacing; metres < way.Length() - spacing / 2; metres += spacing)
+                add(way.At(metres).first);
+        }
+        add(to);
+        from = to;
     }
     raceGameplay = std::make_shared<NavigationRaceGameplay>(cityEvent->RaceData, std::move(checkpoints));
     const Ref<FreerideCameraManager>& camera = Freeride().freerideCamera;
@@ -230,6 +245,13 @@ Task<EventStateContext> GameEventStateNavigationRace::EnterState(EventStateConte
         throw Error("The race has no place of its own in the city");
     const auto run = ctx = std::make_shared<NavigationRaceContext>(gameplay, *cityEvent);
     run->Build();
+    // Every run starts alike: on the road by the place, facing the first marker.
+    if (const Ref<CarSettings>& car = gameplay.freeride->currentVehicle) {
+        const Vec3 start = RoadBy(cityEvent->GetNode().Position());
+        const Vec3 first = run->raceGameplay->spawnedCheckpoints.front()->GetNode().Position();
+        const Vec3 towards = Vec3(first.x - start.x, 0, first.z - start.z);
+        car->TeleportAt(start, glm::length(towards) > 0 ? LookRotation(glm::normalize(towards)) : Quat());
+    }
     UI().CloseAllDialogs();
     UI().Open<NavigationRaceDialog>(run);
     co_return context;

@@ -5,6 +5,7 @@
 #include "game/events/flow/game_event_context.h"
 #include "game/events/flow/game_event_results.h"
 #include "game/events/races/navigation/navigation_race_city_event.h"
+#include "wire/events/event_results.h"
 #include "wire/events/event_session.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/events/races/screens/race_dialogs.h"
 
+#include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -136,6 +137,7 @@ Task<> RaceDialog::ShowOutOfTime() {
 }
 
 void NavigationRaceDialog::OnOpen() {
+    openedAt = Time::UnscaledNow();
     gameplayWindow->SetActive(false);
     welcomePanel->SetActive(true);
     minimap->Init(ctx->Freeride().gameplayContext->freeride);
@@ -144,15 +146,21 @@ void NavigationRaceDialog::OnOpen() {
 }
 
 void NavigationRaceDialog::OnEnableDialog() {
-    MainInputManager::ins->OnGameplaySubmitDown.Subscribe(Bind(this, &NavigationRaceDialog::PrepareGameToStart));
+    MainInputManager::ins->OnGameplaySubmitDown.Subscribe(Bind(this, &NavigationRaceDialog::OnSubmit));
     MainInputManager::ins->OnGameplayPause.Subscribe(Bind(this, &NavigationRaceDialog::Pause));
 }
 
 void NavigationRaceDialog::OnDisableDialog() {
     if (!MainInputManager::ins)
         return;
-    MainInputManager::ins->OnGameplaySubmitDown.Unsubscribe(Bind(this, &NavigationRaceDialog::PrepareGameToStart));
+    MainInputManager::ins->OnGameplaySubmitDown.Unsubscribe(Bind(this, &NavigationRaceDialog::OnSubmit));
     MainInputManager::ins->OnGameplayPause.Unsubscribe(Bind(this, &NavigationRaceDialog::Pause));
+}
+
+void NavigationRaceDialog::OnSubmit() {
+    // The press that started the event from its place must not also start the race at once.
+    if (Time::UnscaledNow() - openedAt > 0.25)
+        PrepareGameToStart();
 }
 
 void NavigationRaceDialog::PrepareGameToStart() {

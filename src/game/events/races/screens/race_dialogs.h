@@ -130,6 +130,9 @@ private:
     void OnDisableDialog() override;
     void FixedUpdate() override;
     Task<> ShowEnding(std::string phrase, bool isWin);
+    void OnSubmit();
+
+    double openedAt = 0; ///< unscaled
 };
 
 } // namespace game

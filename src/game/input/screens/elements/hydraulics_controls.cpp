@@ -19,9 +19,10 @@ constexpr float letteringHeight = 32;
 constexpr float legendWidth = 78;
 constexpr Vec2 plateMargin{32, 16};
 
-constexpr Vec2 stickSize{170, 250};
-constexpr Vec2 knobSize{76, 40};
-constexpr float stickTravel = 66;
+// No taller than the switch box, which stands just below the car as the city's camera shows it.
+constexpr Vec2 stickSize{170, panelSize.y};
+constexpr Vec2 knobSize{76, 36};
+constexpr float stickTravel = 44;
 
 /// The wheels that one switch works.
 struct Circuit {

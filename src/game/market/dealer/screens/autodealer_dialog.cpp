@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "game/market/dealer/screens/car_shop_scroll_panel.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
@@ -20,6 +21,19 @@ void AutodealerDialog::OnOpen() {
     HideVehicleInfoLayout();
     OnContextChanged();
     carShopScrollPanel->spawnedItems.front()->GetNode().GetComponent<Button>()->Select();
+}
+
+void AutodealerDialog::LateUpdate() {
+    constexpr float easing = 8; // a second
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Rect picture = camera->PixelRect();
+    const Rect panel = UiRect::Of(equipmentWidget->GetNode()).ScreenRect();
+    const float covered = equipmentWidget->IsShowed() ? std::max(panel.max.x - picture.min.x, 0.0f) : 0;
+    const float wanted = covered / picture.Width() / 2; // the middle of what is left
+    const float eased = 1 - std::exp(-easing * Time::UnscaledDelta());
+    camera->lens.shift.x += (wanted - camera->lens.shift.x) * eased;
 }
 
 void AutodealerDialog::OnContextChanged() {
@@ -101,6 +115,11 @@ Task<> AutodealerDialog::RefreshVehicleItems(ShopCars cars) {
 
 Task<> AutodealerDialog::OnSelectCarIndex(int index) {
     selectedVehicleindex = index;
+    // Coming back to the car on show, as the keys do on their way to the equipment, keeps what was fitted to it.
+    const ShopCars& cars = ctx->filteredShopCars;
+    if (ctx->offer && index == ctx->CurrentCarIndex && index < std::ssize(cars) &&
+        ctx->offer->entry.carID == cars[index].carID)
+        co_return;
     co_await ctx->TrySpawnCar(index);
     UpdateVehicleInfoView();
 }

@@ -64,6 +64,8 @@ public:
     float findDelay = 0.1f; ///< seconds
 
 private:
+    /// Slides the picture so that the car stands clear of the equipment panel.
+    void LateUpdate() override;
     /// Lists the whole catalogue afresh.
     void OnContextChanged();
     void ApplyFilterToVehicleList(const std::string& type, std::optional<FilterYear> yearFilter,

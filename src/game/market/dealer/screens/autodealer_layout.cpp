@@ -62,8 +62,7 @@ void Layout(Dealer& dialog) {
                 .On(&BaseScrollPanel::onSelectEvent, &Dealer::OnSelectCarIndex),
         }).At(Anchor::BottomEdge),
         Filters(dialog, back).At(Anchor::TopRight),
-        Widget(&VehicleEquipmentSettingsWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
-            .Into(dialog.equipmentWidget),
+        Widget(&VehicleEquipmentSettingsWidget::Layout).At(Anchor::TopLeft).Into(dialog.equipmentWidget),
     }, {
         Row({
             Badge("Filtered").Into(dialog.filterBadge),

@@ -89,7 +89,13 @@ void Layout(Dialog& dialog) {
     Hud(dialog, {
         ControlPanel(dialog),
         SettingsPanel(dialog),
-        ActionHint("UI/Cancel", "Back").Into(dialog.finishPhotoPanel).At(Anchor::BottomRight),
+        // With all else hidden, the way back still answers to the pointer, not only to its key.
+        Clickable(ActionHint("UI/Cancel", "Back").Padding(space::normal, space::tight))
+            .Styled(Emphasis::Overlay)
+            .Named("Back")
+            .OnClick(&Dialog::BackButtonActions)
+            .Into(dialog.finishPhotoPanel)
+            .At(Anchor::BottomRight),
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/events/focus.h"
 #include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/kit/kit.h"
@@ -25,6 +26,8 @@ Vec2 OnMap(Vec3 position) {
 constexpr float fieldOfViewSpan = 315;
 constexpr float smallZoomSpeed = 3; // a second, while a key is held
 constexpr Vec2 smallZoomRange{0.5f, 2};
+constexpr float zoomNotchesPerSecond = 4; // of the large one, while a key or a trigger is held
+constexpr float keyStep = 0.2f;           // of the view, for each step of a key or a stick
 
 std::vector<CityMapView::MinimapItem> Places() {
     std::vector<CityMapView::MinimapItem> places;
@@ -54,6 +57,7 @@ void CityMapView::Layout(CityMapView& view) {
         places.push_back(Symbol(Icon::EmojiEvents, size::smallControl)
                              .Ink(color::accent)
                              .With<engine::Button>()
+                             .Unfocusable() // keys pick a place with the cross, not by walking hidden icons
                              .Named(item.name)
                              .OnClick(&CityMapView::PickItem, i++)
                              .Do(sized(Vec2(size::smallControl)))
@@ -79,6 +83,8 @@ void CityMapView::Layout(CityMapView& view) {
                               .Inactive()
                               .At(Anchor::Bottom, {0, space::normal})
                               .Into(view.bottomPanel));
+    overlay.push_back(
+        Symbol(Icon::Add, size::smallControl).Ink(colors::white).At(Anchor::Center).Inactive().Into(view.cross));
     Build(view,
           Stack({Element("Sheet",
                          {Stack(std::move(places)), route,
@@ -101,11 +107,16 @@ void CityMapView::Layout(CityMapView& view) {
 void CityMapView::LayoutSmall(CityMapView& view) {
     Layout(view);
     view.followsCar = true;
+    view.navigation.mode = Navigation::Mode::None;
 }
 
 void CityMapView::LayoutLarge(CityMapView& view) {
     view.items = Places();
     Layout(view);
+    view.focusFrame = theme::FocusFrameFor(0);
+    // The buttons stand over the map's bottom edge, so the ways between them are given.
+    for (const Ref<Node>& button : {view.teleportButton, view.cancelNavigationButton})
+        button->GetComponent<engine::Button>()->navigation[Direction::Up] = Ref<Selectable>(view);
 }
 
 void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
@@ -116,6 +127,7 @@ void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
     Zoom(0);
     if (ctx->currentVehicle)
         centre = OnMap(ctx->currentVehicle->GetNode().Position());
+    cross->SetActive(false);
     clickedMinimapItem.reset();
     clicksToCreateMarkInMinimap = 0;
     if (teleportButton) {
@@ -126,6 +138,7 @@ void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
 }
 
 void CityMapView::OnDisable() {
+    Selectable::OnDisable();
     if (!followsCar)
         SettingsAssistant::MapFieldOfView.Set(fieldOfViewSpan / zoom);
 }
@@ -135,8 +148,47 @@ void CityMapView::Zoom(float notches) {
 }
 
 void CityMapView::OnDrag(const PointerEvent& event) {
-    centre = glm::clamp(centre - event.delta / Canvas::ScaleFactor() / zoom, CityLayout::Get().mapMin,
-                        CityLayout::Get().mapMax);
+    centre = Shown() - event.delta / Canvas::ScaleFactor() / zoom;
+}
+
+Vec2 CityMapView::Shown() const {
+    if (followsCar)
+        return centre;
+    const CityLayout& city = CityLayout::Get();
+    const Vec2 halfView = GetRect().Size() / zoom / 2.0f;
+    const Vec2 lowest = glm::min(city.mapMin + halfView, (city.mapMin + city.mapMax) / 2.0f);
+    const Vec2 highest = glm::max(city.mapMax - halfView, (city.mapMin + city.mapMax) / 2.0f);
+    return glm::clamp(centre, lowest, highest);
+}
+
+void CityMapView::OnMove(Direction direction) {
+    if (followsCar)
+        return Selectable::OnMove(direction);
+    const Vec2 before = Shown();
+    centre = before + VectorOf(direction) * GetRect().Size() / zoom * keyStep;
+    if (Shown() == before) // at the edge, the focus goes on as from any control
+        Selectable::OnMove(direction);
+}
+
+void CityMapView::OnSubmit() {
+    if (followsCar || !ctx)
+        return;
+    // Steps of the keys are coarse, so the cross reaches half a step to each side.
+    const Vec2 cross = Shown();
+    if (Pick(Vec3(cross.x, 0, cross.y), glm::length(GetRect().Size() / zoom * keyStep) / 2)) {
+        teleportButton->GetComponent<engine::Button>()->Select();
+        return;
+    }
+    StartNavigation();
+}
+
+void CityMapView::ZoomByHeldControls() {
+    const InputDevice& keyboard = Input::Get().Keyboard();
+    float notches = static_cast<float>(keyboard["q"].pressed) - static_cast<float>(keyboard["e"].pressed);
+    if (const Ref<InputDevice> pad = Input::Get().Gamepad())
+        notches += (*pad)["rightTrigger"].value.x - (*pad)["leftTrigger"].value.x;
+    if (notches != 0)
+        Zoom(notches * zoomNotchesPerSecond * Time::UnscaledDelta());
 }
 
 void CityMapView::OnPointerClick(const PointerEvent& event) {
@@ -149,14 +201,17 @@ void CityMapView::OnPointerClick(const PointerEvent& event) {
 void CityMapView::OnClickInMinimapRendererArea(Vec3 clickWorldPos) {
     if (clicksToCreateMarkInMinimap++ == 0)
         firstClickFrame = Time::FrameCount();
-    lastWorldPosClickInMinimap = clickWorldPos;
+    Pick(clickWorldPos, theme::size::smallControl / 2 / zoom); // the size of an icon
+}
 
-    const float reach = theme::size::smallControl / 2 / zoom; // metres: the size of an icon
-    const auto hit = std::ranges::find_if(items, [&](const MinimapItem& item) {
-        return glm::distance(OnMap(item.position), OnMap(clickWorldPos)) < reach;
-    });
+bool CityMapView::Pick(Vec3 clickWorldPos, float reach) {
+    lastWorldPosClickInMinimap = clickWorldPos;
+    const auto distance = [&](const MinimapItem& item) {
+        return glm::distance(OnMap(item.position), OnMap(clickWorldPos));
+    };
+    const auto hit = std::ranges::min_element(items, {}, distance);
     clickedMinimapItem.reset();
-    if (hit != items.end()) {
+    if (hit != items.end() && distance(*hit) < reach) {
         clickedMinimapItem = *hit;
         LogInfo("You clicked on Minimap Item \"{}\".", hit->name);
         clickedMinimapItemText->SetText(ToUpper(ReplaceAll(hit->name, "(Clone)", "")));
@@ -165,6 +220,7 @@ void CityMapView::OnClickInMinimapRendererArea(Vec3 clickWorldPos) {
         teleportButton->SetActive(clickedMinimapItem.has_value());
         ShowOrHideBottomPanel();
     }
+    return clickedMinimapItem.has_value();
 }
 
 void CityMapView::PickItem(int index) {
@@ -197,8 +253,11 @@ void CityMapView::TeleportVehicleToClickedMinimapItem() {
     kit::OwnerOf<FreeridePauseDialog>(GetNode()).Resume();
 }
 
-void CityMapView::ShowOrHideBottomPanel() const {
+void CityMapView::ShowOrHideBottomPanel() {
     bottomPanel->SetActive(teleportButton->IsActive() || cancelNavigationButton->IsActive());
+    // The buttons stand over the map's bottom edge, where the keys would not find them.
+    const Ref<Node> below = teleportButton->IsActive() ? teleportButton : cancelNavigationButton;
+    navigation[Direction::Down] = below->IsActive() ? below->GetComponent<engine::Button>() : nullptr;
 }
 
 // The second click of a pair within a few frames asks for the way; a lone one only picks.
@@ -212,6 +271,7 @@ void CityMapView::Update() {
             zoom = std::max(zoom - change, smallZoomRange.x);
         return;
     }
+    ZoomByHeldControls();
     if (clicksToCreateMarkInMinimap >= 2) {
         clicksToCreateMarkInMinimap = 0;
         StartNavigation();
@@ -226,10 +286,12 @@ void CityMapView::LateUpdate() {
     const Node& car = ctx->currentVehicle->GetNode();
     if (followsCar)
         centre = OnMap(car.Position());
+    else
+        cross->SetActive(IsSelected() && Focus::Get().visible);
     const Quat turn = AngleAxis(followsCar ? ctx->freerideCamera->GetNode().EulerAngles().y : 0, axis::forward);
     sheet->SetLocalScale(Vec3(zoom));
     sheet->SetLocalRotation(turn);
-    UiRect::Of(*sheet).SetAnchoredPosition(turn * Vec3(-centre * zoom, 0));
+    UiRect::Of(*sheet).SetAnchoredPosition(turn * Vec3(-Shown() * zoom, 0));
 
     UiRect::Of(*arrow).SetAnchoredPosition(OnMap(car.Position()));
     arrow->SetLocalEulerAngles({0, 0, -car.EulerAngles().y});

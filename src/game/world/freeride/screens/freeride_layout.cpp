@@ -114,7 +114,9 @@ void LayoutPause(Pause& dialog) {
             }).Width(size::sidebar),
             Column({
                 Widget(&CityMapView::LayoutLarge).Named("Map").Grow().Into(dialog.map),
-                Caption("Drag to move, turn the wheel to zoom, and double-click for the way there."),
+                Caption("Drag to move, turn the wheel to zoom, and double-click for the way there. With the map "
+                        "chosen, the arrows or a stick move it, Q and E or the triggers zoom, and Enter or A picks "
+                        "what lies under the cross."),
             }).Gap(space::tight).Grow(),
         }).Gap(space::loose).AlignItems(Align::Stretch).Grow(),
     }, {Widget(&MiniPlayer::Layout), Widget(&CurrencyPanel::Layout)});

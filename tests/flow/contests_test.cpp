@@ -1,0 +1,151 @@
+#include "engine/async/time.h"
+#include "engine/audio/audio.h"
+#include "flow/flow_test.h"
+#include "game/api/wallet/currency_service.h"
+#include "game/core/registry/registries.h"
+#include "game/events/hopping/hopping_context.h"
+#include "game/events/hopping/screens/hopping_dialogs.h"
+#include "game/events/races/screens/race_dialogs.h"
+#include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/world/freeride/gameplay_context.h"
+
+namespace game {
+namespace {
+
+using enum GameplayEventType;
+
+class Contests : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        Play({"include sign-in", "include first-car", "include city"});
+    }
+
+    static std::shared_ptr<GameplayContext> Visit() { return Context().TryGet<GameplayContext>(); }
+    static CarSettings& Car() { return *Visit()->freeride->currentVehicle; }
+    static GameEventStateMachine& Machine() { return *Visit()->city->eventStateMachine; }
+    static int Wallet() { return Services::Get<CurrencyService>()->data->Money(); }
+
+    void Enter(const std::string& event) {
+        Play({"key Escape"});
+        Play({"click \"" + event + "\""});
+        Play({"expect-focus \"Start\"", "wait 0.5", "key Return"});
+    }
+
+    /// A round of the hopping contest, hopped in time with the bot or not at all.
+    void HopRound(bool hop) {
+        Play({"expect \"Start the round\"", "key Return", "wait 4.2"});
+        for (int i = 0; i < 33; ++i)
+            Play({hop ? "key \"Keypad 8\"" : "wait 0.01", "wait 0.3"});
+        Play({"wait 1.5"});
+    }
+
+    /// Free ride runs as if no contest had been: time, sound and the car's gears as they were, and the car drives.
+    void ExpectFreeRideWhole(const std::string& after) {
+        Play({"expect \"KM/H\"", "wait 0.5"});
+        EXPECT_EQ(Machine().CurrentState()->Type(), FREE_RIDE) << after;
+        EXPECT_EQ(Time::Scale(), 1) << after;
+        EXPECT_FALSE(Audio::Get().paused) << after;
+        EXPECT_FALSE(Car().myVehicleController->isForcedNeutralGearbox) << after;
+        EXPECT_FALSE(Visit()->freeride->destination) << after;
+        EXPECT_FALSE(UI().GetOpenedDialog<GameplayHoppingDialog>()) << after;
+        EXPECT_FALSE(UI().GetOpenedDialog<RaceDialog>()) << after;
+        EXPECT_FALSE(UI().GetOpenedDialog<NavigationRaceDialog>()) << after;
+        Play({"key W down", "wait 3", "key W up", "expect-car speed > 20"});
+    }
+};
+
+TEST_F(Contests, AWonHoppingContestPaysWhatItsResultsShowAlsoWhenRestartedAndAfterTheGameRestarts) {
+    const int before = Wallet();
+    Enter("Dockside Hop-Off");
+    Play({"expect-focus \"Play\"", "wait 0.5", "key Return", "expect \"Start the round\"", "key Return", "wait 6"});
+    const auto first = std::dynamic_pointer_cast<GameEventHoppingContext>(Machine().Context());
+    ASSERT_TRUE(first);
+    const Ref<CarSettings> firstBot = first->OpponentVehicle;
+    Play({"key Escape", "expect-focus \"Resume\"", "wait 0.3", "key Down", "key Return"});
+
+    HopRound(true);
+    HopRound(true);
+    Play({"expect \"YOU WIN\"", "wait 1", "key Return", "expect \"WINNER\""});
+    EXPECT_FALSE(firstBot) << "the restart took the first opponent away";
+    EXPECT_EQ(Requests("game/event/abort").size(), 1u);
+    const auto won = std::dynamic_pointer_cast<GameEventHoppingContext>(Machine().Context());
+    ASSERT_TRUE(won && won != first && won->Rewards);
+    const int shown = won->Rewards->Money();
+    EXPECT_GE(shown, 750) << "the stake is won";
+    Play({"expect \"" + std::to_string(shown) + "\""});
+    EXPECT_EQ(Wallet() - before, shown);
+
+    // The back key does not leave the results; the submit key leaves them once.
+    const size_t rides = Requests(R"("type":12)").size();
+    Play({"key Escape", "wait 0.5", "expect \"WINNER\"", "key Return"});
+    ExpectFreeRideWhole("the results");
+    EXPECT_EQ(Requests(R"("type":12)").size(), rides + 1);
+
+    Restart();
+    Play({"expect-state Garage"});
+    EXPECT_EQ(Wallet() - before, shown);
+}
+
+TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
+    const auto hopping = [this](std::function<void()> toPhase) {
+        Enter("Dockside Hop-Off");
+        Play({"expect-focus \"Play\"", "wait 0.5", "key Return"});
+        toPhase();
+        const auto run = std::dynamic_pointer_cast<GameEventHoppingContext>(Machine().Context());
+        return run ? run->OpponentVehicle : Ref<CarSettings>();
+    };
+    const struct {
+        std::string phase;
+        std::function<Ref<CarSettings>()> reach; // gives the opponent's car, if there is one
+    } phases[] = {
+        {"hopping countdown",
+         [&] { return hopping([this] { Play({"expect \"Start the round\"", "key Return", "wait 1"}); }); }},
+        {"hopping round",
+         [&] { return hopping([this] { Play({"expect \"Start the round\"", "key Return", "wait 7"}); }); }},
+        {"hopping end panel",
+         [&] {
+             return hopping([this] {
+                 HopRound(false);
+                 HopRound(false);
+                 Play({"expect \"YOU LOSE\""});
+             });
+         }},
+        {"race countdown",
+         [&] {
+             Enter("Harbour Road Run");
+             Play({"wait 1"});
+             return Ref<CarSettings>();
+         }},
+        {"race",
+         [&] {
+             Enter("Harbour Road Run");
+             Play({"wait 3.5", "key W down", "wait 3", "key W up"});
+             return Ref<CarSettings>();
+         }},
+        {"navigation welcome",
+         [&] {
+             Enter("Across Town");
+             Play({"expect \"Start the race\"", "wait 0.5"});
+             return Ref<CarSettings>();
+         }},
+        {"navigation race",
+         [&] {
+             Enter("Across Town");
+             Play({"expect \"Start the race\"", "wait 0.5", "key Return", "wait 3"});
+             return Ref<CarSettings>();
+         }},
+    };
+    for (const auto& [phase, reach] : phases) {
+        const Ref<CarSettings> opponent = reach();
+        const bool hadOpponent = static_cast<bool>(opponent);
+        Play({"key Escape", "expect \"Back to the city\"", "click \"Back to the city\""});
+        ExpectFreeRideWhole(phase);
+        if (hadOpponent)
+            EXPECT_FALSE(opponent) << phase;
+    }
+}
+
+} // namespace
+} // namespace game
