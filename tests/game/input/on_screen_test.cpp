@@ -100,7 +100,7 @@ TEST_F(OnScreen, ALiftStickSetsItsWheelAndLeavesItThere) {
     Listen(hub->OnBackBlow, "blow");
     const Vec2 middle = screen->FindDescendant("JOYSTICK_LIFT_REAR_LEFT")->FindDescendant("Stick")->Position();
 
-    Touch(0, Finger::Down, middle + Vec2(20, 55));
+    Touch(0, Finger::Down, middle + Vec2(20, 40));
     Touch(0, Finger::Move, middle + Vec2(90, 200));
     Touch(0, Finger::Move, middle + Vec2(0, -200));
     Touch(0, Finger::Up, middle + Vec2(0, -200));
