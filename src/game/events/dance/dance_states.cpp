@@ -11,6 +11,13 @@
 namespace game {
 namespace {
 
+/// The stage of the dance that is being entered.
+CityEvent& StageOf(const GameplayContext& gameplay) {
+    if (!gameplay.city->currentCityEvent)
+        throw Error("The dance has no place of its own in the city");
+    return *gameplay.city->currentCityEvent;
+}
+
 /// Leaving a dance never waits for the song to fade, so that free ride opens its screens after these have closed.
 void TakeDown(EventStaging& staging) {
     if (const auto music = ManagerLocator::Get<IMusicManager>())
@@ -22,11 +29,12 @@ void TakeDown(EventStaging& staging) {
 } // namespace
 
 Task<EventStateContext> GameEventStateShowDance::EnterState(EventStateContext) {
+    const Ref<CityEvent> stage = StageOf(*gameplayCtx);
     const std::shared_ptr<GameEventShowDanceContext> run = ctx =
         std::make_shared<GameEventShowDanceContext>(GameplayEventType::SHOW_DANCE, *gameplayCtx);
     co_await run->RegisterNewGame();
     GameplayContext& gameplay = *gameplayCtx;
-    staging.Begin(*gameplay.freeride, *gameplay.city->currentCityEvent, false);
+    staging.Begin(*gameplay.freeride, *stage, false);
     UI().CloseAllDialogs();
     UI().Open<GameplayShowDanceDialog>(run);
     gameplay.freeride->SetInputStateGameplay();
@@ -40,11 +48,12 @@ Task<EventStateContext> GameEventStateShowDance::ExitState(EventStateContext con
 }
 
 Task<EventStateContext> GameEventStateClassicDance::EnterState(EventStateContext) {
+    const Ref<CityEvent> stage = StageOf(*gameplayCtx);
     const std::shared_ptr<GameEventClassicDanceContext> run = ctx =
         std::make_shared<GameEventClassicDanceContext>(*gameplayCtx);
     co_await run->RegisterNewGame();
     GameplayContext& gameplay = *gameplayCtx;
-    staging.Begin(*gameplay.freeride, *gameplay.city->currentCityEvent, true);
+    staging.Begin(*gameplay.freeride, *stage, true);
     UI().CloseAllDialogs();
     UI().Open<GameplayClassicDanceDialog>(std::static_pointer_cast<GameEventShowDanceContext>(run));
     gameplay.freeride->SetInputStateGameplay();

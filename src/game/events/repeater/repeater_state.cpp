@@ -16,11 +16,14 @@ std::shared_ptr<GameEventRepeaterContext> GameEventRepeaterDanceState::CreateEve
 }
 
 Task<EventStateContext> GameEventRepeaterDanceState::EnterState(EventStateContext) {
+    GameplayContext& gameplay = *GameplayCtx;
+    if (!gameplay.city->currentCityEvent)
+        throw Error("The repeater has no place of its own in the city");
+    const Ref<CityEvent> stage = gameplay.city->currentCityEvent;
     const int entry = ++entries;
     const std::shared_ptr<GameEventRepeaterContext> run = ctx = CreateEventContext();
     co_await run->RegisterNewGame();
-    GameplayContext& gameplay = *GameplayCtx;
-    CityEvent& place = *gameplay.city->currentCityEvent;
+    CityEvent& place = *stage;
     staging.Begin(*gameplay.freeride, place, true);
 
     const Node& opposite = place.opponentVehiclePosition ? *place.opponentVehiclePosition : place.GetNode();
