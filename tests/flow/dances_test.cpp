@@ -11,6 +11,7 @@
 #include "game/events/pizza/screens/pizza_delivery_dialog.h"
 #include "game/events/repeater/screens/repeater_dialog.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/world/audio/music_manager_interface.h"
 #include "game/world/freeride/gameplay_context.h"
 
@@ -101,6 +102,7 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
         return widget.gameStarted ? std::nullopt : std::optional<std::string>("the dance never started");
     });
     EXPECT_LT(Music().GetCurrentPlaybackTime(), firstBeat - 2);
+    EXPECT_FALSE(Car().myVehicleController->engineIsOn) << "the song is heard, not the engine";
 
     for (float beat = firstBeat; beat < firstBeat + 3 * beatInterval; beat += beatInterval) {
         WaitForSong(beat - 0.5f);

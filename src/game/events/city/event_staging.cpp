@@ -1,6 +1,8 @@
 #include "game/events/city/event_staging.h"
 
 #include "game/events/city/city_event.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
+#include "game/vehicle/input/base_vehicle_input.h"
 #include "game/world/cameras/camera_behaviours.h"
 #include "game/world/freeride/freeride_context.h"
 
@@ -18,6 +20,10 @@ void EventStaging::Begin(FreerideContext& freeride, CityEvent& place, bool showE
     car.TeleportAt(mark.Position(), mark.Rotation());
     playerVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(car, mark.Position());
     playerVehiclePositionHolder->StartMagnetize();
+    engineWasOn = car.myVehicleController && car.myVehicleController->engineIsOn;
+    if (car.input)
+        car.input->ActiveCarEngine(false);
+    engine = car.input;
 }
 
 void EventStaging::End() {
@@ -27,8 +33,11 @@ void EventStaging::End() {
         camera->Stop();
     if (playerVehiclePositionHolder)
         playerVehiclePositionHolder->StopMagnetize();
+    if (engine && engineWasOn)
+        engine->ActiveCarEngine(true);
     cityEvent = {};
     camera = {};
+    engine = {};
     playerVehiclePositionHolder.reset();
 }
 

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BaseVehicleInput;
 class CameraBehaviour;
 class CityEvent;
 class FreerideContext;
@@ -19,6 +20,8 @@ public:
 private:
     Ref<CityEvent> cityEvent;
     Ref<CameraBehaviour> camera;
+    Ref<BaseVehicleInput> engine; ///< of the car whose engine was stopped
+    bool engineWasOn = false;     ///< and is started again on the way out
     std::shared_ptr<VehicleMagneticPositionHolder> playerVehiclePositionHolder;
 };
 

@@ -50,6 +50,8 @@ Task<std::shared_ptr<Bot>> GameEventRepeaterDanceState::SpawnRandomBot(Vec3 spaw
     bots.currentActiveBot = *bot;
     botVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(*bot->Vehicle, spawnPosition);
     botVehiclePositionHolder->StartMagnetize();
+    if (bot->VehicleController)
+        bot->VehicleController->ActiveCarEngine(false);
     co_return bot;
 }
 
