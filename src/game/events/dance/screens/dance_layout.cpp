@@ -28,7 +28,15 @@ const MoveLook moves[] = {
 constexpr float laneLength = 1000;
 constexpr float laneHeight = 96;
 constexpr int itemsPerLane = 3;
-constexpr float targetSide = 150;
+constexpr float targetSide = 180;
+
+/// A disc in the accent colour with the move's sign on it, which takes the pointer.
+Element Target(Icon icon, float side) {
+    return Element("Target", {Symbol(icon, side / 2).Ink(color::onAccent).At(Anchor::Center)})
+        .Background(color::accent, infinity)
+        .Size(side)
+        .Edit<UiImage>([](UiImage& face) { face.catchesPointer = true; });
+}
 
 /// The counters of a dance, in one panel at the top.
 Element Counters(WidgetDanceView& view) {
@@ -72,9 +80,7 @@ void LayoutShowDance(GameplayShowDanceDialog& dialog) {
     const Vec2 places[] = {{-620, 180}, {-330, 300}, {0, 220}, {330, 300}, {620, 180}, {-470, -40}, {470, -40}};
     Elements anchored{Counters(view).At(Anchor::Top)};
     for (const Vec2 place : places)
-        anchored.push_back(Emblem(Icon::TouchApp)
-                               .Size(targetSide)
-                               .Edit<UiImage>([](UiImage& face) { face.catchesPointer = true; })
+        anchored.push_back(Target(Icon::TouchApp, targetSide)
                                .With<UiGroup>()
                                .With<ShowDanceItem>([&widget](ShowDanceItem& item) {
                                    widget.danceShowItems.emplace_back(item);
@@ -111,13 +117,12 @@ Element Lane(ClassicDanceWidget& widget, const MoveLook& look) {
                        Node& middle = node.AddChild("Middle", Vec3(0, 0, 0));
                        Node& end = node.AddChild("End", Vec3(-laneLength / 2, 0, 0));
                        for (int i = 0; i < itemsPerLane; ++i) {
-                           Node& itemNode = Emblem(look.icon).AddTo(node);
+                           Node& itemNode = Target(look.icon, laneHeight - space::tight).AddTo(node);
                            // Placed by its item alone, not by a layout.
                            UiRect& rect = UiRect::Of(itemNode);
                            rect.SetAnchors(Vec2(0.5f), Vec2(0.5f));
                            rect.SetPivot(Vec2(0.5f));
                            rect.SetSize(Vec2(laneHeight - space::tight));
-                           itemNode.GetComponent<UiImage>()->catchesPointer = true;
                            auto& group = itemNode.GetOrAddComponent<UiGroup>();
                            group.alpha = 0;
                            auto& item = itemNode.AddComponent<ClassicDanceItem>();
