@@ -1,10 +1,10 @@
+#include "engine/base/json/json.h"
 #include "support/http_connection.h"
 #include "support/server_process.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <fstream>
 #include <thread>
 
 namespace {
@@ -16,16 +16,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int connections = 64;
 constexpr std::chrono::seconds loadTime{3};
-
-double PeakMebibytes(const ServerProcess& server) {
-    std::ifstream status(fmt::format("/proc/{}/status", server.id));
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
 
 /// One player who asks again as soon as answered. Gives every wait, or none if a request failed.
 std::vector<double> KeepAsking(const std::string& url, int number, const char* method, const char* path,
@@ -68,7 +58,7 @@ void ServerLoad(benchmark::State& state, const char* method, const char* path, c
     std::ranges::sort(waits);
     state.counters["requests"] = {static_cast<double>(waits.size()), benchmark::Counter::kIsRate};
     state.counters["p99Ms"] = waits[waits.size() * 99 / 100];
-    state.counters["peakMiB"] = PeakMebibytes(server);
+    state.counters["peakMiB"] = server.PeakMebibytes();
 }
 
 void Once(benchmark::internal::Benchmark* benchmark) {
@@ -78,8 +68,9 @@ void Once(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK_CAPTURE(ServerLoad, reads, "GET", "profile/my", "")->Apply(Once);
 BENCHMARK_CAPTURE(ServerLoad, writes, "POST", "player/rich-presence", R"({{"state":2,"details":"{}"}})")->Apply(Once);
 
-/// A purchase as large as the server takes, and with as many values, which is all in its build.
-std::string LargestPurchase() {
+/// A purchase as large as the server takes, and with as many values, which is all in its build. It is refused, after
+/// it has been read.
+std::string LargestPurchase(HttpConnection&, const std::string& token) {
     constexpr size_t largestBody = 4 << 20;
     constexpr int mostValues = 200'000;
     const std::string start = R"({"transaction":{"sourceWallet":"Me","targetWallet":"Game.Shop.Autodealer",)"
@@ -90,14 +81,26 @@ std::string LargestPurchase() {
     std::string body = start;
     for (size_t i = 0; i < values; ++i)
         body += (i ? ",\"" : " \"") + std::string(each - 3, 'a' + i % 26) + '"';
-    return body + end;
+    return HttpConnection::Request("POST", "vehicles/buy", token, body + end);
+}
+
+/// A save of the largest storage object that a player may keep, which is written each time.
+std::string LargestObject(HttpConnection& connection, const std::string& token) {
+    constexpr size_t largestValue = 256 << 10;
+    const auto object = [&](std::string_view id) {
+        return fmt::format(R"({{"id":"{}","type":"Heavy","read":1,"write":1,"value":"{}"}})", id,
+                           std::string(largestValue - 2, 'x'));
+    };
+    const std::string created =
+        connection.Exchange(HttpConnection::Request("POST", "player/storage/create/my", token, object(""))).body;
+    const std::string id = engine::Json::Parse(created).At("id").AsText();
+    return HttpConnection::Request("POST", "player/storage/save/my", token, object(id));
 }
 
 /// Eight players post the largest bodies that the server takes while another one reads; the figures are the reader's.
-void ServerHeavyBodies(benchmark::State& state) {
+void ServerHeavyBodies(benchmark::State& state, std::string (*prepare)(HttpConnection&, const std::string& token)) {
     const engine::TemporaryFolder folder;
     const ServerProcess server(folder.path);
-    const std::string body = LargestPurchase();
     std::vector<double> waits;
     std::atomic<int> posted = 0;
     for (auto _ : state) {
@@ -108,23 +111,24 @@ void ServerHeavyBodies(benchmark::State& state) {
                 HttpConnection connection(server.url);
                 const std::string signIn =
                     HttpConnection::Request("POST", "login/with/deviceid", "", fmt::format("\"heavy {}\"", i));
-                const std::string request =
-                    HttpConnection::Request("POST", "vehicles/buy", connection.Exchange(signIn).newToken, body);
+                const std::string request = prepare(connection, connection.Exchange(signIn).newToken);
                 while (reading)
                     posted += connection.Exchange(request).status == 200;
             });
-        std::this_thread::sleep_for(std::chrono::milliseconds(200)); // until they are all at it
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // until they are all at it
         waits = KeepAsking(server.url, 100, "GET", "currency/my", "");
         reading = false;
     }
     if (waits.empty() || posted == 0)
         return state.SkipWithError("a request failed");
     std::ranges::sort(waits);
+    state.counters["p50Ms"] = waits[waits.size() / 2];
     state.counters["p99Ms"] = waits[waits.size() * 99 / 100];
     state.counters["posts"] = {static_cast<double>(posted), benchmark::Counter::kIsRate};
-    state.counters["peakMiB"] = PeakMebibytes(server);
+    state.counters["peakMiB"] = server.PeakMebibytes();
 }
-BENCHMARK(ServerHeavyBodies)->Apply(Once);
+BENCHMARK_CAPTURE(ServerHeavyBodies, purchases, LargestPurchase)->Apply(Once);
+BENCHMARK_CAPTURE(ServerHeavyBodies, storage, LargestObject)->Apply(Once);
 
 /// From starting the program on an empty folder to its first answer.
 void ServerStart(benchmark::State& state) {

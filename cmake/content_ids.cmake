@@ -1,5 +1,5 @@
 # Writes a header from a list in content/ whose rows each give an id's name and its `number`, so that the game and
-# the server, which may not include each other, declare their enumerations from one statement of the numbers.
+# the server, which may not include each other, share one enumeration of the wire built from one statement of them.
 #
 #   cmake -DROOT=source-folder -DCONTENT=content/file.json -DLIST=key -DNAME=key -DMACRO=PREFIX
 #         -DOUTPUT=header.h -P content_ids.cmake

@@ -2,6 +2,7 @@
 #include "engine/base/text/text.h"
 #include "server/server.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -27,6 +28,13 @@ void RaiseDescriptorLimit(int connections) {
         return;
     limit.rlim_cur = std::max(limit.rlim_cur, std::min(limit.rlim_max, static_cast<rlim_t>(connections) + forFiles));
     setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+/// A body or a parsed request of a few MiB is freed soon after; given back to the system at once, it leaves no
+/// hole behind. Otherwise the allocator raises this threshold to the largest block freed so far, and keeps them.
+void KeepLargeBlocksApart() {
+    constexpr int largeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
 /// Call before any thread starts, so that the signals reach only whoever waits for them.
@@ -74,6 +82,7 @@ int main(int argc, char** argv) {
         settings.limits.storageObjectBytes = static_cast<size_t>(storageObjectKiB) << 10;
         ReadAddress(address, settings.http);
         RaiseDescriptorLimit(settings.http.mostConnections);
+        KeepLargeBlocksApart();
 
         const sigset_t stopSignals = BlockStopSignals();
         const server::Server server(settings);

@@ -29,6 +29,7 @@ void Devices::Wheel(Vec2 notches) {
 }
 
 void Devices::SetKey(const std::string& name, bool down) {
+    drivesByPad = false;
     const SDL_Scancode scancode = SDL_GetScancodeFromName(name.c_str());
     if (scancode == SDL_SCANCODE_UNKNOWN)
         throw Error("there is no key {}", name);
@@ -59,6 +60,7 @@ bool Devices::IsPadAxis(const std::string& name) {
 }
 
 void Devices::SetPad(const std::string& name, float value) {
+    drivesByPad = true;
     SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(padIndex));
     if (IsPadAxis(name)) {
         const SDL_GameControllerAxis axisIndex = SDL_GameControllerGetAxisFromString(name.c_str());

@@ -27,6 +27,9 @@ public:
     void SetPad(const std::string& name, float value);
     void UnplugPad();
 
+    /// Whether the last key or button pressed was the gamepad's, so that a player would go on with it.
+    bool DrivesByPad() const { return drivesByPad; }
+
     enum class Finger { Down, Move, Up };
     void Touch(int finger, Finger what, Vec2 pixel);
     /// The pull of gravity on the device, in g.
@@ -38,6 +41,7 @@ private:
 
     Vec2 mouse;
     int padIndex = -1;
+    bool drivesByPad = false;
 };
 
 } // namespace driver

@@ -1,11 +1,15 @@
 #include "engine/async/time.h"
 #include "engine/audio/audio.h"
+#include "engine/base/text/enum_name.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/registry/registries.h"
 #include "game/events/hopping/hopping_context.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
+#include "game/events/races/checkpoint/checkpoint_race.h"
+#include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
+#include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/world/freeride/gameplay_context.h"
@@ -145,6 +149,59 @@ TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
         if (hadOpponent)
             EXPECT_FALSE(opponent) << phase;
     }
+}
+
+TEST_F(Contests, ARaceThatRanOutOfTimeEndsOnceEvenWhenTheCarThenCrossesTheFinish) {
+    Enter("Harbour Road Run");
+    Play({"wait 3.5"});
+    const auto race = std::dynamic_pointer_cast<GameEventCheckpointRaceContext>(Machine().Context());
+    ASSERT_TRUE(race && race->RaceInstance);
+    for (const Ref<CheckpointTrigger>& gate : race->RaceInstance->GetCheckpoints()) {
+        Car().TeleportAt(gate->GetNode().Position() - gate->GetNode().Forward() * 3.0f, gate->GetNode().Rotation());
+        Car().carRigidbody->SetVelocity(gate->GetNode().Forward() * 10.0f);
+        Play({"wait 0.6"});
+    }
+    ASSERT_EQ(race->control.playerCurrentCheckpoint, race->GetCheckpointsCount());
+    const Node& finish = race->RaceInstance->GetFinishPointTransform();
+    const auto [start, heading] = race->RaceInstance->StartPose();
+    Car().TeleportAt(start, heading); // far from the finish while the clock runs out
+    Play({"wait 30", "expect \"OUT OF TIME\""});
+    Car().TeleportAt(finish.Position() - finish.Forward() * 3.0f, finish.Rotation());
+    Car().carRigidbody->SetVelocity(finish.Forward() * 10.0f);
+    Play({"wait 1", "expect \"Back to the city\"", "wait 1"});
+    EXPECT_FALSE(race->GetIsWin());
+    EXPECT_EQ(Requests("isPlayerWin").size(), 1u) << "one result for one race";
+    EXPECT_EQ(Requests("game/event/reward").size(), 1u);
+    Play({"expect \"OUT OF TIME\"", "expect-no \"WINNER\""});
+}
+
+/// A backend that refuses every record.
+class RefusingLeaderboards final : public LeaderboardService {
+public:
+    Task<> SendResult(std::string, int64_t, std::string) override {
+        ++sent;
+        throw Error("the backend is down");
+        co_return;
+    }
+
+    int sent = 0;
+};
+
+TEST_F(Contests, AWonRaceWhoseLeaderboardFailsStillGetsItsRewardAndResults) {
+    const auto leaderboards = Services::Register<LeaderboardService>(std::make_shared<RefusingLeaderboards>());
+    const int before = Wallet();
+    Enter("Harbour Road Run");
+    Play({"wait 3.2", "key W down", "wait 14", "key W up", "expect \"WINNER\"", "expect \"Total time: 15 sec\""});
+    EXPECT_EQ(std::static_pointer_cast<RefusingLeaderboards>(leaderboards)->sent, 1);
+    EXPECT_TRUE(testing_support::LogWatch::Current().TakeError("the backend is down"));
+    const auto race = std::dynamic_pointer_cast<GameEventCheckpointRaceContext>(Machine().Context());
+    ASSERT_TRUE(race) << EnumName(Machine().CurrentState()->Type());
+    ASSERT_TRUE(race->Rewards);
+    EXPECT_EQ(Wallet() - before, race->Rewards->Money());
+    EXPECT_EQ(race->control.playerCurrentCheckpoint, race->GetCheckpointsCount() + 1);
+    ASSERT_EQ(Requests("game/event/stop").size(), 2u); // free ride's, then the race's
+    EXPECT_THAT(Requests("game/event/stop")[1], testing::HasSubstr(R"(\"isPlayerWin\":true)"));
+    Services::UnRegister<LeaderboardService>();
 }
 
 } // namespace

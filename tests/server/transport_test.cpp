@@ -2,8 +2,6 @@
 #include "server/server_test.h"
 #include "support/server_process.h"
 
-#include <fstream>
-
 namespace testing_support {
 namespace {
 
@@ -44,6 +42,13 @@ TEST_F(Transport, AnswersOddRequestsByTheirStatus) {
     };
     for (const auto& [request, status] : cases)
         EXPECT_EQ(HttpConnection(server.Url()).Exchange(request).status, status) << request;
+    // A refused body that has been sent all the same does not cost its sender the reply.
+    for (const char* token : {"", ann.token.c_str()}) {
+        const std::string body(2 << 20, ' ');
+        EXPECT_EQ(
+            HttpConnection(server.Url()).Exchange(HttpConnection::Request("POST", "player/stats", token, body)).status,
+            *token ? 413 : 401);
+    }
 
     const Json tinyValues = Json::Array(300'000, 0);
     EXPECT_EQ(ann.Send("POST", "feedback/report", tinyValues.Dump()).status, 413);
@@ -98,18 +103,12 @@ TEST_F(Transport, BodiesUnderWayShareABudget) {
     EXPECT_EQ(HttpConnection(frugal.Url()).Exchange(header + std::string(600'000, ' ')).status, 400);
 }
 
-/// The highest resident memory of a process so far.
-double PeakMebibytes(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
-
 TEST(Crowds, AThousandTricklingBodiesTakeNeitherMemoryNorTheServer) {
+    // Under the address sanitizer freed memory is kept aside, up to 256 MiB, to catch late uses; none of that is the
+    // server's. It is asked to keep less.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", fmt::format("{}:quarantine_size_mb=16", sanitizerOptions ? sanitizerOptions : "").c_str(),
+           1);
     const engine::TemporaryFolder folder;
     const ServerProcess process(folder.path);
     const Player ann(process.url, "device-of-ann");
@@ -140,7 +139,7 @@ TEST(Crowds, AThousandTricklingBodiesTakeNeitherMemoryNorTheServer) {
             EXPECT_EQ(ann.Send("GET", "currency/my").status, 200);
     }
 
-    EXPECT_LT(PeakMebibytes(process.id), 200);
+    EXPECT_LT(process.PeakMebibytes(), 200);
     EXPECT_EQ(ann.Balance("Money"), mallory.Balance("Money"));
 }
 

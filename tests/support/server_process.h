@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 namespace testing_support {
 
@@ -37,6 +38,17 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { End(SIGKILL); }
+
+    /// The most memory that it has held so far.
+    double PeakMebibytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", id));
+        std::string word;
+        while (status >> word && word != "VmHWM:") {
+        }
+        double kibibytes = 0;
+        status >> kibibytes;
+        return kibibytes / 1024;
+    }
 
     /// Gives the status of `waitpid`, which is 0 for a clean exit.
     int End(int signal) {

@@ -49,7 +49,7 @@ class Window final : public Display {
 public:
     struct Settings {
         std::string title;
-        IVec2 size{1280, 720};  ///< of an offscreen window; one on a display opens to fit it
+        IVec2 size{1280, 720};  ///< of an offscreen window; one on a display opens to fit the display
         bool offscreen = false; ///< needs no display and shows nothing, but can still be drawn to
         /// Where a window on a display keeps its place between runs; empty for one that always opens afresh.
         Path placeFile;

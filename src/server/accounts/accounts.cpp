@@ -19,16 +19,16 @@ std::string OpenAccount(Call& call, const engine::Sha256Digest& deviceHash) {
     const std::string player = engine::NewGuid();
     const std::string nick = InventNickname(call);
     call.db.Run("INSERT INTO players (id, device_hash, nick, avatar, created_at, presence) VALUES (?, ?, ?, ?, ?, ?)",
-                player, deviceHash, nick, call.catalogue.avatars.front().id, call.now, PresenceStatus::Online);
+                player, deviceHash, nick, call.catalogue.avatars.front().id, call.now, PresenceStatus::StatusOnline);
     Transfer(call, accounts::newPlayers, player, Currency::Money, call.catalogue.startingWallet.money);
     Transfer(call, accounts::newPlayers, player, Currency::Gold, call.catalogue.startingWallet.gold);
-    Notify(call, player, NotificationType::Welcome, {{"nick", nick}});
+    Notify(call, player, NotificationType::WELCOME_NEW_PLAYER, {{"nick", nick}});
     return player;
 }
 
 void BeginSession(Call& call) {
     call.newToken = call.tokens.Issue(call.player, call.now);
-    SetPresence(call, {.state = PresenceStatus::Online});
+    SetPresence(call, {.state = PresenceStatus::StatusOnline});
 }
 
 } // namespace

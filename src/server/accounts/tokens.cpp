@@ -3,6 +3,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/json/record.h"
 #include "engine/base/random.h"
+#include "wire/session/jwt_payload.h"
 
 namespace server {
 namespace {
@@ -11,18 +12,6 @@ using engine::AsBytes;
 
 constexpr size_t keySize = 32;
 constexpr std::string_view header = R"({"alg":"HS256","typ":"JWT"})";
-
-struct Claims {
-    std::string player;
-    int64_t expiresAt = 0; ///< seconds since 1970
-    std::string id;
-
-    void Describe(engine::Fields& fields) {
-        fields("UID", player);
-        fields("exp", expiresAt);
-        fields("jti", id);
-    }
-};
 
 std::string ToBase64Url(engine::ByteView bytes) {
     std::string text = engine::ToBase64(bytes);
@@ -53,7 +42,8 @@ Tokens::Tokens(const engine::Path& keyFile) : key(keySize) {
 }
 
 std::string Tokens::Issue(const std::string& player, engine::DateTime now) const {
-    const std::string claims = engine::ToJsonText(Claims{player, (now + lifetime).UnixSeconds(), engine::NewGuid()});
+    const std::string claims =
+        engine::ToJsonText(wire::JWTPayload{player, (now + lifetime).UnixSeconds(), engine::NewGuid()});
     const std::string signedPart = ToBase64Url(AsBytes(header)) + '.' + ToBase64Url(AsBytes(claims));
     return signedPart + '.' + Signature(signedPart);
 }
@@ -66,13 +56,13 @@ std::optional<std::string> Tokens::Verify(std::string_view token, engine::DateTi
 
     // Only a key that leaked can sign what this server never wrote, but even that must not bring it down.
     const std::optional<engine::Bytes> claimsText = FromBase64Url(parts[1]);
-    Claims claims;
+    wire::JWTPayload claims;
     try {
-        claims = engine::FromJsonText<Claims>(engine::AsText(claimsText.value_or(engine::Bytes())));
+        claims = engine::FromJsonText<wire::JWTPayload>(engine::AsText(claimsText.value_or(engine::Bytes())));
     } catch (const engine::JsonError&) {
         return std::nullopt;
     }
-    return now.UnixSeconds() < claims.expiresAt ? std::optional(claims.player) : std::nullopt;
+    return now.UnixSeconds() < claims.expiresAt ? std::optional(claims.uid) : std::nullopt;
 }
 
 std::string Tokens::Signature(std::string_view signedPart) const {

@@ -14,7 +14,7 @@ constexpr int mostValues = 200'000;
 constexpr size_t readAtOnce = 4 << 10;
 
 int WorkerCount() {
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 1u, 4u));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 6, 1u, 4u));
 }
 
 bool HasTooManyValues(std::string_view json) {
@@ -97,7 +97,10 @@ void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Re
     auto done = [&route, reply, respond](std::exception_ptr failure) {
         respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
     };
-    store.Submit({std::move(work), std::move(done)});
+    if (route.onlyReads)
+        store.SubmitRead({std::move(work), std::move(done)});
+    else
+        store.Submit({std::move(work), std::move(done)});
 }
 
 HttpReply Api::Serve(const std::string& player, const Handling& handle, Database& db) const {

@@ -1,12 +1,15 @@
 #include "server/catalogue/game_data.h"
 
+#include "wire/notifications/notification_list.h"
+
 namespace server {
 
 Json GetGameData(Call& call, const std::string& name) {
     const Catalogue& catalogue = call.catalogue;
     const std::string time = catalogue.readAt.ToIso(3);
-    if (name == "notifications")
-        return Json::Members{{"lastmod", time}, {"list", engine::ToJson(catalogue.notificationTexts)}};
+    if (name == wire::notificationTextsName)
+        return engine::ToJson(wire::NotificationTexts{catalogue.readAt, catalogue.notificationTexts},
+                              {.dateDigits = 3});
 
     Require(catalogue.priceLists.contains(name));
     wire::PriceListV2 list;

@@ -22,8 +22,8 @@ std::vector<ClubMember> MembersOf(Call& call, const std::string& club) {
 
 void TellMembersOfCaller(Call& call, const std::string& club, NotificationType type) {
     for (const ClubMember& member : MembersOf(call, club))
-        if (!HasBlocked(call, member.player, call.player))
-            Notify(call, member.player, type, {{"nick", NicknameOf(call, call.player)}, {"club", club}});
+        if (!HasBlocked(call, member.uid.ToString(), call.player))
+            Notify(call, member.uid.ToString(), type, {{"nick", NicknameOf(call, call.player)}, {"club", club}});
 }
 
 void WriteRole(Call& call, const std::string& player, ClubRole role) {
@@ -32,7 +32,7 @@ void WriteRole(Call& call, const std::string& player, ClubRole role) {
 
 std::string RequireOwnedClub(Call& call) {
     const Membership mine = Require(MembershipOf(call, call.player));
-    Require(mine.role == ClubRole::Owner);
+    Require(mine.role == ClubRole::OWNER);
     return mine.club;
 }
 
@@ -40,7 +40,7 @@ std::string RequireOwnedClub(Call& call) {
 std::string RequireAuthorityOver(Call& call, const std::string& player) {
     const std::string club = Require(ManagedClub(call));
     const Membership theirs = Require(MembershipOf(call, player));
-    Require(player != call.player && theirs.club == club && theirs.role != ClubRole::Owner);
+    Require(player != call.player && theirs.club == club && theirs.role != ClubRole::OWNER);
     return club;
 }
 
@@ -56,7 +56,7 @@ std::optional<Membership> MembershipOf(Call& call, const std::string& player) {
 
 std::optional<std::string> ManagedClub(Call& call) {
     const std::optional<Membership> mine = MembershipOf(call, call.player);
-    return mine && mine->role != ClubRole::Member ? std::optional(mine->club) : std::nullopt;
+    return mine && mine->role != ClubRole::MEMBER ? std::optional(mine->club) : std::nullopt;
 }
 
 bool ShareClub(Call& call, const std::string& a, const std::string& b) {
@@ -66,7 +66,7 @@ bool ShareClub(Call& call, const std::string& a, const std::string& b) {
 
 void JoinClub(Call& call, const std::string& club, ClubRole role) {
     Require(!MembershipOf(call, call.player) && MembersOf(call, club).size() < mostMembers);
-    TellMembersOfCaller(call, club, NotificationType::ClubJoined);
+    TellMembersOfCaller(call, club, NotificationType::CLUB_JOINED);
     call.db.Run("INSERT INTO club_members VALUES (?, ?, ?)", call.player, club, role);
 }
 
@@ -79,13 +79,13 @@ void WithdrawFromClubs(Call& call) {
 std::vector<ClubSummary> SearchClubs(Call& call, const ClubSearch& search) {
     return call.db.All<ClubSummary>("SELECT name, (SELECT count(*) FROM club_members WHERE club = name) FROM clubs"
                                     " WHERE instr(lower(name), lower(?)) ORDER BY name LIMIT ? OFFSET ?",
-                                    search.text, pageSize, search.from);
+                                    search.clubName, pageSize, search.indexFrom);
 }
 
 Club GetClub(Call& call, const std::string& name) {
     Club club =
         Require(call.db.Find<Club>("SELECT name, description, founder, founded_at FROM clubs WHERE name = ?", name));
-    club.members = MembersOf(call, club.name);
+    club.members = MembersOf(call, club.clubName);
     return club;
 }
 
@@ -97,13 +97,13 @@ void CreateClub(Call& call, const std::string& name) {
     Require(IsClubNameAvailable(call, name));
     Spend(call, accounts::clubFounding, Currency::Gold, call.catalogue.clubGold);
     call.db.Run("INSERT INTO clubs (name, founder, founded_at) VALUES (?, ?, ?)", name, call.player, call.now);
-    JoinClub(call, name, ClubRole::Owner);
-    Notify(call, call.player, NotificationType::ClubCreated, {{"club", name}});
+    JoinClub(call, name, ClubRole::OWNER);
+    Notify(call, call.player, NotificationType::CLUB_CREATED, {{"club", name}});
 }
 
 ClubMember GetMyClubRole(Call& call) {
     const std::vector<ClubMember> members = MembersOf(call, Require(MembershipOf(call, call.player)).club);
-    return *std::ranges::find(members, call.player, &ClubMember::player);
+    return *std::ranges::find(members, call.player, &ClubMember::uid);
 }
 
 void LeaveClub(Call& call) {
@@ -113,11 +113,11 @@ void LeaveClub(Call& call) {
     if (rest.empty())
         return Dissolve(call, mine.club);
 
-    if (mine.role == ClubRole::Owner) {
-        const auto admin = std::ranges::find(rest, ClubRole::Admin, &ClubMember::role);
-        WriteRole(call, (admin != rest.end() ? *admin : rest.front()).player, ClubRole::Owner);
+    if (mine.role == ClubRole::OWNER) {
+        const auto admin = std::ranges::find(rest, ClubRole::ADMIN, &ClubMember::role);
+        WriteRole(call, (admin != rest.end() ? *admin : rest.front()).uid.ToString(), ClubRole::OWNER);
     }
-    TellMembersOfCaller(call, mine.club, NotificationType::ClubMemberLeft);
+    TellMembersOfCaller(call, mine.club, NotificationType::CLUB_MEMBER_LEFT);
 }
 
 void DeleteClub(Call& call) {
@@ -127,7 +127,7 @@ void DeleteClub(Call& call) {
 void PassClubToRandomMember(Call& call, const std::string& name) {
     const std::string heir = Require(call.db.Find<std::string>(
         "SELECT player FROM club_members WHERE club = ? AND player != ? ORDER BY random()", name, call.player));
-    SetMemberRole(call, {heir, ClubRole::Owner});
+    SetMemberRole(call, {heir, ClubRole::OWNER});
 }
 
 void DescribeClub(Call& call, const std::string& description) {
@@ -137,18 +137,18 @@ void DescribeClub(Call& call, const std::string& description) {
 }
 
 void KickMember(Call& call, const PlayerInClub& request) {
-    Require(engine::EqualsIgnoringCase(RequireAuthorityOver(call, request.player), request.club));
-    call.db.Run("DELETE FROM club_members WHERE player = ?", request.player);
+    Require(engine::EqualsIgnoringCase(RequireAuthorityOver(call, request.uid.ToString()), request.clubName));
+    call.db.Run("DELETE FROM club_members WHERE player = ?", request.uid.ToString());
 }
 
 void SetMemberRole(Call& call, const ClubMember& member) {
     Require(engine::IsEnumerator(member.role));
-    RequireAuthorityOver(call, member.player);
-    if (member.role == ClubRole::Owner) {
+    RequireAuthorityOver(call, member.uid.ToString());
+    if (member.role == ClubRole::OWNER) {
         RequireOwnedClub(call);
-        WriteRole(call, call.player, ClubRole::Admin);
+        WriteRole(call, call.player, ClubRole::ADMIN);
     }
-    WriteRole(call, member.player, member.role);
+    WriteRole(call, member.uid.ToString(), member.role);
 }
 
 } // namespace server

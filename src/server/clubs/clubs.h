@@ -1,69 +1,19 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/clubs/club_data.h"
+#include "wire/clubs/club_invite.h"
+#include "wire/clubs/club_search.h"
 
 /// Clubs and their members. A club always has exactly one owner, and a player is in at most one club.
 namespace server {
 
-enum class ClubRole { Member, Owner, Admin };
-
-struct ClubMember {
-    std::string player;
-    ClubRole role = ClubRole::Member;
-    bool isOnline = false;
-
-    void Describe(Fields& fields) {
-        fields("UID", player);
-        fields("Role", role);
-        fields("IsOnline", isOnline);
-    }
-};
-
-struct Club {
-    std::string name;
-    std::string description;
-    std::string founder;
-    DateTime foundedAt;
-    std::vector<ClubMember> members; ///< in the order they joined
-
-    void Describe(Fields& fields) {
-        fields("members", members);
-        fields("ClubName", name);
-        fields("Description", description);
-        fields("createdBy", founder);
-        fields("createdAt", foundedAt);
-    }
-};
-
-struct ClubSearch {
-    std::string text;
-    int from = 0;
-
-    void Describe(Fields& fields) {
-        fields("ClubName", text);
-        fields("IndexFrom", from);
-    }
-};
-
-struct ClubSummary {
-    std::string name;
-    int members = 0;
-
-    void Describe(Fields& fields) {
-        fields("ClubName", name);
-        fields("Members", members);
-    }
-};
-
-struct PlayerInClub {
-    std::string player;
-    std::string club;
-
-    void Describe(Fields& fields) {
-        fields("UID", player);
-        fields("ClubName", club);
-    }
-};
+using ClubRole = wire::ClubMemberRole;
+using wire::ClubMember;
+using Club = wire::ClubData<ClubMember>;
+using wire::ClubSearch;
+using ClubSummary = wire::ClubAndMembersCountDTO;
+using PlayerInClub = wire::UIDAndClubName;
 
 struct Membership {
     std::string club;

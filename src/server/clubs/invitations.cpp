@@ -22,14 +22,14 @@ std::vector<ClubInvite> ListInvitesToMe(Call& call) {
 }
 
 void AcceptInvite(Call& call, const PlayerInClub& invite) {
-    const std::string club = TakeInvite(call, call.player, invite.club);
-    JoinClub(call, club, ClubRole::Member);
-    Notify(call, call.player, NotificationType::ClubRequestAccepted, {{"club", club}});
+    const std::string club = TakeInvite(call, call.player, invite.clubName);
+    JoinClub(call, club, ClubRole::MEMBER);
+    Notify(call, call.player, NotificationType::CLUB_JOIN_YOUR_REQUEST_ACCEPTED, {{"club", club}});
 }
 
 void RejectInvite(Call& call, const PlayerInClub& invite) {
-    Require(invite.player == call.player);
-    TakeInvite(call, call.player, invite.club);
+    Require(invite.uid.ToString() == call.player);
+    TakeInvite(call, call.player, invite.clubName);
 }
 
 std::vector<ClubInvite> ListInvitesOfMyClub(Call& call) {
@@ -42,12 +42,12 @@ void InvitePlayer(Call& call, const std::string& player) {
     const std::string club = Require(ManagedClub(call));
     Require(HasAccount(call, player) && !MembershipOf(call, player) && !HasBlocked(call, player, call.player));
     Require(call.db.Run("INSERT OR IGNORE INTO club_invites VALUES (?, ?, ?, ?)", player, club, call.player, call.now));
-    Notify(call, player, NotificationType::ClubInviteReceived,
+    Notify(call, player, NotificationType::CLUB_INVITED_RECEIVED,
            {{"nick", NicknameOf(call, call.player)}, {"club", club}});
 }
 
 void WithdrawInvite(Call& call, const PlayerInClub& invite) {
-    Require(TakeInvite(call, invite.player, invite.club) == Require(ManagedClub(call)));
+    Require(TakeInvite(call, invite.uid.ToString(), invite.clubName) == Require(ManagedClub(call)));
 }
 
 } // namespace server

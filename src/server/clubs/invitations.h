@@ -5,19 +5,7 @@
 /// The way into a club: its owner or an admin invites, and the player answers.
 namespace server {
 
-struct ClubInvite {
-    std::string player;
-    std::string club;
-    std::string inviter;
-    DateTime invitedAt;
-
-    void Describe(Fields& fields) {
-        fields("UID", player);
-        fields("ClubName", club);
-        fields("InviterUID", inviter);
-        fields("InvitedAt", invitedAt);
-    }
-};
+using wire::ClubInvite;
 
 std::vector<ClubInvite> ListInvitesToMe(Call& call);
 void AcceptInvite(Call& call, const PlayerInClub& invite);

@@ -26,22 +26,6 @@ struct OpenSession {
     DateTime startedAt;
 };
 
-struct StatChange {
-    int value = 0;
-
-    void Describe(Fields& fields) { fields("value", value); }
-};
-
-struct VehicleReport {
-    std::string vin;
-    std::map<Stat, StatChange> stats;
-
-    void Describe(Fields& fields) {
-        fields("vin", vin);
-        fields("stats", stats);
-    }
-};
-
 /// How a run went, as far as the server can tell from its result.
 struct Outcome {
     float share = 0;         ///< of the way from the loss amounts to the win amounts
@@ -134,18 +118,20 @@ Reckoning Reckon(Call& call, const OpenSession& session, const wire::EventParame
 
 /// Of what the car says about itself only the distance is believed, and only as far as it can have come. Gives
 /// the kilometres counted.
-int CountDrive(Call& call, VehicleReport report, const OpenSession& session, int seconds, std::optional<bool> won) {
-    if (!IsMyVehicle(call, report.vin))
+int CountDrive(Call& call, wire::CurrentVehicleStats report, const OpenSession& session, int seconds,
+               std::optional<bool> won) {
+    const std::string vin = report.vin.ToString();
+    if (!IsMyVehicle(call, vin))
         return 0;
     const int reach = seconds * topSpeed / 3600 + distanceAllowance;
-    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].value, 0, reach);
+    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].statValue, 0, reach);
 
-    AddToVehicleStat(call, report.vin, call.player, Stat::VehicleDrivenDistance, distance);
-    AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedTime, seconds);
+    AddToVehicleStat(call, vin, call.player, Stat::VehicleDrivenDistance, distance);
+    AddToVehicleStat(call, vin, call.player, Stat::VehiclePlayedTime, seconds);
     if (session.type != FREE_RIDE)
-        AddToVehicleStat(call, report.vin, call.player, Stat::VehiclePlayedEvents, 1);
+        AddToVehicleStat(call, vin, call.player, Stat::VehiclePlayedEvents, 1);
     if (won)
-        AddToVehicleStat(call, report.vin, call.player, *won ? Stat::VehicleEventsWin : Stat::VehicleEventsLosses, 1);
+        AddToVehicleStat(call, vin, call.player, *won ? Stat::VehicleEventsWin : Stat::VehicleEventsLosses, 1);
     return distance;
 }
 
@@ -183,7 +169,7 @@ void StopEvent(Call& call, const EventResult& stop) {
     const auto [earned, won] = Reckon(call, session, parameters, seconds);
     int kilometres = 0;
     if (const Json* report = parameters.Find(wire::vehicleStatsParameter); report && report->IsText())
-        kilometres = CountDrive(call, ReadRequest<VehicleReport>(report->AsText()), session, seconds, won);
+        kilometres = CountDrive(call, ReadRequest<wire::CurrentVehicleStats>(report->AsText()), session, seconds, won);
 
     if (session.type == FREE_RIDE) {
         // Free ride has nothing to collect later: what it earns is paid as it ends.

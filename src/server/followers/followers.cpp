@@ -20,24 +20,22 @@ Followers GetMyFollowers(Call& call) {
 }
 
 Followers GetFollowers(Call& call, const std::string& player) {
-    Followers record{.player = player, .readAt = call.now};
-    record.followers =
-        call.db.All<std::string>("SELECT follower FROM follows WHERE followed = ? ORDER BY rowid", player);
-    record.following =
-        call.db.All<std::string>("SELECT followed FROM follows WHERE follower = ? ORDER BY rowid", player);
+    Followers record{.uid = player, .lastmod = call.now};
+    record.followers = call.db.All<wire::UID>("SELECT follower FROM follows WHERE followed = ? ORDER BY rowid", player);
+    record.following = call.db.All<wire::UID>("SELECT followed FROM follows WHERE follower = ? ORDER BY rowid", player);
     if (player == call.player)
-        record.blocked = call.db.All<std::string>("SELECT blocked FROM blocks WHERE player = ? ORDER BY rowid", player);
+        record.blocked = call.db.All<wire::UID>("SELECT blocked FROM blocks WHERE player = ? ORDER BY rowid", player);
     return record;
 }
 
 Followers QueryFollowers(Call& call, const FollowersQuery& query) {
-    return GetFollowers(call, query.player);
+    return GetFollowers(call, query.uid.ToString());
 }
 
 void Follow(Call& call, const std::string& player) {
     Require(player != call.player && HasAccount(call, player) && !HasBlocked(call, player, call.player));
     if (call.db.Run("INSERT OR IGNORE INTO follows VALUES (?, ?)", call.player, player))
-        Notify(call, player, NotificationType::NewFollower, {{"nick", NicknameOf(call, call.player)}});
+        Notify(call, player, NotificationType::FOLLOWERS_NEW_FOLLOWER, {{"nick", NicknameOf(call, call.player)}});
 }
 
 void Unfollow(Call& call, const std::string& player) {

@@ -1,31 +1,13 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/followers/followers.h"
 
 /// Who follows whom, and whom each player has blocked.
 namespace server {
 
-struct Followers {
-    std::string player;
-    std::vector<std::string> followers;
-    std::vector<std::string> following;
-    std::vector<std::string> blocked; ///< shown only to the player
-    DateTime readAt;
-
-    void Describe(Fields& fields) {
-        fields("uid", player);
-        fields("followers", followers);
-        fields("following", following);
-        fields("blocked", blocked);
-        fields("lastmod", readAt);
-    }
-};
-
-struct FollowersQuery {
-    std::string player;
-
-    void Describe(Fields& fields) { fields("uid", player); }
-};
+using wire::Followers;
+using wire::FollowersQuery;
 
 /// Whether each follows the other.
 bool AreFriends(Call& call, const std::string& a, const std::string& b);

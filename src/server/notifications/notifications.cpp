@@ -12,9 +12,9 @@ int LastNumber(Call& call, const std::string& player) {
 }
 
 std::string TextOf(const Catalogue& catalogue, const Notification& notification) {
-    const auto found = catalogue.notificationTexts.find(notification.type);
+    const auto found = catalogue.notificationTexts.find(static_cast<int>(notification.type));
     std::string text = found == catalogue.notificationTexts.end() ? "" : found->second;
-    for (const auto& [name, value] : notification.parameters)
+    for (const auto& [name, value] : notification.parameters.value_or(NotificationParameters()))
         text = engine::ReplaceAll(text, '%' + name, value);
     return text;
 }
@@ -28,10 +28,20 @@ void Notify(Call& call, const std::string& player, NotificationType type, const 
 }
 
 NotificationList GetMyNotifications(Call& call) {
-    auto messages = call.db.All<Notification>(
-        "SELECT kind, parameters, made_at FROM notifications WHERE player = ? ORDER BY number", call.player);
-    for (Notification& message : messages)
-        message.text = TextOf(call.catalogue, message);
+    struct Stored {
+        NotificationType type{};
+        NotificationParameters parameters;
+        DateTime createdAt;
+    };
+    std::vector<Notification> messages;
+    for (Stored& stored : call.db.All<Stored>(
+             "SELECT kind, parameters, made_at FROM notifications WHERE player = ? ORDER BY number", call.player)) {
+        Notification& message = messages.emplace_back();
+        message.type = stored.type;
+        message.parameters = std::move(stored.parameters);
+        message.createdAt = stored.createdAt;
+        message.message = TextOf(call.catalogue, message);
+    }
     return {LastNumber(call, call.player), std::move(messages), call.player};
 }
 

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/profiles/nickname_change.h"
 
 /// The names of players, which are unique whatever their case.
 namespace server {
 
-struct NicknameCoolDown {
-    bool canChange = false;
-    std::string message; ///< the game appends the time left
-    DateTime serverTime;
-    DateTime timeToChange;
-
-    void Describe(Fields& fields) {
-        fields("CanChange", canChange);
-        fields("Message", message);
-        fields("ServerTime", serverTime);
-        fields("TimeToChange", timeToChange);
-    }
-};
+using NicknameCoolDown = wire::LastChangeMessageAndTime;
 
 /// The rule for the names of players and clubs: 3 to 24 letters, digits, dots and underscores, which are fit to show.
 bool IsWellFormedName(std::string_view name);

@@ -14,6 +14,12 @@ struct Activity {
     DateTime at;
 };
 
+struct StoredPresence {
+    std::string player;
+    PresenceStatus state{};
+    std::string details;
+};
+
 } // namespace
 
 DateTime OnlineSince(const Call& call) {
@@ -21,17 +27,18 @@ DateTime OnlineSince(const Call& call) {
 }
 
 Presence PresenceOf(Call& call, const std::string& player) {
-    return call.db
-        .Find<Presence>("SELECT id, presence, presence_details FROM players WHERE id = ? AND active_at > ?", player,
-                        OnlineSince(call))
-        .value_or(Presence{player, PresenceStatus::Offline});
+    const auto stored =
+        call.db
+            .Find<StoredPresence>("SELECT id, presence, presence_details FROM players WHERE id = ? AND active_at > ?",
+                                  player, OnlineSince(call))
+            .value_or(StoredPresence{player, PresenceStatus::StatusOffline});
+    return {stored.player, stored.state, stored.details};
 }
 
 void SetPresence(Call& call, const Presence& presence) {
-    Require(presence.state >= PresenceStatus::First && presence.state <= PresenceStatus::Last &&
-            IsFitToShow(presence.details));
+    Require(engine::IsEnumerator(presence.state) && IsFitToShow(presence.details.value_or("")));
     call.db.Run("UPDATE players SET presence = ?, presence_details = ? WHERE id = ?", presence.state,
-                engine::TextPrefix(presence.details, longestDetails), call.player);
+                engine::TextPrefix(presence.details.value_or(""), longestDetails), call.player);
 }
 
 void Heartbeat(Call& call) {
@@ -41,12 +48,12 @@ void Heartbeat(Call& call) {
     call.db.Run("UPDATE players SET active_at = ? WHERE id = ?", call.now, call.player);
 }
 
-Json ListOnlinePlayers(Call& call) {
-    Json::Members online;
+wire::OnlinePlayers ListOnlinePlayers(Call& call) {
+    wire::OnlinePlayers online;
     for (const auto& [player, at] :
          call.db.All<Activity>("SELECT id, active_at FROM players WHERE active_at > ? AND id != ? ORDER BY nick",
                                OnlineSince(call), call.player))
-        online.emplace_back(player, Json::Members{{"LastActive", at.ToIso(3)}});
+        online[player] = {at};
     return online;
 }
 

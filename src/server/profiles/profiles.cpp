@@ -14,14 +14,27 @@ Profile GetMyProfile(Call& call) {
 }
 
 std::optional<Profile> GetProfile(Call& call, const std::string& player) {
-    auto profile = call.db.Find<Profile>("SELECT id, nick, club, deleted, avatar, active_at > ?"
-                                         " FROM players LEFT JOIN club_members ON player = id WHERE id = ?",
-                                         OnlineSince(call), player);
-    if (profile) {
-        profile->likedVehicles =
-            call.db.All<std::string>("SELECT vin FROM likes WHERE player = ? ORDER BY rowid", player);
-        profile->presence = PresenceOf(call, player);
-    }
+    struct Stored {
+        std::string nick;
+        std::string club;
+        bool isDeleted = false;
+        std::string avatar;
+        bool isOnline = false;
+    };
+    const auto stored = call.db.Find<Stored>("SELECT nick, club, deleted, avatar, active_at > ?"
+                                             " FROM players LEFT JOIN club_members ON player = id WHERE id = ?",
+                                             OnlineSince(call), player);
+    if (!stored)
+        return std::nullopt;
+    Profile profile;
+    profile.nick = stored->nick;
+    profile.club = stored->club;
+    profile.isDeleted = stored->isDeleted;
+    profile.avatar = stored->avatar;
+    profile.uid = player;
+    profile.isOnline = stored->isOnline;
+    profile.likedVehicles = call.db.All<wire::VIN>("SELECT vin FROM likes WHERE player = ? ORDER BY rowid", player);
+    profile.presence = PresenceOf(call, player);
     return profile;
 }
 
@@ -34,15 +47,15 @@ std::vector<Profile> GetProfiles(Call& call, const std::vector<std::string>& pla
     return profiles;
 }
 
-Json GetProfileList(Call& call, const std::vector<std::string>& players) {
-    return Json::Members{{"list", engine::ToJson(GetProfiles(call, players))}};
+wire::ProfileList<Profile> GetProfileList(Call& call, const std::vector<std::string>& players) {
+    return {GetProfiles(call, players)};
 }
 
 std::vector<Profile> SearchProfiles(Call& call, const NicknameSearch& search) {
     return GetProfiles(call,
                        call.db.All<std::string>("SELECT id FROM players WHERE NOT deleted"
                                                 " AND instr(lower(nick), lower(?)) ORDER BY nick LIMIT ? OFFSET ?",
-                                                search.text, pageSize, search.from));
+                                                search.query, pageSize, search.indexFrom));
 }
 
 void ChangeAvatar(Call& call, const std::string& avatar) {

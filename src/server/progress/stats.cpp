@@ -14,9 +14,9 @@ StatSheet ReadSheet(Call& call, const std::string& subject, std::string_view nam
     StatSheet sheet{subject};
     for (const auto& [stat, name] : engine::Enumerators<Stat>())
         if (name.starts_with(namePrefix))
-            sheet.stats[stat] = 0;
+            sheet.statistics[stat] = 0;
     for (const auto [stat, value] : call.db.All<Counter>("SELECT stat, value FROM stats WHERE subject = ?", subject))
-        sheet.stats[stat] = value;
+        sheet.statistics[stat] = value;
     return sheet;
 }
 

@@ -1,29 +1,13 @@
 #pragma once
 
-#include "content/stat_ids.h"
 #include "server/api/call.h"
+#include "wire/progress/stat_sheet.h"
 
 /// The counters of players and of cars.
 namespace server {
 
-/// Numbered, and in the order that screens show them, by content/stats.json. Distances are in kilometres, times in
-/// seconds and cars' prices in gold.
-enum class Stat { CONTENT_STAT_ENUMERATORS };
-
-constexpr auto EnumValues(Stat) {
-    using enum Stat;
-    return std::array{CONTENT_STAT_NAMES};
-}
-
-struct StatSheet {
-    std::string subject;
-    engine::OrderedMap<Stat, int> stats;
-
-    void Describe(Fields& fields) {
-        fields("id", subject);
-        fields("stats", stats);
-    }
-};
+using Stat = wire::Stats::ID;
+using wire::StatSheet;
 
 // The subject is a player or a VIN. A counter stays between 0 and the largest `int`.
 void AddToStat(Call& call, const std::string& subject, Stat stat, int amount);

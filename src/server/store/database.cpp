@@ -36,8 +36,13 @@ SqlValue Read(const SQLite::Column& column) {
 
 } // namespace
 
-Database::Database(const engine::Path& file) {
+Database::Database(const engine::Path& file, Access access) {
     try {
+        if (access == Access::ReadOnly) {
+            connection = std::make_unique<SQLite::Database>(file.c_str(), SQLite::OPEN_READONLY, busyTimeoutMs);
+            connection->exec("PRAGMA query_only = ON; PRAGMA temp_store = MEMORY");
+            return;
+        }
         connection = std::make_unique<SQLite::Database>(file.c_str(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                         busyTimeoutMs);
         connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"
@@ -55,12 +60,15 @@ void Database::Migrate() {
     if (version > Migrations().size())
         throw engine::Error("it was written by a newer version of the game");
 
+    // The missing steps go in together, so that a new file costs one wait for the disk.
+    if (version == Migrations().size())
+        return;
+    SQLite::Transaction transaction(*connection);
     for (const Migration& migration : Migrations().subspan(version)) {
-        SQLite::Transaction transaction(*connection);
         connection->exec(migration.script);
         connection->exec(fmt::format("PRAGMA user_version = {}", migration.number));
-        transaction.commit();
     }
+    transaction.commit();
 }
 
 std::vector<Row> Database::Execute(Sql sql, std::initializer_list<SqlValue> values) {

@@ -25,6 +25,8 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 constexpr size_t readSize = 16 << 10;
 constexpr auto acceptRetryDelay = std::chrono::milliseconds(100);
 constexpr auto stopGrace = std::chrono::seconds(2);
+/// How long a refused body is still taken in, and thrown away, so that its sender gets to read the refusal.
+constexpr auto lingering = std::chrono::seconds(2);
 
 /// What the connections of one server have in common. Only the network thread touches it.
 struct Service {
@@ -141,7 +143,28 @@ private:
     void Refuse(HttpReply reply) {
         ++service.unanswered;
         keepAlive = parser->is_done() && parser->keep_alive();
+        unread = !parser->is_done();
         Send(std::move(reply));
+    }
+
+    /// Closing a socket with data unread resets the connection, and the client might lose the reply that it has not
+    /// read yet. So the reply is followed by the end of what this side sends, and the rest of the body is discarded.
+    void Linger() {
+        auto& socket = beast::get_lowest_layer(stream);
+        error_code error;
+        socket.socket().shutdown(tcp::socket::shutdown_send, error);
+        socket.expires_after(lingering);
+        buffer.clear();
+        Discard({});
+    }
+
+    void Discard(error_code error) {
+        if (error)
+            return;
+        buffer.clear();
+        beast::get_lowest_layer(stream).async_read_some(
+            buffer.prepare(readSize),
+            [self = this->shared_from_this()](error_code error, size_t) { self->Discard(error); });
     }
 
     static HttpRequest ReadHead(const http::request_header<>& message) {
@@ -171,6 +194,8 @@ private:
         ReleaseBody();
         if (keepAlive)
             ReadHeader(error);
+        else if (unread && !error && !std::is_same_v<Stream, TlsStream>)
+            Linger();
     }
 
     void ReleaseBody() { service.bodyBytes -= std::exchange(heldBytes, 0); }
@@ -182,6 +207,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     HttpRequest head;
     size_t heldBytes = 0;
+    bool unread = false; ///< a body was refused before it was read
     http::response<http::string_body> response;
     bool keepAlive = false;
 };

@@ -41,7 +41,7 @@ TEST_F(SocialServices, AProfileIsEditedFoundAndDeleted) {
 
     Become("bo");
     EXPECT_EQ(Await(social->SearchNick("ana.", 0))->at(0)->avatar, "avatar_2");
-    EXPECT_EQ(Await(social->GetOnlinePlayersList())->at(0)->presence.ToString(),
+    EXPECT_EQ(ToFriendlyString(Await(social->GetOnlinePlayersList())->at(0)->presence),
               "Playing: The City Free ride: Offline City");
     const auto owners = Await(std::make_shared<OwnerSocialProfileService>(social)->GetProfiles({{ana, "deal"}}));
     EXPECT_EQ(owners.at(0).nick + owners.at(0).transactionID, "Ana.Lowdeal");
@@ -106,7 +106,7 @@ TEST_F(SocialServices, AClubIsFoundedJoinedRunAndLeft) {
                 testing::AllOf(testing::HasSubstr("Lows"), testing::Not(testing::HasSubstr("%"))));
 
     Become("ana");
-    EXPECT_TRUE(Await(myClub.SetMemberRole({bo, ClubMemberRole::ADMIN})) && Await(myClub.SetRandomClubOwner("Lows")));
+    EXPECT_TRUE(Await(myClub.SetMemberRole({{bo, ClubMemberRole::ADMIN}})) && Await(myClub.SetRandomClubOwner("Lows")));
     Become("bo");
     EXPECT_TRUE(Await(myClub.RemoveMemberFromClub(ana, "Lows")) && Await(myClub.DeleteClub()));
     Await(myClub.LeaveClub());

@@ -1,11 +1,12 @@
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
+#include "support/content.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
 namespace game {
 namespace {
 
-class StockCar : public testing_support::SceneTest, public testing::WithParamInterface<const char*> {
+class StockCar : public testing_support::SceneTest, public testing::WithParamInterface<std::string> {
 protected:
     StockCar() { RunSeconds(3); }
 
@@ -159,8 +160,7 @@ TEST_P(StockCar, IsPutBackOnItsWheelsByAReset) {
     EXPECT_NEAR(body.EulerAngles().y, 70, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, StockCar,
-                         testing::Values("Bellwether", "Burro", "Marlin", "Nocturne", "Regent", "Solana"),
+INSTANTIATE_TEST_SUITE_P(All, StockCar, testing::ValuesIn(testing_support::ShippedCars()),
                          [](const auto& car) { return car.param; });
 
 } // namespace

@@ -21,7 +21,8 @@ std::string ToFriendlyString(PresenceStatus status) {
     return "Unknown";
 }
 
-std::string RichPresence::ToString() const {
+std::string ToFriendlyString(const RichPresence& presence) {
+    const auto& [uid, state, details] = presence;
     // While tuning the details are a VIN, which tells a reader nothing.
     const bool showsDetails = details && !details->empty() && state != PresenceStatus::StatusTuning;
     return ToFriendlyString(state) + (showsDetails ? ": " + *details : "");

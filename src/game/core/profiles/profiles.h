@@ -3,6 +3,7 @@
 #include "game/api/status/rich_presence.h"
 #include "game/api/wallet/currency.h"
 #include "game/core/profiles/level_calculator.h"
+#include "wire/profiles/profile.h"
 #include "wire/vehicles/owner_meta.h"
 
 namespace engine {
@@ -15,31 +16,15 @@ struct CarData;
 using wire::OwnerMeta;
 
 /// How a player or a bot is shown.
-struct BaseProfile {
+struct BaseProfile : wire::BaseProfileRecord {
     virtual ~BaseProfile() = default;
-
-    std::string nick;
-    std::string club; ///< empty for none
-    bool isDeleted = false;
-    std::string avatar;
 
     bool HasClub() const { return !club.empty(); }
     /// Null when there is no such picture.
     virtual std::shared_ptr<Texture> GetSpriteAvatar() const;
-
-    void Describe(Fields& fields) {
-        fields("Nick", nick);
-        fields("Club", club);
-        fields("IsDeleted", isDeleted);
-        fields("Avatar", avatar);
-    }
 };
 
-struct SocialProfile : BaseProfile {
-    UID uid;
-    bool isOnline = false;
-    std::vector<VIN> likedVehicles;
-    RichPresence presence;
+struct SocialProfile : BaseProfile, wire::SocialProfileRecord {
     std::shared_ptr<const ILevelCalculator> levelCalculator; ///< attached after loading
 
     void ApplyLevelCalculator(std::shared_ptr<const ILevelCalculator> calculator) {
@@ -48,10 +33,7 @@ struct SocialProfile : BaseProfile {
 
     void Describe(Fields& fields) {
         BaseProfile::Describe(fields);
-        fields("UID", uid);
-        fields("isOnline", isOnline);
-        fields("likedVehicles", likedVehicles);
-        fields("presence", presence);
+        SocialProfileRecord::Describe(fields);
     }
 };
 

@@ -1,35 +1,14 @@
 #pragma once
 
 #include "game/events/achievements/achievement_databases.h"
+#include "wire/progress/achievement_save.h"
 
 namespace game {
 
-/// What the server remembers of one achievement. The default date means "never".
-struct AchievementSave {
-    AchievementID id{};
-    DateTime rewardedOn;
-    DateTime unlockedOn;
+using wire::AchievementSave;
 
-    bool IsUnlocked() const { return unlockedOn != DateTime(); }
-    bool IsRewardReceived() const { return rewardedOn != DateTime(); }
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("rewardedOn", rewardedOn);
-        fields("unlockedOn", unlockedOn);
-    }
-};
-
-struct AchievementSavesDto {
-    std::vector<AchievementSave> achievements;
-    std::string uid;
-
+struct AchievementSavesDto : wire::AchievementSavesDto {
     AchievementSave TryGetOrDefault(AchievementID id) const;
-
-    void Describe(Fields& fields) {
-        fields("achievements", achievements);
-        fields("UID", uid);
-    }
 };
 
 /// One achievement as it stands for the player.

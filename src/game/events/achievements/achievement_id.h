@@ -1,17 +1,9 @@
 #pragma once
 
-#include "content/achievement_ids.h"
-
-#include <array>
+#include "wire/progress/achievement_id.h"
 
 namespace game {
 
-/// The server knows achievements by these names and by the numbers that content/achievements/list.json gives them.
-enum class AchievementID { CONTENT_ACHIEVEMENT_ENUMERATORS };
-
-constexpr auto EnumValues(AchievementID) {
-    using enum AchievementID;
-    return std::array{CONTENT_ACHIEVEMENT_NAMES};
-}
+using wire::AchievementID;
 
 } // namespace game

@@ -79,6 +79,11 @@ void GameEventContext::Log(std::string_view message) const {
     LogInfo("GameEventContext: {}", message);
 }
 
+std::string GameEventContext::VehicleId() const {
+    const auto& player = context->player;
+    return player && player->vehicleData ? player->vehicleData->vin.ToString() : "";
+}
+
 FreerideContext& GameEventContext::Freeride() const {
     return *context->freeride;
 }

@@ -61,6 +61,8 @@ public:
     void Log(std::string_view message) const override;
 
     GameplayEventType EventType() const { return eventType; }
+    /// The VIN of the player's car in this visit, which a leaderboard record names; empty without one.
+    std::string VehicleId() const;
     FreerideContext& Freeride() const;
     GameContext& GetGameContext() const;
     GameEventsController& EventsController() const;

@@ -80,7 +80,10 @@ Task<> GameEventStateMachine::ExitCurrentState() {
 
 Task<> GameEventStateMachine::ExitInBackground(std::shared_ptr<IGameEventState> leaving) {
     Log(fmt::format("Before exit current State {}", EnumName(leaving->Type())));
-    context = co_await leaving->ExitState(context);
+    const EventStateContext exited = co_await leaving->ExitState(context);
+    // An exit that ends after the next event has been entered must not take that event's context from it.
+    if (currentState == leaving)
+        context = exited;
     if (currentState)
         Log(fmt::format("After exit current State {}", EnumName(currentState->Type())));
 }

@@ -28,17 +28,13 @@ void SettleSuspension(CarSettings& car) {
     }
 }
 
-std::string VinOf(const GameplayContext& context) {
-    return context.player && context.player->vehicleData ? context.player->vehicleData->vin.ToString() : "";
-}
-
 } // namespace
 
 GameEventHoppingContext::GameEventHoppingContext(GameplayContext& context, HoppingCityEvent& event)
     : GameEventContext(GameplayEventType::HOPPING, context),
       cityEvent(event),
       EventData(event.eventData),
-      leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, VinOf(context))) {}
+      leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, VehicleId())) {}
 
 Task<> GameEventHoppingContext::EndGame(GameEventHoppingResult result) {
     GameResult = result;

@@ -4,6 +4,7 @@
 #include "engine/scene/node_tweens.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/audio/sfx_scriptable.h"
 
 namespace game {
 namespace {
@@ -37,10 +38,12 @@ Task<> StartCountdownTimerWidget::InitTimerWithText(float seconds, CancellationT
         for (float left = seconds; left > 0; left -= 1) {
             token.ThrowIfCanceled();
             timerToStartText->SetText(fmt::format("{}", left));
+            AudioEffectsDB::Load().countdownTickSFX.Play({});
             Pop(true);
             co_await WithCancellation(Delay(1), token);
         }
         timerToStartText->SetText("GO!");
+        AudioEffectsDB::Load().countdownGoSFX.Play({});
         Pop(false);
         co_await WithCancellation(Delay(1), token);
         text.SetActive(false);
@@ -53,8 +56,9 @@ Task<> StartCountdownTimerWidget::InitTimerWithText(float seconds, CancellationT
 Tween StartCountdownTimerWidget::Pop(bool thenSlide) {
     Node& text = timerToStartText->GetNode();
     ResetScaleAndPosition();
-    const Tween pop =
-        TweenScale(text, Vec3(targetScaleValue), scaleDuration).SetEase(Ease::Linear).SetId("ScaleAnimation");
+    const Tween pop = TweenScale(text, Vec3(targetScaleValue * restScale), scaleDuration)
+                          .SetEase(Ease::Linear)
+                          .SetId("ScaleAnimation");
     if (!thenSlide)
         return pop;
     return pop.OnComplete(Bind(this, [this] {
@@ -73,7 +77,7 @@ void StartCountdownTimerWidget::ResetScaleAndPosition() {
     if (!timerToStartText)
         return;
     UiRect::Of(*timerToStartText).SetAnchoredPosition(startPos);
-    timerToStartText->GetNode().SetLocalScale(Vec3(1));
+    timerToStartText->GetNode().SetLocalScale(Vec3(restScale));
 }
 
 void StartCountdownTimerWidget::KillAnimations() {
@@ -110,7 +114,10 @@ Task<> CountdownTopDownAnimationWidget::InitCountdown(CancellationToken token) {
 Task<> CountdownTopDownAnimationWidget::AnimateText(std::string text, CancellationToken token) {
     if (token.IsCanceled())
         co_return;
+    const AudioEffectsDB effects = AudioEffectsDB::Load();
+    (text == "GO!" ? effects.countdownGoSFX : effects.countdownTickSFX).Play({});
     countdownText->SetText(std::move(text));
+    countdownText->GetNode().SetLocalScale(Vec3(textScale));
     UiRect& rect = UiRect::Of(*countdownText);
     rect.SetAnchoredPosition({0, fallFrom});
     canvasGroup->alpha = 0;

@@ -23,8 +23,9 @@ public:
     Ref<UiText> timerToStartText;
     float moveDistanceX = 60; ///< units of the screen
     float moveDurationX = 0.35f;
-    float targetScaleValue = 1.5f;
+    float targetScaleValue = 1.5f; ///< of `restScale`
     float scaleDuration = 0.3f;
+    float restScale = 2;
 
 private:
     Tween Pop(bool thenSlide);
@@ -45,6 +46,7 @@ public:
     Ref<UiText> countdownText;
     Ref<UiGroup> canvasGroup;
     float fallFrom = 220; ///< units above the resting place
+    float textScale = 2.5f;
     float duration = 1;
     float fadeDuration = 0.7f;
 

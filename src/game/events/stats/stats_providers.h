@@ -4,24 +4,17 @@
 #include "game/events/stats/i_stats_provider.h"
 #include "game/events/stats/stats_static_data_provider.h"
 #include "game/vehicle/records/simple_meta_vehicle_data.h"
+#include "wire/progress/stat_sheet.h"
 
 namespace game {
 
 /// Counters as the server sends them.
-struct BaseStatsProvider : IStatsProvider<Stats::ID> {
-    std::string id;                        ///< of the player or the car
-    OrderedMap<Stats::ID, int> statistics; ///< in the order in which they are shown
-
+struct BaseStatsProvider : IStatsProvider<Stats::ID>, wire::StatSheet {
     std::string Name() const override { return "Player Stats"; }
     int GetOrZero(Stats::ID stat) override { return statistics[stat]; }
     /// Nothing when it was missing; it is then added as 0 too.
     std::optional<int> Get(Stats::ID stat);
     void SetData(const BaseStatsProvider& other) { *this = other; }
-
-    void Describe(Fields& fields) {
-        fields("id", id);
-        fields("stats", statistics);
-    }
 };
 
 struct StatView {

@@ -2,16 +2,13 @@
 
 #include "game/api/storage/typed_storage_service.h"
 #include "game/garage/decor/building_elements_db.h"
+#include "wire/storage/decorated_garage.h"
 
 namespace game {
 
 /// A player's decorated garage: what stands in it, in the order it was last saved.
-struct GarageCustomizeStorage {
-    std::vector<BuildingElement> elements;
-
+struct GarageCustomizeStorage : wire::DecoratedGarage<BuildingElement> {
     void SetBuildingElements(std::vector<BuildingElement> toSaveElements) { elements = std::move(toSaveElements); }
-
-    void Describe(Fields& fields) { fields("elements", elements); }
 };
 
 /// The lines of a garage cart are of the type `BuildingElementsDB::ID`.
@@ -21,7 +18,7 @@ struct GarageElementsCart : ShopCartGeneral {};
 /// paid for as they are saved.
 class GarageCustomizeService final : public typed::StorageService<GarageCustomizeStorage> {
 public:
-    static constexpr char Key[] = "GarageCustomizeStorage";
+    static constexpr const char* Key = wire::decoratedGarageType;
 
     struct Purchase {
         bool ok = false;
@@ -43,7 +40,7 @@ protected:
 /// Other players' garages, for visits.
 class OthersGarageViewService final : public IService {
 public:
-    static constexpr char Key[] = "GarageCustomizeStorage";
+    static constexpr const char* Key = wire::decoratedGarageType;
 
     explicit OthersGarageViewService(std::shared_ptr<StorageServiceWithShop> storageService)
         : service(std::move(storageService)) {}

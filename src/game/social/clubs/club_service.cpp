@@ -3,32 +3,8 @@
 #include "game/social/profiles/social_service.h"
 
 namespace game {
-namespace {
-
-struct ClubNameAndIndexFromDTO {
-    std::string clubName;
-    int indexFrom = 0;
-
-    void Describe(Fields& fields) {
-        fields("ClubName", clubName);
-        fields("IndexFrom", indexFrom);
-    }
-};
-
-struct UIDAndClubNameDto {
-    UID uid;
-    std::string clubName;
-
-    void Describe(Fields& fields) {
-        fields("UID", uid);
-        fields("ClubName", clubName);
-    }
-};
-
-} // namespace
-
 Task<ClubList> ClubService::SearchClubAsync(std::string clubName, int indexFrom) {
-    return client->SendAsync<ClubList>("club/search", ClubNameAndIndexFromDTO{std::move(clubName), indexFrom});
+    return client->SendAsync<ClubList>("club/search", wire::ClubSearch{std::move(clubName), indexFrom});
 }
 
 Task<std::shared_ptr<ClubData>> ClubService::GetClubByName(std::string clubName) {
@@ -43,7 +19,7 @@ Task<std::shared_ptr<ClubData>> ClubService::GetClubByName(std::string clubName)
 }
 
 Task<bool> MyClubService::RemoveMemberFromClub(UID uid, std::string club) {
-    return client->SendAsync<bool>("club/my/member/kick", UIDAndClubNameDto{std::move(uid), std::move(club)});
+    return client->SendAsync<bool>("club/my/member/kick", wire::UIDAndClubName{std::move(uid), std::move(club)});
 }
 
 } // namespace game

@@ -11,7 +11,8 @@ public:
 
     auto LoadMy() const { return client->GetAsync<std::shared_ptr<FollowersData>>("followers/load/my"); }
     auto LoadIfChanged(const UID& uid, DateTime time) const {
-        return client->SendAsync<std::shared_ptr<FollowersOtherData>>("followers/load", IDAndTime{uid, time});
+        return client->SendAsync<std::shared_ptr<FollowersOtherData>>("followers/load",
+                                                                      wire::FollowersQuery{uid, time});
     }
     auto LoadOther(const UID& uid) const { return LoadIfChanged(uid, DateTime()); }
     auto LoadV2(const UID& uid) const {
@@ -27,16 +28,6 @@ public:
     Task<bool> UnblockUser(const UID& uid) const { return client->SendAsync<bool>("followers/unblock", uid); }
 
 private:
-    struct IDAndTime {
-        UID uid;
-        DateTime lastmod;
-
-        void Describe(Fields& fields) {
-            fields("uid", uid);
-            fields("lastmod", lastmod);
-        }
-    };
-
     std::shared_ptr<APIClient> client;
 };
 

@@ -1,24 +1,16 @@
 #pragma once
 
 #include "game/social/profiles/social_service.h"
+#include "wire/followers/followers.h"
+#include "wire/profiles/profile.h"
 
 namespace game {
 
-struct UsersPublicProfileList {
-    std::vector<std::shared_ptr<SocialProfile>> list;
-
-    void Describe(Fields& fields) { fields("list", list); }
-};
+using UsersPublicProfileList = wire::ProfileList<std::shared_ptr<SocialProfile>>;
 
 /// Who follows a player, whom that player follows, and whom they have blocked.
-class FollowersData : public Object {
+class FollowersData : public Object, public wire::Followers {
 public:
-    UID uid;
-    std::vector<UID> followers;
-    std::vector<UID> following;
-    std::vector<UID> blocked;
-    DateTime lastmod;
-
     int FollowersCount() const { return static_cast<int>(followers.size()); }
     int FollowingCount() const { return static_cast<int>(following.size()); }
     int BlockedCount() const { return static_cast<int>(blocked.size()); }
@@ -37,14 +29,6 @@ public:
     }
     Task<UsersPublicProfileList> LoadFollowingProfiles() {
         return LoadOnce(following, &FollowersData::followingProfilesList);
-    }
-
-    void Describe(Fields& fields) {
-        fields("uid", uid);
-        fields("followers", followers);
-        fields("following", following);
-        fields("blocked", blocked);
-        fields("lastmod", lastmod);
     }
 
 private:

@@ -19,7 +19,7 @@ void NotificationTemplateMessages::ApplyTo(NotificationList& list) const {
 
 Task<> NotificationsService::LoadMessageTemplates() {
     templateMessages =
-        co_await client->SendAsync<NotificationTemplateMessages>("game/data", std::string("notifications"));
+        co_await client->SendAsync<NotificationTemplateMessages>("game/data", std::string(wire::notificationTextsName));
 }
 
 Task<NotificationList> NotificationsService::GetAll() {

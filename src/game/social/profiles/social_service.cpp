@@ -3,28 +3,10 @@
 #include "engine/async/waits.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/helpers/task_util.h"
+#include "wire/profiles/nickname_search.h"
+#include "wire/profiles/online_players.h"
 
 namespace game {
-namespace {
-
-struct SearchStringDTO {
-    std::string query;
-    int indexFrom = 0;
-
-    void Describe(Fields& fields) {
-        fields("Query", query);
-        fields("IndexFrom", indexFrom);
-    }
-};
-
-struct SocialState {
-    DateTime lastActive;
-
-    void Describe(Fields& fields) { fields("LastActive", lastActive); }
-};
-
-} // namespace
-
 Task<std::shared_ptr<MySocialProfile>> SocialService::GetMyProfile() {
     const auto profile = co_await client->GetAsync<std::shared_ptr<MySocialProfile>>("profile/my");
     if (profile) {
@@ -46,12 +28,12 @@ Task<ProfileList> SocialService::GetProfiles(std::vector<UID> uids) {
 }
 
 Task<ProfileList> SocialService::SearchNick(std::string findNick, int indexFrom) {
-    return client->SendAsync<ProfileList>("profile/search/nick", SearchStringDTO{std::move(findNick), indexFrom});
+    return client->SendAsync<ProfileList>("profile/search/nick", wire::NicknameSearch{std::move(findNick), indexFrom});
 }
 
 Task<ProfileList> SocialService::GetOnlinePlayersList() {
     std::vector<UID> uids;
-    for (const auto& [uid, state] : co_await client->GetAsync<OrderedMap<UID, SocialState>>("players/online"))
+    for (const auto& [uid, state] : co_await client->GetAsync<wire::OnlinePlayers>("players/online"))
         uids.push_back(uid);
     if (uids.empty())
         co_return ProfileList(std::in_place);

@@ -3,6 +3,7 @@
 #include "engine/async/cancellation.h"
 #include "game/api/services.h"
 #include "game/core/profiles/profiles.h"
+#include "wire/profiles/nickname_change.h"
 
 namespace game {
 
@@ -17,20 +18,7 @@ public:
     virtual Task<ProfileList> GetProfiles(std::vector<UID> uids) = 0;
 };
 
-/// Whether the nickname may be changed yet.
-struct LastChangeMessageAndTime {
-    bool canChange = false;
-    std::string message;
-    DateTime serverTime;
-    DateTime timeToChange;
-
-    void Describe(Fields& fields) {
-        fields("CanChange", canChange);
-        fields("Message", message);
-        fields("ServerTime", serverTime);
-        fields("TimeToChange", timeToChange);
-    }
-};
+using wire::LastChangeMessageAndTime;
 
 /// Players' profiles on the server. Nothing is cached.
 class SocialService : public IApiService, public IProfileProvider {

@@ -5,10 +5,11 @@
 #include "game/core/records/ids.h"
 #include "game/market/records/trade_status.h"
 #include "game/ui/formatting/unit_converter.h"
+#include "wire/clubs/club_member.h"
 
 namespace game {
 
-enum class ClubMemberRole;
+using wire::ClubMemberRole;
 enum class EngineFuel;
 enum class EngineType;
 enum class VehicleBrands;

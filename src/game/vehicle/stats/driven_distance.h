@@ -18,7 +18,7 @@ public:
     void ResetTotalDistance() { totalDistanceInMeters = 0; }
     static int ConvertDistanceFromMetersToKilometers(float meters) { return RoundToInt(meters / 1000); }
 
-    std::string ID() const override { return std::to_string(static_cast<int>(Stats::ID::VehicleDrivenDistance)); }
+    Stats::ID ID() const override { return Stats::ID::VehicleDrivenDistance; }
     StatParams ReadParameters() override {
         StatParams change{ConvertDistanceFromMetersToKilometers(std::exchange(totalDistanceInMeters, 0))};
         change.IncreaseModification();

@@ -2,6 +2,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "game/core/records/ids.h"
+#include "game/events/stats/stats.h"
 #include "game/vehicle/stats/stat_params.h"
 
 namespace game {
@@ -11,21 +12,12 @@ class IVehicleStat {
 public:
     virtual ~IVehicleStat() = default;
 
-    virtual std::string ID() const = 0;
+    virtual Stats::ID ID() const = 0;
     /// What has been counted since the last reading.
     virtual StatParams ReadParameters() = 0;
 };
 
-/// Goes to the server with an event's results.
-struct CurrentVehicleStats {
-    VIN vin;
-    OrderedMap<std::string, StatParams> stats;
-
-    void Describe(Fields& fields) {
-        fields("vin", vin);
-        fields("stats", stats);
-    }
-};
+using wire::CurrentVehicleStats;
 
 struct VehicleStats {
     VIN vin;

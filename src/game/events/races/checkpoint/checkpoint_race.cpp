@@ -15,20 +15,12 @@
 #include "game/world/props/checkpoint_target_world_ui.h"
 
 namespace game {
-namespace {
-
-std::string VinOf(const GameplayContext& context) {
-    return context.player && context.player->vehicleData ? context.player->vehicleData->vin.ToString() : "";
-}
-
-} // namespace
-
 GameEventCheckpointRaceContext::GameEventCheckpointRaceContext(GameplayContext& context, CheckpointRaceCityEvent& event)
     : GameEventContext(GameplayEventType::RACE_CHECKPOINT, context),
       cityEvent(event),
       EventData(event.eventData),
       control{.lastTime = event.raceData.lastTime},
-      leaderboard(std::make_shared<LeaderboardRaceWrapper>(EventData.leaderboardID, VinOf(context))) {}
+      leaderboard(std::make_shared<LeaderboardRaceWrapper>(EventData.leaderboardID, VehicleId())) {}
 
 void GameEventCheckpointRaceContext::StartRace() {
     if (isEnded || control.isTimerRunning)

@@ -23,10 +23,6 @@ namespace {
 constexpr float markerSide = 14; // metres, about a road's width
 constexpr float markerHeight = 4;
 
-std::string VinOf(const GameplayContext& context) {
-    return context.player && context.player->vehicleData ? context.player->vehicleData->vin.ToString() : "";
-}
-
 /// The middle of the road nearest to a place.
 Vec3 RoadBy(Vec3 place) {
     const std::vector<Vec3>& road = CityLayout::Get().roadPoints;
@@ -154,7 +150,7 @@ NavigationRaceContext::NavigationRaceContext(GameplayContext& context, Navigatio
     : GameEventContext(GameplayEventType::NAVIGATION_RACE, context),
       cityEvent(event),
       EventData(event.eventData),
-      leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, VinOf(context))) {}
+      leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, VehicleId())) {}
 
 void NavigationRaceContext::Build() {
     if (cityEvent->stops.empty())
