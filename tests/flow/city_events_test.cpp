@@ -63,7 +63,6 @@ TEST_F(CityEvents, OnlyTheKindsThatExistCanBeStartedAndFreeRideRunsOnAfterARefus
         {RACE_RING, "out of range"},
         {OBSOLETE, "out of range"},
         {PIZZA_DELIVERY, "out of range"},
-        {CLASSIC_DANCE, "is not registered"},
     };
     const std::shared_ptr<IGameEventState> freeRide = Machine().CurrentState();
     ASSERT_EQ(freeRide->Type(), FREE_RIDE);

@@ -6,6 +6,9 @@ namespace {
 constexpr int hopping = 4;
 constexpr int freeRide = 12;
 constexpr int navigation = 13;
+constexpr int classicDance = 1;
+constexpr int showDance = 2;
+constexpr int repeater = 3;
 constexpr const char* wins = "-830358007";
 constexpr const char* played = "2113525982";
 
@@ -86,6 +89,58 @@ TEST_F(Events, PointsAndFreeRideEarnWithinTheirBounds) {
                                 {"parameters", Object{{"data", "{}"}, {"vehicle.stats", Json(drove).Dump()}}}}));
     EXPECT_EQ(ann.Balance("Money"), 1000 + 400 - 100 + 12 * 10);
     EXPECT_TRUE(Reward(ann, ride).IsNull()) << "paid as it stopped";
+}
+
+TEST_F(Events, ADanceIsBelievedOnlyAsFarAsItsLengthAllows) {
+    const auto dance = [](double score, double hit = 80, double accuracy = 70) {
+        return Json(Object{{"accuracy", accuracy}, {"hit", hit}, {"score", score}});
+    };
+    const struct {
+        int type;
+        Json result;
+        bool believed;
+    } cases[] = {
+        {classicDance, dance(3000), true},       {showDance, dance(1500), true},
+        {classicDance, dance(1'000'000), false}, // more than a target every beat at the top multiplier
+        {showDance, dance(20'000), false},       // the show dance's multiplier stops at 6
+        {showDance, dance(100, 140), false},     {classicDance, dance(-5), false},
+    };
+    std::vector<int> paid;
+    for (const auto& [type, result, believed] : cases) {
+        const Json session = Start(ann, type);
+        Pass(1min);
+        EXPECT_EQ(Stop(ann, session, result), believed) << result.Dump();
+        const Json reward = Reward(ann, session);
+        EXPECT_EQ(reward.IsNull(), !believed) << result.Dump();
+        if (believed)
+            paid.push_back(static_cast<int>(reward.At("Money").AsInteger()));
+    }
+    ASSERT_EQ(paid.size(), 2u);
+    EXPECT_GT(paid[0], paid[1]) << "the full score earns the most";
+}
+
+TEST_F(Events, ARepeaterResultMustAddUpToItsWaves) {
+    const auto game = [](int wave, int moves, int score, double playTime = 10) {
+        return Json(Object{{"waveNumber", wave}, {"Moves", moves}, {"playTime", playTime}, {"score", score}});
+    };
+    const struct {
+        Json result;
+        int seconds;
+        bool believed;
+    } cases[] = {
+        {game(2, 1, 2), 20, true},          {game(4, 7, 28), 40, true},
+        {game(4, 7, 99), 40, false},        // the score is the wave times the moves
+        {game(4, 3, 12), 40, false},        // three waves repeated whole are six moves at least
+        {game(4, 10, 40), 40, false},       // ten would have finished the fourth
+        {game(40, 800, 32'000), 60, false}, // no time for the countdowns and the showing
+        {game(2, 1, 2, 500), 20, false},    // played longer than the session lasted
+    };
+    for (const auto& [result, seconds, believed] : cases) {
+        const Json session = Start(bob, repeater);
+        Pass(std::chrono::seconds(seconds));
+        EXPECT_EQ(Stop(bob, session, result), believed) << result.Dump();
+        EXPECT_EQ(Reward(bob, session).IsNull(), !believed) << result.Dump();
+    }
 }
 
 } // namespace

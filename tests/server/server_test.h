@@ -37,7 +37,10 @@ protected:
             {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
                 {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},
                  "loss": {"money": 100, "xp": 20}},
-                {"type": "NAVIGATION_RACE", "fullSeconds": 60, "fullScore": 400, "win": {"money": 400}}]})"},
+                {"type": "NAVIGATION_RACE", "fullSeconds": 60, "fullScore": 400, "win": {"money": 400}},
+                {"type": "CLASSIC_DANCE", "fullSeconds": 45, "fullScore": 3000, "win": {"money": 600}},
+                {"type": "SHOW_DANCE", "fullSeconds": 45, "fullScore": 3000, "win": {"money": 600}},
+                {"type": "REPEAT_DANCE", "fullSeconds": 45, "fullScore": 10, "win": {"money": 600}}]})"},
             {"avatars.json", R"([{"id": "first"}, {"id": "second", "colour": "red"}])"},
             {"notifications.json", R"({"400": "%nick follows you"})"},
             {"redeem_codes.json", R"([{"code": "CASH", "type": "Money", "data": "50"},

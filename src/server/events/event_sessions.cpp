@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "server/catalogue/catalogue.h"
+#include "server/events/dance_results.h"
 #include "server/progress/stats.h"
 #include "server/vehicles/garage.h"
 #include "server/wallet/ledger.h"
@@ -57,8 +58,16 @@ struct ScoredResult {
     void Describe(Fields& fields) { fields("score", score); }
 };
 
-Outcome Judge(GameplayEventType type, const wire::EventParameters& parameters, const EventRewards::Rule& rule) {
+Outcome Judge(GameplayEventType type, const wire::EventParameters& parameters, const EventRewards::Rule& rule,
+              int seconds) {
     switch (type) {
+    case CLASSIC_DANCE:
+    case SHOW_DANCE:
+        return {
+            DanceShare(type, ReadResult<wire::GameEventDanceResult>(parameters), seconds, rule.fullScore.value_or(1))};
+    case REPEAT_DANCE:
+        return {
+            RepeaterShare(ReadResult<wire::GameEventRepeaterResult>(parameters), seconds, rule.fullScore.value_or(1))};
     case HOPPING: {
         const auto result = ReadResult<wire::HoppingResult>(parameters);
         Require(result.betMoneyAmount >= 0 && result.betMoneyAmount <= wire::hoppingMaxBet);
@@ -82,9 +91,10 @@ int Between(int loss, int win, float share, float lengthShare) {
 /// Also refuses a stake that the player could not have paid.
 Reckoning Reckon(Call& call, const OpenSession& session, const wire::EventParameters& parameters, int seconds) {
     const EventRewards::Rule* rule = call.catalogue.eventRewards.Find(session.type);
+    // A result that no run could have reached is refused, also from an event that pays nothing.
+    const Outcome outcome = Judge(session.type, parameters, rule ? *rule : EventRewards::Rule{}, seconds);
     if (!rule)
         return {};
-    const Outcome outcome = Judge(session.type, parameters, *rule);
     const float lengthShare =
         std::clamp(static_cast<float>(seconds) / static_cast<float>(rule->fullSeconds), 0.0f, 1.0f);
     Earned earned{

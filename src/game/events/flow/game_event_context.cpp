@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/api/wallet/currency_service.h"
+#include "game/events/city/city_event.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
@@ -93,6 +94,16 @@ GameContext& GameEventContext::GetGameContext() const {
 
 GameEventsController& GameEventContext::EventsController() const {
     return context->city->eventsController;
+}
+
+GameplayEventDataScriptable GameEventContext::CurrentCityEventData() const {
+    const Ref<CityEvent>& place = context->city->currentCityEvent;
+    return place ? place->eventData : GameplayEventDataScriptable{};
+}
+
+std::string GameEventContext::PlayerCarModel() const {
+    const auto& car = context->player ? context->player->vehicleData : nullptr;
+    return car ? car->vin.GetVehicleBaseName() : "";
 }
 
 std::optional<CurrentVehicleStats> GameEventContext::TakeVehicleStatistics() const {

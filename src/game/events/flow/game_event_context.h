@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/api/events/game_event_service.h"
+#include "game/events/city/gameplay_event_data.h"
 #include "game/events/flow/game_event_state.h"
 #include "game/vehicle/stats/vehicle_stats.h"
 
@@ -65,6 +66,10 @@ public:
     FreerideContext& Freeride() const;
     GameContext& GetGameContext() const;
     GameEventsController& EventsController() const;
+    /// Of the city's place whose event runs; empty when there is none.
+    GameplayEventDataScriptable CurrentCityEventData() const;
+    /// The model of the player's car, as the leaderboards know it; empty without a car.
+    std::string PlayerCarModel() const;
 
     const Ref<GameplayContext> context;
     std::optional<GameEventWrapper> currentGameEvent; ///< none until the server has opened the session

@@ -2,10 +2,13 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
+#include "game/events/dance/dance_states.h"
 #include "game/events/freeride/game_event_state_freeride.h"
 #include "game/events/hopping/hopping_context.h"
+#include "game/events/pizza/pizza_delivery.h"
 #include "game/events/races/checkpoint/checkpoint_race.h"
 #include "game/events/races/navigation/navigation_race.h"
+#include "game/events/repeater/repeater_state.h"
 
 namespace game {
 namespace {
@@ -21,6 +24,11 @@ constexpr std::array startable{NONE,    CLASSIC_DANCE,   SHOW_DANCE, REPEAT_DANC
 GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventStateNone)] = std::make_shared<GameEventStateNone>();
     states[typeid(GameEventStateFreeride)] = std::make_shared<GameEventStateFreeride>(context);
+    states[typeid(GameEventStateShowDance)] = std::make_shared<GameEventStateShowDance>(context);
+    states[typeid(GameEventStateClassicDance)] = std::make_shared<GameEventStateClassicDance>(context);
+    states[typeid(GameEventRepeaterDanceState)] = std::make_shared<GameEventRepeaterDanceState>(context);
+    // Only by its class: no place in the city offers it yet.
+    states[typeid(GameEventPizzaDelivery)] = std::make_shared<GameEventPizzaDelivery>(context);
     states[typeid(GameEventStateHopping)] = std::make_shared<GameEventStateHopping>(context);
     states[typeid(GameEventStateCheckpointRace)] = std::make_shared<GameEventStateCheckpointRace>(context);
     states[typeid(GameEventStateNavigationRace)] = std::make_shared<GameEventStateNavigationRace>(context);

@@ -20,6 +20,10 @@ IconsDB RowIcons() {
         icon("Remaining time", Icon::Timer, color::text),
         icon("Score", Icon::SportsScore, color::text),
         icon("Checkpoints", Icon::Flag, color::text),
+        icon("Hits", Icon::TouchApp, color::text),
+        icon("Accuracy", Icon::CenterFocusStrong, color::text),
+        icon("Correct moves", Icon::DoneAll, color::text),
+        icon("Completed waves", Icon::Repeat, color::text),
     }};
 }
 

@@ -42,6 +42,12 @@ void BaseVehicleInput::EnableEmergencyLight(std::optional<bool> on) {
     lights->ActivateLightsForType(EMERGENCY_LIGHT_ALL, on.value_or(!lights->IsActive(EMERGENCY_LIGHT_ALL)));
 }
 
+void BaseVehicleInput::ActiveCarEngine(bool on) {
+    if (!myVehicle || myVehicle->engineIsOn == on)
+        return;
+    on ? myVehicle->StartEngine(false) : myVehicle->StopEngine();
+}
+
 void BaseVehicleInput::PlayHornSound() {
     sfx->PlayHorn();
 }

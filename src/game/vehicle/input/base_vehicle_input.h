@@ -28,6 +28,8 @@ public:
     void EnableEmergencyLight(std::optional<bool> on = {});
 
     void PlayHornSound();
+    /// Starts the engine, or stops it so that a contest's music is heard; a pedal starts it again as ever.
+    void ActiveCarEngine(bool on);
     void EnableDisableEsp(bool isActive);
     void Handbrake(bool on);
     void ResetVehicle();

@@ -5,6 +5,7 @@
 #include "game/core/storage/settings_assistant.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/city/screens/city_game_event_info_widget.h"
+#include "game/events/dance/screens/dance_music_dialog.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
@@ -139,6 +140,16 @@ void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
     startButton->SetActive(trigger && trigger->event && ctx->EventStateMachine().CanStart(trigger->event->Type()));
 }
 
+namespace {
+
+/// The dances are danced to a song that the player chooses first.
+bool IsDance(GameplayEventType type) {
+    using enum GameplayEventType;
+    return type == CLASSIC_DANCE || type == SHOW_DANCE || type == REPEAT_DANCE;
+}
+
+} // namespace
+
 void GameplayEventInfoDialog::StartEvent() {
     if (IsClosing() || !currentTriggeredCityEvent || !currentTriggeredCityEvent->event)
         return;
@@ -146,6 +157,10 @@ void GameplayEventInfoDialog::StartEvent() {
     Close();
     if (const Ref<HoppingCityEvent> hopping = event.As<HoppingCityEvent>()) {
         UI().Open<HoppingBetDialog>(ctx->gameplayContext.Lock(), hopping);
+        return;
+    }
+    if (IsDance(event->Type())) {
+        UI().Open<DanceMusicPlayerDialog>(ctx->gameplayContext.Lock(), Share(&*event));
         return;
     }
     ctx->gameplayContext->city->StartEvent(*event);

@@ -84,7 +84,8 @@ public:
     void BackButtonActions() override { Cancel(); }
 
     void Cancel();
-    /// The contest of the place: the hopping contest by way of its bet, the others at once.
+    /// The contest of the place: the hopping contest by way of its bet, a dance by way of its song, the others at
+    /// once.
     void StartEvent();
 
     Ref<CityGameEventInfoWidget> gameEventInfoWidget;

@@ -1,0 +1,11 @@
+#include "game/events/screens/event_results.h"
+
+#include "game/events/screens/universal_results_dialog.h"
+
+namespace game {
+
+void OpenEventResults(std::shared_ptr<IGameEventResults> results, std::shared_ptr<GameEventContext> run) {
+    UI().Open<UniversalResultsDialog>(std::move(results), Bind(run.get(), &GameEventContext::GoToFreeride));
+}
+
+} // namespace game
