@@ -269,5 +269,20 @@ TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {
     EXPECT_FALSE(second.socket.IsOpen());
 }
 
+TEST_F(Backend, ASocketThatStopsAnsweringIsClosed) {
+    settings.http.socketIdle = 500ms;
+    const server::Server impatient(settings);
+    const Player dan(impatient.Url(), "device-of-dan");
+    const Player eve(impatient.Url(), "device-of-eve");
+    BackendPlayer quiet(dan), awake(eve);
+    // Only the one that answers the server's pings is still there.
+    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;)
+        awake.Next(100ms);
+    EXPECT_FALSE(quiet.Next(1s).has_value());
+    EXPECT_FALSE(quiet.socket.IsOpen());
+    EXPECT_TRUE(awake.Do(Kind::Ping, nullptr).IsNull());
+    EXPECT_TRUE(awake.socket.IsOpen());
+}
+
 } // namespace
 } // namespace testing_support
