@@ -141,6 +141,14 @@ TEST_F(Backend, NobodyReadsOrWritesAChannelThatIsNotTheirs) {
     a.Write("club#Hoppers", "club only");
     EXPECT_TRUE(c.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull());
 
+    // Who leaves the club hears no more of its channel.
+    EXPECT_TRUE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_TRUE(bob.Does("club/request/accept", Object{{"UID", bob.id}, {"ClubName", "Hoppers"}}));
+    b.Join("club#Hoppers");
+    EXPECT_TRUE(bob.Does("club/my/leave"));
+    a.Write("club#Hoppers", "bob has gone");
+    EXPECT_TRUE(b.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull());
+
     // Blocking ends a private conversation, either way round.
     EXPECT_TRUE(bob.Does("followers/block", ann.id));
     EXPECT_EQ(a.Refusal(Kind::ChatWrite, Object{{"channelId", privateAB}, {"content", R"({"a":"still there?"})"}}),
