@@ -250,6 +250,8 @@ TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
                           Object{{"leaderboardId", "dance-classic"}, {"limit", 1}, {"ownerIds", List(cat.id)}});
     EXPECT_EQ(Each(top.At("records"), "ownerId"), List(bob.id));
     EXPECT_EQ(List(top.At("ownerRecords").AsArray().at(0).At("rank"), top.At("nextCursor")), List(3, 1));
+    const Json around = c.Do(Kind::LeaderboardAround, Object{{"leaderboardId", "dance-classic"}, {"limit", 1}});
+    EXPECT_EQ(Each(around.At("records"), "ownerId"), List(cat.id));
 
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "made-up"}, {"score", 1}}),
               static_cast<int>(Code::NotFound));
