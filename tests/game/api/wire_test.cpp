@@ -18,6 +18,7 @@
 #include "server/server.h"
 #include "server/vehicles/garage.h"
 #include "support/matchers.h"
+#include "wire/backend/backend_session.h"
 #include "wire/events/event_session.h"
 #include "wire/prices/price_query.h"
 #include "wire/profiles/nickname_search.h"
@@ -103,6 +104,10 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     EXPECT_EQ(ann.Send("POST", "login/with/google", "\"token\"").body, "null");
     called.insert({"POST login/with/apple", "POST login/with/google"});
     Expect<bool>(ann, "GET", "ValidateToken");
+    const Json customId = Body(wire::BackendSignIn{wire::BackendCustomId(ann.id, "curbhop")});
+    Expect<wire::BackendSession>(ann, "POST", "backend/signin/custom", customId);
+    const std::string refreshToken = Answer(ann, "POST", "backend/signin/custom", customId).At("refreshToken").AsText();
+    Expect<wire::BackendSession>(ann, "POST", "backend/session/refresh", Body(wire::BackendRefresh{refreshToken}));
 
     // The catalogue.
     Expect<PriceListV2>(ann, "POST", "game/data", price_lists::autodealer);
