@@ -219,11 +219,7 @@ CREATE INDEX leaderboard_records_by_score ON leaderboard_records (board, score, 
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema},
-    {2, retiredVins},
-    {3, eventRewards},
-    {4, signedCarts},
-    {5, backend},
+    {1, firstSchema}, {2, retiredVins}, {3, eventRewards}, {4, signedCarts}, {5, backend},
 };
 
 } // namespace
