@@ -11,17 +11,20 @@
 #include "game/social/followers/followers_data.h"
 #include "game/social/notifications/notifications_service.h"
 #include "game/social/profiles/social_service.h"
+#include "game/tuning/records/tuning_records.h"
 #include "server/api/route.h"
 #include "server/catalogue/catalogue.h"
 #include "server/player.h"
 #include "server/server.h"
 #include "server/vehicles/garage.h"
+#include "server/vehicles/tuning.h"
 #include "support/matchers.h"
 #include "wire/events/event_session.h"
 #include "wire/prices/price_query.h"
 #include "wire/profiles/nickname_search.h"
 #include "wire/profiles/online_players.h"
 #include "wire/session/jwt_payload.h"
+#include "wire/tuning/tuning_purchase.h"
 #include "wire/vehicles/vehicle_icon.h"
 #include "wire/vehicles/vehicle_name.h"
 
@@ -120,6 +123,17 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<server::Vehicle, VehicleData>(bob, "POST", "vehicles/preview", vin);
     Expect<bool>(ann, "POST", "vehicles/my/rename", Body(wire::VehicleName{vin, "Night Train"}));
     Expect<bool>(bob, "POST", "vehicles/like", vin);
+    // Tuning: a cart priced and signed for a car with a visor, and the purchase that quotes it.
+    const TuningShopCart tuningCart{
+        .vin = vin, .products = std::vector{TuningCartProduct{TuningDetailStates::VISORS, "", "Visor"}}};
+    Expect<TuningShopCart>(ann, "POST", "shop/cart/calculate", Body(tuningCart));
+    Expect<server::GeneralCart>(
+        ann, "POST", "shop/cart/calculate/general",
+        Json::Members{{"id", ""}, {"products", Json::Array()}, {"sign", ""}, {"price", Json::Members()}});
+    Json tuned = Answer(ann, "POST", "vehicles/vehicle/my", vin);
+    tuned["tuning"]["visualDetails"]["Visor"] = 0;
+    const Json signedCart = Answer(ann, "POST", "shop/cart/calculate", Body(tuningCart));
+    Expect<bool>(ann, "POST", "vehicles/tuning/buy", Body(wire::TuningPurchase{tuned, signedCart.At("sign").AsText()}));
     Expect<std::vector<LikedVehicle>>(ann, "GET", "vehicles/last/liked");
     const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24) + "rest";
     Expect<bool>(ann, "POST", "vehicles/icon/save", Body(wire::VehicleIcon{vin, Bytes(png.begin(), png.end())}));
