@@ -12,6 +12,7 @@
 #include "game/social/followers/followers_data.h"
 #include "game/social/notifications/notifications_service.h"
 #include "game/social/profiles/social_service.h"
+#include "game/tuning/records/tuning_records.h"
 #include "server/api/route.h"
 #include "server/catalogue/catalogue.h"
 #include "server/player.h"
@@ -128,20 +129,21 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<server::Vehicle, VehicleData>(bob, "POST", "vehicles/preview", vin);
     Expect<bool>(ann, "POST", "vehicles/my/rename", Body(wire::VehicleName{vin, "Night Train"}));
     Expect<bool>(bob, "POST", "vehicles/like", vin);
+    // Tuning: a cart priced and signed for a car with a visor, and the purchase that quotes it.
+    const TuningShopCart tuningCart{
+        .vin = vin, .products = std::vector{TuningCartProduct{TuningDetailStates::VISORS, "", "Visor"}}};
+    Expect<TuningShopCart>(ann, "POST", "shop/cart/calculate", Body(tuningCart));
+    Json tuned = Answer(ann, "POST", "vehicles/vehicle/my", vin);
+    tuned["tuning"]["visualDetails"]["Visor"] = 0;
+    const Json signedCart = Answer(ann, "POST", "shop/cart/calculate", Body(tuningCart));
+    Expect<bool>(ann, "POST", "vehicles/tuning/buy", Body(wire::TuningPurchase{tuned, signedCart.At("sign").AsText()}));
     Expect<std::vector<LikedVehicle>>(ann, "GET", "vehicles/last/liked");
     const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24) + "rest";
     Expect<bool>(ann, "POST", "vehicles/icon/save", Body(wire::VehicleIcon{vin, Bytes(png.begin(), png.end())}));
     Expect<Bytes>(bob, "POST", "vehicles/icon/get", vin);
     Expect<bool>(ann, "POST", "vehicles/sell", second);
 
-    // Tuning: a cart priced and signed for the car, and the purchase that quotes it.
-    const wire::TuningShopCart tuningCart{
-        .vin = vin, .products = std::vector{wire::TuningCartProduct{.id = wire::TuningDetailStates::VISORS}}};
-    Expect<TuningShopCart>(ann, "POST", "shop/cart/calculate", Body(tuningCart));
-    const Json signedCart = Answer(ann, "POST", "shop/cart/calculate", Body(tuningCart));
-    Expect<bool>(
-        ann, "POST", "vehicles/tuning/buy",
-        Body(wire::TuningPurchase{Answer(ann, "POST", "vehicles/vehicle/my", vin), signedCart.At("sign").AsText()}));
+    // Goods of any price list, priced and signed in one cart.
     const PriceItemV2& anyElement = catalogue.priceLists.at(price_lists::buildingElements).at(0);
     ShopCartGeneral goods;
     goods.AddProductItem({anyElement.key, price_lists::buildingElements, std::nullopt});
