@@ -1,5 +1,8 @@
 #include "game/garage/screens/garage_dialog.h"
 
+#include "game/multiplayer/chat/screens/chat_dialog.h"
+#include "game/multiplayer/party/screens/party_dialog.h"
+
 #include "engine/async/waits.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/states/game_states.h"
@@ -109,6 +112,16 @@ void GarageDialog::OpenCarShop() {
 
 void GarageDialog::OpenRenameVehicleDialog() {
     UI().Open<RenameVehicleDialog>(WhenClosed(Bind(this, &GarageDialog::UpdateVehicleInfoPanel)), ctx);
+}
+
+void GarageDialog::OpenChat() {
+    UI().SetActiveDialog(this);
+    UI().Open<ChatDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenParty() {
+    UI().SetActiveDialog(this);
+    UI().Open<PartyDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenSettingsDialog() {

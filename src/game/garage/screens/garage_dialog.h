@@ -30,6 +30,8 @@ public:
     void OpenSellCar();
     void OpenSettingsDialog();
     void OpenPhotoMode();
+    void OpenChat();
+    void OpenParty();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 
     Ref<Node> sellCarButton;

@@ -6,6 +6,7 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
@@ -23,6 +24,8 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Widget(&CurrencyPanel::Layout),
             Widget(&FeedbackTrackerWidget::Layout).Named("Feedback"),
+            Button("Chat", Icon::Forum).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
+            Button("Party", Icon::Groups).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             IconButton(Icon::Settings, "Settings").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSettingsDialog),
         }).At(Anchor::TopRight),
         Row({
@@ -56,6 +59,7 @@ void LayoutHub(GarageDialog& dialog) {
         }).At(Anchor::BottomEdge),
     });
     dialog.GetNode().AddComponent<FocusScope>();
+    dialog.GetNode().AddComponent<PartyJoinRequestReceiverView>();
     AddTouchPad(dialog);
 }
 
