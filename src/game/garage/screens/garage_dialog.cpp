@@ -1,8 +1,5 @@
 #include "game/garage/screens/garage_dialog.h"
 
-#include "game/multiplayer/chat/screens/chat_dialog.h"
-#include "game/multiplayer/party/screens/party_dialog.h"
-
 #include "engine/async/waits.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/states/game_states.h"
@@ -12,6 +9,8 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/garage/screens/photo_dialog.h"
+#include "game/multiplayer/chat/screens/chat_dialog.h"
+#include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"

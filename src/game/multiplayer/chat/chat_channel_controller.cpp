@@ -6,8 +6,11 @@ namespace game {
 
 ChatChannelController::ChatChannelController(std::string chatId, const ChatConfig& config,
                                              std::shared_ptr<ChatService> service, NewMessageCallback onNewMessage)
-    : chatID(std::move(chatId)), type(wire::ChatTypeOf(chatID).value_or(ChatType::CHAT_TYPE_PUBLIC)),
-      messageLimit(config.messageHistoryLimit), service(std::move(service)), onNewMessage(std::move(onNewMessage)) {}
+    : chatID(std::move(chatId)),
+      type(wire::ChatTypeOf(chatID).value_or(ChatType::CHAT_TYPE_PUBLIC)),
+      messageLimit(config.messageHistoryLimit),
+      service(std::move(service)),
+      onNewMessage(std::move(onNewMessage)) {}
 
 Task<bool> ChatChannelController::TryConnect() {
     const auto listener = Bind(this, &ChatChannelController::OnMessageReceived);

@@ -29,8 +29,8 @@ Task<std::optional<std::string>> PartyService::CreateParty(int maxSize, bool ope
         LogWarning(notInitialized);
         co_return std::nullopt;
     }
-    const BackendReply reply =
-        co_await api->Socket().Call(SocketMessageKind::PartyCreate, wire::PartyCreate{.open = open, .maxSize = maxSize});
+    const BackendReply reply = co_await api->Socket().Call(SocketMessageKind::PartyCreate,
+                                                           wire::PartyCreate{.open = open, .maxSize = maxSize});
     if (!reply.IsOk()) {
         LogWarning("Failed to create party: {}", reply.error.message);
         co_return std::nullopt;

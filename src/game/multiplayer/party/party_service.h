@@ -32,7 +32,9 @@ public:
     Task<bool> KickPlayer(UserPresence presence);
     Task<bool> PromoteLeader(UserPresence presence);
 
-    void AddPartyJoinRequestListener(const Callback<const PartyInfo&>& listener) { onPartyReceived.Subscribe(listener); }
+    void AddPartyJoinRequestListener(const Callback<const PartyInfo&>& listener) {
+        onPartyReceived.Subscribe(listener);
+    }
     void RemovePartyJoinRequestListener(const Callback<const PartyInfo&>& listener) {
         onPartyReceived.Unsubscribe(listener);
     }

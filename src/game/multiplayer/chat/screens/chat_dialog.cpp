@@ -41,7 +41,8 @@ std::shared_ptr<ChatsContext> ChatDialog::ChatsOf(GameContext& game) {
 
 void ChatDialog::OnOpen(std::string chatId) {
     chats = ChatsOf(*ctx);
-    chats->OnCurrentChatMessageReceived = Callback<const ChatShortMsg&>(Bind(this, &ChatDialog::OnNewMessageReceived)).Weak();
+    chats->OnCurrentChatMessageReceived =
+        Callback<const ChatShortMsg&>(Bind(this, &ChatDialog::OnNewMessageReceived)).Weak();
     untrack = ctx->Track<ChatsContext>(Bind(this, &ChatDialog::OnChatsChanged));
     addListPanel->SetActive(false);
     SelectChat(std::move(chatId));

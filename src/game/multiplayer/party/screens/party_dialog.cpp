@@ -95,8 +95,7 @@ void PartyJoinRequestReceiverView::OnEnable() {
 }
 
 void PartyJoinRequestReceiverView::OnDisable() {
-    Services::Get<PartyService>()->RemovePartyJoinRequestListener(
-        Bind(this, &PartyJoinRequestReceiverView::ShowParty));
+    Services::Get<PartyService>()->RemovePartyJoinRequestListener(Bind(this, &PartyJoinRequestReceiverView::ShowParty));
 }
 
 Task<> PartyJoinRequestReceiverView::ShowParty(PartyInfo info) {
