@@ -6,8 +6,9 @@ namespace server {
 
 Server::Server(const Settings& settings) : http(settings.http) {
     engine::CreatePrivateFolder(settings.dataFolder);
-    api = std::make_unique<Api>(settings.dataFolder, settings.contentFolder, settings.limits);
-    http.Start(std::bind_front(&Api::Admit, api.get()), std::bind_front(&Api::Handle, api.get()));
+    api = std::make_unique<Api>(settings.dataFolder, settings.contentFolder, settings.limits, settings.backendHashKey);
+    http.Start(std::bind_front(&Api::Admit, api.get()), std::bind_front(&Api::Handle, api.get()),
+               std::bind_front(&Api::Upgrade, api.get()));
 }
 
 Server::~Server() {

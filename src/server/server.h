@@ -16,6 +16,9 @@ public:
         engine::Path contentFolder = engine::ContentFolder();
         HttpServer::Settings http;
         Limits limits;
+        /// What the game keys a player's backend custom id with; every game that is to find the same backend
+        /// accounts has the same one. It is no secret: the game's session token is what proves the player.
+        std::string backendHashKey = "curbhop";
     };
 
     /// Ready for requests when it returns. Throws `engine::Error` when it cannot start.

@@ -55,8 +55,11 @@ TEST_F(Accounts, OnlySigningInAndHealthWorkWithoutAGoodToken) {
           signedClaims(ToBase64Url(engine::AsBytes(R"({"UID":7,"exp":99999999999})")))}) {
         ann.token = token;
         for (const server::Route& route : server::Routes()) {
+            // A backend refresh brings its own credential in the body, which "null" is not.
             const bool isOpen = route.path == "health" || route.path.starts_with("login/");
-            EXPECT_EQ(ann.Send(route.method, route.path, "null").status, isOpen ? 200 : 401) << route.path;
+            const bool isRefresh = route.path == "backend/session/refresh";
+            EXPECT_EQ(ann.Send(route.method, route.path, "null").status, isOpen ? 200 : isRefresh ? 400 : 401)
+                << route.path;
         }
     }
     EXPECT_TRUE(ann.Get("health").IsObject());

@@ -41,9 +41,14 @@ Tokens::Tokens(const engine::Path& keyFile) : key(keySize) {
         throw engine::Error("{} is damaged; delete it, and players only have to sign in again", keyFile.string());
 }
 
+Tokens Tokens::ForBackend() const {
+    const engine::Sha256Digest derived = engine::HmacSha256(key, AsBytes("game-backend sessions"));
+    return {engine::Bytes(derived.begin(), derived.end()), backendLifetime};
+}
+
 std::string Tokens::Issue(const std::string& player, engine::DateTime now) const {
     const std::string claims =
-        engine::ToJsonText(wire::JWTPayload{player, (now + lifetime).UnixSeconds(), engine::NewGuid()});
+        engine::ToJsonText(wire::JWTPayload{player, (now + life).UnixSeconds(), engine::NewGuid()});
     const std::string signedPart = ToBase64Url(AsBytes(header)) + '.' + ToBase64Url(AsBytes(claims));
     return signedPart + '.' + Signature(signedPart);
 }

@@ -36,10 +36,13 @@ HttpReply ReplyToFailure(const Route& route, const std::exception_ptr& failure) 
 
 } // namespace
 
-Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits)
+Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits,
+         std::string backendHashKey)
     : catalogue(Catalogue::Read(contentFolder)),
       tokens(dataFolder / "token.key"),
       limits(limits),
+      backendHashKey(std::move(backendHashKey)),
+      backend(store, catalogue, tokens, limits),
       store(dataFolder / "server.db"),
       workers(WorkerCount()) {}
 
@@ -65,6 +68,10 @@ void Api::Handle(HttpRequest request, HttpServer::Respond respond) {
     workers.Post([this, route, request = std::move(request), respond = std::move(respond)]() mutable {
         Prepare(*route, request, respond);
     });
+}
+
+std::variant<HttpReply, SocketHandlers> Api::Upgrade(HttpRequest& head, std::shared_ptr<WebSocket> socket) {
+    return backend.Open(head, std::move(socket));
 }
 
 void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Respond& respond) {
@@ -102,6 +109,7 @@ void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Re
 
 HttpReply Api::Serve(const std::string& player, const Handling& handle, Database& db) const {
     Call call{db, catalogue, tokens, limits, DateTime::UtcNow()};
+    call.backendHashKey = backendHashKey;
     if (!player.empty()) {
         if (!HasAccount(call, player))
             return {401, "null"};

@@ -4,6 +4,7 @@
 #include "server/api/limits.h"
 #include "server/api/route.h"
 #include "server/api/workers.h"
+#include "server/backend/backend.h"
 #include "server/catalogue/catalogue.h"
 #include "server/store/store.h"
 #include "server/transport/http_server.h"
@@ -14,12 +15,15 @@ namespace server {
 /// read and checked before, on other threads, so that a heavy one never holds up the transactions of others.
 class Api {
 public:
-    Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits);
+    Api(const engine::Path& dataFolder, const engine::Path& contentFolder, const Limits& limits,
+        std::string backendHashKey);
 
     /// Only a caller with a good token may send more than a few hundred bytes, and only to a route that takes them.
     /// The player that the token names is left in `caller`.
     std::variant<HttpReply, size_t> Admit(HttpRequest& head) const;
     void Handle(HttpRequest request, HttpServer::Respond respond);
+    /// Opens the game backend's socket.
+    std::variant<HttpReply, SocketHandlers> Upgrade(HttpRequest& head, std::shared_ptr<WebSocket> socket);
 
 private:
     void Prepare(const Route& route, HttpRequest& request, const HttpServer::Respond& respond);
@@ -29,6 +33,8 @@ private:
     const Catalogue catalogue;
     const Tokens tokens;
     const Limits limits;
+    const std::string backendHashKey;
+    Backend backend; // outlives the store, whose last transactions may still reach it
     Store store;
     Workers workers; // goes first, handing what it has read to the store
 };

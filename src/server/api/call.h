@@ -20,8 +20,9 @@ struct Call {
     const Tokens& tokens;
     const Limits& limits;
     DateTime now;
-    std::string player;   ///< the token's; empty on a route that needs none
-    std::string newToken; ///< when set, the game uses it from now on
+    std::string player;                   ///< the token's; empty on a route that needs none
+    std::string newToken;                 ///< when set, the game uses it from now on
+    std::string_view backendHashKey = {}; ///< what the game keys a player's backend custom id with
 };
 
 /// Undoes the call and answers `false`, or `null` where a record was asked for.

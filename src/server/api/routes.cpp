@@ -1,5 +1,6 @@
 #include "server/accounts/accounts.h"
 #include "server/api/route.h"
+#include "server/backend/backend_sessions.h"
 #include "server/catalogue/game_data.h"
 #include "server/clubs/invitations.h"
 #include "server/events/event_sessions.h"
@@ -32,6 +33,8 @@ const Route routes[] = {
     Post("login/with/google", SignInWithProvider, Access::Anyone),
     Get("ValidateToken", ValidateToken),
     Get("account/my/delete", DeleteAccount),
+    Post("backend/signin/custom", SignInToBackend),
+    Post("backend/session/refresh", RefreshBackendSession, Access::Anyone),
 
     Post("game/data", GetGameData),
     Post("game/price", GetPrice),

@@ -160,9 +160,45 @@ CREATE TABLE retired_vins (
 CREATE INDEX reports_by_player ON reports (player, received_at);
 )sql";
 
+// The game backend: its refresh tokens (only their hashes), the recent lines of each chat channel and the records
+// of the leaderboards. Who is online, in which channel or party, is kept in memory only.
+constexpr const char* backend = R"sql(
+CREATE TABLE backend_refresh_tokens (
+    hash BLOB PRIMARY KEY,
+    player TEXT NOT NULL REFERENCES players,
+    expires_at INTEGER NOT NULL
+) STRICT, WITHOUT ROWID;
+CREATE INDEX backend_refresh_tokens_by_player ON backend_refresh_tokens (player);
+
+CREATE TABLE chat_lines (
+    channel TEXT,
+    code INTEGER,
+    id TEXT NOT NULL,
+    sender TEXT NOT NULL REFERENCES players,
+    username TEXT NOT NULL,
+    content TEXT NOT NULL,
+    made_at INTEGER NOT NULL,
+    PRIMARY KEY (channel, code)
+) STRICT, WITHOUT ROWID;
+
+CREATE TABLE leaderboard_records (
+    board TEXT,
+    owner TEXT REFERENCES players,
+    score INTEGER NOT NULL,
+    subscore INTEGER NOT NULL,
+    scores INTEGER NOT NULL,
+    metadata TEXT NOT NULL,
+    created_at INTEGER NOT NULL,
+    updated_at INTEGER NOT NULL,
+    PRIMARY KEY (board, owner)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX leaderboard_records_by_score ON leaderboard_records (board, score, updated_at, owner);
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema},
     {2, retiredVins},
+    {3, backend},
 };
 
 } // namespace

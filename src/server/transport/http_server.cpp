@@ -4,11 +4,15 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
+#include <deque>
 #include <map>
 #include <thread>
 
@@ -18,6 +22,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using asio::ip::tcp;
 using beast::error_code;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
@@ -39,11 +44,124 @@ struct Service {
     HttpServer::Settings settings;
     HttpServer::Admit admit;
     HttpServer::Handler handler;
+    HttpServer::Upgrade upgrade;
     int unanswered = 0;
     bool stopping = false;
     int open = 0;
     std::map<asio::ip::address, int> openFrom;
     size_t bodyBytes = 0; ///< promised to the requests that have not been answered yet
+};
+
+/// A connection that became a WebSocket. It lives while a read or a write of it is pending, and takes the stream,
+/// the address and the place among the open connections from the HTTP connection before it.
+template <class Stream>
+class SocketSession final : public WebSocket, public std::enable_shared_from_this<SocketSession<Stream>> {
+public:
+    SocketSession(Service& service, asio::any_io_executor executor, std::shared_ptr<void> connection)
+        : service(service), executor(std::move(executor)), connection(std::move(connection)) {}
+
+    void Open(Stream&& stream, const http::request<http::string_body>& request, SocketHandlers handlers) {
+        this->handlers = std::move(handlers);
+        socket.emplace(std::move(stream));
+        beast::get_lowest_layer(*socket).expires_never(); // the socket keeps its own time from here
+        socket->set_option(websocket::stream_base::timeout{
+            .handshake_timeout = service.settings.patience,
+            .idle_timeout = service.settings.socketIdle,
+            .keep_alive_pings = true,
+        });
+        socket->read_message_max(service.settings.largestFrame);
+        socket->async_accept(request, [self = this->shared_from_this()](error_code error) {
+            if (error)
+                return self->Ended();
+            self->opened = true;
+            if (!self->queue.empty())
+                self->Write();
+            else if (self->closeWhenSent)
+                self->CloseNow();
+            self->Read();
+        });
+    }
+
+    void Send(std::string text) override {
+        asio::post(executor, [self = this->shared_from_this(), text = std::move(text)]() mutable {
+            self->Enqueue(std::move(text));
+        });
+    }
+
+    void Close() override {
+        asio::post(executor, [self = this->shared_from_this()] {
+            self->closeWhenSent = true;
+            if (self->opened && self->queue.empty())
+                self->CloseNow();
+        });
+    }
+
+private:
+    void Read() {
+        socket->async_read(buffer, [self = this->shared_from_this()](error_code error, size_t) {
+            if (error)
+                return self->Ended();
+            if (!self->closing)
+                self->handlers.onText(beast::buffers_to_string(self->buffer.data()));
+            self->buffer.clear();
+            self->Read();
+        });
+    }
+
+    void Enqueue(std::string text) {
+        if (closing || closeWhenSent)
+            return;
+        if (queuedBytes + text.size() > service.settings.socketBacklog)
+            return CloseNow();
+        queuedBytes += text.size();
+        queue.push_back(std::move(text));
+        if (queue.size() == 1 && opened)
+            Write();
+    }
+
+    void Write() {
+        socket->text(true);
+        socket->async_write(asio::buffer(queue.front()), [self = this->shared_from_this()](error_code error, size_t) {
+            self->queuedBytes -= self->queue.front().size();
+            self->queue.pop_front();
+            if (error)
+                return;
+            if (!self->queue.empty())
+                self->Write();
+            else if (self->closeWhenSent)
+                self->CloseNow();
+        });
+    }
+
+    void CloseNow() {
+        if (std::exchange(closing, true))
+            return;
+        queue.clear();
+        queuedBytes = 0;
+        // A write may still be under way; the close waits for no reply of the other side past the patience.
+        beast::get_lowest_layer(*socket).expires_after(service.settings.patience);
+        socket->async_close(websocket::close_code::normal, [self = this->shared_from_this()](error_code) {});
+    }
+
+    /// The read is the one step that always ends, so the owner hears of the close from here.
+    void Ended() {
+        closing = true;
+        if (auto onClose = std::exchange(handlers.onClose, nullptr))
+            onClose();
+        handlers = {};
+    }
+
+    Service& service;
+    asio::any_io_executor executor;
+    std::shared_ptr<void> connection; ///< keeps this counted among the open connections
+    std::optional<websocket::stream<Stream>> socket;
+    beast::flat_buffer buffer;
+    SocketHandlers handlers;
+    std::deque<std::string> queue;
+    size_t queuedBytes = 0;
+    bool opened = false; ///< the handshake is done, so frames may go out
+    bool closeWhenSent = false;
+    bool closing = false;
 };
 
 /// One client, served a request at a time. It closes when no step of it is pending any more.
@@ -90,6 +208,8 @@ private:
         if (error || service.stopping)
             return OnRequest(error);
         head = ReadHead(parser->get());
+        if (service.upgrade && websocket::is_upgrade(parser->get()))
+            return OpenSocket();
         std::variant<HttpReply, size_t> admission = service.admit(head);
         if (HttpReply* refusal = std::get_if<HttpReply>(&admission))
             return Refuse(std::move(*refusal));
@@ -112,6 +232,15 @@ private:
             return ReadBody({});
         response = {http::status::continue_, 11};
         http::async_write(stream, response, Then(&Connection::ReadBody));
+    }
+
+    /// The request of an upgrade has no body, and the stream moves on to the socket whatever is answered after.
+    void OpenSocket() {
+        auto socket = std::make_shared<SocketSession<Stream>>(service, stream.get_executor(), this->shared_from_this());
+        std::variant<HttpReply, SocketHandlers> answer = service.upgrade(head, socket);
+        if (HttpReply* refusal = std::get_if<HttpReply>(&answer))
+            return Refuse(std::move(*refusal));
+        socket->Open(std::move(stream), parser->get(), std::move(std::get<SocketHandlers>(answer)));
     }
 
     void ReadBody(error_code error) {
@@ -290,9 +419,10 @@ HttpServer::~HttpServer() {
     Stop();
 }
 
-void HttpServer::Start(Admit admit, Handler handler) {
+void HttpServer::Start(Admit admit, Handler handler, Upgrade upgrade) {
     listener->service.admit = std::move(admit);
     listener->service.handler = std::move(handler);
+    listener->service.upgrade = std::move(upgrade);
     listener->thread = std::thread([this] { listener->Run(); });
 }
 

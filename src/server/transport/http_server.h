@@ -25,6 +25,24 @@ struct HttpReply {
     std::string newToken; ///< sent as X-Authorization unless empty
 };
 
+/// An open WebSocket, for whoever the server handed it to. Any thread may call it.
+class WebSocket {
+public:
+    virtual ~WebSocket() = default;
+    /// One text frame, queued behind those before it. A socket whose queue outgrows `Settings::socketBacklog`, as
+    /// a reader that has stopped reading would let it, is closed.
+    virtual void Send(std::string text) = 0;
+    /// After what has been queued. `SocketHandlers::onClose` follows.
+    virtual void Close() = 0;
+};
+
+/// What a socket tells its owner, on the network thread, one call at a time.
+struct SocketHandlers {
+    std::function<void(std::string text)> onText;
+    /// Once, however the socket ended.
+    std::function<void()> onClose;
+};
+
 /// Speaks HTTP/1.1, plain or over TLS, on a thread of its own. It knows nothing of the game.
 class HttpServer {
 public:
@@ -42,6 +60,10 @@ public:
         /// Bodies that together would hold more, from their first byte until their reply is sent, are turned away
         /// with status 503.
         size_t bodyBudget = 32 << 20;
+        /// A WebSocket that has heard nothing, not even the answer to a ping of ours, for this long is closed.
+        std::chrono::milliseconds socketIdle = std::chrono::seconds(90);
+        size_t largestFrame = 16 << 10;   ///< from the other side; a larger one closes the socket
+        size_t socketBacklog = 256 << 10; ///< bytes queued for one socket
     };
 
     /// To be called once, from any thread.
@@ -52,12 +74,18 @@ public:
     /// request away and closes the connection; a number is the most that its body may have.
     using Admit = std::function<std::variant<HttpReply, size_t>(HttpRequest& head)>;
 
+    /// Sees a request to open a WebSocket, on the network thread, and must be quick. A reply turns it away; handlers
+    /// open it, and the socket stays the handlers' until their `onClose`.
+    using Upgrade =
+        std::function<std::variant<HttpReply, SocketHandlers>(HttpRequest& head, std::shared_ptr<WebSocket> socket)>;
+
     /// Takes the port, but serves nobody before `Start`.
     explicit HttpServer(const Settings& settings);
     /// No `Respond` may outlive the server.
     ~HttpServer();
 
-    void Start(Admit admit, Handler handler);
+    /// Without `upgrade`, a request to open a WebSocket is answered like any other.
+    void Start(Admit admit, Handler handler, Upgrade upgrade = nullptr);
     /// Takes no more requests, and gives those under way a moment to be answered.
     void Stop();
 

@@ -3,7 +3,10 @@
 namespace wire {
 
 std::string PrivateChannelId(const UID& a, const UID& b) {
-    const auto [low, high] = std::minmax(a.ToString(), b.ToString());
+    std::string low = a.ToString();
+    std::string high = b.ToString();
+    if (high < low)
+        std::swap(low, high);
     return low + chatPrivateSeparator + high;
 }
 

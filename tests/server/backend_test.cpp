@@ -1,0 +1,273 @@
+#include "server/backend_player.h"
+#include "server/server_test.h"
+#include "wire/backend/chat.h"
+
+namespace testing_support {
+namespace {
+
+using Kind = wire::SocketMessageKind;
+using Code = wire::SocketError::Code;
+
+constexpr int notAllowed = static_cast<int>(Code::NotAllowed);
+constexpr int badInput = static_cast<int>(Code::BadInput);
+
+struct Backend : ServerTest {
+    Player cat = NewPlayer();
+};
+
+TEST_F(Backend, SignsInOnlyTheTokensOwnPlayer) {
+    const auto signIn = [](const Player& caller, const std::string& customId) {
+        return caller.Send("POST", "backend/signin/custom", Json(Object{{"customId", customId}}).Dump());
+    };
+    EXPECT_EQ(signIn(ann, wire::BackendCustomId(bob.id, "curbhop")).body, "null");
+    EXPECT_EQ(signIn(ann, wire::BackendCustomId(ann.id, "another")).body, "null");
+    EXPECT_EQ(HttpConnection(server.Url())
+                  .Exchange(HttpConnection::Request(
+                      "POST", "backend/signin/custom", "",
+                      Json(Object{{"customId", wire::BackendCustomId(ann.id, "curbhop")}}).Dump()))
+                  .status,
+              401);
+
+    const Json session = BackendPlayer::SignIn(ann);
+    EXPECT_EQ(List(session.At("userId"), session.At("token").AsText().empty()), List(ann.id, false));
+    // Neither kind of token passes for the other.
+    EXPECT_EQ(HttpConnection(server.Url())
+                  .Exchange(HttpConnection::Request("GET", "profile/my", session.At("token").AsText()))
+                  .status,
+              401);
+    EXPECT_EQ(WebSocketClient(server.Url(), "backend/socket", ann.token).status, 401);
+    EXPECT_EQ(WebSocketClient(server.Url(), "backend/socket").status, 401);
+    EXPECT_EQ(WebSocketClient(server.Url(), "backend/socket", session.At("token").AsText()).status, 101);
+}
+
+TEST_F(Backend, ARefreshTokenServesOnce) {
+    const Json session = BackendPlayer::SignIn(ann);
+    const auto refresh = [&](const Json& token) {
+        return Json::Parse(HttpConnection(server.Url())
+                               .Exchange(HttpConnection::Request("POST", "backend/session/refresh", "",
+                                                                 Json(Object{{"refreshToken", token}}).Dump()))
+                               .body);
+    };
+    const Json renewed = refresh(session.At("refreshToken"));
+    EXPECT_EQ(renewed.At("userId"), ann.id);
+    EXPECT_NE(renewed.At("refreshToken"), session.At("refreshToken"));
+    EXPECT_TRUE(refresh(session.At("refreshToken")).IsNull());
+    EXPECT_TRUE(refresh("made up").IsNull());
+    EXPECT_EQ(WebSocketClient(server.Url(), "backend/socket?token=" + renewed.At("token").AsText()).status, 101);
+
+    Pass(std::chrono::days(31));
+    EXPECT_TRUE(refresh(renewed.At("refreshToken")).IsNull());
+}
+
+TEST_F(Backend, ALineReachesTheChannelAsSentUnderItsSendersName) {
+    BackendPlayer a(ann), b(bob);
+    a.Join("main");
+    const Json joined = b.Join("main");
+    EXPECT_THAT(Each(joined.At("presences"), "userId").AsArray(),
+                testing::UnorderedElementsAre(Json(ann.id), Json(bob.id)));
+    EXPECT_EQ(a.Await(Kind::ChannelPresence).At("joins").AsArray().at(0).At("userId"), bob.id);
+
+    // The member's name claims another sender; the server says who sent it.
+    const std::string content = Json(Object{{b.Nick(), "<b>hi</b> [b]there[/b]"}}).Dump();
+    const Json ack = a.Do(Kind::ChatWrite, Object{{"channelId", "main"}, {"content", content}});
+    const Json line = b.Await(Kind::ChatMessage);
+    EXPECT_EQ(List(line.At("senderId"), line.At("username"), line.At("content"), line.At("code")),
+              List(ann.id, a.Nick(), content, ack.At("code")));
+    EXPECT_EQ(a.Await(Kind::ChatMessage).At("content"), content); // the sender hears it too
+
+    for (const std::string text : {"two\nlines", "bell\x07", ""})
+        EXPECT_EQ(a.Refusal(Kind::ChatWrite,
+                            Object{{"channelId", "main"}, {"content", Json(Object{{a.Nick(), text}}).Dump()}}),
+                  badInput)
+            << text;
+    for (const std::string bad : {std::string("[\"hi\"]"), std::string("{}"), std::string("{\"x\":1}"),
+                                  std::string("not json"), std::string(3000, 'x')})
+        EXPECT_EQ(a.Refusal(Kind::ChatWrite, Object{{"channelId", "main"}, {"content", bad}}), badInput) << bad;
+}
+
+TEST_F(Backend, HistoryIsTheNewestLinesAndKeepsNoMoreThanItsBound) {
+    {
+        BackendPlayer a(ann);
+        a.Join("group#7");
+        for (int i = 1; i <= 25; ++i)
+            a.Write("group#7", fmt::format("line {}", i));
+        const Json page = a.Do(Kind::ChatHistory, Object{{"channelId", "group#7"}, {"limit", 10}});
+        EXPECT_EQ(page.At("messages").AsArray().front().At("code"), 25);
+        EXPECT_EQ(page.At("messages").AsArray().back().At("code"), 16);
+        const Json forward =
+            a.Do(Kind::ChatHistory, Object{{"channelId", "group#7"}, {"limit", 10}, {"forward", true}});
+        EXPECT_EQ(forward.At("messages").AsArray().front().At("code"), 16);
+    }
+    // Many players together write past the bound, each within what one socket may send.
+    std::vector<Player> writers;
+    for (int i = 0; i < 6; ++i)
+        writers.push_back(NewPlayer());
+    for (const Player& writer : writers) {
+        BackendPlayer w(writer);
+        w.Join("group#7");
+        for (int i = 0; i < 35; ++i)
+            w.Write("group#7", "more");
+    }
+    BackendPlayer a(ann);
+    a.Join("group#7");
+    const Json all = a.Do(Kind::ChatHistory, Object{{"channelId", "group#7"}, {"limit", 100}});
+    EXPECT_EQ(all.At("messages").AsArray().front().At("code"), 235);
+    EXPECT_EQ(a.Refusal(Kind::ChatHistory, Object{{"channelId", "group#7"}, {"limit", 101}}), badInput);
+}
+
+TEST_F(Backend, NobodyReadsOrWritesAChannelThatIsNotTheirs) {
+    EXPECT_TRUE(ann.Does("club/create", "Hoppers"));
+    BackendPlayer a(ann), b(bob), c(cat);
+    const std::string privateAB = wire::PrivateChannelId(ann.id, bob.id);
+    a.Join("club#Hoppers");
+    a.Join(privateAB);
+    b.Join(privateAB);
+    a.Join("main");
+
+    // Joining, reading and writing without the right.
+    for (const std::string channel : {std::string("club#Hoppers"), privateAB, "main:" + cat.id}) {
+        EXPECT_EQ(c.Refusal(Kind::ChatJoin, Object{{"target", channel}}), notAllowed) << channel;
+        EXPECT_EQ(c.Refusal(Kind::ChatHistory, Object{{"channelId", channel}}), notAllowed) << channel;
+        EXPECT_EQ(c.Refusal(Kind::ChatWrite, Object{{"channelId", channel}, {"content", R"({"c":"hi"})"}}), notAllowed)
+            << channel;
+    }
+    EXPECT_EQ(c.Refusal(Kind::ChatWrite, Object{{"channelId", "main"}, {"content", R"({"c":"hi"})"}}), notAllowed);
+    EXPECT_EQ(c.Refusal(Kind::ChatJoin, Object{{"target", "nowhere"}}), badInput);
+
+    // A line goes to its own channel only.
+    a.Write(privateAB, "just us");
+    EXPECT_EQ(b.Await(Kind::ChatMessage).At("channelId"), privateAB);
+    c.Join("main");
+    a.Write("club#Hoppers", "club only");
+    EXPECT_TRUE(c.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull());
+
+    // Blocking ends a private conversation, either way round.
+    EXPECT_TRUE(bob.Does("followers/block", ann.id));
+    EXPECT_EQ(a.Refusal(Kind::ChatWrite, Object{{"channelId", privateAB}, {"content", R"({"a":"still there?"})"}}),
+              notAllowed);
+    EXPECT_EQ(b.Refusal(Kind::ChatWrite, Object{{"channelId", privateAB}, {"content", R"({"b":"no"})"}}), notAllowed);
+}
+
+TEST_F(Backend, AnInvitationBringsAPlayerIntoTheParty) {
+    BackendPlayer a(ann), b(bob), c(cat);
+    const Json party = a.Do(Kind::PartyCreate, Object{{"open", false}, {"maxSize", 8}});
+    const std::string id = party.At("partyId").AsText();
+    EXPECT_EQ(party.At("leader").At("userId"), ann.id);
+
+    const auto invite = [&](BackendPlayer& from, const std::string& to, const Json& partyId) {
+        return from.Ask(Kind::Rpc, Object{{"id", "invite-to-party"},
+                                          {"payload", Json(Object{{"uid", to}, {"partyId", partyId}}).Dump()}});
+    };
+    // A closed party takes nobody uninvited.
+    EXPECT_EQ(b.Refusal(Kind::PartyJoin, Object{{"partyId", id}}), notAllowed);
+    EXPECT_EQ(invite(a, bob.id, id).At("body").At("payload"), R"({"delivered":true})");
+    const Json notification = b.Await(Kind::Notification);
+    EXPECT_EQ(notification.At("code"), 1);
+    EXPECT_EQ(Json::Parse(notification.At("content").AsText()).At("inviter"), ann.id);
+
+    b.Do(Kind::PartyJoin, Object{{"partyId", id}});
+    EXPECT_EQ(Each(b.Await(Kind::Party).At("presences"), "userId"), List(ann.id, bob.id));
+    EXPECT_EQ(a.Await(Kind::PartyPresence).At("joins").AsArray().at(0).At("userId"), bob.id);
+
+    // Only the leader removes, and nobody invites themself, into a party that is not theirs, or with no party.
+    EXPECT_EQ(b.Refusal(Kind::PartyRemove, Object{{"partyId", id}, {"presence", Object{{"userId", ann.id}}}}),
+              notAllowed);
+    EXPECT_EQ(invite(a, ann.id, id).At("body").At("code"), notAllowed);
+    EXPECT_EQ(invite(c, bob.id, id).At("body").At("code"), notAllowed);
+    EXPECT_EQ(invite(a, cat.id, nullptr).At("body").At("code"), badInput);
+    EXPECT_TRUE(cat.Does("followers/block", ann.id));
+    EXPECT_EQ(invite(a, cat.id, id).At("body").At("code"), notAllowed);
+    EXPECT_TRUE(c.Await(Kind::Notification, std::chrono::milliseconds(300)).IsNull());
+
+    b.Do(Kind::PartyLeave, Object{{"partyId", id}});
+    EXPECT_EQ(a.Await(Kind::PartyPresence).At("leaves").AsArray().at(0).At("userId"), bob.id);
+}
+
+TEST_F(Backend, APartyOutlivesItsLeaderAndForgetsWhoWentAway) {
+    BackendPlayer a(ann);
+    auto b = std::make_unique<BackendPlayer>(bob);
+    auto c = std::make_unique<BackendPlayer>(cat);
+    const std::string id = a.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 2}}).At("partyId").AsText();
+    b->Do(Kind::PartyJoin, Object{{"partyId", id}});
+    EXPECT_EQ(c->Refusal(Kind::PartyJoin, Object{{"partyId", id}}), notAllowed); // full
+
+    a.Do(Kind::PartyPromote, Object{{"partyId", id}, {"presence", Object{{"userId", bob.id}}}});
+    EXPECT_EQ(a.Await(Kind::PartyLeader).At("presence").At("userId"), bob.id);
+    EXPECT_EQ(a.Refusal(Kind::PartyRemove, Object{{"partyId", id}, {"presence", Object{{"userId", bob.id}}}}),
+              notAllowed);
+    b->Do(Kind::PartyRemove, Object{{"partyId", id}, {"presence", Object{{"userId", ann.id}}}});
+    EXPECT_EQ(a.Await(Kind::PartyClose).At("partyId"), id);
+
+    a.Do(Kind::PartyJoin, Object{{"partyId", id}});
+    b.reset(); // a closed socket leaves the party, and its lead passes on
+    EXPECT_EQ(a.Await(Kind::PartyLeader).At("presence").At("userId"), ann.id);
+    c->Do(Kind::PartyJoin, Object{{"partyId", id}});
+}
+
+TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
+    BackendPlayer a(ann), b(bob), c(cat);
+    const auto write = [](BackendPlayer& player, const std::string& board, int64_t score) {
+        return player.Do(Kind::LeaderboardWrite,
+                         Object{{"leaderboardId", board}, {"score", score}, {"metadata", R"({"vehicleID":"Fine_1"})"}});
+    };
+    struct Case {
+        std::string board;
+        std::vector<int64_t> ann, bob, cat; ///< written in turn
+        std::vector<std::string> order;
+        int64_t annScore;
+    };
+    const Case cases[] = {
+        {"hopping-dockside", {1, 1, 1}, {1, 1}, {1}, {ann.id, bob.id, cat.id}, 3},
+        {"checkpoint-harbour-road", {83456, 90000}, {70000}, {99000}, {bob.id, ann.id, cat.id}, 83456},
+        {"dance-classic", {500, 200}, {700}, {100}, {bob.id, ann.id, cat.id}, 500},
+    };
+    for (const Case& test : cases) {
+        for (const int64_t score : test.ann)
+            write(a, test.board, score);
+        for (const int64_t score : test.bob)
+            write(b, test.board, score);
+        for (const int64_t score : test.cat)
+            write(c, test.board, score);
+        const Json list = a.Do(Kind::LeaderboardList, Object{{"leaderboardId", test.board}, {"limit", 100}});
+        EXPECT_EQ(Each(list.At("records"), "ownerId"), List(test.order[0], test.order[1], test.order[2])) << test.board;
+        EXPECT_EQ(Each(list.At("records"), "rank"), List(1, 2, 3)) << test.board;
+        const Json own = list.At("records").AsArray().at(std::ranges::find(test.order, ann.id) - test.order.begin());
+        EXPECT_EQ(List(own.At("score"), own.At("username"), own.At("metadata")),
+                  List(test.annScore, a.Nick(), R"({"vehicleID":"Fine_1"})"))
+            << test.board;
+    }
+
+    // The caller's own row comes with a page that it is not on.
+    const Json top = c.Do(Kind::LeaderboardList,
+                          Object{{"leaderboardId", "dance-classic"}, {"limit", 1}, {"ownerIds", List(cat.id)}});
+    EXPECT_EQ(Each(top.At("records"), "ownerId"), List(bob.id));
+    EXPECT_EQ(List(top.At("ownerRecords").AsArray().at(0).At("rank"), top.At("nextCursor")), List(3, 1));
+
+    EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "made-up"}, {"score", 1}}),
+              static_cast<int>(Code::NotFound));
+    EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "dance-show"}, {"score", -1}}), badInput);
+}
+
+TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {
+    BackendPlayer first(ann);
+    first.Join("main");
+    BackendPlayer second(ann);
+    EXPECT_EQ(first.Await(Kind::Error).At("code"), static_cast<int>(Code::SessionEnded));
+    EXPECT_FALSE(first.Next(std::chrono::seconds(2)).has_value());
+    second.Do(Kind::Ping, nullptr);
+
+    // A burst beyond what a socket may send is turned away, and the socket stays.
+    int tooFast = 0;
+    for (int i = 0; i < 60; ++i)
+        tooFast += second.Refusal(Kind::Ping, nullptr) == static_cast<int>(Code::TooFast);
+    EXPECT_GT(tooFast, 0);
+    EXPECT_EQ(second.Refusal(Kind::ChatMessage, nullptr), badInput); // what only the server sends
+
+    // A frame beyond the bound closes the socket.
+    second.socket.Send(std::string(20 << 10, ' '));
+    EXPECT_FALSE(second.Next(std::chrono::seconds(2)).has_value());
+    EXPECT_FALSE(second.socket.IsOpen());
+}
+
+} // namespace
+} // namespace testing_support
