@@ -58,7 +58,9 @@ TEST_F(Accounts, OnlySigningInAndHealthWorkWithoutAGoodToken) {
             // A backend refresh brings its own credential in the body, which "null" is not.
             const bool isOpen = route.path == "health" || route.path.starts_with("login/");
             const bool isRefresh = route.path == "backend/session/refresh";
-            EXPECT_EQ(ann.Send(route.method, route.path, "null").status, isOpen ? 200 : isRefresh ? 400 : 401)
+            EXPECT_EQ(ann.Send(route.method, route.path, "null").status, isOpen      ? 200
+                                                                         : isRefresh ? 400
+                                                                                     : 401)
                 << route.path;
         }
     }

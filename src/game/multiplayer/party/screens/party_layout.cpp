@@ -31,6 +31,7 @@ void LayoutParty(PartyDialog& dialog) {
         }),
         Section("Online now", {List().ContentInto(dialog.online)}),
     }, {IconButton(Icon::Refresh, "Refresh").OnClick(&PartyDialog::LoadOnlinePlayers)});
+    dialog.GetNode().AddComponent<PartyJoinRequestReceiverView>(); // an invitation may come while the list is open
 }
 
 void LayoutInvite(PartyInviteDialog& dialog) {
