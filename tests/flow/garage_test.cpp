@@ -33,7 +33,6 @@ protected:
 TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
     Play({"include sign-in"});
     const auto dealer = std::make_shared<AutodealerContext>(Context());
-    dealer->GetFilteredShopCars({}, "All", "");
     std::vector<std::string> answers;
     const auto wallet = Services::Get<CurrencyService>()->data;
     const int money = wallet->Money();
@@ -44,8 +43,10 @@ TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
             bought, [&] { answers.push_back("short"); }, [&] { answers.push_back("failed"); });
     };
 
-    const Task<bool> first = dealer->TrySpawnCar(0);
-    dealer->TrySpawnCar(1);
+    const ShopCars& shown = dealer->GetFilteredShopCars({}, "All", "");
+    const auto regent = std::ranges::find(shown, "Regent", &ShopCarData::carID) - shown.begin();
+    const Task<bool> first = dealer->TrySpawnCar(regent == 0 ? 1 : 0);
+    dealer->TrySpawnCar(static_cast<int>(regent));
     Await(buy());
     EXPECT_THAT(answers, testing::IsEmpty());
     Await(first);

@@ -104,7 +104,10 @@ void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Re
     auto done = [&route, reply, respond](std::exception_ptr failure) {
         respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
     };
-    store.Submit({std::move(work), std::move(done)});
+    if (route.onlyReads)
+        store.SubmitRead({std::move(work), std::move(done)});
+    else
+        store.Submit({std::move(work), std::move(done)});
 }
 
 HttpReply Api::Serve(const std::string& player, const Handling& handle, Database& db) const {

@@ -23,6 +23,14 @@ struct Route {
         return route;
     }
 
+    /// The same route run beside the writes, on a connection that can only read what was committed. A statement of
+    /// it that would write fails the request.
+    Route OnlyReading() const {
+        Route route = *this;
+        route.onlyReads = true;
+        return route;
+    }
+
     std::string_view method;
     std::string_view path;
     Access access;
@@ -30,6 +38,7 @@ struct Route {
     /// Reads the body, away from the thread of transactions. Throws `BadRequest`.
     std::function<Handling(std::string_view body)> read;
     size_t largestBody = access == Access::Anyone ? signInBody : usualBody;
+    bool onlyReads = false;
 };
 
 /// Every route, from the table in routes.cpp.

@@ -27,7 +27,7 @@ constexpr size_t storedBody = 1 << 20;  // anything more is refused by the limit
 constexpr size_t reportBody = 128 << 10;
 
 const Route routes[] = {
-    Get("health", Health, Access::Anyone),
+    Get("health", Health, Access::Anyone).OnlyReading(),
     Post("login/with/deviceid", SignInWithDevice, Access::Anyone),
     Post("login/with/apple", SignInWithProvider, Access::Anyone),
     Post("login/with/google", SignInWithProvider, Access::Anyone),
@@ -38,7 +38,7 @@ const Route routes[] = {
 
     Post("game/data", GetGameData),
     Post("game/price", GetPrice),
-    Get("currency/my", GetMyWallet),
+    Get("currency/my", GetMyWallet).OnlyReading(),
     Get("reward/gifts", ListGifts),
     Post("redeemcode/activate", ActivateRedeemCode),
 
@@ -46,8 +46,8 @@ const Route routes[] = {
     Post("game/event/stop", StopEvent),
     Post("game/event/abort", AbortEvent),
 
-    Get("vehicles/list/my", GetMyGarage),
-    Post("vehicles/list", GetGarage),
+    Get("vehicles/list/my", GetMyGarage).OnlyReading(),
+    Post("vehicles/list", GetGarage).OnlyReading(),
     Post("vehicles/vehicle/my", GetMyVehicle),
     Post("vehicles/preview", GetVehicle),
     Post("vehicles/my/rename", RenameVehicle),

@@ -126,11 +126,11 @@ StorageObject SaveMyObject(Call& call, const StorageObject& object) {
     return Write(call, {{stored->id, call.player, stored->type, object.read, object.write}, object.value});
 }
 
-StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
+GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
     Require(purchase.storage.has_value());
     const StorageObject& object = *purchase.storage;
-    const StorageObject stored = Require(GetMyObject(call, {object.type}));
-    Require(stored.type == garageType && object.id == stored.id);
+    GarageOrder order{.stored = Require(GetMyObject(call, {object.type}))};
+    Require(order.stored.type == garageType && object.id == order.stored.id);
     const wire::WalletTransactionWithCart& payment = purchase.transaction;
     Require(payment.sourceWalletID == wire::accounts::me && payment.targetWalletID == accounts::garageShop &&
             payment.cart);
@@ -141,10 +141,10 @@ StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) 
             paid[key] = amount;
     Require(paid.size() == 1);
 
-    const std::multiset<std::string> added = NewGarageElements(stored.value, object.value);
+    const std::multiset<std::string> added = NewGarageElements(order.stored.value, object.value);
     Require(!added.empty());
-    int gold = 0;
-    int money = 0;
+    int64_t gold = 0;
+    int64_t money = 0;
     for (const std::string& id : added) {
         const Price price = Require(call.catalogue.FindPrice(std::string(elementPriceList), id));
         gold += price.GoldToPay();
@@ -154,12 +154,20 @@ StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) 
     const auto& [key, amount] = *paid.begin();
     if (key == wire::Wallet::GOLD) {
         Require(gold > 0 && amount == gold);
-        Spend(call, accounts::garageShop, Currency::Gold, gold);
+        order.charge = {Currency::Gold, amount};
     } else {
         Require(key == wire::Wallet::MONEY && money > 0 && amount == money);
-        Spend(call, accounts::garageShop, Currency::Money, money);
+        order.charge = {Currency::Money, amount};
     }
-    return {Write(call, {{stored.id, call.player, stored.type, object.read, object.write}, object.value}),
+    RequireAffordable(call, order.charge);
+    return order;
+}
+
+StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
+    const GarageOrder order = CheckGaragePurchase(call, purchase);
+    const StorageObject& object = *purchase.storage;
+    Spend(call, accounts::garageShop, order.charge.currency, order.charge.amount);
+    return {Write(call, {{order.stored.id, call.player, order.stored.type, object.read, object.write}, object.value}),
             purchase.transaction};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "server/wallet/ledger.h"
 #include "wire/storage/storage_purchase.h"
 
 /// Free-form data that the game keeps on the server: one object for each player and type.
@@ -19,6 +20,14 @@ StorageObject CreateMyObject(Call& call, const StorageObject& object);
 StorageObject SaveMyObject(Call& call, const StorageObject& object);
 StorageList ListMyObjects(Call& call);
 /// For the decorated garage: its new elements cost what the price list says, in the one currency the cart names.
+/// A purchase for the decorated garage that has passed every check.
+struct GarageOrder {
+    StorageObject stored; ///< as it stands before the purchase
+    Charge charge;
+};
+/// Every rule of `BuyAndSaveMyObject`, read from the request, the price list and the caller's wallet. It changes
+/// nothing, so a preview can ask it.
+GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase);
 StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase);
 
 // Anybody's, by id or else by owner and type, as far as the stored rights allow.

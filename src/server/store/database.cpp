@@ -36,8 +36,13 @@ SqlValue Read(const SQLite::Column& column) {
 
 } // namespace
 
-Database::Database(const engine::Path& file) {
+Database::Database(const engine::Path& file, Access access) {
     try {
+        if (access == Access::ReadOnly) {
+            connection = std::make_unique<SQLite::Database>(file.c_str(), SQLite::OPEN_READONLY, busyTimeoutMs);
+            connection->exec("PRAGMA query_only = ON; PRAGMA temp_store = MEMORY");
+            return;
+        }
         connection = std::make_unique<SQLite::Database>(file.c_str(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                         busyTimeoutMs);
         connection->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;"

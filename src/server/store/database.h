@@ -22,8 +22,11 @@ struct Sql {
 /// The one SQLite file that holds all state, for one thread at a time. row.h says how values are converted.
 class Database {
 public:
-    /// Creates the file if need be, and brings its schema up to date.
-    explicit Database(const engine::Path& file);
+    enum class Access { ReadWrite, ReadOnly };
+
+    /// Creates the file if need be, and brings its schema up to date. A read-only connection expects the file as a
+    /// writer left it, and fails at the first statement that would change it.
+    explicit Database(const engine::Path& file, Access access = Access::ReadWrite);
     ~Database();
 
     /// Gives the number of rows changed.

@@ -2,9 +2,23 @@
 
 namespace server {
 
-Store::Store(const engine::Path& file) : database(file), thread([this](std::stop_token stop) { Run(stop); }) {}
+Store::Store(const engine::Path& file)
+    : database(file),
+      reader(file, Database::Access::ReadOnly),
+      writer(
+          [this](std::stop_token stop) { writes.Serve(stop, [this](const auto& group) { CommitTogether(group); }); }),
+      readerThread(
+          [this](std::stop_token stop) { reads.Serve(stop, [this](const auto& group) { ReadEach(group); }); }) {}
 
 void Store::Submit(Transaction transaction) {
+    writes.Push(std::move(transaction));
+}
+
+void Store::SubmitRead(Transaction transaction) {
+    reads.Push(std::move(transaction));
+}
+
+void Store::Queue::Push(Transaction transaction) {
     {
         const std::scoped_lock lock(mutex);
         waiting.push_back(std::move(transaction));
@@ -12,14 +26,31 @@ void Store::Submit(Transaction transaction) {
     submitted.notify_one();
 }
 
-void Store::Run(const std::stop_token& stop) {
+void Store::Queue::Serve(const std::stop_token& stop,
+                         const std::function<void(const std::vector<Transaction>&)>& serve) {
     std::unique_lock lock(mutex);
     while (submitted.wait(lock, stop, [&] { return !waiting.empty(); })) {
         std::vector<Transaction> group = std::exchange(waiting, {});
         lock.unlock();
-        engine::Guarded([&] { CommitTogether(group); });
+        engine::Guarded([&] { serve(group); });
         group.clear();
         lock.lock();
+    }
+}
+
+void Store::ReadEach(const std::vector<Transaction>& group) {
+    for (const Transaction& transaction : group) {
+        std::exception_ptr error;
+        try {
+            reader.Run("BEGIN");
+            transaction.work(reader);
+            reader.Run("COMMIT");
+        } catch (...) {
+            error = std::current_exception();
+            if (reader.InTransaction())
+                engine::Guarded([&] { reader.Run("ROLLBACK"); });
+        }
+        transaction.done(error);
     }
 }
 

@@ -19,37 +19,44 @@ bool HasWellFormedVin(const Vehicle& vehicle) {
     return vin.starts_with(prefix) && std::ranges::equal(vin.substr(prefix.size()), guidShape, fits);
 }
 
-void Charge(Call& call, const wire::WalletTransaction& payment, const Price& price) {
+/// A car without a price in one currency is not free: it is sold for the other.
+Charge RequireAgreedPrice(const wire::WalletTransaction& payment, const Price& price) {
     Require(payment.sourceWalletID == wire::accounts::me && payment.targetWalletID == accounts::dealer &&
             payment.amount.size() == 1);
     const auto& [key, amount] = *payment.amount.begin();
-
-    // A car without a price in one currency is not free: it is sold for the other.
     if (key == wire::Wallet::GOLD) {
         Require(price.gold > 0 && amount == price.GoldToPay());
-        Spend(call, accounts::dealer, Currency::Gold, amount);
-    } else {
-        Require(key == wire::dealerMoneyKey && price.money > 0 && amount == price.MoneyToPay());
-        Spend(call, accounts::dealer, Currency::Money, amount);
+        return {Currency::Gold, amount};
     }
+    Require(key == wire::dealerMoneyKey && price.money > 0 && amount == price.MoneyToPay());
+    return {Currency::Money, amount};
 }
 
 } // namespace
 
+VehicleSale CheckVehiclePurchase(Call& call, const VehiclePurchase& purchase) {
+    const Vehicle& vehicle = purchase.data;
+    VehicleSale sale{.car = call.catalogue.FindDealerCar(vehicle.carID),
+                     .price = Require(call.catalogue.FindCarPrice(vehicle.carID))};
+    Require(sale.car && vehicle.tuning.IsObject() && HasWellFormedVin(vehicle));
+    sale.charge = RequireAgreedPrice(purchase.transaction, sale.price);
+    RequireAffordable(call, sale.charge);
+    Require(IsVinFree(call, vehicle.vin.ToString()));
+    return sale;
+}
+
 void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
     const Vehicle& vehicle = purchase.data;
-    const Price price = Require(call.catalogue.FindCarPrice(vehicle.carID));
-    const DealerCar* car = call.catalogue.FindDealerCar(vehicle.carID);
-    Require(car && vehicle.tuning.IsObject() && HasWellFormedVin(vehicle));
     // The game asks again when a reply is lost: the car that it has already bought is the answer, and costs nothing.
     if (IsMyVehicle(call, vehicle.vin.ToString()))
         return;
-    Charge(call, purchase.transaction, price);
-    // The price buys the car as the showroom offers it, whatever else the game put on it.
-    AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), car->AsOffered(vehicle.tuning));
+    const VehicleSale sale = CheckVehiclePurchase(call, purchase);
 
+    Spend(call, accounts::dealer, sale.charge.currency, sale.charge.amount);
+    // The price buys the car as the showroom offers it, whatever else the game put on it.
+    AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), sale.car->AsOffered(vehicle.tuning));
     AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
-    RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, price.GoldToPay());
+    RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, sale.price.GoldToPay());
     Notify(call, call.player, NotificationType::BUY_VEHICLE, {{"car", purchase.data.carID}});
 }
 

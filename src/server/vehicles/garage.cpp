@@ -24,6 +24,11 @@ bool IsMyVehicle(Call& call, const std::string& vin) {
     return call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ?", vin, call.player);
 }
 
+bool IsVinFree(Call& call, const std::string& vin) {
+    return !call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? UNION SELECT 1 FROM retired_vins WHERE vin = ?", vin,
+                        vin);
+}
+
 void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build) {
     Require(!call.db.Has("SELECT 1 FROM retired_vins WHERE vin = ?", vin));
     // A new car has none of the properties that its owner may give it later.

@@ -26,6 +26,8 @@ using Garage = wire::VehicleList<wire::SimpleMetaVehicleData>;
 /// Refuses an unknown car.
 std::string OwnerOf(Call& call, const std::string& vin);
 bool IsMyVehicle(Call& call, const std::string& vin);
+/// Whether no car has or had that VIN.
+bool IsVinFree(Call& call, const std::string& vin);
 /// A car fresh from the dealer, in the stock build of its model or with what the dealer offers for it. Refuses a VIN
 /// that is taken or was ever used.
 void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build);

@@ -19,6 +19,17 @@ void Book(Call& call, const std::string& transfer, std::string_view account, Cur
 
 } // namespace
 
+int BalanceOf(Call& call, Currency currency) {
+    return call.db
+        .Find<int>("SELECT amount FROM balances WHERE account = ? AND currency = ?", call.player,
+                   engine::EnumName(currency))
+        .value_or(0);
+}
+
+void RequireAffordable(Call& call, const Charge& charge) {
+    Require(charge.amount >= 0 && BalanceOf(call, charge.currency) >= charge.amount);
+}
+
 void Transfer(Call& call, std::string_view from, std::string_view to, Currency currency, int amount) {
     Require(amount >= 0);
     const std::string transfer = engine::NewGuid();

@@ -12,6 +12,18 @@ enum class Currency { Money, Gold, XP, R };
 
 namespace accounts = wire::accounts;
 
+/// What the caller holds of it now.
+int BalanceOf(Call& call, Currency currency);
+
+/// What a purchase will take from the caller, once its checks have passed.
+struct Charge {
+    Currency currency = Currency::Money;
+    int amount = 0;
+};
+
+/// Refuses what the caller cannot afford: for a check that comes before anything changes.
+void RequireAffordable(Call& call, const Charge& charge);
+
 /// Refuses what a player cannot afford, or could not hold in 32 bits.
 void Transfer(Call& call, std::string_view from, std::string_view to, Currency currency, int amount);
 /// A transfer from the caller that counts in the statistics.

@@ -8,14 +8,31 @@
 namespace server {
 namespace {
 
+const RedeemOffer& RequireOffer(const Call& call, const std::string& code) {
+    const auto offer = std::ranges::find(call.catalogue.redeemOffers, code, &RedeemOffer::code);
+    Require(offer != call.catalogue.redeemOffers.end());
+    return *offer;
+}
+
+Charge Earning(const RedeemOffer& offer) {
+    return {offer.type == wire::RedeemCode::Type::Gold ? Currency::Gold : Currency::Money,
+            engine::ParseNumber<int>(offer.data).value()};
+}
+
+/// A car that the dealer no longer sells, or an amount that the wallet could not hold, cannot be granted.
+void RequireGrantable(Call& call, const RedeemOffer& offer) {
+    if (offer.type == wire::RedeemCode::Type::Vehicle)
+        return Require(call.catalogue.FindDealerCar(offer.data) != nullptr);
+    const Charge earning = Earning(offer);
+    Require(std::in_range<int32_t>(int64_t{BalanceOf(call, earning.currency)} + earning.amount));
+}
+
 void Grant(Call& call, const RedeemOffer& offer) {
-    if (offer.type == wire::RedeemCode::Type::Vehicle) {
-        const DealerCar* car = call.catalogue.FindDealerCar(offer.data);
-        Require(car != nullptr);
-        return AddToMyGarage(call, offer.data, offer.data + '_' + engine::NewGuid(), car->stockBuild);
-    }
-    const Currency currency = offer.type == wire::RedeemCode::Type::Gold ? Currency::Gold : Currency::Money;
-    Earn(call, accounts::redeemCodes, currency, engine::ParseNumber<int>(offer.data).value());
+    if (offer.type == wire::RedeemCode::Type::Vehicle)
+        return AddToMyGarage(call, offer.data, offer.data + '_' + engine::NewGuid(),
+                             call.catalogue.FindDealerCar(offer.data)->stockBuild);
+    const Charge earning = Earning(offer);
+    Earn(call, accounts::redeemCodes, earning.currency, earning.amount);
 }
 
 wire::RedeemCode Answer(const RedeemOffer& offer, wire::RedeemCodeStatus status, std::vector<std::string> usedBy = {},
@@ -33,19 +50,24 @@ wire::RedeemCode Answer(const RedeemOffer& offer, wire::RedeemCodeStatus status,
 
 } // namespace
 
-wire::RedeemCode ActivateRedeemCode(Call& call, const std::string& code) {
-    const auto offer = std::ranges::find(call.catalogue.redeemOffers, code, &RedeemOffer::code);
-    Require(offer != call.catalogue.redeemOffers.end());
-
+wire::RedeemCode CheckRedeemCode(Call& call, const std::string& code) {
+    const RedeemOffer& offer = RequireOffer(call, code);
     if (const auto usedAt = call.db.Find<DateTime>("SELECT redeemed_at FROM redemptions WHERE code = ? AND player = ?",
                                                    code, call.player))
-        return Answer(*offer, wire::RedeemCodeStatus::USED, {call.player}, *usedAt);
-    if (call.now >= offer->expiryAt)
-        return Answer(*offer, wire::RedeemCodeStatus::EXPIRED);
+        return Answer(offer, wire::RedeemCodeStatus::USED, {call.player}, *usedAt);
+    if (call.now >= offer.expiryAt)
+        return Answer(offer, wire::RedeemCodeStatus::EXPIRED);
+    RequireGrantable(call, offer);
+    return Answer(offer, wire::RedeemCodeStatus::NEW, {call.player}, call.now);
+}
 
+wire::RedeemCode ActivateRedeemCode(Call& call, const std::string& code) {
+    const wire::RedeemCode answer = CheckRedeemCode(call, code);
+    if (answer.status != wire::RedeemCodeStatus::NEW)
+        return answer;
     call.db.Run("INSERT INTO redemptions VALUES (?, ?, ?)", code, call.player, call.now);
-    Grant(call, *offer);
-    return Answer(*offer, wire::RedeemCodeStatus::NEW, {call.player}, call.now);
+    Grant(call, RequireOffer(call, code));
+    return answer;
 }
 
 Json ListGifts(Call&) {

@@ -41,4 +41,34 @@ enum class NotificationType {
     END_VEHICLE_TYPES = 899,
 };
 
+/// Most numbers lie beyond those that names are found for without help.
+constexpr auto EnumValues(NotificationType) {
+    using enum NotificationType;
+    return std::array{START_GENERAL_TYPES,
+                      WELCOME_NEW_PLAYER,
+                      SELL_VEHICLE_TO_GAME,
+                      END_GENERAL_TYPES,
+                      FOLLOWERS_NEW_FOLLOWER,
+                      END_FOLLOWERS_TYPES,
+                      TRADE_OPENED,
+                      TRADE_CANCELLED_BY_YOU,
+                      TRADE_CANCELLED_BY_OWNER,
+                      TRADE_NOT_SOLD,
+                      TRADE_PAYMENT_RECEIVED,
+                      TRADE_DELIVERY_CONFIRMED,
+                      TRADE_EXPIRED,
+                      TRADE_BUY_NOW,
+                      TRADE_SELLED,
+                      TRADE_TAKE_VEHICLE,
+                      END_TRADE_TYPES,
+                      CLUB_CREATED,
+                      CLUB_JOIN_YOUR_REQUEST_ACCEPTED,
+                      CLUB_INVITED_RECEIVED,
+                      CLUB_MEMBER_LEFT,
+                      CLUB_JOINED,
+                      END_CLUB_TYPES,
+                      BUY_VEHICLE,
+                      END_VEHICLE_TYPES};
+}
+
 } // namespace wire

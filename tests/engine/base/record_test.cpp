@@ -100,6 +100,19 @@ TEST(Records, BadInputIsRefusedWithItsPlace) {
         EXPECT_THAT([&] { FromJsonText<Build>(text, {.refuseUnknown = true}); }, FailsWith(message));
 }
 
+// What one end writes of a record is what the other reads: absent pointers and optionals may be left out, nothing
+// else, in a record at any depth.
+TEST(Records, CanBeReadOnlyWhenEveryKeyIsThere) {
+    const JsonSettings strict{.refuseMissing = true};
+    EXPECT_NO_THROW(FromJsonText<Build>(ToJsonText(Build()), strict));
+    EXPECT_NO_THROW(FromJsonText<Build>(ToJsonText(Sample()), strict));
+    EXPECT_THAT([&] { FromJsonText<Build>(R"({"weight":1})", strict); }, FailsWith("paints: is missing"));
+    Json sample = ToJson(Sample());
+    sample["paints"] = Json::Array{Json::Members{{"finish", 0}}};
+    EXPECT_THAT([&] { FromJson<Build>(sample, strict); }, FailsWith("paints[0].gloss: is missing"));
+    EXPECT_NO_THROW(FromJson<Build>(sample));
+}
+
 TEST(Records, EveryFloatComesBackTheSame) {
     Random random(5);
     for (int i = 0; i < 5000; ++i)

@@ -17,6 +17,7 @@
 #include "game/tuning/shop/tuning_shop_products.h"
 #include "server/store/database.h"
 #include "support/api_test.h"
+#include "support/content.h"
 
 namespace game {
 namespace {
@@ -101,7 +102,8 @@ TEST_F(CoreServices, CarsAreBoughtRenamedLikedAndSold) {
     const int startingGold = wallet->Gold();
     EXPECT_EQ(Await(Service<RedeemCodeService>().CheckCode("LOWANDSLOW"))->status, RedeemCodeStatus::NEW);
     EXPECT_FALSE(Await(Service<RedeemCodeService>().CheckCode("NOSUCHCODE")));
-    EXPECT_EQ(Await(Service<GameDataService>().GetPriceListOf(price_lists::autodealer))->Count(), 6);
+    EXPECT_EQ(Await(Service<GameDataService>().GetPriceListOf(price_lists::autodealer))->Count(),
+              static_cast<int>(testing_support::ShippedCars().size()));
     EXPECT_GT(Await(Service<PriceService>().GetClubCreationPrice())->gold, 0);
     const VIN kept = Buy("Burro");
     const VIN sold = Buy("Regent");

@@ -1,5 +1,5 @@
-#include "engine/base/system/folders.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
+#include "support/content.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -160,17 +160,8 @@ TEST_P(StockCar, IsPutBackOnItsWheelsByAReset) {
     EXPECT_NEAR(body.EulerAngles().y, 70, 10);
 }
 
-/// Every car that the content ships, so that a new one is driven too.
-std::vector<std::string> ShippedCars() {
-    std::vector<std::string> cars;
-    for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "cars"))
-        if (file.path().extension() == ".json")
-            cars.push_back(file.path().stem().string());
-    std::ranges::sort(cars);
-    return cars;
-}
-
-INSTANTIATE_TEST_SUITE_P(All, StockCar, testing::ValuesIn(ShippedCars()), [](const auto& car) { return car.param; });
+INSTANTIATE_TEST_SUITE_P(All, StockCar, testing::ValuesIn(testing_support::ShippedCars()),
+                         [](const auto& car) { return car.param; });
 
 } // namespace
 } // namespace game

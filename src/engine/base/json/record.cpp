@@ -40,10 +40,13 @@ Json Fields::Write(const JsonSettings& settings) const {
 
 void Fields::Read(const Json& json, const JsonSettings& settings) const {
     std::vector<bool> given(list.size());
+    std::vector<bool> named(list.size());
     for (const auto& [key, value] : json.AsObject()) {
         const Field* field = Find(key);
         if (!field && settings.refuseUnknown)
             throw JsonError("there is no such key", key);
+        if (field)
+            named[field - list.data()] = true;
         if (!field || (settings.skipNulls && value.IsNull()))
             continue;
         try {
@@ -54,7 +57,7 @@ void Fields::Read(const Json& json, const JsonSettings& settings) const {
         given[field - list.data()] = !value.IsNull();
     }
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].required && !given[i])
+        if ((list[i].required && !given[i]) || (settings.refuseMissing && !named[i] && !list[i].mayBeAbsent))
             throw JsonError("is missing", std::string(list[i].key));
 }
 

@@ -29,9 +29,12 @@
 namespace engine {
 
 struct JsonSettings {
-    bool writeNulls = false;       ///< write absent members as null instead of leaving them out
-    bool skipNulls = false;        ///< read a null member as if its key were absent
-    bool refuseUnknown = false;    ///< unknown keys and enumerators are errors, as they should be in content
+    bool writeNulls = false;    ///< write absent members as null instead of leaving them out
+    bool skipNulls = false;     ///< read a null member as if its key were absent
+    bool refuseUnknown = false; ///< unknown keys and enumerators are errors, as they should be in content
+    /// A key that a record lists and the text lacks is an error, unless its field may be absent (an optional, a
+    /// pointer or a bare `Json`). With `refuseUnknown` it checks that two ends agree on every key.
+    bool refuseMissing = false;
     std::optional<int> dateDigits; ///< digits of a date's fraction; by default as many as it needs
 };
 
@@ -85,13 +88,13 @@ class Fields {
 public:
     template <class T>
     void operator()(std::string_view key, T& value) {
-        Add({key, &value, &WriteAs<T>, &ReadAs<T>, isBareValue<T>, false});
+        Add({key, &value, &WriteAs<T>, &ReadAs<T>, isBareValue<T>, false, mayBeAbsent<T>});
     }
 
     /// A field whose absence is an error.
     template <class T>
     void Required(std::string_view key, T& value) {
-        Add({key, &value, &WriteAs<T>, &ReadAs<T>, isBareValue<T>, true});
+        Add({key, &value, &WriteAs<T>, &ReadAs<T>, isBareValue<T>, true, false});
     }
 
     /// A value worked out from the others: it is written for whoever reads the text, and ignored when read back.
@@ -108,11 +111,18 @@ private:
         void (*read)(const Json&, void*, const JsonSettings&);
         bool isAlwaysWritten;
         bool required;
+        bool mayBeAbsent; ///< when the other end has nothing to say, it leaves the key out
     };
 
     /// Such a field is never absent, so a null that it writes is its value.
     template <class T>
     static constexpr bool isBareValue = requires(const T value) { value.ToJson(); };
+
+    template <class T>
+    static constexpr bool mayBeAbsent = std::is_same_v<T, Json> || requires(T value) {
+        value.reset();
+        *value;
+    };
 
     template <class T>
     static Json WriteAs(const void* value, const JsonSettings& settings) {

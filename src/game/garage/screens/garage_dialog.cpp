@@ -9,6 +9,7 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/garage/screens/photo_dialog.h"
+#include "game/garage/screens/rename_vehicle_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"

@@ -87,17 +87,6 @@ void LayoutSell(SellCarFirstDialog& dialog) {
     });
 }
 
-void LayoutRename(RenameVehicleDialog& dialog) {
-    PopUp(dialog, "Rename car", {
-        TextField("New name").Limit(24).Focused().Into(dialog.inputField).OnChange(&RenameVehicleDialog::OnInputChange)
-            .On(&engine::TextField::onSubmit, &RenameVehicleDialog::ChangeVehicleName),
-        Actions({
-            Button("Cancel", Icon::Close).OnClick(&RenameVehicleDialog::Close),
-            Button("Change", Icon::Edit).Primary().Into(dialog.changeButton).OnClick(&RenameVehicleDialog::ChangeVehicleName),
-        }),
-    });
-}
-
 void LayoutGameModes(SelectGameModeDialog& dialog) {
     PopUp(dialog, "Where to?", {
         MenuButton("Free ride", Icon::LocationCity).Focused().OnClick(&SelectGameModeDialog::PlayFreeRideSinglePlayer),
@@ -109,7 +98,6 @@ const DialogTemplate<GarageDialog> hub(&LayoutHub);
 const DialogTemplate<WelcomeDialog> welcome(&LayoutWelcome);
 const DialogTemplate<MyCarsDialog> myCars(&LayoutMyCars);
 const DialogTemplate<SellCarFirstDialog> sell(&LayoutSell);
-const DialogTemplate<RenameVehicleDialog> renaming(&LayoutRename);
 const DialogTemplate<SelectGameModeDialog> gameModes(&LayoutGameModes);
 
 } // namespace

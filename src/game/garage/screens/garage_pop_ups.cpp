@@ -44,21 +44,6 @@ void SellCarFirstDialog::OpenGarageDialog(bool forceVehicleRespawn) {
         UI().Open<GarageDialog>(ctx, !forceVehicleRespawn);
 }
 
-void RenameVehicleDialog::OnInputChange() {
-    changeButton->interactable = !Trim(inputField->GetText()).empty();
-}
-
-Task<> RenameVehicleDialog::ChangeVehicleName() {
-    if (!std::exchange(changeButton->interactable, false))
-        co_return;
-    const bool renamed = co_await ctx->RenameCurrentVehicle(inputField->GetText());
-    Close();
-    if (renamed)
-        ShowMessage("Change vehicle name success!");
-    else
-        ShowErrorPopUp("Something went wrong! try again later");
-}
-
 void SelectGameModeDialog::PlayFreeRideSinglePlayer() {
     ctx->ChangeState<GameStateFreeride>();
 }

@@ -33,16 +33,6 @@ private:
     int pushesCounter = 0;
 };
 
-class RenameVehicleDialog final : public BasePopUpDialogWithContext<MyGarageContext> {
-public:
-    void OnOpen() { OnInputChange(); }
-    void OnInputChange();
-    Task<> ChangeVehicleName();
-
-    Ref<TextField> inputField;
-    Ref<Button> changeButton;
-};
-
 class SelectGameModeDialog final : public BaseDialogWithGameContext {
 public:
     void PlayFreeRideSinglePlayer();

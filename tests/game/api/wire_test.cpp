@@ -1,0 +1,238 @@
+#include "engine/base/system/folders.h"
+#include "game/api/events/reward_service.h"
+#include "game/api/prices/price_list.h"
+#include "game/api/storage/storage_object.h"
+#include "game/api/vehicles/vehicle_service.h"
+#include "game/api/wallet/redeem_code_service.h"
+#include "game/events/achievements/achievement.h"
+#include "game/events/stats/stats_providers.h"
+#include "game/garage/decor/garage_customize_service.h"
+#include "game/social/clubs/club_data.h"
+#include "game/social/followers/followers_data.h"
+#include "game/social/notifications/notifications_service.h"
+#include "game/social/profiles/social_service.h"
+#include "server/api/route.h"
+#include "server/catalogue/catalogue.h"
+#include "server/player.h"
+#include "server/server.h"
+#include "server/vehicles/garage.h"
+#include "support/matchers.h"
+#include "wire/events/event_session.h"
+#include "wire/prices/price_query.h"
+#include "wire/profiles/nickname_search.h"
+#include "wire/profiles/online_players.h"
+#include "wire/session/jwt_payload.h"
+#include "wire/vehicles/vehicle_icon.h"
+#include "wire/vehicles/vehicle_name.h"
+
+namespace game {
+namespace {
+
+using testing_support::List;
+using testing_support::Object;
+using testing_support::Player;
+
+/// Every route of a real server with the real content, called with what the game sends, and its answer read into the
+/// record that the game reads it into. Reading refuses a key that either end lacks and an enumerator that the game
+/// does not know, so a key or a number spelt differently on one side fails here.
+class Wire : public testing::Test {
+protected:
+    /// Reads the answer into each of the records, the first strictly and the others only refusing unknown keys.
+    template <class Reply, class... Lenient>
+    void Expect(const Player& player, std::string_view method, std::string_view path, const Json& body = nullptr) {
+        const auto reply = player.Send(method, path, method == "GET" ? "" : body.Dump());
+        called.insert(fmt::format("{} {}", method, path));
+        ASSERT_EQ(reply.status, 200) << path;
+        SCOPED_TRACE(fmt::format("{} {}", path, reply.body));
+        const Json answer = Json::Parse(reply.body);
+        ASSERT_FALSE(answer.IsNull()) << "refused";
+        if constexpr (std::is_same_v<Reply, bool>)
+            EXPECT_TRUE(answer.AsBool()) << "refused";
+        EXPECT_NO_THROW(FromJson<Reply>(answer, strict));
+        (ReadLeniently<Lenient>(answer), ...);
+    }
+
+    template <class Record>
+    static void ReadLeniently(const Json& answer) {
+        EXPECT_NO_THROW(FromJson<Record>(answer, {.skipNulls = true, .refuseUnknown = true}));
+    }
+
+    /// What the answer holds, for the calls that follow.
+    Json Answer(const Player& player, std::string_view method, std::string_view path, const Json& body = nullptr) {
+        const auto reply = player.Send(method, path, method == "GET" ? "" : body.Dump());
+        return Json::Parse(reply.body);
+    }
+
+    template <class T>
+    static Json Body(const T& request) {
+        return ToJson(request, JsonSerializerSettingsProvider());
+    }
+
+    std::string BuyCar(const Player& player, const std::string& model) {
+        const int price = catalogue.FindCarPrice(model)->MoneyToPay();
+        VehicleData car;
+        car.carID = model;
+        car.vin = model + '_' + NewGuid();
+        car.tuning = std::make_shared<CarTuningData>();
+        const WalletTransaction payment = WalletTransactionBuilder()
+                                              .FromMe()
+                                              .To(WalletRef::Game_Shop_Autodealer())
+                                              .Pay({{wire::dealerMoneyKey, price}})
+                                              .AsPayment()
+                                              .Build();
+        Expect<bool>(player, "POST", "vehicles/buy", Body(WalletTransactionWithPayload<VehicleData>{payment, car}));
+        return car.vin.ToString();
+    }
+
+    const JsonSettings strict{.skipNulls = true, .refuseUnknown = true, .refuseMissing = true};
+    const TemporaryFolder folder;
+    const server::Catalogue catalogue = server::Catalogue::Read(ContentFolder());
+    server::Server server{{.dataFolder = folder.path}};
+    Player ann{server.Url(), "device-of-ann"};
+    Player bob{server.Url(), "device-of-bob"};
+    std::set<std::string> called;
+};
+
+TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
+    Expect<std::map<std::string, Json>>(ann, "GET", "health");
+    Expect<std::string>(ann, "POST", "login/with/deviceid", "device-of-ann");
+    EXPECT_EQ(ann.Send("POST", "login/with/apple", "\"token\"").body, "null");
+    EXPECT_EQ(ann.Send("POST", "login/with/google", "\"token\"").body, "null");
+    called.insert({"POST login/with/apple", "POST login/with/google"});
+    Expect<bool>(ann, "GET", "ValidateToken");
+
+    // The catalogue.
+    Expect<PriceListV2>(ann, "POST", "game/data", price_lists::autodealer);
+    Expect<NotificationTemplateMessages>(ann, "POST", "game/data", wire::notificationTextsName);
+    Expect<PriceItemV2>(ann, "POST", "game/price", Body(wire::PriceQuery{price_lists::autodealer, "Burro"}));
+    Expect<std::shared_ptr<Currency>>(ann, "GET", "currency/my");
+    Expect<std::vector<Gift>>(ann, "GET", "reward/gifts");
+    Expect<RedeemCode>(ann, "POST", "redeemcode/activate", catalogue.redeemOffers.at(0).code);
+
+    // Cars.
+    const std::string vin = BuyCar(ann, "Burro");
+    const std::string second = BuyCar(ann, "Regent");
+    Expect<UserVehicleListDTO>(ann, "GET", "vehicles/list/my");
+    Expect<UserVehicleListDTO>(bob, "POST", "vehicles/list", ann.id);
+    // A build is the game's record, which the server keeps as it came and fills from the content, which may leave
+    // out what the game has a default for. The keys of the car around it are checked both ways, the build's one way.
+    Expect<server::Vehicle, VehicleData>(ann, "POST", "vehicles/vehicle/my", vin);
+    Expect<server::Vehicle, VehicleData>(bob, "POST", "vehicles/preview", vin);
+    Expect<bool>(ann, "POST", "vehicles/my/rename", Body(wire::VehicleName{vin, "Night Train"}));
+    Expect<bool>(bob, "POST", "vehicles/like", vin);
+    Expect<std::vector<LikedVehicle>>(ann, "GET", "vehicles/last/liked");
+    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10", 24) + "rest";
+    Expect<bool>(ann, "POST", "vehicles/icon/save", Body(wire::VehicleIcon{vin, Bytes(png.begin(), png.end())}));
+    Expect<Bytes>(bob, "POST", "vehicles/icon/get", vin);
+    Expect<bool>(ann, "POST", "vehicles/sell", second);
+
+    // An event's session, in which the car reports what it drove.
+    const Json session = Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::FREE_RIDE}));
+    Expect<wire::EventSession>(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::FREE_RIDE}));
+    const wire::CurrentVehicleStats report{vin, {{Stats::ID::VehicleDrivenDistance, {3, "inc"}}}};
+    const wire::EventResult result{.id = session.At("id").AsText(),
+                                   .params = EventParameters{{wire::vehicleStatsParameter, ToJsonText(report)}}};
+    Expect<bool>(ann, "POST", "game/event/stop", Body(result));
+    Expect<bool>(ann, "POST", "game/event/abort",
+                 Body(wire::EventSession{
+                     Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::HOPPING}))
+                         .At("id")
+                         .AsText()}));
+
+    // The counters.
+    Expect<BaseStatsProvider>(ann, "POST", "player/stats", ann.id);
+    Expect<std::vector<std::shared_ptr<VehiclesStatsProvider>>>(ann, "POST", "player/stats/vehicles", List(vin));
+    Expect<bool>(ann, "POST", "player/achievement/unlock", EnumName(EnumValues(AchievementID{}).front()));
+    Expect<bool>(ann, "POST", "player/achievements/unlock", EnumName(EnumValues(AchievementID{}).front()));
+    Expect<AchievementSavesDto>(ann, "POST", "player/achievements", "");
+
+    // Storage, with the decorated garage, whose new elements are bought.
+    UserStorageObject<GarageCustomizeStorage> garage;
+    garage.type = wire::decoratedGarageType;
+    garage.read = garage.write = StoragePermission::Public;
+    garage.value = std::make_shared<GarageCustomizeStorage>();
+    Expect<UserStorageObject<GarageCustomizeStorage>>(ann, "POST", "player/storage/create/my", Body(garage));
+    Expect<UserStorageObject<GarageCustomizeStorage>>(ann, "POST", "player/storage/get/my",
+                                                      Body(wire::MyStorageType{garage.type}));
+    garage.id = Answer(ann, "POST", "player/storage/get/my", Body(wire::MyStorageType{garage.type})).At("id").AsText();
+    Expect<UserStorageObject<GarageCustomizeStorage>>(ann, "POST", "player/storage/save/my", Body(garage));
+    const PriceItemV2& element = catalogue.priceLists.at(price_lists::buildingElements).at(0);
+    garage.value->elements.push_back({.id = element.key});
+    ShopCartGeneral cart;
+    cart.AddProductItem({element.key, price_lists::buildingElements, std::nullopt});
+    cart.totalPrice = Wallet{{{Wallet::MONEY, element.MoneyToPay()}, {Wallet::GOLD, 0}}};
+    const WalletTransactionWithCart payment =
+        WalletTransactionWithShopCartBuilder(cart, WalletRef::Me(), WalletRef::Game_Shop_GarageCustom()).Build();
+    Expect<UserStorageBuyWithTransactionRequest<GarageCustomizeStorage>>(
+        ann, "POST", "player/storage/buy/and/save",
+        Body(UserStorageBuyWithTransactionRequest<GarageCustomizeStorage>{garage, payment}));
+    Expect<UserStorageObjectMetaList>(ann, "GET", "player/storage/list");
+    Expect<UserStorageObjectMetaList>(bob, "POST", "player/storage/list", ann.id);
+    const UserStorageObjectRequest others{"", ann.id, garage.type, StoragePermission::Friends};
+    Expect<UserStorageObject<GarageCustomizeStorage>>(bob, "POST", "player/storage/get/others", Body(others));
+    Expect<bool>(bob, "POST", "player/storage/save", Body(garage));
+    Expect<bool>(ann, "POST", "player/storage/delete", Body(garage));
+
+    // Profiles, and who is online.
+    Expect<bool>(bob, "POST", "player/rich-presence", Body(RichPresence{.state = PresenceStatus::StatusTuning}));
+    Expect<bool>(bob, "GET", "player/heartbeat");
+    Expect<wire::OnlinePlayers>(ann, "GET", "players/online");
+    Expect<std::shared_ptr<MySocialProfile>>(ann, "GET", "profile/my");
+    Expect<SocialProfile>(ann, "POST", "profile/other", bob.id);
+    Expect<std::vector<std::shared_ptr<SocialProfile>>>(ann, "POST", "profiles/load/many", List(ann.id, bob.id));
+    Expect<UsersPublicProfileList>(ann, "POST", "getprofiles", List(bob.id));
+    const std::string bobsNick = Answer(ann, "POST", "profile/other", bob.id).At("Nick").AsText();
+    Expect<std::vector<std::shared_ptr<SocialProfile>>>(ann, "POST", "profile/search/nick",
+                                                        Body(wire::NicknameSearch{bobsNick, 0}));
+    Expect<bool>(ann, "POST", "profile/avatar/change", catalogue.avatars.back().id);
+    Expect<bool>(ann, "POST", "profile/nickname/available", "annie_" + NewGuid().substr(0, 8));
+    Expect<LastChangeMessageAndTime>(ann, "GET", "profile/nickname/change-available");
+    Expect<std::string>(ann, "POST", "profile/nickname/change", "annie_" + NewGuid().substr(0, 8));
+
+    // Followers.
+    Expect<bool>(ann, "POST", "followers/follow", bob.id);
+    Expect<std::shared_ptr<FollowersData>>(ann, "GET", "followers/load/my");
+    Expect<std::shared_ptr<FollowersOtherData>>(ann, "POST", "followers/load",
+                                                Body(wire::FollowersQuery{bob.id, DateTime()}));
+    Expect<std::shared_ptr<FollowersData>>(ann, "POST", "followers/v2/load", bob.id);
+    Expect<bool>(ann, "POST", "followers/unfollow", bob.id);
+    Expect<bool>(ann, "POST", "followers/block", bob.id);
+    Expect<bool>(ann, "POST", "followers/unblock", bob.id);
+
+    // A club, from its founding to its end.
+    const std::string club = "Lows_" + NewGuid().substr(0, 6);
+    const Json bobInClub = Body(wire::UIDAndClubName{bob.id, club});
+    Expect<bool>(ann, "POST", "club/name/available", club);
+    Expect<bool>(ann, "POST", "club/create", club);
+    Expect<ClubList>(ann, "POST", "club/search", Body(wire::ClubSearch{club, 0}));
+    Expect<ClubData>(ann, "POST", "club/data", club);
+    Expect<ClubMember>(ann, "GET", "club/my/roles");
+    Expect<bool>(ann, "POST", "club/my/new/description", "Low and slow");
+    Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
+    Expect<std::vector<ClubInvite>>(ann, "GET", "club/my/request/all");
+    Expect<bool>(ann, "POST", "club/my/request/delete", bobInClub);
+    Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
+    Expect<std::vector<ClubInvite>>(bob, "GET", "club/requests/my");
+    Expect<bool>(bob, "POST", "club/request/reject", bobInClub);
+    Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
+    Expect<bool>(bob, "POST", "club/request/accept", bobInClub);
+    Expect<bool>(ann, "POST", "club/my/member/set/role", Body(wire::ClubMember{bob.id, ClubMemberRole::ADMIN}));
+    Expect<bool>(ann, "POST", "club/my/member/kick", bobInClub);
+    Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
+    Expect<bool>(bob, "POST", "club/request/accept", bobInClub);
+    Expect<bool>(ann, "POST", "club/my/new/random/owner", club);
+    Expect<bool>(ann, "GET", "club/my/leave");
+    Expect<bool>(bob, "GET", "club/my/delete");
+
+    Expect<NotificationList>(ann, "GET", "notifies/user");
+    Expect<bool>(ann, "POST", "feedback/report", Object{{"text", "Fine"}});
+    Expect<std::string>(ann, "POST", "benchmark/report", Object{{"fps", 60}});
+    Expect<bool>(bob, "GET", "account/my/delete");
+
+    for (const server::Route& route : server::Routes())
+        EXPECT_TRUE(called.contains(fmt::format("{} {}", route.method, route.path)))
+            << route.path << " is not tried here";
+}
+
+} // namespace
+} // namespace game
