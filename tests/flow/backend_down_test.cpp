@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(BackendDown, TheSocketComesBackWithTheServerAndTheOpenChannelWithIt) {
-    Play({"include sign-in", "include first-car", "click \"Chat\"", "click \"Write a message\"", "type \"first\"",
+    Play({"include sign-in", "include first-car", "click #Chat", "click \"Write a message\"", "type \"first\"",
           "key Return", "expect \"first\""});
     EXPECT_TRUE(Backend().IsConnectedAndActive());
 

@@ -50,7 +50,7 @@ TEST_F(Session, ABackendThatRefusesItsSocketHoldsUpNothing) {
         return std::nullopt;
     });
     Play({"include sign-in", "include first-car", "include city", "click #Pause", "click \"Garage\"", "click \"Yes\"",
-          "expect-state Garage", "click \"Party\"", "expect \"Parties are not available right now.\""});
+          "expect-state Garage", "click #Party", "expect \"Parties are not available right now.\""});
     EXPECT_FALSE(Requests("POST /backend/signin").empty());
     EXPECT_FALSE(Services::Get<BackendConnectionService>()->IsConnectedAndActive());
 }

@@ -6,6 +6,7 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/multiplayer/chat/screens/chat_preview_widget.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
@@ -24,8 +25,6 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Widget(&CurrencyPanel::Layout),
             Widget(&FeedbackTrackerWidget::Layout).Named("Feedback"),
-            Button("Chat", Icon::Forum).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
-            Button("Party", Icon::Groups).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             IconButton(Icon::Settings, "Settings").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSettingsDialog),
         }).At(Anchor::TopRight),
         Row({
@@ -45,6 +44,7 @@ void LayoutHub(GarageDialog& dialog) {
             }),
         Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
             .Into(dialog.vehicleLikedByWidget),
+        Widget(&ChatPreviewWidget::Layout).At(Anchor::BottomLeft, {0, size::control + space::normal}),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
             .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
         Row({
@@ -53,6 +53,8 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Switches", Icon::Height).Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
             IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoMode),
+            IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
+            IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             Spacer(),
             Widget(&MiniPlayer::GarageLayout),
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),

@@ -25,6 +25,7 @@ void PartyDialog::Update() {
     if (service->isDirty) {
         service->RemoveFlagIsDirty();
         Redraw();
+        LoadOnlinePlayers(); // who can still be invited
     }
 }
 
@@ -56,7 +57,11 @@ Task<> PartyDialog::LoadOnlinePlayers() {
         if (!player || player->uid == CurrentPlayerProvider::uid)
             continue;
         const UID uid = player->uid;
-        rowTemplate.Create(*online).Init(player->nick, "Online", Bind(this, [this, uid] { Invite(uid); }),
+        const std::optional<Party>& party = service->CurrentParty();
+        const bool isMember =
+            party && std::ranges::find(party->presences, uid, &UserPresence::userId) != party->presences.end();
+        rowTemplate.Create(*online).Init(player->nick, isMember ? "In your party" : "Online",
+                                         isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
                                          Bind(this, [this, uid] { OpenPrivateChat(uid); }));
     }
 }
