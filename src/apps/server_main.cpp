@@ -67,10 +67,14 @@ int main(int argc, char** argv) {
     commandLine.Option("--storage-objects", settings.limits.storageObjects,
                        "Storage objects that each player may keep");
     commandLine.Option("--storage-object-kib", storageObjectKiB, "The largest value of a storage object, in KiB");
+    commandLine.Option("--backend-hash-key", settings.backendHashKey,
+                       "What the game keys a player's backend custom id with; the same in every game that plays here");
     commandLine.Option("--reports-per-day", settings.limits.reportsPerDay,
                        "Feedback and benchmark reports that each player may send in 24 hours");
 
     return commandLine.Run(argc, argv, [&] {
+        if (settings.backendHashKey.empty())
+            throw engine::UsageError{"--backend-hash-key takes a text"};
         if (certificate.empty() != key.empty())
             throw engine::UsageError{"--tls-cert and --tls-key go together"};
         if (std::min({settings.http.mostConnections, settings.http.mostConnectionsPerAddress, storageObjectKiB,

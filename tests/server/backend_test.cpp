@@ -141,6 +141,14 @@ TEST_F(Backend, NobodyReadsOrWritesAChannelThatIsNotTheirs) {
     a.Write("club#Hoppers", "club only");
     EXPECT_TRUE(c.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull());
 
+    // Who leaves the club hears no more of its channel.
+    EXPECT_TRUE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_TRUE(bob.Does("club/request/accept", Object{{"UID", bob.id}, {"ClubName", "Hoppers"}}));
+    b.Join("club#Hoppers");
+    EXPECT_TRUE(bob.Does("club/my/leave"));
+    a.Write("club#Hoppers", "bob has gone");
+    EXPECT_TRUE(b.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull());
+
     // Blocking ends a private conversation, either way round.
     EXPECT_TRUE(bob.Does("followers/block", ann.id));
     EXPECT_EQ(a.Refusal(Kind::ChatWrite, Object{{"channelId", privateAB}, {"content", R"({"a":"still there?"})"}}),
@@ -242,6 +250,8 @@ TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
                           Object{{"leaderboardId", "dance-classic"}, {"limit", 1}, {"ownerIds", List(cat.id)}});
     EXPECT_EQ(Each(top.At("records"), "ownerId"), List(bob.id));
     EXPECT_EQ(List(top.At("ownerRecords").AsArray().at(0).At("rank"), top.At("nextCursor")), List(3, 1));
+    const Json around = c.Do(Kind::LeaderboardAround, Object{{"leaderboardId", "dance-classic"}, {"limit", 1}});
+    EXPECT_EQ(Each(around.At("records"), "ownerId"), List(cat.id));
 
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "made-up"}, {"score", 1}}),
               static_cast<int>(Code::NotFound));
@@ -267,6 +277,21 @@ TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {
     second.socket.Send(std::string(20 << 10, ' '));
     EXPECT_FALSE(second.Next(std::chrono::seconds(2)).has_value());
     EXPECT_FALSE(second.socket.IsOpen());
+}
+
+TEST_F(Backend, ASocketThatStopsAnsweringIsClosed) {
+    settings.http.socketIdle = 500ms;
+    const server::Server impatient(settings);
+    const Player dan(impatient.Url(), "device-of-dan");
+    const Player eve(impatient.Url(), "device-of-eve");
+    BackendPlayer quiet(dan), awake(eve);
+    // Only the one that answers the server's pings is still there.
+    for (const auto end = std::chrono::steady_clock::now() + 2s; std::chrono::steady_clock::now() < end;)
+        awake.Next(100ms);
+    EXPECT_FALSE(quiet.Next(1s).has_value());
+    EXPECT_FALSE(quiet.socket.IsOpen());
+    EXPECT_TRUE(awake.Do(Kind::Ping, nullptr).IsNull());
+    EXPECT_TRUE(awake.socket.IsOpen());
 }
 
 } // namespace

@@ -10,22 +10,27 @@
 
 #include <csignal>
 #include <fstream>
+#include <vector>
 
 namespace testing_support {
 
 /// `curbhop-server` as a process of its own, ready for requests.
 class ServerProcess {
 public:
-    explicit ServerProcess(const engine::Path& dataFolder) {
+    /// `options` go to the program after the data folder.
+    explicit ServerProcess(const engine::Path& dataFolder, const std::vector<std::string>& options = {}) {
         int output[2];
         if (pipe2(output, O_CLOEXEC) != 0)
             throw engine::Error("Cannot make a pipe");
         const engine::Path program = engine::ProgramFolder() / "curbhop-server";
-        const char* arguments[] = {program.c_str(), "--data-dir", dataFolder.c_str(), nullptr};
+        std::vector<const char*> arguments = {program.c_str(), "--data-dir", dataFolder.c_str()};
+        for (const std::string& option : options)
+            arguments.push_back(option.c_str());
+        arguments.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        posix_spawn(&id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn(&id, program.c_str(), &actions, nullptr, const_cast<char**>(arguments.data()), environ);
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
 

@@ -67,10 +67,16 @@ struct Backend::State {
     Hub hub; // only on the thread of transactions
 };
 
-/// One socket, as the network thread sees it.
+/// One socket, as the network thread sees it. The socket holds this in its handlers, so this holds the socket
+/// weakly; the hub holds it for as long as the player is connected.
 struct Backend::Connection {
+    void Send(std::string text) const {
+        if (const std::shared_ptr<WebSocket> open = socket.lock())
+            open->Send(std::move(text));
+    }
+
     std::string player;
-    std::shared_ptr<WebSocket> socket;
+    std::weak_ptr<WebSocket> socket;
     // A bucket of requests, refilled at `requestsPerSecond`.
     double allowance = Limits_::requestBurst;
     std::chrono::steady_clock::time_point checkedAt = std::chrono::steady_clock::now();
@@ -147,13 +153,13 @@ std::variant<HttpReply, SocketHandlers> Backend::Open(HttpRequest& head, std::sh
     if (!player)
         return HttpReply{401, "null"};
 
-    auto connection = std::make_shared<Connection>(std::move(*player), std::move(socket));
+    auto connection = std::make_shared<Connection>(std::move(*player), socket);
     // A player has one socket: the one before is told why and closed, as if it had gone.
-    Submit(connection, std::nullopt, [connection, this](BackendWork& work) {
+    Submit(connection, std::nullopt, [connection, socket, this](BackendWork& work) {
         Call call{work.db, catalogue, tokens, limits, engine::DateTime::UtcNow()};
         if (!HasAccount(call, connection->player)) {
-            work.out.To(connection->socket, Kind::Error, engine::ToJson(SocketError{Code::SessionEnded, "no account"}));
-            return work.out.Close(connection->socket);
+            work.out.To(socket, Kind::Error, engine::ToJson(SocketError{Code::SessionEnded, "no account"}));
+            return work.out.Close(socket);
         }
         if (const auto before = work.hub.peers.find(connection->player); before != work.hub.peers.end()) {
             std::shared_ptr<WebSocket> old = before->second.socket;
@@ -162,7 +168,7 @@ std::variant<HttpReply, SocketHandlers> Backend::Open(HttpRequest& head, std::sh
             work.out.Close(old);
         }
         work.hub.peers[connection->player] = {
-            connection->socket, work.db.One<std::string>("SELECT nick FROM players WHERE id = ?", connection->player)};
+            socket, work.db.One<std::string>("SELECT nick FROM players WHERE id = ?", connection->player)};
     });
     return SocketHandlers{
         .onText = [this, connection](std::string text) { Receive(connection, std::move(text)); },
@@ -170,7 +176,7 @@ std::variant<HttpReply, SocketHandlers> Backend::Open(HttpRequest& head, std::sh
             [this, connection] {
                 Submit(connection, std::nullopt, [connection](BackendWork& work) {
                     const auto found = work.hub.peers.find(connection->player);
-                    if (found != work.hub.peers.end() && found->second.socket == connection->socket)
+                    if (found != work.hub.peers.end() && found->second.socket == connection->socket.lock())
                         Disconnect(work.hub, work.out, connection->player);
                 });
             },
@@ -182,24 +188,24 @@ void Backend::Receive(const std::shared_ptr<Connection>& connection, std::string
     try {
         envelope = engine::FromJsonText<wire::SocketEnvelope>(text);
     } catch (const engine::JsonError& error) {
-        return connection->socket->Send(ErrorFrame(Code::BadInput, error.what(), std::nullopt));
+        return connection->Send(ErrorFrame(Code::BadInput, error.what(), std::nullopt));
     }
     const Handler handler = FindHandler(envelope.kind);
     if (!handler)
-        return connection->socket->Send(ErrorFrame(Code::BadInput, "not a request", envelope.cid));
+        return connection->Send(ErrorFrame(Code::BadInput, "not a request", envelope.cid));
     if (!connection->MaySend())
-        return connection->socket->Send(ErrorFrame(Code::TooFast, "too many requests", envelope.cid));
+        return connection->Send(ErrorFrame(Code::TooFast, "too many requests", envelope.cid));
 
     const std::optional<int64_t> cid = envelope.cid;
     Submit(connection, cid, [this, connection, handler, envelope = std::move(envelope)](BackendWork& work) {
         const auto peer = work.hub.peers.find(connection->player);
         // A socket that another one replaced, or one whose opening has failed, is on its way out.
-        Check(peer != work.hub.peers.end() && peer->second.socket == connection->socket, Code::SessionEnded,
+        Check(peer != work.hub.peers.end() && peer->second.socket == connection->socket.lock(), Code::SessionEnded,
               "the session has ended");
         Call call{work.db, catalogue, tokens, limits, engine::DateTime::UtcNow(), connection->player};
         BackendCall backendCall{call, work.hub, work.out, peer->second};
         Answer answer = handler(backendCall, envelope.body);
-        work.out.To(connection->socket, answer.kind, std::move(answer.body), envelope.cid);
+        work.out.To(peer->second.socket, answer.kind, std::move(answer.body), envelope.cid);
     });
 }
 
@@ -219,12 +225,12 @@ void Backend::Submit(const std::shared_ptr<Connection>& connection, std::optiona
                 try {
                     std::rethrow_exception(failure);
                 } catch (const Refused& refusal) {
-                    connection->socket->Send(ErrorFrame(refusal.code, refusal.message, cid));
+                    connection->Send(ErrorFrame(refusal.code, refusal.message, cid));
                 } catch (const Refusal&) {
-                    connection->socket->Send(ErrorFrame(Code::NotAllowed, "refused", cid));
+                    connection->Send(ErrorFrame(Code::NotAllowed, "refused", cid));
                 } catch (const std::exception& error) {
                     engine::LogError("The game backend failed: {}", error.what());
-                    connection->socket->Send(ErrorFrame(Code::ServerFault, "", cid));
+                    connection->Send(ErrorFrame(Code::ServerFault, "", cid));
                 }
             },
     });

@@ -124,7 +124,7 @@ private:
         socket->async_write(asio::buffer(queue.front()), [self = this->shared_from_this()](error_code error, size_t) {
             self->queuedBytes -= self->queue.front().size();
             self->queue.pop_front();
-            if (error)
+            if (error || self->closing)
                 return;
             if (!self->queue.empty())
                 self->Write();
@@ -136,8 +136,12 @@ private:
     void CloseNow() {
         if (std::exchange(closing, true))
             return;
-        queue.clear();
-        queuedBytes = 0;
+        // The first frame may be on its way out, and its text must stay until it is.
+        const bool writing = opened && !queue.empty();
+        while (queue.size() > (writing ? 1 : 0)) {
+            queuedBytes -= queue.back().size();
+            queue.pop_back();
+        }
         // A write may still be under way; the close waits for no reply of the other side past the patience.
         beast::get_lowest_layer(*socket).expires_after(service.settings.patience);
         socket->async_close(websocket::close_code::normal, [self = this->shared_from_this()](error_code) {});
