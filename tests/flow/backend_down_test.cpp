@@ -57,9 +57,9 @@ TEST_F(BackendDown, TheSocketComesBackWithTheServerAndTheOpenChannelWithIt) {
 
     // Back it comes, on the same port: the socket opens again by itself, and the open channel joins again.
     StartServer();
-    Play({"expect Connected", "expect \"first\""});
     player.WaitOut(
         [] { return Backend().IsConnectedAndActive() ? std::nullopt : std::optional<std::string>("no socket"); });
+    Play({"wait 12", "expect \"first\""}); // the game's own dialog of a lost connection has gone by then
     Play({"click \"Write a message\"", "type \"second\"", "key Return", "expect \"second\""});
     const auto& lines = Container::Get<GameContext>()->TryGet<ChatsContext>()->Find("main")->RawMessages();
     EXPECT_EQ(std::ranges::count(lines, std::string("first"), &ChatShortMsg::Message), 1) << "no line twice";
