@@ -7,6 +7,7 @@
 
 #include <iomanip>
 #include <sstream>
+#include <thread>
 
 namespace driver {
 namespace {
@@ -97,9 +98,13 @@ void Driver::RunSeconds(double seconds) {
 
 void Driver::WaitOut(const std::function<std::optional<std::string>()>& obstacle) {
     const double deadline = Time::UnscaledNow() + patience;
+    const Clock::time_point realDeadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(patience));
     for (auto reason = obstacle(); reason; reason = obstacle()) {
-        if (Time::UnscaledNow() > deadline)
+        if (Time::UnscaledNow() > deadline && (!waitsForOthers || Clock::now() > realDeadline))
             throw Error(*reason);
+        if (waitsForOthers && Time::UnscaledNow() > deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the other player's turn
         RunFrames();
     }
 }

@@ -45,6 +45,10 @@ public:
     void WaitOut(const std::function<std::optional<std::string>()>& obstacle);
 
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
+
+    /// With another player on the same server, whose game runs at its own pace, a line also waits `patience`
+    /// seconds of the wall clock before it fails.
+    bool waitsForOthers = false;
     /// The figures of the frames since the last call.
     Json TakeFrameReport();
 

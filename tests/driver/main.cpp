@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     std::string size = "1280x720";
     int seed = 1;
     bool gallery = false;
+    bool together = false;
     game::Launch::Options options{.offscreen = true};
 
     CommandLine commandLine("curbhop-drive", "Plays the game by a script, with no display, as a person would.");
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     commandLine.Option("--seed", seed, "For the game's random numbers");
     commandLine.Option("--requests", requestsFile, "Gets one JSON line for each call to the server");
     commandLine.Flag("--gallery", gallery, "Opens the gallery of controls instead of the game");
+    commandLine.Flag("--together", together, "Another player plays on the same server: lines wait for them");
 
     return commandLine.Run(argc, argv, [&] {
         const TemporaryFolder emptyFolder;
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
         SetPrintedLogLevel(LogLevel::Warning);
 
         Driver driver; // first, so that it hears the errors of the start
+        driver.waitsForOthers = together;
         std::optional<Application> bareEngine;
         std::optional<WholeGame> wholeGame;
         if (gallery) {

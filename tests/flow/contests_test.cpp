@@ -178,7 +178,9 @@ TEST_F(Contests, ARaceThatRanOutOfTimeEndsOnceEvenWhenTheCarThenCrossesTheFinish
 /// A backend that refuses every record.
 class RefusingLeaderboards final : public LeaderboardService {
 public:
-    Task<> SendResult(std::string, int64_t, std::string) override {
+    RefusingLeaderboards() : LeaderboardService(nullptr, nullptr) {}
+
+    Task<> SendResult(std::string, int64_t, VIN) override {
         ++sent;
         throw Error("the backend is down");
         co_return;

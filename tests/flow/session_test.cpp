@@ -1,5 +1,6 @@
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
+#include "game/multiplayer/backend/backend_connection_service.h"
 
 namespace game {
 namespace {
@@ -40,6 +41,18 @@ TEST_F(Session, AStoppedServerCoversTheGameUntilItIsBack) {
     StartServer();
     Play({"expect Connected", "click \"Visit the dealer\"", "expect-state Autodealer"});
     ForgiveErrors();
+}
+
+TEST_F(Session, ABackendThatRefusesItsSocketHoldsUpNothing) {
+    Spoil([](const std::string& request) -> std::optional<std::string> {
+        if (request.starts_with("GET /backend/socket"))
+            return Server::Reply(403, "");
+        return std::nullopt;
+    });
+    Play({"include sign-in", "include first-car", "include city", "click #Pause", "click \"Garage\"", "click \"Yes\"",
+          "expect-state Garage", "click #Party", "expect \"Parties are not available right now.\""});
+    EXPECT_FALSE(Requests("POST /backend/signin").empty());
+    EXPECT_FALSE(Services::Get<BackendConnectionService>()->IsConnectedAndActive());
 }
 
 TEST_F(Session, ARejectedTokenLeadsToTheLoginEvenFromTheCity) {

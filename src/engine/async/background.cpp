@@ -30,6 +30,11 @@ void Background::Run(std::function<void()> work, std::function<void()> onFinishe
     changed.notify_all();
 }
 
+void Background::Post(std::function<void()> work) {
+    const std::scoped_lock lock(mutex);
+    posted.push_back(std::move(work));
+}
+
 void Background::Work() {
     std::unique_lock lock(mutex);
     while (true) {
@@ -56,14 +61,18 @@ bool Background::WaitUntilFinished(double seconds) {
 
 void Background::Deliver() {
     std::vector<Ticket> tickets;
+    std::vector<std::function<void()>> works;
     {
         const std::scoped_lock lock(mutex);
         tickets.swap(finished);
+        works.swap(posted);
     }
     std::ranges::sort(tickets); // the order of asking, not of the threads' luck
     for (const Ticket ticket : tickets)
         if (const auto entry = pending.extract(ticket))
             Guarded(entry.mapped());
+    for (std::function<void()>& work : works)
+        Guarded(work);
 }
 
 void Background::Abandon() {
@@ -76,6 +85,8 @@ void Background::Abandon() {
     stopping = false;
     queue.clear();
     pending.clear();
+    const std::scoped_lock lock(mutex);
+    posted.clear();
 }
 
 } // namespace engine

@@ -27,6 +27,9 @@ public:
     void Finish(Ticket ticket);
     /// Runs `work`, which must not throw, on a worker thread, and then `onFinished` on the main thread.
     void Run(std::function<void()> work, std::function<void()> onFinished);
+    /// Any thread may call this: `work` runs on the main thread in the next frame. Unlike a ticket it holds no frame
+    /// back, so it suits what arrives unasked, such as a message on an open socket.
+    void Post(std::function<void()> work);
 
     /// Whether any work has not been reported back yet.
     bool IsBusy() const { return !pending.empty(); }
@@ -49,6 +52,7 @@ private:
     std::condition_variable changed;
     std::deque<std::pair<Ticket, std::function<void()>>> queue;
     std::vector<Ticket> finished;
+    std::vector<std::function<void()>> posted;
     bool stopping = false;
 };
 

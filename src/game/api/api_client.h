@@ -44,6 +44,8 @@ public:
 
     /// From the first good reply until a network error.
     bool IsConnected() const { return isConnected; }
+    /// For what talks to the same server by other ways, such as its sockets.
+    const std::string& BaseUrl() const { return baseUrl; }
 
     /// Sent with every request; any good reply may renew it. Never log it.
     std::optional<std::string> bearerToken;

@@ -7,6 +7,7 @@
 #include "game/app/states/game_state_garage.h"
 #include "game/events/achievements/achievements_service.h"
 #include "game/garage/decor/garage_customize_service.h"
+#include "game/multiplayer/backend/backend_connection_service.h"
 #include "game/social/followers/my_followers_context.h"
 #include "game/social/notifications/notifications_service.h"
 #include "game/ui/loading/loading_dialog.h"
@@ -38,7 +39,8 @@ Task<bool> GameStateAfterLogin::PreloadData() {
     co_await LoadPriceList("AccessoriesPriceList", "Loading: Accessories Price List", "Accessories Price List loaded:");
 
     ctx->loadingMessage = "Loading: Player Profile...";
-    if (!co_await ctx->GetPlayerProfile(true))
+    const auto profile = co_await ctx->GetPlayerProfile(true);
+    if (!profile)
         co_return false;
 
     ctx->loadingMessage = "Loading: Notification Messages...";
@@ -59,8 +61,15 @@ Task<bool> GameStateAfterLogin::PreloadData() {
     co_await Services::Get<AchievementsService>()->GetAchievements();
 
     Services::Get<SocialService>()->StartHeartbeat(heartbeatSeconds);
+    ctx->loadingMessage = "Connect to servers...";
+    ConnectBackendServices(profile->uid);
     ctx->loadingMessage = "Loading: Your Garage...";
     co_return true;
+}
+
+Task<> GameStateAfterLogin::ConnectBackendServices(UID player) {
+    // Chat, parties and boards come when the backend answers; the garage never waits for it.
+    co_await Services::Get<BackendConnectionService>()->TryAuth(std::move(player));
 }
 
 Task<> GameStateAfterLogin::LoadPriceList(std::string name, std::string loading, std::string loaded) {

@@ -18,6 +18,7 @@ private:
     Task<> LoadPriceList(std::string name, std::string loading, std::string loaded);
     Task<> LoadFollowers();
     Task<> WaitForConnection();
+    Task<> ConnectBackendServices(UID player);
 
     std::shared_ptr<GameContext> ctx;
 };

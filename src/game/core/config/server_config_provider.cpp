@@ -8,6 +8,7 @@ namespace game {
 void BackendConf::Describe(Fields& fields) {
     fields("Url", url);
     fields("ServerKey", serverKey);
+    fields("HashKey", hashKey);
 }
 
 ServerConfigProvider ServerConfigProvider::Load() {

@@ -9,6 +9,7 @@ namespace game {
 struct BackendConf {
     std::string url; ///< a host name, without a scheme
     std::string serverKey;
+    std::string hashKey; ///< keys the players' custom ids; the same in every build that must find the same players
 
     void Describe(Fields& fields);
 };
@@ -31,6 +32,7 @@ struct ServerConfigProvider {
     std::string ProvideURL() const;
     std::string GetBackendServerURL() const { return CurrentBackend().url; }
     std::string GetBackendServerKey() const { return CurrentBackend().serverKey; }
+    std::string GetBackendHashKey() const { return CurrentBackend().hashKey; }
 
 private:
     const BackendConf& CurrentBackend() const;

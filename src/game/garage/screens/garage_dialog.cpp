@@ -10,6 +10,8 @@
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/garage/screens/photo_dialog.h"
 #include "game/garage/screens/rename_vehicle_dialog.h"
+#include "game/multiplayer/chat/screens/chat_dialog.h"
+#include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
@@ -116,6 +118,16 @@ void GarageDialog::OpenTuningDialog() {
 
 void GarageDialog::OpenRenameVehicleDialog() {
     UI().Open<RenameVehicleDialog>(WhenClosed(Bind(this, &GarageDialog::UpdateVehicleInfoPanel)), ctx);
+}
+
+void GarageDialog::OpenChat() {
+    UI().SetActiveDialog(this);
+    UI().Open<ChatDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenParty() {
+    UI().SetActiveDialog(this);
+    UI().Open<PartyDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenSettingsDialog() {

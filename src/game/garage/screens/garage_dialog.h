@@ -32,6 +32,8 @@ public:
     void OpenSellCar();
     void OpenSettingsDialog();
     void OpenPhotoDialog();
+    void OpenChat();
+    void OpenParty();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 
     Ref<Node> sellCarButton;

@@ -6,6 +6,8 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/multiplayer/chat/screens/chat_preview_widget.h"
+#include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
@@ -38,6 +40,11 @@ void LayoutHub(GarageDialog& dialog) {
         Widget(&AchievementViewer::Layout).Named("Achievements").At(Anchor::Right).Into(dialog.achievementViewer),
         Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
             .Into(dialog.vehicleLikedByWidget),
+        Row({
+            IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
+            IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
+        }).At(Anchor::TopLeft, {0, size::control * 2}),
+        Widget(&ChatPreviewWidget::Layout).At(Anchor::BottomLeft, {0, size::control + space::normal}),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
             .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
         Row({
@@ -53,6 +60,7 @@ void LayoutHub(GarageDialog& dialog) {
         }).At(Anchor::BottomEdge),
     });
     dialog.GetNode().AddComponent<FocusScope>();
+    dialog.GetNode().AddComponent<PartyJoinRequestReceiverView>();
     AddTouchPad(dialog);
 }
 

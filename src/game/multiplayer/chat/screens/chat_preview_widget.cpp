@@ -1,0 +1,39 @@
+#include "game/multiplayer/chat/screens/chat_preview_widget.h"
+
+#include "engine/ui/graphics/ui_text.h"
+#include "game/core/contexts/game_context.h"
+#include "game/core/registry/registries.h"
+#include "game/ui/kit/kit.h"
+
+namespace game {
+
+void ChatPreviewWidget::Layout(ChatPreviewWidget& widget) {
+    using namespace kit;
+    Build(widget, Column({Row({Symbol(Icon::Forum), Caption().Literal().OneLine().Into(widget.line)})
+                              .Padding(space::normal, space::tight)
+                              .Background(color::panel)
+                              .Inactive()}));
+}
+
+void ChatPreviewWidget::Update() {
+    const auto game = Container::Get<GameContext>();
+    const auto chats = game ? game->TryGet<ChatsContext>() : nullptr;
+    const auto channel = chats ? chats->CurrentChatChannel : nullptr;
+    const size_t count = channel ? channel->RawMessages().size() : 0;
+    if (channel == shownChannel && count == shownCount)
+        return;
+    shownChannel = channel;
+    shownCount = count;
+    const bool show = count > 0 && ChatConfig::IsPreviewChatVisible();
+    if (show) {
+        const ChatShortMsg& last = channel->RawMessages().back();
+        std::string text = last.SendFrom + ": " + last.Message;
+        std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+        line->SetText(std::move(text));
+    }
+    // The row itself stays enabled, so that it keeps listening; only its look comes and goes.
+    for (const Ref<Node>& child : GetNode().Children())
+        child->SetActive(show);
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/multiplayer/chat/chats_context.h"
+
+namespace engine {
+class UiText;
+}
+
+namespace game {
+
+/// The latest line of the current channel, on the hub, unless the player has turned the preview off.
+class ChatPreviewWidget final : public Component {
+public:
+    static void Layout(ChatPreviewWidget& widget);
+
+    Ref<UiText> line;
+
+private:
+    void Update() override;
+
+    size_t shownCount = 0;
+    std::shared_ptr<ChatChannelController> shownChannel;
+};
+
+} // namespace game

@@ -1,0 +1,192 @@
+#include "game/multiplayer/party/party_service.h"
+
+#include "engine/base/log.h"
+
+namespace game {
+namespace {
+
+constexpr char notInitialized[] = "Service PartyService is not initialized to execute command.";
+
+} // namespace
+
+void PartyService::InitService() {
+    api->Socket().onEvent.Subscribe(Bind(this, &PartyService::OnEvent));
+}
+
+void PartyService::OnSocketConnected(IBackendConnection&) {
+    if (IsInitialized())
+        LogInfo("Service PartyService is initialized");
+}
+
+void PartyService::OnSocketDisconnected() {
+    // A party lives on the backend only while its members' sockets are open.
+    if (std::exchange(currentParty, std::nullopt))
+        SetDirty();
+}
+
+Task<std::optional<std::string>> PartyService::CreateParty(int maxSize, bool open) {
+    if (!IsInitialized()) {
+        LogWarning(notInitialized);
+        co_return std::nullopt;
+    }
+    const BackendReply reply = co_await api->Socket().Call(SocketMessageKind::PartyCreate,
+                                                           wire::PartyCreate{.open = open, .maxSize = maxSize});
+    if (!reply.IsOk()) {
+        LogWarning("Failed to create party: {}", reply.error.message);
+        co_return std::nullopt;
+    }
+    currentParty = FromJson<Party>(reply.body);
+    LogInfo("Party created with ID: {}", currentParty->partyId);
+    co_return currentParty->partyId;
+}
+
+Task<> PartyService::Invite(UID player) {
+    if (!IsInitialized()) {
+        LogWarning(notInitialized);
+        co_return;
+    }
+    if (api->Session() && player == api->Session()->userId) {
+        LogWarning("You can't invite yourself.");
+        co_return;
+    }
+    std::optional<std::string> partyId = currentParty ? std::optional(currentParty->partyId) : std::nullopt;
+    if (!partyId) {
+        partyId = co_await CreateParty(8, true);
+        SetDirty();
+    }
+    if (!partyId) {
+        LogWarning("No invitation was sent: there is no party to invite to");
+        co_return;
+    }
+    const wire::InviteRequest request{.uid = player, .partyId = partyId};
+    const BackendReply reply = co_await api->Socket().Call(
+        SocketMessageKind::Rpc, wire::Rpc{.id = std::string(wire::inviteToPartyRpc), .payload = ToJsonText(request)});
+    if (reply.IsOk())
+        LogInfo("Invite sent successfully: {}", FromJson<wire::Rpc>(reply.body).payload);
+    else
+        LogWarning("Failed to send invite: {}", reply.error.message);
+}
+
+Task<bool> PartyService::JoinParty(std::string partyId) {
+    if (!IsInitialized()) {
+        LogWarning(notInitialized);
+        co_return false;
+    }
+    const BackendReply reply = co_await api->Socket().Call(SocketMessageKind::PartyJoin, wire::PartyRef{partyId});
+    if (!reply.IsOk()) {
+        LogWarning("Failed to join party: {}", reply.error.message);
+        co_return false;
+    }
+    LogInfo("Joined party with ID: {}", partyId);
+    co_return true;
+}
+
+Task<bool> PartyService::LeaveParty() {
+    if (!IsInitialized() || !currentParty) {
+        LogWarning("Service PartyService is not initialized or no active party.");
+        co_return false;
+    }
+    const std::string partyId = currentParty->partyId;
+    const BackendReply reply = co_await api->Socket().Call(SocketMessageKind::PartyLeave, wire::PartyRef{partyId});
+    if (!reply.IsOk()) {
+        LogWarning("Failed to leave party: {}", reply.error.message);
+        co_return false;
+    }
+    LogInfo("Left party with ID: {}", partyId);
+    if (currentParty && currentParty->partyId == partyId)
+        currentParty.reset();
+    co_return true;
+}
+
+Task<bool> PartyService::KickPlayer(UserPresence presence) {
+    if (!IsInitialized() || !currentParty) {
+        LogWarning("Service PartyService is not initialized or no active party.");
+        co_return false;
+    }
+    const BackendReply reply = co_await api->Socket().Call(
+        SocketMessageKind::PartyRemove, wire::PartyMember{.partyId = currentParty->partyId, .presence = presence});
+    if (!reply.IsOk())
+        LogWarning("Failed to kick player: {}", reply.error.message);
+    co_return reply.IsOk();
+}
+
+Task<bool> PartyService::PromoteLeader(UserPresence presence) {
+    if (!IsInitialized() || !currentParty) {
+        LogWarning("Service PartyService is not initialized or no active party.");
+        co_return false;
+    }
+    const BackendReply reply = co_await api->Socket().Call(
+        SocketMessageKind::PartyPromote, wire::PartyMember{.partyId = currentParty->partyId, .presence = presence});
+    if (!reply.IsOk())
+        LogWarning("Failed to promote player to leader: {}", reply.error.message);
+    co_return reply.IsOk();
+}
+
+void PartyService::OnEvent(const SocketEnvelope& envelope) {
+    switch (envelope.kind) {
+    case SocketMessageKind::Party: OnPartyJoined(FromJson<Party>(envelope.body)); break;
+    case SocketMessageKind::PartyClose: OnPartyClosed(FromJson<wire::PartyRef>(envelope.body)); break;
+    case SocketMessageKind::PartyPresence: OnPartyPresence(FromJson<wire::PartyPresenceEvent>(envelope.body)); break;
+    case SocketMessageKind::PartyLeader: OnPartyLeaderChanged(FromJson<wire::PartyLeaderEvent>(envelope.body)); break;
+    case SocketMessageKind::Notification: OnReceiveInvite(FromJson<wire::Notification>(envelope.body)); break;
+    default: break;
+    }
+}
+
+void PartyService::OnPartyJoined(Party party) {
+    LogInfo("Received party: {} from {}", party.partyId, party.leader.username);
+    currentParty = std::move(party);
+    SetDirty();
+}
+
+void PartyService::OnPartyClosed(const wire::PartyRef& close) {
+    LogInfo("Party closed: {}", close.partyId);
+    if (currentParty && currentParty->partyId == close.partyId) {
+        currentParty.reset();
+        SetDirty(); // or the screens would go on showing it
+    }
+}
+
+void PartyService::OnPartyPresence(const wire::PartyPresenceEvent& presence) {
+    if (!currentParty || currentParty->partyId != presence.partyId) {
+        LogWarning("Something went wrong, currentParty is null");
+        return;
+    }
+    std::vector<UserPresence>& members = currentParty->presences;
+    for (const UserPresence& leave : presence.leaves) {
+        std::erase_if(members, [&](const UserPresence& member) { return member.userId == leave.userId; });
+        LogInfo("Player {} left the party {}", leave.username, presence.partyId);
+    }
+    for (const UserPresence& join : presence.joins) {
+        if (std::ranges::find(members, join.userId, &UserPresence::userId) == members.end())
+            members.push_back(join);
+        LogInfo("Player {} joined the party {}", join.username, presence.partyId);
+    }
+    SetDirty();
+    LogInfo("Party presence updated for party {}. Joins: {} Leaves: {}", presence.partyId, presence.joins.size(),
+            presence.leaves.size());
+}
+
+void PartyService::OnPartyLeaderChanged(const wire::PartyLeaderEvent& leader) {
+    LogInfo("New party leader is {} for party {}", leader.presence.username, leader.partyId);
+    if (currentParty && currentParty->partyId == leader.partyId)
+        currentParty->leader = leader.presence;
+    SetDirty();
+}
+
+void PartyService::OnReceiveInvite(const wire::Notification& notification) {
+    if (notification.code != wire::inviteToPartyCode)
+        return;
+    try {
+        const PartyInfo info = FromJsonText<PartyInfo>(notification.content);
+        if (info.partyId.empty()) {
+            LogWarning("Invalid party invitation content.");
+            return;
+        }
+        onPartyReceived.Raise(info);
+    } catch (const JsonError& error) {
+        LogWarning("Failed to parse party invitation: {}", error.what());
+    }
+}
+
+} // namespace game
