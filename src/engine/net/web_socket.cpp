@@ -134,6 +134,8 @@ struct WebSocket::Link {
         {
             const std::scoped_lock lock(mutex);
             waiting[id] = {.ticket = ticket, .reply = std::move(reply), .timer = nullptr};
+            if (ended)
+                return Answer(id, std::nullopt);
         }
         asio::post(io, [this, id, timeout, text = std::move(text)]() mutable {
             const std::scoped_lock lock(mutex);
@@ -196,8 +198,19 @@ private:
         isOpen = false;
         closeNow = nullptr;
         wake.cancel();
+        // The main thread hears that the socket closed before it hears any answer of nothing, so that whoever has
+        // waited finds it closed.
+        if (opened)
+            Background::Get().Post([weak = shared] {
+                if (const auto held = weak.lock(); held && held->open) {
+                    held->open = false;
+                    if (held->owner)
+                        held->owner->onClosed.Raise();
+                }
+            });
         {
             const std::scoped_lock lock(mutex);
+            ended = true; // a request from now on is answered at once, since nothing here runs any more
             for (auto& [id, waiting] : this->waiting)
                 if (waiting.timer)
                     waiting.timer->cancel();
@@ -207,14 +220,6 @@ private:
         if (const Background::Ticket ticket = std::exchange(connectTicket, 0))
             Background::Get().Finish(ticket);
         FinishCloses();
-        if (opened)
-            Background::Get().Post([weak = shared] {
-                if (const auto held = weak.lock(); held && held->open) {
-                    held->open = false;
-                    if (held->owner)
-                        held->owner->onClosed.Raise();
-                }
-            });
     }
 
     template <class Stream>
@@ -319,7 +324,8 @@ private:
 
     Background::Ticket connectTicket = 0; ///< the link's thread, and the main one once that has stopped
 
-    std::mutex mutex; ///< guards what follows
+    std::mutex mutex;   ///< guards what follows
+    bool ended = false; ///< the connection is over and the link's thread serves nothing more
     std::map<uint64_t, Waiting> waiting;
     std::vector<Background::Ticket> closeTickets;
 
