@@ -28,7 +28,7 @@ TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleDa
 }
 
 void TuningContext::RemoveTuning(const TuningProductPrice& product) {
-    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, product);
+    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, Parameters, product);
     FillShopCart();
 }
 
