@@ -290,15 +290,17 @@ protected:
     static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
     static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
 
-    /// Places them in a row along the back wall, and pays in gold.
+    /// Places them in a row along the back wall, and pays in gold with a cart that the server signed.
     void Buy(std::initializer_list<std::string_view> ids) {
         ShopCartGeneral cart;
         float x = -4;
         for (const std::string_view id : ids) {
             Await(Decor().AddElement(Element(id)))->GetNode().SetPosition({x += 2, 0, -8});
-            cart.totalPrice.AddGold(Element(id).goldCost);
+            cart.AddProductItem({std::string(id), BuildingElementsDB::ID, std::nullopt});
         }
-        ASSERT_TRUE(Await(Shop()->BuyAndSave(cart, Decor().BuildForSaveAndGetStorage())).ok);
+        const std::optional<ShopCartGeneral> priced = Await(Shop()->PrepareAndCalculate(cart));
+        ASSERT_TRUE(priced);
+        ASSERT_TRUE(Await(Shop()->BuyAndSave(*priced, Decor().BuildForSaveAndGetStorage())).ok);
     }
 
     static std::vector<std::string> Standing() {
