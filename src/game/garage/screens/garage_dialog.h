@@ -32,6 +32,8 @@ public:
     void OpenSellCar();
     void OpenSettingsDialog();
     void OpenPhotoDialog();
+    /// Only in the garage studio, which is where the decorated garage stands.
+    void OpenGarageEditor();
     void OpenChat();
     void OpenParty();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
@@ -43,6 +45,7 @@ public:
     Ref<ProfilePanel> profilePanel;
     Ref<ButtonSelectStudio> selectStudioWidget;
     Ref<Node> switchBox;
+    Ref<Node> decorateButton;
     Ref<AchievementViewer> achievementViewer;
     Ref<VehicleLikesWidget> vehicleLikesWidget;
     Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
@@ -69,6 +72,7 @@ private:
     void UpdateVehicleInfoPanel();
     void UpdateProfilePanel();
     void OnStudioSelected();
+    void UpdateDecorateButton();
     void Reopen();
     Task<> ShowLikedBy();
 

@@ -53,6 +53,8 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
             IconButton(Icon::Height, "Switches").Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
+            IconButton(Icon::Handyman, "Decorate").Styled(Emphasis::Overlay).Into(dialog.decorateButton)
+                .OnClick(&GarageDialog::OpenGarageEditor),
             IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoDialog),
             Spacer(),
             Widget(&MiniPlayer::GarageLayout),
