@@ -28,6 +28,7 @@ GarageEditCustomizeContext::GarageEditCustomizeContext(std::shared_ptr<game::MyG
 }
 
 Task<> GarageEditCustomizeContext::InitToEdit() {
+    isInitialized = false;
     co_await Controller->LoadMyGarageToEdit();
     isInitialized = true;
 }

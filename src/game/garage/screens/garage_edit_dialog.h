@@ -33,6 +33,7 @@ class GarageEditDialog final : public BaseDialogWithContext<GarageEditCustomizeC
 public:
     void OnOpen();
     void BackButtonActions() override;
+    const std::shared_ptr<GarageEditCustomizeContext>& Visit() const { return ctx; }
 
     void Copy();
     Task<> DeleteSelectedItem();
