@@ -9,6 +9,7 @@
 #include "game/api/wallet/currency_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"
@@ -166,6 +167,7 @@ void GarageEditDialog::BackToGarage() {
 }
 
 void GarageEditDialog::OnDialogClose() {
+    cameraLock->Unlock();
     ctx->ExitEditMode();
 }
 

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class LockPanelButton;
 class MoveRotateScalePanelFull;
 class UIRedoUndoWidget;
 
@@ -61,6 +62,7 @@ public:
     Ref<UiText> countText;
     Ref<UIRedoUndoWidget> undoRedoWidget;
     Ref<MoveRotateScalePanelFull> toolPanel;
+    Ref<LockPanelButton> cameraLock;
 
 protected:
     void OnDialogClose() override;

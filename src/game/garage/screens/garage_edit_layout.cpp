@@ -1,6 +1,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "game/garage/screens/garage_edit_dialog.h"
 #include "game/social/profiles/screens/player_panels.h"
+#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
@@ -83,6 +84,7 @@ void LayoutEditor(GarageEditDialog& dialog) {
         Row({
             Toggle("Hide the car").Into(dialog.carToggle).OnChange(&GarageEditDialog::ShowHideVehicle),
             Widget(&UIRedoUndoWidget::Layout).Into(dialog.undoRedoWidget),
+            Widget(&LockPanelButton::Layout).Into(dialog.cameraLock),
             Spacer(),
             Row({Badge("New elements to pay for")}).Into(dialog.cartButton),
             Button("Done", Icon::Check).Primary().Width(size::tile).OnClick(&GarageEditDialog::BackButtonActions),
