@@ -413,7 +413,7 @@ protected:
 };
 
 TEST_F(GarageEditor, WhatIsBoughtTwiceOverIsPaidOnceAndStandsThereAfterARestart) {
-    Play({"include sign-in", "include first-car", "click #Decorate", "expect \"Decorate the garage\"",
+    Play({"include sign-in", "include first-car", "click Decorate", "expect \"Decorate the garage\"",
           "click \"Add from the catalogue\"", "click Crate", "expect \"Decorate the garage\"", "click #Right",
           "click #Away", "click Done", "expect \"New for the garage\"", "expect-no \"Asking for prices...\""});
     const Ref<UIGarageShopCartDialog> cart = UI().GetOpenedDialog<UIGarageShopCartDialog>();
@@ -439,14 +439,14 @@ TEST_F(GarageEditor, WhatIsBoughtTwiceOverIsPaidOnceAndStandsThereAfterARestart)
 TEST_F(GarageEditor, LeavingWithoutBuyingKeepsNothingUnpaidAndAFreeSaveKeepsTheMoves) {
     Play({"include sign-in", "include first-car"});
     Buy({"Garage/crate"});
-    Play({"click #Decorate", "click \"Add from the catalogue\"", "click Sofa", "expect \"Decorate the garage\"",
+    Play({"click Decorate", "click \"Add from the catalogue\"", "click Sofa", "expect \"Decorate the garage\"",
           "click Done", "click \"Leave it\"", "expect-state Garage", "expect Drive", "wait 1"});
     EXPECT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
     EXPECT_TRUE(Requests("player/storage/buy/and/save").size() == 1) << "only the purchase of the helper";
 
     // Moving a bought element costs nothing: the save goes before the hub builds the garage again.
     const Vec3 before = Decor().Elements()[0]->GetNode().Position();
-    Play({"click #Decorate", "expect Crate", "click Crate", "click #Raise", "click Done", "click Yes", "expect Drive",
+    Play({"click Decorate", "expect Crate", "click Crate", "click #Raise", "click Done", "click Yes", "expect Drive",
           "wait 1"});
     ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
     EXPECT_NEAR(Decor().Elements()[0]->GetNode().Position().y, before.y + GarageEditCustomizeContext::nudgeMetres,
@@ -456,7 +456,7 @@ TEST_F(GarageEditor, LeavingWithoutBuyingKeepsNothingUnpaidAndAFreeSaveKeepsTheM
 TEST_F(GarageEditor, NothingIsSavedBeforeTheGarageIsBuiltAndAFailedSaveIsTold) {
     Play({"include sign-in", "include first-car"});
     Buy({"Garage/crate", "Garage/sofa"});
-    Play({"click #Decorate", "expect Sofa"});
+    Play({"click Decorate", "expect Sofa"});
     const Ref<GarageEditDialog> editor = UI().GetOpenedDialog<GarageEditDialog>();
     ASSERT_TRUE(editor);
     const auto editing = editor->Visit();

@@ -44,6 +44,8 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
         }).At(Anchor::TopLeft, {0, size::control * 2}),
+        Button("Decorate", Icon::Handyman).Styled(Emphasis::Overlay).Into(dialog.decorateButton)
+            .OnClick(&GarageDialog::OpenGarageEditor).At(Anchor::TopLeft, {0, size::control * 3 + space::normal}),
         Widget(&ChatPreviewWidget::Layout).At(Anchor::BottomLeft, {0, size::control + space::normal}),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
             .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
@@ -53,8 +55,6 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
             IconButton(Icon::Height, "Switches").Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
-            IconButton(Icon::Handyman, "Decorate").Styled(Emphasis::Overlay).Into(dialog.decorateButton)
-                .OnClick(&GarageDialog::OpenGarageEditor),
             IconButton(Icon::PhotoCamera, "Photo").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenPhotoDialog),
             Spacer(),
             Widget(&MiniPlayer::GarageLayout),
