@@ -51,6 +51,8 @@ protected:
     void OnShow() override { ReloadCustomizedGarage(); }
 
 private:
+    /// Once the wallet has been read again: the level may have risen in the city.
+    Task<> CelebrateLevelUp();
     /// Gives way to a full screen, and comes back anew when it closes: the car is brought out again.
     template <class T, class... Args>
     void OpenDialog(Args&&... args) {
