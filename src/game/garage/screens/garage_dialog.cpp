@@ -16,6 +16,7 @@
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/social/levels/level_up_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
@@ -33,6 +34,10 @@ void GarageDialog::OnOpen(bool skipSpawn) {
         Bind(this, &GarageDialog::OnStudioSelected));
     achievementViewer->ShowAchievements();
     CelebrateLevelUp();
+}
+
+void GarageDialog::ToggleNotifications() {
+    notificationsCenter->Toggle();
 }
 
 Task<> GarageDialog::CelebrateLevelUp() {

@@ -8,7 +8,9 @@ namespace game {
 class AchievementViewer;
 class ButtonSelectStudio;
 class CarInfoPanelView;
+class NotificationIconWidget;
 class ProfilePanel;
+class UINotificationsCenterWidget;
 class UIVehicleLikedByWidget;
 class VehicleLikesWidget;
 
@@ -35,6 +37,7 @@ public:
     void OpenChat();
     void OpenParty();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
+    void ToggleNotifications();
 
     Ref<Node> sellCarButton;
     Ref<Node> selectedCarPanel;
@@ -46,6 +49,8 @@ public:
     Ref<AchievementViewer> achievementViewer;
     Ref<VehicleLikesWidget> vehicleLikesWidget;
     Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
+    Ref<UINotificationsCenterWidget> notificationsCenter;
+    Ref<NotificationIconWidget> notificationBadge;
 
 protected:
     void OnShow() override { ReloadCustomizedGarage(); }
