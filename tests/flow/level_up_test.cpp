@@ -7,7 +7,8 @@ namespace {
 using LevelUp = FlowTest;
 
 TEST_F(LevelUp, ARisenLevelIsCelebratedOnceAndItsGiftIsTheServersAndGivenOnce) {
-    Play({"include sign-in", "include first-car", "click #Settings", "click #Back", "expect-state Garage"});
+    Play({"include sign-in", "include first-car", "click #Settings", "click #Back", "expect-state Garage",
+          "wait 0.5"}); // until the garage has read the wallet
     EXPECT_TRUE(Requests("reward/level/gift").empty()) << "the first level seen is only noted";
 
     ServerDatabase().Run("INSERT INTO balances VALUES (?, 'XP', 1200) ON CONFLICT DO UPDATE SET amount = 1200",
@@ -27,7 +28,8 @@ TEST_F(LevelUp, ARisenLevelIsCelebratedOnceAndItsGiftIsTheServersAndGivenOnce) {
 }
 
 TEST_F(LevelUp, AGiftThatTheServerRefusesLeavesTheCardsToTurnAgain) {
-    Play({"include sign-in", "include first-car", "click #Settings", "click #Back", "expect-state Garage"});
+    Play({"include sign-in", "include first-car", "click #Settings", "click #Back", "expect-state Garage",
+          "wait 0.5"}); // until the garage has read the wallet
     ServerDatabase().Run("INSERT INTO balances VALUES (?, 'XP', 1000) ON CONFLICT DO UPDATE SET amount = 1000",
                          CurrentPlayerProvider::uid.ToString());
     Spoil([](const std::string& request) {
