@@ -8,8 +8,8 @@ namespace game {
 
 void AdditionalLightItemView::Layout(AdditionalLightItemView& item) {
     using namespace kit;
+    item.GetNode().name = "Lamp";
     Build(item, Choosable(Row({Symbol(Icon::Lightbulb), Label().OneLine().Into(item.labelText).Grow()}))
-                    .Named("Lamp")
                     .Into(item.selector)
                     .OnClick(&AdditionalLightItemView::OnSelected));
 }

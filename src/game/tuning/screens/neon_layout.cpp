@@ -10,8 +10,8 @@ namespace game {
 
 void NeonColorItemView::Layout(NeonColorItemView& item) {
     using namespace kit;
+    item.GetNode().name = "NeonColour";
     Build(item, Choosable(Row({Swatch().Into(item.imageColor)}).Padding(space::none))
-                    .Named("NeonColour")
                     .Into(item.selector)
                     .OnClick(&NeonColorItemView::OnClick));
 }
@@ -34,9 +34,9 @@ void NeonColorsPanel::Layout(NeonColorsPanel& panel) {
 
 void ColorPressetItemView::Layout(ColorPressetItemView& item) {
     using namespace kit;
-    Build(item, Clickable(Row({}).Gap(space::none).ContentInto(item.swatches))
-                    .Named("NeonSet")
-                    .OnClick(&ColorPressetItemView::OnClick));
+    // Building keeps the node's own name, which is its type's until it is given one.
+    item.GetNode().name = "NeonSet";
+    Build(item, Clickable(Row({}).Gap(space::none).ContentInto(item.swatches)).OnClick(&ColorPressetItemView::OnClick));
 }
 
 namespace kit {
