@@ -94,6 +94,7 @@ void CutMeshDialog::RefreshOptionsDropdown() {
     }
     editPanel->SetActive(any);
     toolsPanel->SetActive(any);
+    emptyHint->SetActive(!any);
     cutDropdown->GetNode().SetActive(any);
 }
 

@@ -66,6 +66,7 @@ public:
     Ref<CutLayersPanel> layerPanel;
     Ref<Node> editPanel;
     Ref<Node> toolsPanel; ///< the gizmo's, shown with the edit panel
+    Ref<Node> emptyHint;  ///< in place of the list while there is no cut
     Ref<engine::Button> addNew;
     PlacingTools placing;
     std::vector<std::shared_ptr<CutOperation>> carCutOperationsList;

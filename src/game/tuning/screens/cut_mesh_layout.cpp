@@ -28,6 +28,7 @@ void Layout(Self& dialog) {
             Row({
                 OptionDropdown().Named("Cut").Grow().Into(dialog.cutDropdown)
                     .On(&QuarlenDropdown::onSelected, &Self::OnSelectedIndex),
+                Caption("Add a box, then choose what it cuts through.").Grow().Into(dialog.emptyHint),
                 IconButton(Icon::Add, "AddCut").Focused().Into(dialog.addNew).OnClick(&Self::AddNewCut),
             }),
             Column({
