@@ -1,6 +1,8 @@
 #include "game/tuning/lights/vehicle_lights_tuning.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/factory/vehicle_factory.h"
+#include "game/vehicle/lights/car_glow.h"
+#include "game/vehicle/neon/vehicle_neon_tuner.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -55,6 +57,22 @@ TEST_F(ExtraLights, LitForEditingAllTheWayAndBackToTheSwitches) {
     car.light->ShowAllForEditing(false);
     RunSeconds(0.5);
     EXPECT_FALSE(lamp->enableGameobject->IsActive());
+}
+
+TEST_F(ExtraLights, TheGlowThatOthersSeeIsReadAndSetAsOne) {
+    build->neon = CarNeonType::STATIC;
+    build->neonColors = {Color(0, 1, 1)};
+    CarSettings& neon = ground.Spawn(data, {5, 0.2f, 0});
+    EXPECT_EQ(ReadGlow(neon), CarGlow{});
+    const CarGlow shown{.neon = true, .tailLights = true, .flashingLights = false};
+    ApplyGlow(neon, shown);
+    EXPECT_EQ(ReadGlow(neon), shown);
+    EXPECT_TRUE(neon.neonTuner->neonProjectors.at(0)->GetNode().IsActive());
+    EXPECT_EQ(FromJson<CarGlow>(ToJson(shown)), shown);
+
+    ApplyGlow(neon, {});
+    EXPECT_FALSE(neon.neonTuner->neonProjectors.at(0)->GetNode().IsActive());
+    EXPECT_FALSE(neon.light->IsActive(REAR_TAIL_LIGHT));
 }
 
 } // namespace
