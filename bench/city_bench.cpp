@@ -32,10 +32,12 @@ void FitGlow(driver::Driver& player) {
                   "expect-state Garage"});
 }
 
-/// At night, with the car's lamps on and, when it has one, its neon.
-void SwitchOnAtNight(driver::Driver& player) {
-    Play(player,
-         {"key L", "click #CarMenu", "click \"#NEON_LIGHTS\"", "key Escape", "click \"Night\"", "click \"Resume\""});
+/// At night, with the car's lamps on and its neon, if it has one.
+void SwitchOnAtNight(driver::Driver& player, bool neon) {
+    Play(player, {"key L"});
+    if (neon)
+        Play(player, {"click #CarMenu", "click \"#NEON_LIGHTS\""});
+    Play(player, {"key Escape", "click \"Night\"", "click \"Resume\""});
 }
 
 enum class Ride { Day, Night, GlowingAtNight };
@@ -60,7 +62,7 @@ void DriveThroughTheCity(benchmark::State& state, bool high, Ride ride = Ride::D
     Play(player, {"include city"});
     const double entering = std::chrono::duration<double>(Clock::now() - leaving).count();
     if (ride != Ride::Day)
-        SwitchOnAtNight(player);
+        SwitchOnAtNight(player, ride == Ride::GlowingAtNight);
 
     Play(player, {"key W down"});
     player.RunSeconds(1);
