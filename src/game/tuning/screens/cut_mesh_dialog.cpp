@@ -70,7 +70,6 @@ void CutMeshDialog::OnOpen() {
     layerPanel->Init(Bind(this, &CutMeshDialog::OnChangedLayers));
     undoRedoSystem = std::make_shared<UndoRedoSystem>(20);
     placing.Init(undoRedoSystem);
-    placing.undoRedo->Init(undoRedoSystem, true, Bind(this, &CutMeshDialog::SelectedPrimitiveChanged));
     RefreshOptionsDropdown();
 }
 
@@ -151,6 +150,16 @@ void CutMeshDialog::SaveCurrentChanged() {
     cut.position = box.LocalPosition();
     cut.rotation = box.LocalEulerAngles();
     cut.scale = box.LocalScale();
+    saved = {box.LocalPosition(), box.LocalRotation(), box.LocalScale()};
+}
+
+void CutMeshDialog::Update() {
+    // A step back or forth through the history, by its buttons or by Ctrl Z, moves the box without ending a drag.
+    if (!selectedPrimitive || (AccessoriesGizmos::ins && AccessoriesGizmos::ins->IsTransforming()))
+        return;
+    const Node& box = *selectedPrimitive;
+    if (SavedPose{box.LocalPosition(), box.LocalRotation(), box.LocalScale()} != saved)
+        SelectedPrimitiveChanged();
 }
 
 void CutMeshDialog::ApplyCut() {

@@ -74,11 +74,21 @@ public:
     Ref<Node> selectedPrimitive;
 
 private:
+    /// The box's pose when the cut last took it
+    struct SavedPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+        bool operator==(const SavedPose&) const = default;
+    };
+
+    void Update() override;
     void OnDialogClose() override;
     void DestroySelection();
     void CreateBoxPrimitive(const CutOperation& cut);
 
     std::shared_ptr<UndoRedoSystem> undoRedoSystem;
+    SavedPose saved;
 };
 
 } // namespace game
