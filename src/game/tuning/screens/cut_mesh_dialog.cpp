@@ -178,9 +178,11 @@ void CutMeshDialog::RemoveCurrentCut() {
         return;
     carCutOperationsList.erase(carCutOperationsList.begin() + selectedIndex);
     selectedIndex = -1;
-    // The removed cut's hole closes: the car is shown whole with the rest.
-    ApplyCut();
+    // The removed cut's hole closes: selecting the next one shows the car with the rest, and with none left it is
+    // shown whole.
     RefreshOptionsDropdown();
+    if (carCutOperationsList.empty())
+        ApplyCut();
 }
 
 void CutMeshDialog::BackButtonActions() {
