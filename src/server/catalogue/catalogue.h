@@ -5,6 +5,8 @@
 #include "wire/prices/price_list.h"
 #include "wire/wallet/redeem_code.h"
 
+#include <set>
+
 namespace server {
 
 using Price = wire::PriceItemV2;
@@ -53,6 +55,7 @@ struct Catalogue {
     std::vector<Avatar> avatars; ///< a new player gets the first
     std::map<int, std::string> notificationTexts;
     EventRewards eventRewards;
+    std::set<std::string, std::less<>> rimBases; ///< the rims that a custom one may be built on
     DateTime readAt;
 };
 
