@@ -17,8 +17,8 @@ enum class RimPartShape { Blade, Cap, Star, Spoke, Ring, Nut, Dish, Jewel };
 struct RimPartDesign {
     std::string name;
     RimPartShape shape = RimPartShape::Cap;
-    int count = 1;     ///< of blades, points or spokes, evenly around the hub
-    float radius = 0;  ///< metres from the hub that the part reaches
+    int count = 1;    ///< of blades, points or spokes, evenly around the hub
+    float radius = 0; ///< metres from the hub that the part reaches
 
     void Describe(Fields& fields) {
         fields.Required("name", name);
@@ -42,7 +42,8 @@ MeshData Shape(const RimPartDesign& design) {
     switch (design.shape) {
     case RimPartShape::Blade: {
         // Tapered wings from a boss, swept a little as a spinner's are.
-        const MeshData wing = Turned(Ellipsoid({face + 0.012f, r * 0.5f, 0}, {0.008f, r * 0.5f, 0.022f}, 12), {8, 0, 0});
+        const MeshData wing =
+            Turned(Ellipsoid({face + 0.012f, r * 0.5f, 0}, {0.008f, r * 0.5f, 0.022f}, 12), {8, 0, 0});
         const MeshData boss = Facing({{0, 0}, {0.03f, 0}, {0.03f, 0.02f}, {0.018f, 0.032f}, {0, 0.034f}}, 20);
         return Merged({boss, Around(wing, design.count == 1 ? 2 : design.count)});
     }
@@ -64,15 +65,14 @@ MeshData Shape(const RimPartDesign& design) {
     }
     case RimPartShape::Nut: {
         // A six-sided nut on the bolt circle, with its cone towards the hub.
-        const MeshData nut = Moved(Turned(Lathe({{0, 0}, {0.011f, 0}, {0.011f, 0.014f}, {0.006f, 0.02f}, {0, 0.02f}}, 6),
-                                          {0, 0, -90}),
-                                   {face, r, 0});
+        const MeshData nut =
+            Moved(Turned(Lathe({{0, 0}, {0.011f, 0}, {0.011f, 0.014f}, {0.006f, 0.02f}, {0, 0.02f}}, 6), {0, 0, -90}),
+                  {face, r, 0});
         return nut;
     }
     case RimPartShape::Dish:
         return Facing({{0, 0}, {r, 0}, {r, 0.006f}, {r * 0.9f, 0.012f}, {r * 0.3f, 0.018f}, {0, 0.018f}}, 40);
-    case RimPartShape::Jewel:
-        return Facing({{0, 0}, {r, 0.01f}, {r * 0.6f, 0.03f}, {0, 0.032f}}, 8);
+    case RimPartShape::Jewel: return Facing({{0, 0}, {r, 0.01f}, {r * 0.6f, 0.03f}, {0, 0.032f}}, 8);
     }
     throw Error("{}: {} has a shape that cannot be made", rimPartsFile, design.name);
 }
