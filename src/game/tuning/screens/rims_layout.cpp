@@ -72,7 +72,7 @@ void Layout(Self& dialog) {
                 Button("Edit", Icon::Edit).OnClick(&Self::EditCurrentRims),
                 Button("Delete", Icon::Delete).Danger().OnClick(&Self::RemoveCurrentRims),
             }).Into(dialog.editPanel),
-            Slider("Wheel size", 0.15f, 0.3f, 0.2f, "{:.2f} m").Into(dialog.sizeSlider).OnChange(&Self::OnChangeRimsSize),
+            Slider("Wheel size", -0.2f, 0.4f, 0, "{:+.2f}").Into(dialog.sizeSlider).OnChange(&Self::OnChangeRimsSize),
             Button("Publish the car's rim", Icon::Upload).Into(dialog.publishButton).OnClick(&Self::PublishRimsToCommunity),
             Caption("This build is another player's work, so its rim is theirs to publish.").Into(dialog.authorshipNotice),
         }).Width(size::panel).At(Anchor::Left, {space::screenEdge, 0}),
