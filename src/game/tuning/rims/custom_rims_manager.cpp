@@ -50,8 +50,8 @@ void CustomRimsManager::SaveRims(const RimData& rim) {
 }
 
 void CustomRimsManager::RotateRimToFrontOfCamera(const CustomRim& rim) {
-    // A rim shows its face to +x, and the studio's camera looks along +z.
-    rim.rimSettings->GetNode().SetEulerAngles({0, 90, 0});
+    // A rim shows its face to +x, the way that the studio's camera first looks at the car's side from.
+    rim.rimSettings->GetNode().SetEulerAngles({0, 0, 0});
 }
 
 void CustomRimsManager::CreateNewRimAndEdit() {
