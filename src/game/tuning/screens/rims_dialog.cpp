@@ -146,6 +146,7 @@ void RimsDialog::SelectRim(std::shared_ptr<RimData> record, RimsItemIdView& row)
             item->OnDeselect();
     row.OnSelect();
     controller->SelectCustomRim(std::move(record));
+    deleteButton->SetActive(true);
     editPanel->SetActive(true);
 }
 
@@ -195,6 +196,7 @@ void RimsDialog::SelectSharedRims(const RimsGroupDto& group, CommunityRimView& r
     row.OnSelect();
     // A copy, so that editing it later leaves the published rim as it came.
     controller->SelectCustomRim(FromJson<std::shared_ptr<RimData>>(ToJson(*group.data)));
+    deleteButton->SetActive(false);
     editPanel->SetActive(true);
     if (group.uid != CurrentPlayerProvider::uid)
         Services::Get<RimsService>()->UpRating(group.GID);

@@ -97,6 +97,7 @@ public:
     Ref<Node> content;
     Ref<Node> communityPanel;
     Ref<Node> editPanel;
+    Ref<Node> deleteButton; ///< only for the player's own rims
     Ref<Node> publishButton;
     Ref<Node> authorshipNotice;
     Ref<Node> emptyList;

@@ -11,6 +11,7 @@
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"
+#include "game/ui/undo/pose_actions.h"
 #include "game/ui/undo/undo_redo_system.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/vehicle/car/car_settings.h"
@@ -192,6 +193,40 @@ void RimsEditDialog::OnChangeTransformGizmos() {
 
 void RimsEditDialog::OnEndMoving() {
     RimsManager->SaveCurrentPoses();
+}
+
+void RimsEditDialog::Nudge(int axis, int direction) {
+    const auto& part = RimsManager->selectedRimPartTransform;
+    if (!part || !part->transform)
+        return;
+    Node& node = *part->transform;
+    Vec3 along{};
+    along[axis] = static_cast<float>(direction);
+    switch (tools->selectedTransformType) {
+    case TransformType::Move: {
+        const Vec3 before = node.Position();
+        node.SetLocalPosition(node.LocalPosition() + along * 0.01f);
+        undoRedoSystem->PerformAction(std::make_unique<ChangePositionAction>(node, before, node.Position()));
+        break;
+    }
+    case TransformType::Rotate: {
+        const Quat before = node.Rotation();
+        node.SetLocalRotation(AngleAxis(15, along) * node.LocalRotation());
+        undoRedoSystem->PerformAction(std::make_unique<ChangeRotationAction>(node, before, node.Rotation()));
+        break;
+    }
+    case TransformType::Scale: {
+        const Vec3 before = node.LocalScale();
+        Vec3 scale = before;
+        scale[axis] *= direction > 0 ? 1.1f : 1 / 1.1f;
+        node.SetLocalScale(scale);
+        undoRedoSystem->PerformAction(std::make_unique<ChangeScaleAction>(node, before, scale));
+        break;
+    }
+    case TransformType::None: return;
+    }
+    RimsManager->SaveCurrentPoses();
+    TargetSelectedPart();
 }
 
 void RimsEditDialog::AddNewPart() {

@@ -53,6 +53,15 @@ public:
     void OnSelectPart(RimsPartsScrollItemView& view);
     void OnChangeTransformGizmos();
     void UpdateContent();
+    /// A step of the chosen tool along one of the rim's axes, for keys and pads, which cannot drag the gizmo: a
+    /// centimetre, 15 degrees or a tenth of the size. Each is one entry of the history.
+    void Nudge(int axis, int direction);
+    void NudgeLeft() { Nudge(2, -1); }
+    void NudgeRight() { Nudge(2, 1); }
+    void NudgeDown() { Nudge(1, -1); }
+    void NudgeUp() { Nudge(1, 1); }
+    void NudgeIn() { Nudge(0, -1); }
+    void NudgeOut() { Nudge(0, 1); }
 
     const std::vector<Ref<RimsPartsScrollItemView>>& Items() const { return partsItemsScrollView; }
     CustomRimsManager& Manager() const { return *RimsManager; }

@@ -56,6 +56,14 @@ void Layout(Self& dialog) {
             }),
             Field("Paint", Dropdown().Named("Paint").Into(dialog.materialDropdown)).OnChange(&Self::ChangeMaterial),
             Widget(&MoveRotateScalePanelFull::Layout).Into(dialog.tools),
+            Row({
+                IconButton(Icon::KeyboardArrowLeft, "Left").OnClick(&Self::NudgeLeft),
+                IconButton(Icon::KeyboardArrowRight, "Right").OnClick(&Self::NudgeRight),
+                IconButton(Icon::KeyboardArrowDown, "Down").OnClick(&Self::NudgeDown),
+                IconButton(Icon::KeyboardArrowUp, "Up").OnClick(&Self::NudgeUp),
+                IconButton(Icon::ZoomIn, "In").OnClick(&Self::NudgeIn),
+                IconButton(Icon::ZoomOut, "Out").OnClick(&Self::NudgeOut),
+            }),
             Widget(&UIRedoUndoWidget::Layout).Into(dialog.undoRedo),
         }).Into(dialog.editLayout).Width(size::panel).At(Anchor::Right, {space::screenEdge, 0}),
     });

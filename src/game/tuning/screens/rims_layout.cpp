@@ -70,7 +70,7 @@ void Layout(Self& dialog) {
             EmptyState(Icon::Search, "No rims found.").Into(dialog.emptyList),
             Actions({
                 Button("Edit", Icon::Edit).OnClick(&Self::EditCurrentRims),
-                Button("Delete", Icon::Delete).Danger().OnClick(&Self::RemoveCurrentRims),
+                Button("Delete", Icon::Delete).Danger().Into(dialog.deleteButton).OnClick(&Self::RemoveCurrentRims),
             }).Into(dialog.editPanel),
             Slider("Wheel size", -0.2f, 0.4f, 0, "{:+.2f}").Into(dialog.sizeSlider).OnChange(&Self::OnChangeRimsSize),
             Button("Publish the car's rim", Icon::Upload).Into(dialog.publishButton).OnClick(&Self::PublishRimsToCommunity),
