@@ -218,6 +218,17 @@ CREATE TABLE leaderboard_records (
 CREATE INDEX leaderboard_records_by_score ON leaderboard_records (board, score, updated_at, owner);
 )sql";
 
+/// The gift that each player had for each level reached.
+constexpr const char* levelGifts = R"sql(
+CREATE TABLE level_gifts (
+    player TEXT REFERENCES players,
+    level INTEGER,
+    gift TEXT NOT NULL,
+    given_at INTEGER NOT NULL,
+    PRIMARY KEY (player, level)
+) STRICT, WITHOUT ROWID;
+)sql";
+
 // Rims that players publish for each other, and who has installed which, so that each player counts once.
 constexpr const char* publishedRims = R"sql(
 CREATE TABLE rims (
@@ -242,7 +253,8 @@ CREATE TABLE rim_installs (
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins}, {3, eventRewards}, {4, signedCarts}, {5, backend}, {6, publishedRims},
+    {1, firstSchema}, {2, retiredVins}, {3, eventRewards},  {4, signedCarts},
+    {5, backend},     {6, levelGifts},  {7, publishedRims},
 };
 
 } // namespace
