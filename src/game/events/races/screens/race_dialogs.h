@@ -12,6 +12,7 @@ namespace game {
 class AnimatedTextWidget;
 class BlackFramesAnimated;
 class CheckPointAddTimeWidget;
+class CheckpointAddScoreWidget;
 class CheckpointsWidget;
 class CityMapView;
 class GameEventCheckpointRaceContext;
@@ -86,6 +87,8 @@ public:
     Ref<Node> controllsPanel;
     Ref<CityMapView> minimap;
     Ref<VehicleSpeedWidget> speedWidget;
+    /// Stands over the next gate on the screen, once the race is on.
+    Ref<Node> checkpointUIElement;
     bool isRaceStarted = false;
 
 private:
@@ -93,9 +96,11 @@ private:
     void OnDisableDialog() override;
     void OnDialogClose() override { countdown.Cancel(); }
     void FixedUpdate() override;
+    void LateUpdate() override;
     Task<> Countdown(float seconds);
 
     CancellationSource countdown;
+    Ref<Camera> camera;
 };
 
 /// The screen of a race from marker to marker: a word of welcome until the player starts, then the time left, the
@@ -120,6 +125,7 @@ public:
     Ref<TimerWidget> timerWidget;
     Ref<CheckpointsWidget> checkpointsWidget;
     Ref<ScorePTSWidget> scorePtsWidget;
+    Ref<CheckpointAddScoreWidget> checkpointAddScoreWidget;
     Ref<EndGameEventPhrasesWidget> endGameEventPhrasesWidget;
     Ref<CityMapView> minimap;
     Ref<VehicleSpeedWidget> speedWidget;
