@@ -91,6 +91,7 @@ void RaceDialog::OnOpen(float timerSeconds) {
     if (const Ref<FreerideCameraManager>& manager = ctx->Freeride().freerideCamera)
         camera = manager->GetCamera();
     checkpointUIElement->SetActive(false);
+    resultTopWidget->Hide();
     StartRoutine(Countdown(timerSeconds));
 }
 
@@ -145,12 +146,14 @@ Task<> RaceDialog::ShowFinish() {
     co_await endGameEventPhrasesWidget->Init("FINISHED", true);
     co_await totalEndRaceTimeWidget->Init(
         Formatters::RaceTimeFormatHoursMinutesSecondsMiliseconds(ctx->GetRaceTotalTime()));
+    resultTopWidget->Init(true);
 }
 
 Task<> RaceDialog::ShowOutOfTime() {
     raceGameplayPanel->SetActive(false);
     controllsPanel->SetActive(false);
     co_await endGameEventPhrasesWidget->Init("OUT OF TIME", false);
+    resultTopWidget->Init(false);
 }
 
 void NavigationRaceDialog::OnOpen() {

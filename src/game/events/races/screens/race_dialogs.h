@@ -18,6 +18,7 @@ class CityMapView;
 class GameEventCheckpointRaceContext;
 class NavigationRaceContext;
 class ProgressWidget;
+class ResultTopWidget;
 class ScorePTSWidget;
 class StartCountdownTimerWidget;
 class TimerWidget;
@@ -89,6 +90,8 @@ public:
     Ref<VehicleSpeedWidget> speedWidget;
     /// Stands over the next gate on the screen, once the race is on.
     Ref<Node> checkpointUIElement;
+    /// Tells how the race went while its ending is reckoned.
+    Ref<ResultTopWidget> resultTopWidget;
     bool isRaceStarted = false;
 
 private:

@@ -39,6 +39,7 @@ void LayoutRace(RaceDialog& dialog) {
         Widget(&StartCountdownTimerWidget::Layout).Fill().Into(dialog.startCountdownTimerWidget),
         Widget(&EndGameEventPhrasesWidget::Layout).Fill().Into(dialog.endGameEventPhrasesWidget),
         Widget(&UIEndRaceTimeAnimatedWidget::Layout).At(Anchor::Center, {0, -140}).Into(dialog.totalEndRaceTimeWidget),
+        Widget(&ResultTopWidget::Layout).At(Anchor::Top, {0, space::loose}).Into(dialog.resultTopWidget),
     });
 }
 
