@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// One part of the pose of some nodes has gone from one value to another.
+/// One part of the pose of some nodes has gone from one value to another. A node destroyed since is passed by.
 template <class Value, void (Node::*Set)(Value)>
 class ChangePoseAction : public IUndoableAction {
 public:
@@ -21,7 +21,8 @@ public:
 private:
     void Apply(Value value) const {
         for (const Ref<Node>& target : targets | std::views::reverse)
-            (*target.*Set)(value);
+            if (target)
+                (*target.*Set)(value);
     }
 
     std::vector<Ref<Node>> targets;
