@@ -8,6 +8,7 @@
 namespace game {
 
 class CarSettings;
+class DecalGroupsTuningController;
 class GarageCameraManager;
 class GarageStudiosController;
 
@@ -33,6 +34,8 @@ public:
     void GoToGarage();
     /// Puts the car back on its place, upright.
     void ResetVehicle();
+    /// A new one for each visit to the decal screens from the menu.
+    std::shared_ptr<DecalGroupsTuningController> CreateDecalsTuningController() const;
 
     const Ref<CarSettings> CurrentVehicle;
     const std::shared_ptr<VehicleData> CurrentVehicleData;

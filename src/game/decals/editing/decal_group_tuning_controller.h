@@ -53,6 +53,9 @@ public:
     void ShowAffectPartsOnly(bool show);
     /// Between free placing and the group's side. Pose, camera and manipulator follow at the next selection.
     void ToggleCustomTransform();
+    /// Moves the selected decal across the view by steps, turns it by degrees anticlockwise as seen and grows it by a
+    /// factor: for keys and gamepads, which have no fingers. Each call is one step of the history.
+    void NudgeSelected(Vec2 move, float turn, float grow);
     /// After each undo or redo.
     void OnChangeSomething();
     void SaveCurrentAccessoryChanges();
@@ -88,6 +91,8 @@ private:
     /// Projects it onto the group's meshes, and takes a new mirror image of the group.
     void TryRenderDecal(DecalTransform& decal);
     void TryRenderSelectedDecal(bool force);
+    /// After the selected decal has been moved.
+    void OnSelectedMoved();
     void ShowSelector();
 
     const DecalsTuner::Group group;

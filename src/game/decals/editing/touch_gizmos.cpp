@@ -50,11 +50,7 @@ bool TouchGizmos::UpdateGizmo(PivotWrapper* target) {
         }
         transformPerformed = true;
     } else if (transformPerformed) {
-        std::vector<std::unique_ptr<IUndoableAction>> changes;
-        changes.push_back(std::make_unique<ChangePositionAction>(node, initialPosition, node.Position()));
-        changes.push_back(std::make_unique<ChangeRotationAction>(node, initialRotation, node.Rotation()));
-        changes.push_back(std::make_unique<ChangeScaleAction>(node, initialScale, node.LocalScale()));
-        undoRedoSystem->PerformAction(std::make_unique<ChangeCompositionAction>(std::move(changes)));
+        undoRedoSystem->PerformAction(PoseChangeSince(node, initialPosition, initialRotation, initialScale));
         wasChanged = true;
         transformPerformed = false;
     }

@@ -47,4 +47,13 @@ private:
     std::vector<std::unique_ptr<IUndoableAction>> changes;
 };
 
+/// The move of a node from that world position and rotation and that local scale to where it is now, as one step.
+inline std::unique_ptr<IUndoableAction> PoseChangeSince(Node& target, Vec3 position, Quat rotation, Vec3 scale) {
+    std::vector<std::unique_ptr<IUndoableAction>> changes;
+    changes.push_back(std::make_unique<ChangePositionAction>(target, position, target.Position()));
+    changes.push_back(std::make_unique<ChangeRotationAction>(target, rotation, target.Rotation()));
+    changes.push_back(std::make_unique<ChangeScaleAction>(target, scale, target.LocalScale()));
+    return std::make_unique<ChangeCompositionAction>(std::move(changes));
+}
+
 } // namespace game
