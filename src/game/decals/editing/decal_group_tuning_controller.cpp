@@ -8,9 +8,25 @@
 namespace game {
 namespace {
 
-constexpr float nudgeStep = 0.04f; ///< metres
+constexpr float nudgeStep = 0.1f; ///< metres
 
 } // namespace
+
+/// Takes the selection frame out from under its decal for as long as it lives, since the group's mirror image is
+/// taken from what stands under the group, and puts it back on the selected decal.
+class DecalGroupTuningController::FrameAside {
+public:
+    explicit FrameAside(DecalGroupTuningController& owner) : owner(owner) {
+        if (owner.selector)
+            owner.selector->Deselect();
+    }
+    ~FrameAside() { owner.ShowSelector(); }
+    FrameAside(const FrameAside&) = delete;
+    FrameAside& operator=(const FrameAside&) = delete;
+
+private:
+    DecalGroupTuningController& owner;
+};
 
 bool GizmosWrapper::UpdateGizmo(PivotWrapper* target) {
     const Ref<AccessoriesGizmos> gizmos = AccessoriesGizmos::ins;
@@ -79,6 +95,8 @@ void DecalGroupTuningController::DeinitGizmos() {
 void DecalGroupTuningController::SelectDecal(Decal decal) {
     if (selected)
         selected->SaveCurrentPoses();
+    if (selector)
+        selector->Deselect();
     selected = std::move(decal);
     if (camera && camera->CurrentSide != SelectedSide())
         camera->SetSide(SelectedSide());
@@ -86,8 +104,8 @@ void DecalGroupTuningController::SelectDecal(Decal decal) {
     InitGizmos();
     if (selected) {
         SelectedWrapper.emplace(*selected->pivot);
+        const FrameAside aside(*this);
         TryRenderSelectedDecal(true);
-        ShowSelector();
     } else {
         selector->HideSelector();
         SelectedWrapper.reset();
@@ -101,6 +119,7 @@ void DecalGroupTuningController::ShowSelector() {
 }
 
 DecalGroupTuningController::Decal DecalGroupTuningController::AddDecalByID(int id) {
+    const FrameAside aside(*this);
     const Decal decal = tuner->AddNewDecal(id, *group, selected.get());
     if (!selected || IsCustomTransformEnabled())
         PlaceByVehicleBounds(*decal);
@@ -143,15 +162,14 @@ void DecalGroupTuningController::PlaceByVehicleBounds(DecalTransform& decal) con
 }
 
 DecalGroupTuningController::Decal DecalGroupTuningController::CopySelectedDecal() {
-    selector->HideSelector();
+    const FrameAside aside(*this);
     const Decal copy = tuner->Copy(*selected, *group);
-    ShowSelector();
     tracker->TrackNew(copy);
     return copy;
 }
 
 void DecalGroupTuningController::DeleteSelected() {
-    selector->HideSelector();
+    selector->Deselect();
     tracker->TrackRemoval(selected);
     tuner->Remove(*selected, *group);
     selected = nullptr;
@@ -159,11 +177,13 @@ void DecalGroupTuningController::DeleteSelected() {
 }
 
 void DecalGroupTuningController::MirrorSelected() {
+    const FrameAside aside(*this);
     group->ChangeMirrorState(!group->data->isMirrored);
     tracker->TrackModification(group);
 }
 
 void DecalGroupTuningController::ToggleAttachToBed() {
+    const FrameAside aside(*this);
     tuner->AttachToBedGroup(*group, !group->data->attachToBed);
     tracker->TrackModification(group);
 }
@@ -171,6 +191,7 @@ void DecalGroupTuningController::ToggleAttachToBed() {
 void DecalGroupTuningController::OnColorChange(Color color) {
     if (!selected)
         return;
+    const FrameAside aside(*this);
     selected->ChangeDecalColor(color);
     group->InitMirrorState();
     tracker->TrackModification(selected);
@@ -179,18 +200,18 @@ void DecalGroupTuningController::OnColorChange(Color color) {
 void DecalGroupTuningController::OnChangeOrder(bool isLayerUp) {
     if (!selected)
         return;
+    const FrameAside aside(*this);
     selected->ChangeOrderLayer(isLayerUp);
     group->InitMirrorState();
     tracker->TrackModification(selected);
 }
 
 void DecalGroupTuningController::ChangeGroupPlacement(DecalPlacement placement) {
-    selector->HideSelector();
+    const FrameAside aside(*this);
     vehiclePartsHider.ShowAffectedOnly(placement, isShowAffectPartsOnly);
     decalsHider.ShowOnly(*group, isShowAffectPartsOnly);
     if (onGroupPlacementChange)
         onGroupPlacementChange(placement);
-    ShowSelector();
     tracker->TrackModification(group);
 }
 
@@ -208,6 +229,7 @@ void DecalGroupTuningController::ToggleCustomTransform() {
 }
 
 void DecalGroupTuningController::OnChangeSomething() {
+    const FrameAside aside(*this);
     // A step may move a decal that is no longer selected: it must reach the build as it is seen.
     for (const Decal& decal : group->decals) {
         if (!decal->pivot || decal == selected)
@@ -221,7 +243,6 @@ void DecalGroupTuningController::OnChangeSomething() {
     TryRenderSelectedDecal(true);
     if (SelectedWrapper)
         SelectedWrapper->CacheTransform();
-    ShowSelector();
 }
 
 void DecalGroupTuningController::SaveCurrentAccessoryChanges() {
@@ -238,9 +259,8 @@ void DecalGroupTuningController::LateUpdate() {
 }
 
 void DecalGroupTuningController::OnSelectedMoved() {
-    selector->HideSelector();
+    const FrameAside aside(*this);
     TryRenderDecal(*selected);
-    ShowSelector();
     tracker->TrackModification(selected);
 }
 

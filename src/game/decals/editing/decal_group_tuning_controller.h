@@ -85,6 +85,8 @@ public:
     std::optional<PivotWrapper> SelectedWrapper;
 
 private:
+    class FrameAside;
+
     void InitGizmos();
     void DeinitGizmos();
     void PlaceByVehicleBounds(DecalTransform& decal) const;

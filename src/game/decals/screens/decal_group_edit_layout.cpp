@@ -128,7 +128,7 @@ void Layout(Self& dialog) {
             EmptyState(Icon::Image, "No decals in this group yet.").Into(dialog.emptyList),
             Button("Add decal", Icon::Add).Primary().Focused().OnClick(&Self::AddDecal),
             Widget(&UIDecalEditWidget::Layout).Into(dialog.decalEditWidget),
-        }).Width(size::panel).At(Anchor::Left, {space::screenEdge, 0}),
+        }).Width(size::panel).At(Anchor::TopLeft, {space::screenEdge, 0}),
         Panel({
             Widget(&UIDecalPlacementWidget::Layout).Into(dialog.placementWidget),
             Toggle("Only its surfaces").Into(dialog.buttonShowAffectedPartsOnly).OnChange(&Self::ShowAffectedPartsOnly),

@@ -43,16 +43,19 @@ void UIDecalGroupItemView::Layout(UIDecalGroupItemView& row) {
                              Picture().Size(size::smallControl).Into(row.image),
                              Column({
                                  Label().Literal().OneLine().Into(row.groupName),
-                                 Row({Caption().Into(row.groupSidePosition), Caption("·"),
-                                      Caption().Into(row.groupPlacement)})
-                                     .Gap(space::tight),
+                                 Row({
+                                     Caption().OneLine().Into(row.groupSidePosition),
+                                     Caption("·"),
+                                     Caption().OneLine().Into(row.groupPlacement),
+                                     Spacer(),
+                                     Badge("Copy", color::muted).Into(row.badgeCopy),
+                                     Badge("Mirrored").Into(row.badgeMirror),
+                                     Badge("On the bed", color::muted).Into(row.badgeAttachedToBed),
+                                     Badge("New").Into(row.badges.badgeNew),
+                                     Badge("Changed").Into(row.badges.badgeDirty),
+                                     Badge("Removed", color::danger).Into(row.badges.badgeRemoved),
+                                 }).Gap(space::tight),
                              }).Grow(),
-                             Badge("Copy", color::muted).Into(row.badgeCopy),
-                             Badge("Mirrored").Into(row.badgeMirror),
-                             Badge("On the bed", color::muted).Into(row.badgeAttachedToBed),
-                             Badge("New").Into(row.badges.badgeNew),
-                             Badge("Changed").Into(row.badges.badgeDirty),
-                             Badge("Removed", color::danger).Into(row.badges.badgeRemoved),
                          }).Padding(space::normal, space::tight))
                    .Into(row.selectMask)
                    .OnClick(&Self::Click));
@@ -74,21 +77,21 @@ void Layout(Self& dialog) {
     ScenePage(dialog, "Decals", {
         Panel({
             Row({Label("Decals on the car").Grow(), Label().Accent().Into(dialog.textDecalsLimit)}),
-            GroupsList().Named("Groups").MaxHeight(size::card + size::tile).Into(dialog.decalGroupsViewWidget),
+            GroupsList().Named("Groups").MaxHeight(size::card).Into(dialog.decalGroupsViewWidget),
             EmptyState(Icon::Layers, "No decals yet. A group holds decals placed from one side.").Into(dialog.emptyList),
             Button("New group", Icon::Add).Primary().Focused().OnClick(&Self::NewGroup),
             Column({
                 Row({
                     Button("Edit", Icon::Edit).Grow().OnClick(&Self::EditSelectedGroup),
-                    Button("Rename", Icon::TextFields).Grow().OnClick(&Self::RenameGroup),
-                    Button("Remove", Icon::Delete).Danger().Grow().OnClick(&Self::RemoveSelectedGroup),
+                    Button("Rename").Grow().OnClick(&Self::RenameGroup),
+                    Button("Remove").Danger().Grow().OnClick(&Self::RemoveSelectedGroup),
                 }),
-                Toggle("Mirrored on the other side").Into(dialog.buttonMirrorSelectedGroup).OnChange(&Self::ToggleMirror),
+                Toggle("Mirrored").Into(dialog.buttonMirrorSelectedGroup).OnChange(&Self::ToggleMirror),
                 Toggle("On the bed").Into(dialog.buttonAttachToBedSelectedGroup).OnChange(&Self::ToggleAttachToBed),
             }).Into(dialog.layoutEditSelectedGroup),
-        }).Width(size::panel).At(Anchor::Left, {space::screenEdge, 0}).Into(dialog.layoutGroups),
+        }).Width(size::panel).At(Anchor::TopLeft, {space::screenEdge, 0}).Into(dialog.layoutGroups),
         Panel({Widget(&UICameraSideSwitcherWidget::Layout).Named("View").Into(dialog.cameraSideSwitcherWidget)})
-            .At(Anchor::Bottom, {0, space::screenEdge}).Into(dialog.layoutView),
+            .At(Anchor::BottomRight, {space::screenEdge, space::screenEdge}).Into(dialog.layoutView),
         Panel({
             Heading("Which side is the new group for?"),
             Caption("Its decals are placed from there, and the camera looks from there."),
