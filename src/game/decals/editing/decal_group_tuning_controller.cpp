@@ -1,8 +1,6 @@
 #include "game/decals/editing/decal_group_tuning_controller.h"
 
-#include "engine/render/camera.h"
 #include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/undo/pose_actions.h"
 #include "game/world/cameras/garage_camera_manager.h"
 
 namespace game {
@@ -265,19 +263,10 @@ void DecalGroupTuningController::OnSelectedMoved() {
 }
 
 void DecalGroupTuningController::NudgeSelected(Vec2 move, float turn, float grow) {
-    const Ref<Camera> eye = Camera::Main();
-    if (!selected || !eye)
+    if (!selected)
         return;
-    Node& pivot = *selected->pivot;
-    const Vec3 position = pivot.Position();
-    const Quat rotation = pivot.Rotation();
-    const Vec3 scale = pivot.LocalScale();
-    const Node& view = eye->GetNode();
-    pivot.SetPosition(position + (view.Right() * move.x + view.Up() * move.y) * nudgeStep);
-    pivot.RotateAround(pivot.Position(), view.Forward(), -turn);
     // As a pinch does: the depth of the projector stays.
-    pivot.SetLocalScale({scale.x, scale.y * grow, scale.z * grow});
-    undoRedoSystem->PerformAction(PoseChangeSince(pivot, position, rotation, scale));
+    TouchGizmos::Nudge(*undoRedoSystem, *selected->pivot, move * nudgeStep, turn, {1, grow, grow});
     if (SelectedWrapper)
         SelectedWrapper->CacheTransform();
     OnSelectedMoved();

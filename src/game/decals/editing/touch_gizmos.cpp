@@ -58,6 +58,20 @@ bool TouchGizmos::UpdateGizmo(PivotWrapper* target) {
     return wasChanged;
 }
 
+void TouchGizmos::Nudge(UndoRedoSystem& history, Node& target, Vec2 move, float turn, Vec3 grow) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera)
+        return;
+    const Vec3 position = target.Position();
+    const Quat rotation = target.Rotation();
+    const Vec3 scale = target.LocalScale();
+    const Node& view = camera->GetNode();
+    target.SetPosition(position + view.Right() * move.x + view.Up() * move.y);
+    target.RotateAround(target.Position(), view.Forward(), -turn);
+    target.SetLocalScale(scale * grow);
+    history.PerformAction(PoseChangeSince(target, position, rotation, scale));
+}
+
 void TouchGizmos::Move(const PivotWrapper& pivot) const {
     const Ref<Camera> camera = Camera::Main();
     const std::span<const Touch> fingers = Fingers().All();

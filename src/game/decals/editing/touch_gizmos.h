@@ -46,6 +46,10 @@ public:
     bool UpdateGizmo(PivotWrapper* target) override;
     void RemoveTarget() override {}
 
+    /// For keys and gamepads, which have no fingers: moves the target across the view by metres, turns it by degrees
+    /// anticlockwise as seen and multiplies its local scale, as one step of the history.
+    static void Nudge(UndoRedoSystem& history, Node& target, Vec2 move, float turn, Vec3 grow);
+
     void Move(const PivotWrapper& pivot) const;
     void Rotate(const PivotWrapper& pivot) const;
     void Scale(const PivotWrapper& pivot) const;

@@ -8,6 +8,7 @@
 #include "game/decals/screens/add_new_decal_dialog.h"
 #include "game/decals/screens/camera_side_widgets.h"
 #include "game/decals/screens/decal_pictures.h"
+#include "game/decals/screens/nudge_widget.h"
 #include "game/ui/controls/color_picker_widget.h"
 #include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"
@@ -74,6 +75,9 @@ void UIDecalEditWidget::Init(std::shared_ptr<DecalGroupTuningController> owner, 
     onCopy = std::move(copy);
     onDelete = std::move(remove);
     changeLayerWidget.Init([controller = controller](bool up) { controller->OnChangeOrder(up); });
+    nudgePanel->onNudge = [controller = controller](Vec2 move, float turn, float grow) {
+        controller->NudgeSelected(move, turn, grow);
+    };
     SetUpCustomTransform();
     HideOrShow(controller->IsAnySelected());
     RefreshViews();
@@ -82,7 +86,7 @@ void UIDecalEditWidget::Init(std::shared_ptr<DecalGroupTuningController> owner, 
 void UIDecalEditWidget::SetUpCustomTransform() const {
     const bool free = controller->IsCustomTransformEnabled() && controller->IsAnySelected();
     customTransformWidget->GetNode().SetActive(free);
-    nudgePanel->SetActive(!free);
+    nudgePanel->GetNode().SetActive(!free);
     if (free)
         customTransformWidget->Init(gizmos, {});
 }

@@ -10,6 +10,7 @@ class ColorPickerWidget;
 class MoveRotateScalePanelFull;
 class UICameraZoomWidget;
 class UIRedoUndoWidget;
+class UINudgeWidget;
 
 /// One decal in the group's list: its catalogue number, its picture in its colour, and the marks of this visit.
 class UIDecalItem final : public Component {
@@ -59,8 +60,8 @@ struct UIChangeLayerWidget {
     std::function<void(bool)> onChangeLayerCallback;
 };
 
-/// What is done to the selected decal: its colour, its place among the others, a copy, its removal, small steps of
-/// moving, turning and sizing for keys and gamepads, and the placing tool's panel while it is placed freely.
+/// What is done to the selected decal: its colour, its place among the others, a copy, its removal, steps of moving,
+/// turning and sizing, and the placing tool's panel while it is placed freely.
 class UIDecalEditWidget final : public Component {
 public:
     static void Layout(UIDecalEditWidget& widget);
@@ -78,22 +79,11 @@ public:
     void LayerUp() const { changeLayerWidget.Up(); }
     void LayerDown() const { changeLayerWidget.Down(); }
     void OnColor(Color color) const;
-    void MoveLeft() const { controller->NudgeSelected({-1, 0}, 0, 1); }
-    void MoveRight() const { controller->NudgeSelected({1, 0}, 0, 1); }
-    void MoveUp() const { controller->NudgeSelected({0, 1}, 0, 1); }
-    void MoveDown() const { controller->NudgeSelected({0, -1}, 0, 1); }
-    void TurnLeft() const { controller->NudgeSelected({}, turnStep, 1); }
-    void TurnRight() const { controller->NudgeSelected({}, -turnStep, 1); }
-    void Grow() const { controller->NudgeSelected({}, 0, growStep); }
-    void Shrink() const { controller->NudgeSelected({}, 0, 1 / growStep); }
-
-    static constexpr float turnStep = 5; ///< degrees
-    static constexpr float growStep = 1.1f;
 
     Ref<ColorPickerWidget> colorWidget;
     UIChangeLayerWidget changeLayerWidget;
     Ref<MoveRotateScalePanelFull> customTransformWidget;
-    Ref<Node> nudgePanel;
+    Ref<UINudgeWidget> nudgePanel;
     Ref<engine::Button> buttonCopy, buttonDelete;
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_group.h"
 #include "game/decals/screens/camera_side_widgets.h"
 #include "game/decals/screens/decal_group_edit_dialog.h"
+#include "game/decals/screens/nudge_widget.h"
 #include "game/input/on_screen/sticks/touch_joystick_photo_cam.h"
 #include "game/ui/controls/color_picker_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
@@ -68,22 +69,7 @@ void UIDecalEditWidget::Layout(UIDecalEditWidget& widget) {
                   IconButton(Icon::KeyboardDoubleArrowDown, "Lower").OnClick(&Self::LayerDown),
                   IconButton(Icon::KeyboardDoubleArrowUp, "Raise").OnClick(&Self::LayerUp),
               }).Gap(space::tight),
-              Column({
-                  Row({
-                      Label("Move").Grow(),
-                      IconButton(Icon::ChevronLeft, "Move left").OnClick(&Self::MoveLeft),
-                      IconButton(Icon::KeyboardArrowUp, "Move up").OnClick(&Self::MoveUp),
-                      IconButton(Icon::KeyboardArrowDown, "Move down").OnClick(&Self::MoveDown),
-                      IconButton(Icon::ChevronRight, "Move right").OnClick(&Self::MoveRight),
-                  }).Gap(space::tight),
-                  Row({
-                      Label("Turn and size").Grow(),
-                      IconButton(Icon::RotateLeft, "Turn left").OnClick(&Self::TurnLeft),
-                      IconButton(Icon::RotateRight, "Turn right").OnClick(&Self::TurnRight),
-                      IconButton(Icon::ZoomOut, "Smaller").OnClick(&Self::Shrink),
-                      IconButton(Icon::ZoomIn, "Bigger").OnClick(&Self::Grow),
-                  }).Gap(space::tight),
-              }).Into(widget.nudgePanel),
+              Widget(&UINudgeWidget::Layout).Into(widget.nudgePanel),
               Widget(&MoveRotateScalePanelFull::Layout).Inactive().Into(widget.customTransformWidget),
               Widget(&ColorPickerWidget::Layout).Into(widget.colorWidget).On(&ColorPickerWidget::onValueChanged,
                                                                              &Self::OnColor),
