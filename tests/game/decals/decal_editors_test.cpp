@@ -1,5 +1,9 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "game/core/registry/db.h"
+#include "game/decals/custom/custom_decal_editor_controller.h"
+#include "engine/render/drawables/mesh_renderer.h"
+#include "engine/render/drawables/world_text.h"
 #include "game/decals/editing/decal_groups_tuning_controller.h"
 #include "game/decals/screens/camera_side_widgets.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
@@ -266,6 +270,47 @@ TEST_F(DecalEditors, TheZoomSticksKeepTheCameraOffTheCarsBox) {
     camera->SetSide(DecalSide::CUSTOM);
     zoom.Init(*camera, box);
     EXPECT_EQ(zoom.minMoveY, 3);
+}
+
+TEST_F(DecalEditors, CustomLayersAreNumberedByTheirPlaceAndCopiedWithTheirLookButNotTheirOrder) {
+    {
+        CustomDecalEditorController editor(camera, DB::Get<DecalsDB>());
+        EXPECT_FALSE(camera->GetNode().IsActive());
+        for (const int id : {1000, 2000, 3000})
+            editor.AddDecalByID(id);
+        const auto numbers = [&] {
+            std::vector<std::string> shown;
+            for (const auto& layer : editor.AllDecals())
+                shown.push_back(layer->decal->textNumber->text);
+            return shown;
+        };
+        EXPECT_EQ(numbers(), (std::vector<std::string>{"0", "1", "2"}));
+        editor.SelectDecal(editor.AllDecals()[1]);
+        editor.DeleteSelected();
+        EXPECT_EQ(numbers(), (std::vector<std::string>{"0", "1"}));
+        EXPECT_FALSE(editor.Selected());
+
+        const auto source = editor.AllDecals()[0];
+        editor.SelectDecal(source);
+        editor.NudgeSelected({2, 1}, 30, 1.5f);
+        editor.ChangeSelectedDecalColor(Color::Rgb(0xc02020));
+        editor.ChangeDecalLayer(false);
+        editor.ChangeDecalLayer(false);
+        EXPECT_EQ(source->decal->CurrentLayer(), -2);
+        const auto copy = editor.CopySelectedDecal();
+        EXPECT_EQ(copy->Pivot().LocalPosition(), source->Pivot().LocalPosition());
+        EXPECT_EQ(copy->Pivot().LocalScale(), source->Pivot().LocalScale());
+        EXPECT_EQ(copy->Pivot().LocalScale().z, 1);
+        EXPECT_EQ(copy->GetColor(), Color::Rgb(0xc02020));
+        EXPECT_EQ(copy->decal->CurrentLayer(), 0);
+        EXPECT_EQ(numbers().back(), "2");
+
+        // An unknown picture makes a layer that shows nothing.
+        EXPECT_FALSE(editor.AddDecalByID(-5)->decal->renderer->mesh);
+    }
+    EXPECT_TRUE(camera->GetNode().IsActive());
+    RunFrames();
+    EXPECT_FALSE(SceneTree::Get().FindAll<DecalSpriteTransform>().size());
 }
 
 } // namespace
