@@ -23,6 +23,9 @@ namespace {
 
 using Self = UICustomDecalEditorDialog;
 
+/// What fits below the title bar on the lowest screens; the rest scrolls.
+constexpr float tallestPanel = 800;
+
 Element LayersList() {
     return Scroll(Column().Gap(space::tight).Do([](Node& node) { OwnerOf<UICustomDecalsListViewWidget>(node).content = node; }))
         .With<UICustomDecalsListViewWidget>([](UICustomDecalsListViewWidget& list) {
@@ -32,7 +35,7 @@ Element LayersList() {
 
 void Layout(Self& dialog) {
     ScenePage(dialog, "Custom decal", {
-        Panel({
+        Panel({Scroll(Column({
             LayersList().Named("Layers").MaxHeight(size::tile).Into(dialog.decalsWidget),
             EmptyState(Icon::Layers, "Lay pictures over each other to make a decal of your own.").Into(dialog.emptyList),
             Button("Add picture", Icon::Add).Primary().Focused().OnClick(&Self::AddDecal),
@@ -47,7 +50,7 @@ void Layout(Self& dialog) {
             }).Gap(space::tight),
             Widget(&UINudgeWidget::Layout).Into(dialog.nudgeWidget),
             Widget(&ColorPickerWidget::Layout).Into(dialog.buttonColor).On(&ColorPickerWidget::onValueChanged, &Self::OnColor),
-        }).Width(size::panel).At(Anchor::TopLeft, {space::screenEdge, 0}),
+        }))}).Width(size::panel).MaxHeight(tallestPanel).At(Anchor::TopLeft, {space::screenEdge, 0}),
         Caption("Drag a picture to move it, pinch to size it and twist to turn it. With a mouse: drag, the wheel to "
                 "size, Ctrl and the wheel to turn. The decal is not kept when you leave.")
             .Shadowed().Width(size::sidebar).At(Anchor::BottomRight, {space::screenEdge, space::screenEdge}),

@@ -23,7 +23,6 @@ void UIDecalItem::Init(std::shared_ptr<DecalTransform> shown, Action onSelect, b
     GetNode().name = fmt::format("Decal {}", record.spriteID);
     groupName->SetText(fmt::format("{}", record.spriteID));
     image->sprite = PictureOf(DB::Get<DecalsDB>().GetDecalByID(record.spriteID));
-    image->color = record.color.WithAlpha(1);
     OnSelectCallback = std::move(onSelect);
     UpdateUI();
     Select(isSelected);
@@ -35,6 +34,7 @@ void UIDecalItem::Select(bool on) const {
 
 void UIDecalItem::UpdateUI() const {
     badges.Init(*decal);
+    image->color = decal->data->color.WithAlpha(1);
     ShowMirrorBadge(decal->data->mirror);
 }
 

@@ -102,6 +102,9 @@ namespace {
 
 using Self = UIDecalGroupEditDialog;
 
+/// What fits below the title bar on the lowest screens; the rest scrolls.
+constexpr float tallestPanel = 800;
+
 Element DecalsList() {
     return Scroll(Column().Gap(space::tight).Do([](Node& node) { OwnerOf<UIDecalsListViewWidget>(node).content = node; }))
         .With<UIDecalsListViewWidget>([](UIDecalsListViewWidget& list) { list.itemTemplate = &UIDecalItem::Layout; });
@@ -109,12 +112,12 @@ Element DecalsList() {
 
 void Layout(Self& dialog) {
     ScenePage(dialog, "Decal group", {
-        Panel({
+        Panel({Scroll(Column({
             DecalsList().Named("Decals").MaxHeight(size::tile).Into(dialog.decalsWidget),
             EmptyState(Icon::Image, "No decals in this group yet.").Into(dialog.emptyList),
             Button("Add decal", Icon::Add).Primary().Focused().OnClick(&Self::AddDecal),
             Widget(&UIDecalEditWidget::Layout).Into(dialog.decalEditWidget),
-        }).Width(size::panel).At(Anchor::TopLeft, {space::screenEdge, 0}),
+        }))}).Width(size::panel).MaxHeight(tallestPanel).At(Anchor::TopLeft, {space::screenEdge, 0}),
         Panel({
             Widget(&UIDecalPlacementWidget::Layout).Into(dialog.placementWidget),
             Toggle("Only its surfaces").Into(dialog.buttonShowAffectedPartsOnly).OnChange(&Self::ShowAffectedPartsOnly),
