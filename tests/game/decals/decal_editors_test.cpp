@@ -207,6 +207,28 @@ TEST_F(DecalEditors, AnUndoThatMovesAnotherDecalReachesItsRecordAndItsSkin) {
     EXPECT_GT(glm::distance(RecordedPosition(*moved), start), 0.2f);
 }
 
+TEST_F(DecalEditors, TheFrameSitsOnTheChosenDecalAndGoesWithTheEditor) {
+    const auto editor = Open(DecalSide::RIGHT);
+    const auto decal = editor->AddDecalByID(1000);
+    editor->SelectDecal(decal);
+    const Ref<Node> frame = SceneTree::Get().FindByName("Decal Box Selector");
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->IsActiveInHierarchy());
+    EXPECT_EQ(frame->Parent(), decal->pivot);
+    EXPECT_LT(glm::distance(frame->Position(), decal->PivotPosition()), 1e-4f);
+
+    // A mirror image is taken of what stands under the group, and the frame is not part of it.
+    editor->MirrorSelected();
+    EXPECT_EQ(frame->Parent(), decal->pivot);
+    for (const Ref<Node>& node : groups.SelectedGroup()->mirrorGroup.part->Subtree())
+        EXPECT_NE(node->name, "Decal Box Selector");
+
+    editor->Exit();
+    RunFrames();
+    EXPECT_FALSE(SceneTree::Get().FindByName("Decal Box Selector"));
+    EXPECT_FALSE(SceneTree::Get().FindByName("Decal Selector 2D"));
+}
+
 TEST_F(DecalEditors, AStepOfADecalDeletedSinceIsPassedBy) {
     const auto editor = Open(DecalSide::RIGHT);
     editor->SelectDecal(editor->AddDecalByID(1000));
