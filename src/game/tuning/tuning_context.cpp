@@ -71,10 +71,10 @@ void TuningContext::ResetVehicle() {
     CurrentVehicle->TeleportVehicle();
 }
 
-<<<<<<< HEAD
 std::shared_ptr<DecalGroupsTuningController> TuningContext::CreateDecalsTuningController() const {
     return std::make_shared<DecalGroupsTuningController>(*CurrentVehicle, GarageCamera);
-=======
+}
+
 void TuningContext::ShowCurrentVehicleBottomAndFreeze(bool enable) {
     if (std::exchange(currentBottomAndFreezeState, enable) == enable)
         return;
@@ -98,7 +98,6 @@ bool TuningContext::IsVehicleVisible() const {
 bool TuningContext::ToggleVehicleVisibility() {
     ShowVehicle(!IsVehicleVisible());
     return IsVehicleVisible();
->>>>>>> main
 }
 
 } // namespace game

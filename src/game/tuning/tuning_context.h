@@ -37,10 +37,8 @@ public:
     void GoToGarage();
     /// Puts the car back on its place, upright.
     void ResetVehicle();
-<<<<<<< HEAD
     /// A new one for each visit to the decal screens from the menu.
     std::shared_ptr<DecalGroupsTuningController> CreateDecalsTuningController() const;
-=======
     /// Holds the car rolled onto its side in the air, to show its underside, or sets it back down on its wheels.
     void ShowCurrentVehicleBottomAndFreeze(bool enable);
     bool IsShowingBottom() const { return currentBottomAndFreezeState; }
@@ -49,7 +47,6 @@ public:
     bool IsVehicleVisible() const;
     /// Gives whether it is shown now.
     bool ToggleVehicleVisibility();
->>>>>>> main
 
     const Ref<CarSettings> CurrentVehicle;
     const std::shared_ptr<VehicleData> CurrentVehicleData;

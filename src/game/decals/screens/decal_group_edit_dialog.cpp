@@ -229,6 +229,9 @@ void UIDecalGroupEditDialog::RefreshBedState() {
 void UIDecalGroupEditDialog::RefreshCustomTransformState() {
     buttonCustomTransform->SetOnSilently(controller->IsCustomTransformEnabled());
     buttonCustomTransform->GetNode().SetActive(controller->IsAnySelected());
+    // The underside is worth seeing only while the camera turns freely around a decal.
+    buttonShowBottom->GetNode().SetActive(controller->IsCustomTransformEnabled());
+    buttonShowBottom->SetOnSilently(ctx->IsShowingBottom());
     RefreshZoom();
 }
 
@@ -303,6 +306,7 @@ void UIDecalGroupEditDialog::BackButtonActions() {
     controller->Exit();
     if (const Ref<AccessoriesGizmos> gizmos = AccessoriesGizmos::ins)
         gizmos->RemoveTarget();
+    ctx->ShowCurrentVehicleBottomAndFreeze(false);
     const auto context = ctx;
     const auto groupsController = groups;
     Close();

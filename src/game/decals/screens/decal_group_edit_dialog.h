@@ -146,6 +146,7 @@ public:
     void ToggleMirror(bool state);
     void ToggleAttachToBed(bool state);
     void ToggleCustomTransform(bool state);
+    void ShowBottom(bool state) { ctx->ShowCurrentVehicleBottomAndFreeze(state); }
     void UndoOrRedoDone();
 
     Ref<UIDecalsListViewWidget> decalsWidget;
@@ -153,7 +154,8 @@ public:
     Ref<UIDecalPlacementWidget> placementWidget;
     Ref<UICameraZoomWidget> cameraZoomWidget;
     Ref<UIRedoUndoWidget> undoRedoWidget;
-    Ref<engine::Toggle> buttonShowAffectedPartsOnly, buttonMirror, buttonAttachToBed, buttonCustomTransform;
+    Ref<engine::Toggle> buttonShowAffectedPartsOnly, buttonMirror, buttonAttachToBed, buttonCustomTransform,
+        buttonShowBottom;
     Ref<Node> emptyList;
 
 private:

@@ -124,6 +124,7 @@ void Layout(Self& dialog) {
             Toggle("Mirrored").Into(dialog.buttonMirror).OnChange(&Self::ToggleMirror),
             Toggle("On the bed").Into(dialog.buttonAttachToBed).OnChange(&Self::ToggleAttachToBed),
             Toggle("Place freely").Into(dialog.buttonCustomTransform).OnChange(&Self::ToggleCustomTransform),
+            Toggle("Underside").Inactive().Into(dialog.buttonShowBottom).OnChange(&Self::ShowBottom),
             Widget(&UIRedoUndoWidget::Layout).Into(dialog.undoRedoWidget),
             Caption("Drag a decal to move it, pinch to size it and twist to turn it. With a mouse: drag, the wheel "
                     "to size, Ctrl and the wheel to turn."),
