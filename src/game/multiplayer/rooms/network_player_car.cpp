@@ -163,6 +163,10 @@ void NetworkPlayerCar::FailSpawn(const std::string& why) {
         GetNode().Destroy();
         return;
     }
+    FailOwnCar(why);
+}
+
+void NetworkPlayerCar::FailOwnCar(const std::string& why) {
     LogError("The player's car could not join the room: {}", why);
     const Ref<GameManagerNetwork> manager = GameManagerNetwork::instance;
     UIBaseElement::ShowErrorMessage(spawnFailedText, [manager] {

@@ -35,6 +35,9 @@ public:
     static constexpr float sendRate = 15; ///< packets a second
     static constexpr char spawnFailedText[] = "Cant Load Room. Please try again";
 
+    /// The player's own car did not make it into the room: says so, leaves the room, and leads to the garage.
+    static void FailOwnCar(const std::string& why);
+
     /// Makes the holder of a view and starts building its car.
     static NetworkPlayerCar& Create(const RoomView& view, Node& parent);
 

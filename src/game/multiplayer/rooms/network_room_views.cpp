@@ -21,8 +21,10 @@ void NetworkRoomViews::OnDestroy() {
 Task<Ref<NetworkPlayerCar>> NetworkRoomViews::InstantiateOwn(NetworkCarData data,
                                                              std::function<void(CarSettings&)> onSpawned) {
     const std::optional<RoomView> view = co_await client->Instantiate(wire::networkCarPrefab, data.ToArray());
-    if (!view)
+    if (!view) {
+        NetworkPlayerCar::FailOwnCar("the room did not take it");
         co_return nullptr;
+    }
     NetworkPlayerCar& car = NetworkPlayerCar::Create(*view, GetNode());
     car.SetOnVehicleSpawnListener(std::move(onSpawned));
     cars[view->viewId] = car;
