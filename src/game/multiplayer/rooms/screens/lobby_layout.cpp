@@ -23,8 +23,8 @@ void CreateRoomPanel::Layout(CreateRoomPanel& panel) {
     using namespace kit;
     Build(panel, Panel({
                      Heading("Your own room"),
-                     Field("Name", TextField("Room name", Icon::Groups).Limit(32).Into(panel.roomNameInputField)),
-                     Field("Password", TextField("None: open to all", Icon::Key).Password().Limit(32)
+                     Field("Name", TextField("Room name", Icon::Groups).Named("RoomName").Limit(32).Into(panel.roomNameInputField)),
+                     Field("Password", TextField("None: open to all", Icon::Key).Named("RoomPassword").Password().Limit(32)
                                            .Into(panel.roomPassword)),
                      Slider("Players", CreateRoomPanel::fewestPlayers, static_cast<float>(wire::RoomLimits::mostPlayers),
                             CreateRoomPanel::defaultPlayers, "{:.0f}")
@@ -55,14 +55,14 @@ void LayoutLobby(LobbyDialog& dialog) {
                 EmptyState(Icon::Groups, "No rooms yet. Make your own, and others can join you.")
                     .Into(dialog.noActiveRoomsFoundLayout),
             }).Grow().Gap(space::normal),
-            Widget(&CreateRoomPanel::Layout).Into(dialog.createRoomPanel),
+            Widget(&CreateRoomPanel::Layout).AlignSelf(Align::Start).Into(dialog.createRoomPanel),
         }).Gap(space::loose).AlignItems(Align::Start).Grow(),
     }, {IconButton(Icon::Refresh, "Refresh").OnClick(&LobbyDialog::RefreshRooms)});
 }
 
 void LayoutPassword(EnterPasswordDialog& dialog) {
     PopUp(dialog, "This room has a password", {
-        TextField("Password", Icon::Key).Password().Focused().Into(dialog.inputPass),
+        TextField("Password", Icon::Key).Named("JoinPassword").Password().Focused().Into(dialog.inputPass),
         Actions({
             Button("Cancel", Icon::Close).OnClick(&EnterPasswordDialog::Cancel),
             Button("Join", Icon::Login).Primary().OnClick(&EnterPasswordDialog::CheckPass),
