@@ -100,7 +100,10 @@ Task<> GameStateFreerideMultiplayer::OnGameFound() {
 
 Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
     const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
-    const std::optional<NetworkCarData> props = PrepareProps(location, client->room ? client->room->playersOnline : 0);
+    // Players who join one after another see the same count on the service, so the place in the room parts them:
+    // two cars that start in one spot would throw each other about.
+    const int count = client->room ? client->room->playersOnline + client->room->you : 0;
+    const std::optional<NetworkCarData> props = PrepareProps(location, count);
     if (!props)
         throw Error("no spawn points at {}", location);
 
@@ -117,8 +120,8 @@ Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
     co_await builder->InitSceneManagers();
     co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
     Ref<NetworkRoomViews> views;
-    builder->InstantiateNetworkPlayerVehicleHolder(*props, [this](CarSettings& car) { OnPlayerVehicleSpawned(car); },
-                                                   views);
+    builder->InstantiateNetworkPlayerVehicleHolder(
+        *props, [this](CarSettings& car) { OnPlayerVehicleSpawned(car); }, views);
 }
 
 void GameStateFreerideMultiplayer::OnPlayerVehicleSpawned(CarSettings& car) {

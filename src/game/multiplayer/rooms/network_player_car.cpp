@@ -41,6 +41,16 @@ std::array<float, 4> FromQuat(Quat q) {
     return {q.x, q.y, q.z, q.w};
 }
 
+/// The spring controllers of one axle, in the car's order.
+std::vector<Ref<BaseSuspensionController>> Axle(const CarSettings& car, AxisPosition axle) {
+    std::vector<Ref<BaseSuspensionController>> springs;
+    if (car.suspension)
+        for (const Ref<BaseSuspensionController>& spring : car.suspension->suspensions)
+            if (spring && spring->axisPosition == axle)
+                springs.push_back(spring);
+    return springs;
+}
+
 /// The bed's parts that a car has, in the order they travel: the four frames, then the spinner.
 template <class Visit>
 void ForEachBedPart(const CarSettings& car, Visit visit) {
@@ -221,13 +231,21 @@ void NetworkPlayerCar::OnRpc(const RoomRpc& call) {
 void NetworkPlayerCar::OnPacket(const RoomPacket& packet) {
     if (packet.viewId != viewId || IsMine() || !initialized)
         return;
-    if (!Read(packet.packet))
-        ++droppedPackets;
+    if (!Read(packet.packet) && droppedPackets++ == 0)
+        LogWarning("A packet of {}'s car did not fit its copy here, and was dropped", playerName);
 }
 
 CarPacket NetworkPlayerCar::Write() const {
+    return WriteCarPacket(*car);
+}
+
+bool NetworkPlayerCar::Read(const CarPacket& packet) {
+    return car && ReadCarPacket(*car, interpolationStrategy, packet);
+}
+
+CarPacket WriteCarPacket(const CarSettings& car) {
     CarPacket packet;
-    const IVehicleController& controls = *car->controller;
+    const IVehicleController& controls = *car.controller;
     packet.steer = controls.SteerInput();
     packet.throttle = controls.ThrottleInput();
     packet.brake = controls.BrakeInput();
@@ -235,32 +253,31 @@ CarPacket NetworkPlayerCar::Write() const {
     packet.handbrakeEngaged = controls.IsEnabledHandbrake();
     packet.boost = controls.Boost();
     packet.gear = controls.CurrentGear();
-    const Rigidbody& body = *car->carRigidbody;
-    packet.position = FromVec(car->GetNode().Position());
-    packet.rotation = FromQuat(car->GetNode().Rotation());
+    const Rigidbody& body = *car.carRigidbody;
+    packet.position = FromVec(car.GetNode().Position());
+    packet.rotation = FromQuat(car.GetNode().Rotation());
     packet.velocity = FromVec(body.Velocity());
     packet.angularVelocity = FromVec(body.AngularVelocity());
-    if (car->suspension) {
-        for (const auto& spring : car->suspension->frontSuspension)
-            packet.frontSuspension.push_back(spring->GetSuspensionTarget());
-        for (const auto& spring : car->suspension->backSuspension)
-            packet.rearSuspension.push_back(spring->GetSuspensionTarget());
-    }
-    ForEachBedPart(*car, [&](const Quat& rotation) { packet.bed.push_back(FromQuat(rotation)); });
+    for (const auto& spring : Axle(car, AxisPosition::FRONT))
+        packet.frontSuspension.push_back(spring->GetSuspensionTarget());
+    for (const auto& spring : Axle(car, AxisPosition::BACK))
+        packet.rearSuspension.push_back(spring->GetSuspensionTarget());
+    ForEachBedPart(car, [&](const Quat& rotation) { packet.bed.push_back(FromQuat(rotation)); });
     return packet;
 }
 
-bool NetworkPlayerCar::Read(const CarPacket& packet) {
-    if (!car || !car->controller)
+bool ReadCarPacket(CarSettings& car, VehicleInterpolationStrategy& interpolationStrategy, const CarPacket& packet) {
+    if (!car.controller)
         return false;
-    const size_t front = car->suspension ? car->suspension->frontSuspension.size() : 0;
-    const size_t rear = car->suspension ? car->suspension->backSuspension.size() : 0;
+    const auto front = Axle(car, AxisPosition::FRONT);
+    const auto rear = Axle(car, AxisPosition::BACK);
     size_t bedParts = 0;
-    ForEachBedPart(*car, [&](const Quat&) { ++bedParts; });
-    if (packet.frontSuspension.size() != front || packet.rearSuspension.size() != rear || packet.bed.size() != bedParts)
+    ForEachBedPart(car, [&](const Quat&) { ++bedParts; });
+    if (packet.frontSuspension.size() != front.size() || packet.rearSuspension.size() != rear.size() ||
+        packet.bed.size() != bedParts)
         return false;
 
-    IVehicleController& controls = *car->controller;
+    IVehicleController& controls = *car.controller;
     controls.SetSteerInput(std::clamp(packet.steer, -1.f, 1.f));
     controls.SetThrottleInput(packet.throttle);
     controls.SetBrakeInput(std::clamp(packet.brake, 0.f, 1.f));
@@ -270,19 +287,17 @@ bool NetworkPlayerCar::Read(const CarPacket& packet) {
     controls.SetCurrentGear(packet.gear);
     interpolationStrategy.AddInput(ToVec(packet.position), ToQuat(packet.rotation), ToVec(packet.velocity),
                                    ToVec(packet.angularVelocity));
-    for (size_t i = 0; i < front; ++i)
-        car->suspension->frontSuspension[i]->SetSuspensionTarget(
-            car->suspension->frontSuspension[i]->WithinLimits(packet.frontSuspension[i]));
-    for (size_t i = 0; i < rear; ++i)
-        car->suspension->backSuspension[i]->SetSuspensionTarget(
-            car->suspension->backSuspension[i]->WithinLimits(packet.rearSuspension[i]));
+    for (size_t i = 0; i < front.size(); ++i)
+        front[i]->SetSuspensionTarget(front[i]->WithinLimits(packet.frontSuspension[i]));
+    for (size_t i = 0; i < rear.size(); ++i)
+        rear[i]->SetSuspensionTarget(rear[i]->WithinLimits(packet.rearSuspension[i]));
     size_t part = 0;
-    if (car->HasBed()) {
-        for (const Ref<BedFrame>& frame : car->bedController->frames)
+    if (car.HasBed()) {
+        for (const Ref<BedFrame>& frame : car.bedController->frames)
             if (frame)
                 frame->targetRotation = ToQuat(packet.bed[part++]);
-        if (car->bedController->spiner)
-            car->bedController->spiner->targetRotation = ToQuat(packet.bed[part++]);
+        if (car.bedController->spiner)
+            car.bedController->spiner->targetRotation = ToQuat(packet.bed[part++]);
     }
     return true;
 }

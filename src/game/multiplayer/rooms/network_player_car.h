@@ -24,6 +24,12 @@ struct NetworkCarData {
     static std::optional<NetworkCarData> Read(const Json::Array& values);
 };
 
+/// The packet of a car as it is now, as its owner streams it.
+CarPacket WriteCarPacket(const CarSettings& car);
+/// Sets the streamed inputs, springs and bed, and hands the pose to the interpolation. False, changing nothing, when
+/// the packet does not fit the car: other counts of springs or bed parts.
+bool ReadCarPacket(CarSettings& car, VehicleInterpolationStrategy& interpolation, const CarPacket& packet);
+
 /// One player's car in a room, on each game in it. On its owner's game it drives the player's own car and streams
 /// it; on the others it builds the same car from the VIN as a remote car, feeds it the streamed inputs, suspension
 /// and bed, and keeps its body near the streamed pose. Light, neon, horn and ESP switches come as calls.

@@ -49,6 +49,10 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
     const Vec3 ro = stale ? Vec3(0) : targetAngularVelocity * age;
     const Vec3 velocityGoal = stale ? Vec3(0) : targetVelocity;
 
+    // What the last frame added to pull it along has done its work.
+    body.SetVelocity(body.Velocity() - std::exchange(pendingPull, Vec3(0)));
+    body.SetAngularVelocity(body.AngularVelocity() - std::exchange(pendingSpin, Vec3(0)));
+
     // 2. The body as it is.
     const float speed = glm::length(body.Velocity());
     const Vec3 current = ToEuler(body.Rotation());
@@ -82,8 +86,10 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
         fastSpeedLerpPos = true;
         position = p + (projectedPosition - p) * Clamp01(dt * settings.moveLerpFactor);
     } else if (positionDiff > threshold * lerpFactorFromSpeed) {
+        // Toward where the last state has come by now. Scaling that by the speed as well would throw a fast car
+        // metres ahead in a frame, which is the snapping this exists to hide.
         slowSpeedLerpPos = true;
-        position = p + ((targetPosition + po * speed) - p) * Clamp01(slowFactor);
+        position = p + (projectedPosition - p) * Clamp01(slowFactor);
     } else {
         simulationLerpPos = true;
     }
@@ -99,12 +105,28 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
         rotation = Nlerp(rotation, FromEuler(ToEuler(targetRotation) + ro * lerpFactorFromSpeed),
                          Clamp01(settings.rotateLerpFactor * dt * lerpFactorFromSpeed));
         if (simulationLerpPos)
-            position = p + ((targetPosition + po * speed) - p) * Clamp01(slowFactor);
+            position = p + (projectedPosition - p) * Clamp01(slowFactor);
     } else {
         simulationLerp = true;
     }
-    if (!simulationLerpPos || !simulationLerp || position != p)
-        body.MoveTo(position, rotation);
+    // A pull never outruns the car by much: seen from behind the wheel of another car it would look like a snap.
+    Vec3 correction = position - p;
+    const float mostCorrection = (maxPullShareOfSpeed * std::max(speed, glm::length(targetVelocity)) + leastPull) * dt;
+    if (glm::length(correction) > mostCorrection)
+        correction = glm::normalize(correction) * mostCorrection;
+    // The pull rides on the velocities for the steps of one frame. Placing the body instead would show it at its
+    // true pose, a step ahead of the drawn one, and it would jitter back and forth.
+    const Vec3 pullVelocity = dt > 0 ? correction / dt : Vec3(0);
+    const Quat turn = glm::normalize(rotation * glm::inverse(body.Rotation()));
+    const float angle = 2 * std::acos(std::clamp(std::abs(turn.w), 0.f, 1.f));
+    const Vec3 turnAxis = glm::length(Vec3(turn.x, turn.y, turn.z)) > 1e-6f
+                              ? glm::normalize(Vec3(turn.x, turn.y, turn.z)) * (turn.w < 0 ? -1.f : 1.f)
+                              : Vec3(0);
+    const Vec3 spinVelocity = dt > 0 ? turnAxis * angle / dt : Vec3(0);
+    body.SetVelocity(body.Velocity() + pullVelocity);
+    body.SetAngularVelocity(body.AngularVelocity() + spinVelocity);
+    pendingPull = pullVelocity;
+    pendingSpin = spinVelocity;
 }
 
 } // namespace game

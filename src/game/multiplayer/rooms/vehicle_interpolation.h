@@ -29,6 +29,9 @@ class VehicleInterpolationStrategy {
 public:
     static constexpr double staleAfter = 0.6; ///< seconds without a packet, after which it coasts
     static constexpr float thresholdRotationFactor = 2;
+    /// The fastest a pull moves the car beyond its own motion: a share of its speed, and a little at a standstill.
+    static constexpr float maxPullShareOfSpeed = 0.25f;
+    static constexpr float leastPull = 0.5f; ///< m/s
 
     void Init(const VehicleInterpolationSettings& settings, const CarSettings& car);
     /// Stamped with the game clock.
@@ -53,6 +56,8 @@ private:
     Quat targetRotation{1, 0, 0, 0};
     Vec3 targetVelocity{0};
     Vec3 targetAngularVelocity{0};
+    Vec3 pendingPull{0}; ///< velocity added for the last frame's pull
+    Vec3 pendingSpin{0};
 };
 
 } // namespace game

@@ -38,8 +38,7 @@ SceneBuilder& SceneBuilder::ProvideSceneManagersHolder() {
     return *this;
 }
 
-SceneBuilder& SceneBuilder::SetupNetworkManger(Action onJoinGame, Action onGameLeft,
-                                               Ref<GameManagerNetwork>& manager) {
+SceneBuilder& SceneBuilder::SetupNetworkManger(Action onJoinGame, Action onGameLeft, Ref<GameManagerNetwork>& manager) {
     GameManagerNetwork& instance = Node::Create("NetworkManager").AddComponent<GameManagerNetwork>();
     SetupContext(instance.GetNode());
     instance.Init(*context->gameContext, std::move(onJoinGame), std::move(onGameLeft));

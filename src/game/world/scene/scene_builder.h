@@ -27,8 +27,8 @@ public:
     /// The copies of the room's cars, and the player's own through the room; `onSpawned` runs with it once it is
     /// built.
     SceneBuilder& InstantiateNetworkPlayerVehicleHolder(const NetworkCarData& data,
-                                                       std::function<void(CarSettings&)> onSpawned,
-                                                       Ref<NetworkRoomViews>& views);
+                                                        std::function<void(CarSettings&)> onSpawned,
+                                                        Ref<NetworkRoomViews>& views);
     /// Looks for the holder again if the scene that holds it has been loaded since; without one it does nothing.
     Task<> InitSceneManagers();
 

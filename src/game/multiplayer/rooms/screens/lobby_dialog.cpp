@@ -6,8 +6,8 @@
 #include "game/core/signals.h"
 #include "game/ui/dialogs/ui_base_element.h"
 #include "game/ui/formatting/censor.h"
-#include "game/ui/theme/theme.h"
 #include "game/ui/loading/loading_dialog.h"
+#include "game/ui/theme/theme.h"
 
 namespace game {
 namespace {

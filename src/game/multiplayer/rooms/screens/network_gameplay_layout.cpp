@@ -9,7 +9,7 @@ void BillboardNickname::Layout(BillboardNickname& tag) {
     Build(tag, Column({
                    Label().Literal().OneLine().Shadowed().Centered().Into(tag.userName),
                    Caption().Literal().OneLine().Accent().Shadowed().Centered().Into(tag.clubName).Into(tag.clubPanel),
-               }).Background(color::scrim).Padding(space::tight).Into(tag.tag));
+               }).Background(color::scrim).Padding(space::tight).Size(size::popUp / 2, size::control).Into(tag.tag));
 }
 
 void UserListScrollItem::Layout(UserListScrollItem& row) {
@@ -32,23 +32,24 @@ void NetworkGameplayWidget::Layout(NetworkGameplayWidget& widget) {
         Column({
             Row({
                 Stack({
-                    IconButton(Icon::Chat, "Room chat").Styled(Emphasis::Overlay).Unfocusable()
+                    IconButton(Icon::Chat, "RoomChat").Styled(Emphasis::Overlay).Unfocusable()
                         .OnClick(&NetworkGameplayWidget::ShowHideChat),
                     Badge("0").At(Anchor::TopRight).Into(widget.chatLinesCount).Into(widget.spriteNewMessage),
                 }).Size(size::control),
-                IconButton(Icon::Groups, "Room players").Styled(Emphasis::Overlay).Unfocusable()
+                IconButton(Icon::Groups, "RoomPlayers").Styled(Emphasis::Overlay).Unfocusable()
                     .OnClick(&NetworkGameplayWidget::ShowHideRoomPlayers),
             }).Gap(space::normal).Into(widget.networkButtons),
             Panel({
                 Column().Gap(space::tight).Into(widget.chatLines),
                 Row({
-                    TextField("Say something to the room").Limit(static_cast<int>(wire::RoomLimits::longestChatLine))
+                    TextField("Say something to the room").Named("ChatInput").Limit(static_cast<int>(wire::RoomLimits::longestChatLine))
                         .Grow().Into(widget.chatInput),
-                    IconButton(Icon::Send, "Send").Primary().OnClick(&NetworkGameplayWidget::Send),
+                    IconButton(Icon::Send, "SendChat").Primary().OnClick(&NetworkGameplayWidget::Send),
                 }).Gap(space::tight),
             }).Width(size::popUp).Into(widget.chatPanel),
             Panel({
                 Heading("In this room"),
+                Caption().Muted().Into(widget.masterText),
                 Column().Into(widget.playersContent),
             }).Width(size::popUp).Into(widget.playersPanel),
         }).Gap(space::normal).At(Anchor::Left),

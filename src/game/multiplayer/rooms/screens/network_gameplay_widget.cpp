@@ -1,5 +1,6 @@
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 
+#include "engine/async/time.h"
 #include "engine/scene/node.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/multiplayer/rooms/network_room_views.h"
@@ -27,7 +28,8 @@ void BillboardNickname::SetupName(const std::string& newName, const std::string&
 
 std::pair<Vec3, float> BillboardNickname::Placement(const Settings& settings, float cameraDistance) {
     const float t = settings.maxCameraDistance == 0 ? 0 : Clamp01(cameraDistance / settings.maxCameraDistance);
-    const Vec3 offset = settings.minDistancePosition + (settings.maxDistancePosition - settings.minDistancePosition) * t;
+    const Vec3 offset =
+        settings.minDistancePosition + (settings.maxDistancePosition - settings.minDistancePosition) * t;
     const float scale = settings.objectScale * (settings.minScale + (settings.maxScale - settings.minScale) * t);
     return {offset, scale};
 }
@@ -53,9 +55,8 @@ void UserListScrollItem::Init(const RoomActor& player, bool canKick) {
     nickname = player.nickname;
     userNameText->SetText(player.nickname);
     const auto ping = player.properties.find("Ping");
-    const int ms = ping != player.properties.end() && ping->second.IsInteger()
-                       ? static_cast<int>(ping->second.AsInteger())
-                       : 0;
+    const int ms =
+        ping != player.properties.end() && ping->second.IsInteger() ? static_cast<int>(ping->second.AsInteger()) : 0;
     pingText->SetText(fmt::format("{} ms", ms));
     const int bars = PingBars(ms);
     pingText->color = bars >= 3 ? theme::color::success : bars >= 1 ? theme::color::accent : theme::color::danger;
@@ -98,15 +99,24 @@ void NetworkGameplayWidget::Send() {
 }
 
 void NetworkGameplayWidget::UpdateList() {
+    listedAgo = 0;
     playersContent->DestroyChildren();
     if (!client->room)
         return;
+    const bool alone = client->room->actors.size() < 2;
+    masterText->SetText(!client->IsMasterClient() ? ""
+                        : alone                   ? "You lead this room. Nobody else is here yet."
+                                                  : "You lead this room, and can send a player out.");
     for (const RoomActor& player : client->room->actors)
         if (player.actor != client->LocalActor())
             playerRow.Create(*playersContent).Init(player, client->IsMasterClient());
 }
 
 void NetworkGameplayWidget::Update() {
+    // Who is in the room, and their pings, change while the list is open.
+    listedAgo += Time::UnscaledDelta();
+    if (playersPanel->IsActive() && listedAgo > listEvery)
+        UpdateList();
     if (!chat)
         if (const Ref<NetworkRoomViews> views = NetworkRoomViews::instance)
             chat = views->chat;

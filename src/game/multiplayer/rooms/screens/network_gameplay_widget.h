@@ -77,6 +77,7 @@ public:
     Ref<Node> spriteNewMessage;
     Ref<Node> playersPanel;
     Ref<Node> playersContent;
+    Ref<UiText> masterText;
     Ref<Node> tagsLayer;
 
 private:
@@ -86,8 +87,11 @@ private:
     void RedrawChat();
     void UpdateList();
 
+    static constexpr float listEvery = 2; ///< seconds
+
     std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
     std::shared_ptr<RoomChat> chat;
+    float listedAgo = 0;
     int shownVersion = -1;
     std::map<int, Ref<BillboardNickname>> tags; ///< by view
 };
@@ -95,8 +99,8 @@ private:
 /// Why the master sends a player out: one of the usual reasons, or the master's own.
 class KickReasonDialog final : public BasePopUpDialog {
 public:
-    static inline const std::vector<std::string> DefaultResons{
-        "High Ping", "Spam / Flood", "Threats", "Scams, and Other Malicious Conduct", "Bad Behaviour"};
+    static inline const std::vector<std::string> DefaultResons{"High Ping", "Spam / Flood", "Threats",
+                                                               "Scams, and Other Malicious Conduct", "Bad Behaviour"};
 
     void OnOpen(int actor, std::string nickname);
     void SelectReason(const std::string& reason);
