@@ -24,7 +24,7 @@ struct RoomPlayer {
             if (!message)
                 return nullptr;
             if (message->binary) {
-                packets.push_back(std::move(message->data));
+                Unbundle(message->data);
                 continue;
             }
             Json envelope = Json::Parse(message->data);
@@ -59,7 +59,7 @@ struct RoomPlayer {
                 if (!message)
                     return nullptr;
                 if (message->binary) {
-                    packets.push_back(std::move(message->data));
+                    Unbundle(message->data);
                     continue;
                 }
                 envelope = Json::Parse(message->data);
@@ -76,13 +76,21 @@ struct RoomPlayer {
             if (!message)
                 return std::nullopt;
             if (message->binary)
-                packets.push_back(std::move(message->data));
+                Unbundle(message->data);
             else
                 events.push_back(Json::Parse(message->data));
         }
         std::string packet = std::move(packets.front());
         packets.pop_front();
         return packet;
+    }
+
+    /// The server sends the stream on in bundles.
+    void Unbundle(const std::string& frame) {
+        const auto split = wire::SplitBundle({reinterpret_cast<const uint8_t*>(frame.data()), frame.size()});
+        ASSERT_TRUE(split) << "not a bundle";
+        for (const std::span<const uint8_t> packet : *split)
+            packets.emplace_back(reinterpret_cast<const char*>(packet.data()), packet.size());
     }
 
     static bool Is(const Json& envelope, Kind kind) {

@@ -92,6 +92,7 @@ private:
 
     /// The size of the first frame received, or 0 while it is not all here.
     size_t FrameSize() const {
+        const std::string_view received = Unread();
         if (received.size() < 2)
             return 0;
         size_t length = static_cast<uint8_t>(received[1]) & 0x7f;
@@ -107,15 +108,22 @@ private:
         }
         return received.size() >= header + length ? header + length : 0;
     }
+    std::string_view Unread() const { return std::string_view(received).substr(taken); }
     bool HasFrame() const { return FrameSize() > 0; }
 
     Frame TakeFrame() {
         const size_t size = FrameSize();
+        const std::string_view received = Unread();
         const size_t length7 = static_cast<uint8_t>(received[1]) & 0x7f;
         const size_t header = length7 < 126 ? 2 : length7 == 126 ? 4 : 10;
         Frame frame{static_cast<uint8_t>(received[0]) & 0x0f, (static_cast<uint8_t>(received[0]) & 0x80) != 0,
-                    received.substr(header, size - header)};
-        received.erase(0, size);
+                    std::string(received.substr(header, size - header))};
+        // Taking frames off the front one at a time would move the rest each time.
+        taken += size;
+        if (taken == this->received.size() || taken > (64 << 10)) {
+            this->received.erase(0, taken);
+            taken = 0;
+        }
         return frame;
     }
 
@@ -158,6 +166,7 @@ private:
 
     int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::string received;
+    size_t taken = 0; ///< of `received`, in frames already handed out
     bool closed = false;
 };
 

@@ -10,6 +10,7 @@
 #include "wire/rooms/room_message.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -22,6 +23,12 @@ using Code = RoomError::Code;
 using Json = engine::Json;
 
 namespace {
+
+/// Packets go out together, a few dozen times a second: one write for many packets costs the network thread far
+/// less than one for each, and the wait is short beside a packet's interval.
+constexpr auto flushEvery = std::chrono::milliseconds(25);
+/// A peer that reads nothing is not buffered for without end.
+constexpr size_t mostBundled = 64 << 10;
 
 /// A request turned down with this code.
 struct Refused {
@@ -104,6 +111,7 @@ struct Peer {
     wire::RoomPropertyMap properties;
     Allowance requests{RoomLimits::requestBurst};
     Allowance packets{RoomLimits::packetBurst};
+    std::string outgoing; ///< the bundle of packets for this peer, until the next flush
 
     void Send(std::string text) const { socket->Send(std::move(text)); }
 };
@@ -223,6 +231,8 @@ struct Rooms::State {
     void Instantiate(Peer& peer, wire::RoomInstantiate instantiate, std::optional<int64_t> cid);
     void CallOthers(Peer& peer, wire::RoomRpc call);
     void Relay(Peer& peer, const std::string& bytes);
+    /// Sends each peer what was streamed to it since the last time, in one frame.
+    void Flush();
     void Receive(const std::shared_ptr<Peer>& peer, const std::string& text);
 };
 
@@ -387,11 +397,30 @@ void Rooms::State::Relay(Peer& peer, const std::string& bytes) {
     if (view == found->second.views.end() || view->second.owner != peer.actor || !wire::DecodeCarPacket(frame))
         return;
     for (const auto& [actor, member] : found->second.actors)
-        if (actor != peer.actor)
-            member->socket->SendBinary(bytes);
+        if (actor != peer.actor && member->outgoing.size() < mostBundled)
+            wire::AppendToBundle(member->outgoing, bytes);
 }
 
-Rooms::Rooms(Store& store, const Tokens& tokens) : store(store), tokens(tokens), state(std::make_shared<State>()) {}
+void Rooms::State::Flush() {
+    for (const auto& [player, peer] : peers)
+        if (!peer->outgoing.empty())
+            peer->socket->SendBinary(std::exchange(peer->outgoing, {}));
+}
+
+Rooms::Rooms(Store& store, const Tokens& tokens)
+    : store(store),
+      tokens(tokens),
+      state(std::make_shared<State>()),
+      flusher([state = state](const std::stop_token& stop) {
+          std::mutex sleeping;
+          std::condition_variable_any woken;
+          std::unique_lock lock(sleeping);
+          while (!stop.stop_requested()) {
+              woken.wait_for(lock, stop, flushEvery, [] { return false; });
+              const std::scoped_lock held(state->mutex);
+              state->Flush();
+          }
+      }) {}
 
 Rooms::~Rooms() = default;
 

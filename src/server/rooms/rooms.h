@@ -3,6 +3,7 @@
 #include "server/transport/http_server.h"
 
 #include <memory>
+#include <thread>
 
 namespace server {
 
@@ -30,6 +31,7 @@ private:
     Store& store;
     const Tokens& tokens;
     std::shared_ptr<State> state;
+    std::jthread flusher; ///< sends the bundles of the car stream; last, so that it stops first
 };
 
 } // namespace server

@@ -62,6 +62,31 @@ private:
 
 } // namespace
 
+void AppendToBundle(std::string& bundle, std::string_view packet) {
+    if (bundle.empty())
+        bundle.push_back(static_cast<char>(carBundleKind));
+    bundle.push_back(static_cast<char>(packet.size() & 0xff));
+    bundle.push_back(static_cast<char>(packet.size() >> 8));
+    bundle.append(packet);
+}
+
+std::optional<std::vector<std::span<const uint8_t>>> SplitBundle(std::span<const uint8_t> frame) {
+    if (frame.empty() || frame[0] != carBundleKind)
+        return std::nullopt;
+    std::vector<std::span<const uint8_t>> packets;
+    for (size_t at = 1; at < frame.size();) {
+        if (at + 2 > frame.size())
+            return std::nullopt;
+        const size_t size = frame[at] | static_cast<size_t>(frame[at + 1]) << 8;
+        at += 2;
+        if (at + size > frame.size())
+            return std::nullopt;
+        packets.push_back(frame.subspan(at, size));
+        at += size;
+    }
+    return packets;
+}
+
 std::string EncodeCarPacket(int viewId, const CarPacket& packet) {
     Writer out;
     out.Byte(CarPacket::kind);

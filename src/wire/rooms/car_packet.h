@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wire {
@@ -31,6 +32,13 @@ struct CarPacket {
     std::vector<float> rearSuspension;
     std::vector<std::array<float, 4>> bed; ///< target rotations of the bed parts the car has, in order
 };
+
+/// What the server sends on: the packets of a short while, for several cars, in one frame. A kind byte, then each
+/// packet after its size in two bytes.
+inline constexpr uint8_t carBundleKind = 2;
+void AppendToBundle(std::string& bundle, std::string_view packet);
+/// The packets of a bundle; none when it is not one, or does not add up.
+std::optional<std::vector<std::span<const uint8_t>>> SplitBundle(std::span<const uint8_t> frame);
 
 /// The frame of a packet for a view.
 std::string EncodeCarPacket(int viewId, const CarPacket& packet);

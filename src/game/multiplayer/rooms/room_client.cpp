@@ -248,7 +248,17 @@ void RoomClient::Hear(const std::string& text) {
 }
 
 void RoomClient::HearBinary(const std::string& bytes) {
-    const std::span<const uint8_t> frame(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const std::span<const uint8_t> whole(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    const auto packets = wire::SplitBundle(whole);
+    if (!packets) {
+        ++droppedPackets;
+        return;
+    }
+    for (const std::span<const uint8_t> packet : *packets)
+        HearPacket(packet);
+}
+
+void RoomClient::HearPacket(std::span<const uint8_t> frame) {
     const std::optional<int> viewId = wire::CarPacketView(frame);
     const std::optional<CarPacket> packet = wire::DecodeCarPacket(frame);
     if (!viewId || !packet) {

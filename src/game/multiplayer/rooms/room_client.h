@@ -93,6 +93,7 @@ public:
 private:
     void Hear(const std::string& text);
     void HearBinary(const std::string& bytes);
+    void HearPacket(std::span<const uint8_t> frame);
     void Entered(wire::RoomState state);
 
     engine::WebSocket socket;
