@@ -19,6 +19,8 @@
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
+#include <numeric>
+
 namespace game {
 
 Task<> GameStateFreerideMultiplayer::Enter() {
@@ -62,18 +64,18 @@ Task<> GameStateFreerideMultiplayer::BuildLobby() {
     gameplay->InitLobby(*manager);
 }
 
-std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location,
-                                                                         int playersOnline) const {
+std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location, int spawnIndex,
+                                                                         int placeInLine) const {
     Log("Load Teleports: " + location);
     const std::shared_ptr<const TeleportsScriptable> teleports = TeleportsScriptable::Load(location);
     if (!teleports || teleports->teleports.empty())
         return std::nullopt;
-    const Vec3 spawn = teleports->GetPositionAt(playersOnline);
+    const Vec3 spawn = teleports->GetPositionAt(spawnIndex) + axis::forward * (carSpacing * placeInLine);
     LogInfo("Spawn pos randomed spawn {}", ToJsonText(spawn));
     NetworkCarData data{vin, nickname, club, uid, avatar, spawn};
     LogInfo("Network Instance: \nCAR GARAGE ID : {0} \nNICK: {1}\nMy PlayerID : {2}  POSITION SPAWN {3} ", vin,
             nickname, uid, ToJsonText(spawn));
-    Services::Get<RoomClient>()->SetPlayerProperties({{"spawn", playersOnline}});
+    Services::Get<RoomClient>()->SetPlayerProperties({{"spawn", spawnIndex}});
     return data;
 }
 
@@ -100,10 +102,15 @@ Task<> GameStateFreerideMultiplayer::OnGameFound() {
 
 Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
     const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
-    // Players who join one after another see the same count on the service, so the place in the room parts them:
-    // two cars that start in one spot would throw each other about.
-    const int count = client->room ? client->room->playersOnline + client->room->you : 0;
-    const std::optional<NetworkCarData> props = PrepareProps(location, count);
+    // The players of a room start together, at the room's own spawn point and one behind the other in its lane: by
+    // the count of players on the service they would start across town, or two in one spot, throwing each other
+    // about.
+    const std::string roomName = client->room ? client->room->name : "";
+    const int spawnIndex = static_cast<int>(
+        std::accumulate(roomName.begin(), roomName.end(), 0u, [](unsigned hash, char c) { return hash * 31 + c; }) %
+        1024);
+    const int placeInLine = client->room ? (client->room->you - 1) % carsInLine : 0;
+    const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex, placeInLine);
     if (!props)
         throw Error("no spawn points at {}", location);
 

@@ -25,9 +25,12 @@ public:
     Task<> Enter() override;
     Task<> Exit() override;
 
-    /// The values of the player's networked car, with its place among the location's spawn points by the count of
-    /// players on the service, which is also told to the room. None for a location the game does not have.
-    std::optional<NetworkCarData> PrepareProps(const std::string& location, int playersOnline) const;
+    static constexpr float carSpacing = 8; ///< metres between the cars of a room as they start
+    static constexpr int carsInLine = 4;
+
+    /// The values of the player's networked car: at that spawn point of the location, told to the room, and so many
+    /// cars ahead in its lane. None for a location the game does not have.
+    std::optional<NetworkCarData> PrepareProps(const std::string& location, int spawnIndex, int placeInLine) const;
 
 private:
     Task<> BuildLobby();

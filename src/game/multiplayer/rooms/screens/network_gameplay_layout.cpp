@@ -6,10 +6,19 @@ namespace game {
 
 void BillboardNickname::Layout(BillboardNickname& tag) {
     using namespace kit;
-    Build(tag, Column({
-                   Label().Literal().OneLine().Shadowed().Centered().Into(tag.userName),
-                   Caption().Literal().OneLine().Accent().Shadowed().Centered().Into(tag.clubName).Into(tag.clubPanel),
-               }).Background(color::scrim).Padding(space::tight).Size(size::popUp / 2, size::control).Into(tag.tag));
+    Build(tag, Stack({
+                   Column({
+                       Label().Literal().OneLine().Shadowed().Centered().Into(tag.userName),
+                       Caption().Literal().OneLine().Accent().Shadowed().Centered().Into(tag.clubName)
+                           .Into(tag.clubPanel),
+                   }).Background(color::scrim).Padding(space::normal, space::tight).At(Anchor::Center)
+                       .Into(tag.tag),
+               }).Size(size::popUp / 2, size::control).At(Anchor::Center));
+}
+
+void RoomChatLine::Layout(RoomChatLine& line) {
+    using namespace kit;
+    Build(line, Text().Literal().Into(line.text));
 }
 
 void UserListScrollItem::Layout(UserListScrollItem& row) {
@@ -27,6 +36,7 @@ void NetworkGameplayWidget::Layout(NetworkGameplayWidget& widget) {
     using namespace kit;
     widget.playerRow = &UserListScrollItem::Layout;
     widget.tagTemplate = &BillboardNickname::Layout;
+    widget.lineTemplate = &RoomChatLine::Layout;
     Build(widget, Stack({
         Stack().Fill().Into(widget.tagsLayer),
         Column({

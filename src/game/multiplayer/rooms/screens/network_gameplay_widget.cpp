@@ -131,7 +131,7 @@ void NetworkGameplayWidget::Update() {
 void NetworkGameplayWidget::RedrawChat() {
     chatLines->DestroyChildren();
     for (const std::string& line : chat->messages)
-        Node::Create("Line", chatLines).AddComponent<UiText>().SetText(line);
+        lineTemplate.Create(*chatLines).text->SetText(line);
     const int unread = chat->Unread();
     chatLinesCount->SetText(std::to_string(unread));
     spriteNewMessage->SetActive(unread > 0 && !chatPanel->IsActive());

@@ -43,6 +43,14 @@ public:
     Settings settings;
 };
 
+/// A line of the room's chat.
+class RoomChatLine final : public Component {
+public:
+    static void Layout(RoomChatLine& line);
+
+    Ref<UiText> text;
+};
+
 /// A player in the room's list: name, ping, and for the master a kick.
 class UserListScrollItem final : public Component {
 public:
@@ -69,6 +77,7 @@ public:
 
     ItemTemplate<UserListScrollItem> playerRow;
     ItemTemplate<BillboardNickname> tagTemplate;
+    ItemTemplate<RoomChatLine> lineTemplate;
     Ref<Node> networkButtons;
     Ref<Node> chatPanel;
     Ref<Node> chatLines;
