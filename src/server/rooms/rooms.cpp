@@ -425,12 +425,7 @@ Rooms::Rooms(Store& store, const Tokens& tokens)
 Rooms::~Rooms() = default;
 
 std::variant<HttpReply, SocketHandlers> Rooms::Open(HttpRequest& head, std::shared_ptr<WebSocket> socket) {
-    const std::string_view path = head.path;
-    const size_t query = path.find('?');
-    std::string token = head.bearerToken;
-    if (token.empty() && query != path.npos && path.substr(query + 1).starts_with("token="))
-        token = path.substr(query + 1 + 6);
-    std::optional<std::string> player = tokens.ForBackend().Verify(token, engine::DateTime::UtcNow());
+    std::optional<std::string> player = tokens.ForBackend().Verify(SocketToken(head), engine::DateTime::UtcNow());
     if (!player)
         return HttpReply{401, "null"};
 
@@ -471,11 +466,14 @@ std::variant<HttpReply, SocketHandlers> Rooms::Open(HttpRequest& head, std::shar
             },
     });
 
+    // The socket holds its handlers, so these hold the peer weakly: the service holds it while it is connected.
+    const std::weak_ptr<Peer> weakPeer = peer;
     return SocketHandlers{
         .onText =
-            [weakState, peer](std::string text) {
+            [weakState, weakPeer](std::string text) {
                 const std::shared_ptr<State> held = weakState.lock();
-                if (!held)
+                const std::shared_ptr<Peer> peer = weakPeer.lock();
+                if (!held || !peer)
                     return;
                 const std::scoped_lock lock(held->mutex);
                 if (peer->ready)
@@ -484,18 +482,20 @@ std::variant<HttpReply, SocketHandlers> Rooms::Open(HttpRequest& head, std::shar
                     peer->waiting.push_back(std::move(text));
             },
         .onBinary =
-            [weakState, peer](std::string bytes) {
+            [weakState, weakPeer](std::string bytes) {
                 const std::shared_ptr<State> held = weakState.lock();
-                if (!held)
+                const std::shared_ptr<Peer> peer = weakPeer.lock();
+                if (!held || !peer)
                     return;
                 const std::scoped_lock lock(held->mutex);
                 if (peer->ready)
                     held->Relay(*peer, bytes);
             },
         .onClose =
-            [weakState, peer] {
+            [weakState, weakPeer] {
                 const std::shared_ptr<State> held = weakState.lock();
-                if (!held)
+                const std::shared_ptr<Peer> peer = weakPeer.lock();
+                if (!held || !peer)
                     return;
                 const std::scoped_lock lock(held->mutex);
                 const auto found = held->peers.find(peer->player);

@@ -52,6 +52,18 @@ struct Service {
     size_t bodyBytes = 0; ///< promised to the requests that have not been answered yet
 };
 
+} // namespace
+
+std::string SocketToken(const HttpRequest& head) {
+    const std::string_view path = head.path;
+    const size_t query = path.find('?');
+    if (!head.bearerToken.empty() || query == path.npos || !path.substr(query + 1).starts_with("token="))
+        return head.bearerToken;
+    return std::string(path.substr(query + 1 + 6));
+}
+
+namespace {
+
 /// A connection that became a WebSocket. It lives while a read or a write of it is pending, and takes the stream,
 /// the address and the place among the open connections from the HTTP connection before it.
 template <class Stream>

@@ -19,6 +19,9 @@ struct HttpRequest {
     std::string body;
 };
 
+/// The token of a request to open a WebSocket: the bearer, or for a client that cannot set headers, "?token=...".
+std::string SocketToken(const HttpRequest& head);
+
 struct HttpReply {
     int status = 200;
     std::string body;     ///< JSON

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "game/multiplayer/backend/backend_connection_service.h"
+#include "game/multiplayer/backend/backend_socket.h"
 
 #include <chrono>
 
@@ -50,15 +51,7 @@ Task<bool> RoomClient::Connect() {
     WebSocket::Options options;
     options.headers.push_back({"Authorization", "Bearer " + session->token});
     options.connectTimeout = requestTimeout;
-    options.replyTo = [](const std::string& text) -> std::optional<uint64_t> {
-        try {
-            const Json json = Json::Parse(text);
-            if (const Json* cid = json.IsObject() ? json.Find("cid") : nullptr; cid && cid->IsInteger())
-                return static_cast<uint64_t>(cid->AsInteger());
-        } catch (const JsonError&) {
-        }
-        return std::nullopt;
-    };
+    options.replyTo = &EnvelopeCid;
     const bool opened = co_await socket.Connect(RoomsUrlOf(client->BaseUrl()), std::move(options));
     if (!opened)
         LogWarning("The room service did not open: {}", socket.LastError());
