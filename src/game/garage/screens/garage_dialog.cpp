@@ -18,6 +18,7 @@
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
+#include "game/social/profiles/screens/social_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
 
@@ -142,6 +143,11 @@ void GarageDialog::OpenChat() {
 void GarageDialog::OpenParty() {
     UI().SetActiveDialog(this);
     UI().Open<PartyDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenSocial() {
+    // The hub leads back here itself, by every way out.
+    OpenDialogWithoutBackAction<UISocialDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenSettingsDialog() {

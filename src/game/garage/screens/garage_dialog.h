@@ -36,6 +36,7 @@ public:
     void OpenPhotoDialog();
     void OpenChat();
     void OpenParty();
+    void OpenSocial();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
     void ToggleNotifications();
 
