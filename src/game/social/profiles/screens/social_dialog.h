@@ -59,7 +59,7 @@ private:
     std::optional<UIItemsPool<UIProfileViewWithActions>> itemsPool;
 };
 
-/// One car the player liked: its owner, and when. A tap opens the owner's profile.
+/// One car that was liked: its owner, and when. A tap opens the owner's profile.
 class UILikedVehicleItem final : public Component {
 public:
     static void Layout(UILikedVehicleItem& item);
@@ -75,7 +75,7 @@ private:
     Action onSelect;
 };
 
-/// The cars the player liked last, the latest first.
+/// The cars that players liked last, the latest first.
 class UILastLikedVehiclesWidget final : public UIBaseWidget {
 public:
     static void Layout(UILastLikedVehiclesWidget& widget);
@@ -88,7 +88,8 @@ public:
     Ref<Node> emptyPanel;
 };
 
-/// The social hub: who is online, the cars the player liked, and the way to the player search.
+/// The social hub: who is online, the cars liked lately, the player's follower counts, and the way to the player
+/// search.
 /// Each opening makes a new social context, which the screens it opens share.
 class UISocialDialog final : public BaseDialogWithGameContext {
 public:

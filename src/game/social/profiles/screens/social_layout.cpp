@@ -46,7 +46,7 @@ void UILastLikedVehiclesWidget::Layout(UILastLikedVehiclesWidget& widget) {
     using namespace kit;
     Build(widget, Column({
         Scroll(Column().Gap(space::none).ContentInto(widget.content)),
-        EmptyState(Icon::FavoriteBorder, "Cars you like show here.").Inactive().Into(widget.emptyPanel),
+        EmptyState(Icon::FavoriteBorder, "No car has been liked lately.").Inactive().Into(widget.emptyPanel),
     }));
 }
 
@@ -91,7 +91,7 @@ void LayoutSocial(UISocialDialog& dialog) {
         Row({
             Section("Online now", {Widget(&UISocialPlayersOnlineWidget::Layout).Into(dialog.playersOnlineWidget)})
                 .Grow(),
-            Section("Cars you liked", {Widget(&UILastLikedVehiclesWidget::Layout).Into(dialog.likedVehiclesWidget)})
+            Section("Liked lately", {Widget(&UILastLikedVehiclesWidget::Layout).Into(dialog.likedVehiclesWidget)})
                 .Width(size::sidebar),
         }).AlignItems(Align::Start).Grow(),
     }, {IconButton(Icon::Refresh, "Refresh").OnClick(&UISocialDialog::BackToSocialDialog)});
