@@ -19,6 +19,7 @@
 #include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/social/profiles/screens/social_dialog.h"
+#include "game/social/profiles/screens/user_profile_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
 
@@ -90,7 +91,11 @@ void GarageDialog::BackButtonActions() {
 
 void GarageDialog::UpdateProfilePanel() {
     if (const auto profile = ctx->gameContext->currentPlayerProfile)
-        profilePanel->Init(*profile);
+        profilePanel->Init(*profile, Bind(this, &GarageDialog::OpenUserProfile));
+}
+
+void GarageDialog::OpenUserProfile() {
+    OpenDialogWithoutBackAction<UserProfileDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OnStudioSelected() {

@@ -37,6 +37,7 @@ public:
     void OpenChat();
     void OpenParty();
     void OpenSocial();
+    void OpenUserProfile();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
     void ToggleNotifications();
 

@@ -22,7 +22,7 @@ namespace {
 
 void LayoutHub(GarageDialog& dialog) {
     Hud(dialog, {
-        Widget(&ProfilePanel::Layout).Into(dialog.profilePanel).At(Anchor::TopLeft),
+        Widget(&ProfilePanel::Layout).Named("Profile").Into(dialog.profilePanel).At(Anchor::TopLeft),
         Row({
             Widget(&CurrencyPanel::Layout),
             Widget(&FeedbackTrackerWidget::Layout).Named("Feedback"),

@@ -170,11 +170,8 @@ Task<> UIFollowersWidget::InitOther(UID uid, Callback<std::shared_ptr<SocialProf
 }
 
 Task<> UIFollowersWidget::InitMine(Callback<std::shared_ptr<SocialProfile>> onSelect) {
-    onSelectProfileCallback = std::move(onSelect);
-    ShowLoadingPanel(true);
-    ++loads;
-    myFollowersData = co_await Followers()->LoadMy();
-    co_await ShowRecord(myFollowersData);
+    // Asked afresh: others follow and leave the player without the service hearing of it.
+    co_await InitOther(CurrentPlayerProvider::uid, std::move(onSelect));
 }
 
 Task<> UIFollowersWidget::ShowRecord(std::shared_ptr<FollowersData> record) {
@@ -221,11 +218,10 @@ void UIFollowersWidget::SwitchTab(FollowersViewTab newTab) {
 
 void UIFollowersWidget::FillRows() {
     const auto& all = IsFollowersViewTabOffen() ? followersProfiles : followingProfiles;
-    // Whom the player has blocked is out of the player's sight.
     const auto mine = Followers()->Data();
     std::vector<std::shared_ptr<SocialProfile>> shown;
     std::ranges::copy_if(all, std::back_inserter(shown),
-                         [&](const auto& profile) { return profile && !mine->IsBlocked(profile->uid); });
+                         [&](const auto& profile) { return profile && !IsBlockedByMe(profile->uid); });
     emptyText->GetNode().SetActive(shown.empty());
     itemsPool->InitItems(static_cast<int>(shown.size()), [&](int i, UIFollowerProfileItem& row) {
         row.Init(*this, shown[i], mine->IsFollowedFromMe(shown[i]->uid), [this, profile = shown[i]] {

@@ -106,7 +106,7 @@ public:
     void Init(Callback<std::shared_ptr<SocialProfile>> onSelect) { onSelectProfileCallback = std::move(onSelect); }
     /// Another player's lists. While they load the loading panel shows; it goes also when they fail.
     Task<> InitOther(UID uid, Callback<std::shared_ptr<SocialProfile>> onSelect);
-    /// The player's own lists, as the followers service holds them.
+    /// The player's own lists, as the server has them now.
     Task<> InitMine(Callback<std::shared_ptr<SocialProfile>> onSelect);
     void SwitchTab(FollowersViewTab newTab);
     void ShowFollowersCounters(const FollowersData& record);

@@ -22,6 +22,10 @@ void ShowAvatar(UiImage& image, const BaseProfile& profile) {
 
 } // namespace
 
+bool IsBlockedByMe(const UID& player) {
+    return Services::GetI<IFollowersService>()->IsBlocked(player);
+}
+
 std::string PresenceText(const wire::RichPresence& presence) {
     using enum wire::PresenceStatus;
     std::string text = [&] {
@@ -86,8 +90,9 @@ void UISocialPlayersOnlineWidget::Init(std::shared_ptr<SocialContext> social, Pr
         itemsPool.emplace(rowTemplate, *content);
     std::vector<std::shared_ptr<SocialProfile>> others;
     if (online)
-        std::ranges::copy_if(*online, std::back_inserter(others),
-                             [](const auto& p) { return p && p->uid != CurrentPlayerProvider::uid; });
+        std::ranges::copy_if(*online, std::back_inserter(others), [](const auto& p) {
+            return p && p->uid != CurrentPlayerProvider::uid && !IsBlockedByMe(p->uid);
+        });
     const bool any = !others.empty();
     list->SetActive(any);
     alternativePanel->SetActive(!any);
@@ -255,7 +260,7 @@ void SearchUsersDialog::UpdateContent(const std::vector<std::shared_ptr<SocialPr
     if (nicknames.empty())
         return;
     for (const auto& profile : nicknames) {
-        if (!profile || profile->isDeleted)
+        if (!profile || profile->isDeleted || IsBlockedByMe(profile->uid))
             continue;
         nickViewTemplate.Create(*content).Init(profile->nick, profile->GetSpriteAvatar(), false,
                                                Bind(this, &SearchUsersDialog::LoadNextResults),

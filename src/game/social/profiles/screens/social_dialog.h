@@ -10,6 +10,9 @@ namespace game {
 
 class PartyService;
 
+/// Players whom the player has blocked drop out of every list of players.
+bool IsBlockedByMe(const UID& player);
+
 /// What a player is doing, in words, as shown beside the name.
 std::string PresenceText(const wire::RichPresence& presence);
 

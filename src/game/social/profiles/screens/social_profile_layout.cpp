@@ -21,7 +21,7 @@ void SimpleCarView::Layout(SimpleCarView& view) {
 void CarsLoaderView::Layout(CarsLoaderView& view) {
     using namespace kit;
     Build(view, Column({
-        Row({Widget(&VehicleLikesWidget::Layout).Into(view.vehicleLikesWidget)}).Into(view.vehicleInfo),
+        Row({Widget(&VehicleLikesWidget::Layout).Named("Likes").Into(view.vehicleLikesWidget)}).Into(view.vehicleInfo),
         Caption("No cars to show.").Muted().Inactive().Into(view.emptyText),
         Scroll(HorizontalList().ContentInto(view.carsPanel)),
     }));
