@@ -193,6 +193,8 @@ void UIVehicleOwnersHistoryWidget::ShowStatistics(const BaseViewStatsProvider& s
 
 void SocialProfileDialog::Begin() {
     ShowHideLoading(true);
+    inviteToClubButton->SetActive(false);
+    deletedLayout->SetActive(false);
     if (CarManager::ins)
         CarManager::ins->Init();
     ownersHistoryWidget->Hide();
@@ -216,7 +218,7 @@ Task<> SocialProfileDialog::OnOpenAsync(UID uid) {
     auto view = std::make_shared<ViewProfileContext>(std::move(uid));
     co_await view->LoadProfile();
     // Closed meanwhile: the garage it would show has no screen any more.
-    if (IsClosing() || !IsOpened())
+    if (IsClosing())
         co_return;
     viewProfileCtx = std::move(view);
     co_await ShowProfile();

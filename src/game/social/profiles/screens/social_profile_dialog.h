@@ -104,6 +104,8 @@ public:
     void BackButtonActions() override;
 
     Task<> ShowProfile();
+    /// The car list tells it of each car it shows: that car's full record is loaded for the owners history.
+    Task<> InitInTradeViewWidget(VIN vin);
     void ShowVehicleInfo();
     Task<> InviteToTheClub();
     void ShowHideLoading(bool act) const;
@@ -130,7 +132,6 @@ private:
     Task<> OnOpenAsync(UID uid);
     void FillData(const SocialProfile& profile);
     void InitBlockWidget(const SocialProfile& profile);
-    Task<> InitInTradeViewWidget(VIN vin);
     void OpenFollower(std::shared_ptr<SocialProfile> profile);
 
     VIN shownVin; ///< the car whose record `vehicleData` is, or is to be
