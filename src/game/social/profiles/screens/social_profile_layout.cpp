@@ -10,9 +10,9 @@ void SimpleCarView::Layout(SimpleCarView& view) {
     using namespace kit;
     Build(view, Clickable(Column({
         Stack({
-            Picture().Size(size::thumbnail).Into(view.icon),
+            Picture().Size(size::thumbnail, size::thumbnail * 0.6f).Into(view.icon),
             Symbol(Icon::DirectionsCar, size::largeIcon).Muted().Into(view.loading),
-        }).Size(size::thumbnail),
+        }).Size(size::thumbnail, size::thumbnail * 0.6f),
         Label().Literal().OneLine().Centered().Into(view.carName),
         Divider().Into(view.selectionFrame),
     }).Gap(space::tight).Width(size::thumbnail)).OnClick(&SimpleCarView::SelectCar));
@@ -20,11 +20,12 @@ void SimpleCarView::Layout(SimpleCarView& view) {
 
 void CarsLoaderView::Layout(CarsLoaderView& view) {
     using namespace kit;
-    Build(view, Column({
-        Row({Widget(&VehicleLikesWidget::Layout).Named("Likes").Into(view.vehicleLikesWidget)}).Into(view.vehicleInfo),
+    Build(view, Row({
         Caption("No cars to show.").Muted().Inactive().Into(view.emptyText),
-        Scroll(HorizontalList().ContentInto(view.carsPanel)),
-    }));
+        Scroll(HorizontalList().ContentInto(view.carsPanel)).Grow(),
+        Column({Widget(&VehicleLikesWidget::Layout).Named("Likes").Into(view.vehicleLikesWidget)})
+            .Into(view.vehicleInfo),
+    }).AlignItems(Align::Center));
 }
 
 void UIVehicleOwnerItemView::Layout(UIVehicleOwnerItemView& item) {
@@ -70,10 +71,10 @@ void Layout(SocialProfileDialog& dialog) {
             Widget(&UIFollowersWidget::Layout).Into(dialog.followersWidget),
         }).Width(size::sidebar).At(Anchor::TopLeft),
         Widget(&UIVehicleOwnersHistoryWidget::Layout).Into(dialog.ownersHistoryWidget).At(Anchor::TopRight),
-        Column({
-            Row({Spacer(), Button("Car history", Icon::History).OnClick(&SocialProfileDialog::ShowVehicleInfo)}),
-            Widget(&CarsLoaderView::Layout).Into(dialog.carsLoaderView),
-        }).Padding(space::normal).Background(color::panel).At(Anchor::BottomEdge),
+        Row({
+            Widget(&CarsLoaderView::Layout).Into(dialog.carsLoaderView).Grow(),
+            Button("Car history", Icon::History).OnClick(&SocialProfileDialog::ShowVehicleInfo),
+        }).Padding(space::normal, space::tight).Background(color::panel).At(Anchor::BottomEdge),
         Spinner().Into(dialog.loadingPanel).At(Anchor::Center),
     });
     dialog.followersWidget->followUnfollowButton =
