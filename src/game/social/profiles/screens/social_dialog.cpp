@@ -4,6 +4,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/core/registry/registries.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/multiplayer/party/party_service.h"
 #include "game/social/followers/followers_service.h"
@@ -56,6 +57,12 @@ void OpenSocialProfile(std::shared_ptr<SocialContext> social, std::shared_ptr<So
 
 void OpenSocialProfile(std::shared_ptr<SocialContext> social, UID player) {
     UI().OpenSingle<SocialProfileDialog>(std::move(social), std::move(player));
+}
+
+void OpenSocialProfile(UID player) {
+    // The player is not shown to themselves as a stranger.
+    if (player.IsNotEmpty() && player != CurrentPlayerProvider::uid)
+        OpenSocialProfile(Container::Get<GameContext>()->CreateSocialContext(), std::move(player));
 }
 
 // The online list

@@ -20,6 +20,8 @@ std::string PresenceText(const wire::RichPresence& presence);
 /// Every screen that shows a player comes here.
 void OpenSocialProfile(std::shared_ptr<SocialContext> social, std::shared_ptr<SocialProfile> profile);
 void OpenSocialProfile(std::shared_ptr<SocialContext> social, UID player);
+/// From a screen that has no social context of its own, such as the chat or the likes of a car.
+void OpenSocialProfile(UID player);
 
 /// A player online: picture, name, club and what they are doing, with an invitation into the player's party.
 class UIProfileViewWithActions final : public Component {
