@@ -42,26 +42,29 @@ void BlockUnblockWidget::Layout(BlockUnblockWidget& widget) {
 
 void UIFollowersWidget::Layout(UIFollowersWidget& widget) {
     using namespace kit;
+    // The counters are the tabs: the open one is underlined.
     Build(widget, Column({
         Row({
-            Clickable(Row({Symbol(Icon::People), Label().OneLine().Into(widget.followersLabel)}))
-                .Styled(Emphasis::Quiet).Named("Followers").OnClick(&UIFollowersWidget::OpenTabFollowers),
-            Clickable(Row({Symbol(Icon::PersonAdd), Label().OneLine().Into(widget.followingLabel)}))
-                .Styled(Emphasis::Quiet).Named("Following").OnClick(&UIFollowersWidget::OpenTabFollowing),
+            Column({
+                Clickable(Row({Symbol(Icon::People), Label().OneLine().Into(widget.followersLabel)}))
+                    .Styled(Emphasis::Quiet).Named("Followers").OnClick(&UIFollowersWidget::OpenTabFollowers),
+                Divider().Accent().Inactive().Into(widget.FollowersTabSelector),
+            }).Gap(space::none),
+            Column({
+                Clickable(Row({Symbol(Icon::PersonAdd), Label().OneLine().Into(widget.followingLabel)}))
+                    .Styled(Emphasis::Quiet).Named("Following").OnClick(&UIFollowersWidget::OpenTabFollowing),
+                Divider().Accent().Inactive().Into(widget.FollowingTabSelector),
+            }).Gap(space::none),
             Spinner(size::icon).Into(widget.LoadingPanel),
         }),
-        Panel({
+        Column({
             Row({
-                Column({Button("Followers").Quiet().OnClick(&UIFollowersWidget::OpenTabFollowers),
-                        Divider().Accent().Into(widget.FollowersTabSelector)}).Gap(space::none),
-                Column({Button("Following").Quiet().OnClick(&UIFollowersWidget::OpenTabFollowing),
-                        Divider().Accent().Into(widget.FollowingTabSelector)}).Gap(space::none),
-                Spacer(),
-                IconButton(Icon::Close, "Close lists").Quiet().OnClick(&UIFollowersWidget::HideFollowersWindow),
-            }),
-            Caption("Nobody here yet.").Muted().Into(widget.emptyText),
+                Caption("Nobody here yet.").Muted().Grow().Into(widget.emptyText),
+                IconButton(Icon::Close, "Close lists").Quiet().Small().Into(widget.closeButton)
+                    .OnClick(&UIFollowersWidget::HideFollowersWindow),
+            }).Justify(Align::End),
             Scroll(Column().Gap(space::none).ContentInto(widget.itemsParentTransform)).MaxHeight(size::tile * 2),
-        }).Width(size::sidebar).Inactive().Into(widget.FollowersWindow),
+        }).Inactive().Into(widget.FollowersWindow),
     }));
 }
 

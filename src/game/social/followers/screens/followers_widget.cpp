@@ -202,6 +202,7 @@ void UIFollowersWidget::ShowFollowersCounters(const FollowersData& record) {
 void UIFollowersWidget::SwitchTab(FollowersViewTab newTab) {
     if (!currentToViewFollowersData) {
         FollowersWindow->SetActive(false);
+        closeButton->SetActive(false);
         viewTab = FollowersViewTab::NONE;
         return;
     }
@@ -210,6 +211,7 @@ void UIFollowersWidget::SwitchTab(FollowersViewTab newTab) {
         return;
     viewTab = newTab;
     FollowersWindow->SetActive(newTab != FollowersViewTab::NONE);
+    closeButton->SetActive(newTab != FollowersViewTab::NONE);
     FollowersTabSelector->SetActive(newTab == FollowersViewTab::FOLLOWERS);
     FollowingTabSelector->SetActive(newTab == FollowersViewTab::FOLLOWING);
     if (newTab != FollowersViewTab::NONE)

@@ -124,6 +124,7 @@ public:
     Ref<Node> LoadingPanel;
     Ref<UIFollowUnfollowButton> followUnfollowButton; ///< optional
     Ref<Node> FollowersWindow;
+    Ref<Node> closeButton;
     Ref<UiText> followersLabel;
     Ref<UiText> followingLabel;
     Ref<Node> FollowersTabSelector;

@@ -15,7 +15,7 @@ void LayoutProfile(UserProfileDialog& dialog) {
             Button("Change nickname", Icon::Edit).Focused().OnClick(&UserProfileDialog::CheckIfPlayerCanChangeNick),
         }),
         Row({
-            Section("Statistics", {Scroll(Column().Gap(space::none).ContentInto(dialog.statisticsContent))}).Grow(),
+            Section("Statistics", {Scroll(Grid(size::card).ContentInto(dialog.statisticsContent))}).Grow(),
             Section("Friends", {Widget(&UIFollowersWidget::Layout).Into(dialog.followersWidget)})
                 .Width(size::sidebar),
         }).AlignItems(Align::Start).Grow(),
