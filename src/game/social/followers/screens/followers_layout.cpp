@@ -10,7 +10,7 @@ void UIFollowerProfileItem::Layout(UIFollowerProfileItem& item) {
             Stack({
                 Picture().Size(size::smallControl).Into(item.Avatar),
                 Symbol(Icon::Circle, size::icon / 2).Ink(color::success).Into(item.isOnlineImage).At(Anchor::BottomRight),
-            }),
+            }).Size(size::smallControl),
             Column({
                 Label().Literal().OneLine().Into(item.userName),
                 Row({Caption().Literal().OneLine().Accent().Into(item.clubName),

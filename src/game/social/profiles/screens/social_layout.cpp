@@ -12,7 +12,7 @@ void UIProfileViewWithActions::Layout(UIProfileViewWithActions& row) {
             Stack({
                 Picture().Size(size::smallControl).Into(row.Avatar),
                 Symbol(Icon::Circle, size::icon / 2).Ink(color::success).Into(row.isOnlineImage).At(Anchor::BottomRight),
-            }),
+            }).Size(size::smallControl),
             Column({
                 Label().Literal().OneLine().Into(row.userName),
                 Row({Caption().Literal().OneLine().Accent().Into(row.clubName),
