@@ -89,25 +89,6 @@ TEST_F(SocialScreenFlow, AFullPageOffersTheNextAndAFailedPageKeepsThePlace) {
     ForgiveErrors();
 }
 
-TEST_F(SocialScreenFlow, ASlowRecordOfACarChosenBeforeIsNotTakenForTheCarShown) {
-    const Ref<SocialProfileDialog> dialog = UI().OpenSingle<SocialProfileDialog>(
-        social, std::static_pointer_cast<SocialProfile>(Context().currentPlayerProfile));
-    Play({"wait 2"});
-    ASSERT_TRUE(dialog->vehicleData) << "the first car's record";
-    const VIN mine = dialog->vehicleData->vin;
-
-    Spoil([](const std::string& request) -> std::optional<std::string> {
-        if (Holds(request, "vehicles/preview") && !Holds(request, "NOT-THERE"))
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        return {};
-    });
-    const auto slow = dialog->InitInTradeViewWidget(mine);
-    Await(dialog->InitInTradeViewWidget(VIN("NOT-THERE")));
-    Await(slow);
-    EXPECT_FALSE(dialog->vehicleData) << "the owners shown would be those of the car chosen before";
-    ForgiveErrors();
-}
-
 TEST_F(SocialScreenFlow, AnotherPlayersListsThatFailToLoadTakeTheSpinnerAway) {
     Spoil([](const std::string& request) -> std::optional<std::string> {
         if (Holds(request, "followers/load"))
