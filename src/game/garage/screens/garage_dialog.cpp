@@ -13,6 +13,7 @@
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
+#include "game/social/clubs/screens/clubs_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
@@ -128,6 +129,11 @@ void GarageDialog::OpenChat() {
 void GarageDialog::OpenParty() {
     UI().SetActiveDialog(this);
     UI().Open<PartyDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenClubs() {
+    UI().SetActiveDialog(this);
+    UI().Open<ClubsDialog>(ctx->gameContext->CreateSocialContext());
 }
 
 void GarageDialog::OpenSettingsDialog() {

@@ -34,6 +34,7 @@ public:
     void OpenPhotoDialog();
     void OpenChat();
     void OpenParty();
+    void OpenClubs();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
 
     Ref<Node> sellCarButton;

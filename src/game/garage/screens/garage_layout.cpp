@@ -43,6 +43,7 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
+            IconButton(Icon::Shield, "Clubs").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenClubs),
         }).At(Anchor::TopLeft, {0, size::control * 2}),
         Widget(&ChatPreviewWidget::Layout).At(Anchor::BottomLeft, {0, size::control + space::normal}),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
