@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/prices/price_service.h"
@@ -236,6 +237,8 @@ void ClubsDialog::UpdateSearchContent(const ClubList& list) {
             .Init(club.clubName, club.members, Bind(this, [this, name = club.clubName] { OpenClubWindow(name); }));
     if (std::ssize(list) == searchlimitresults)
         nextResultsTemplate.Create(*searchClubContent).nextResultsAction = Bind(this, &ClubsDialog::LoadNextResults);
+    if (searchScroll)
+        searchScroll->SetNormalizedPosition({0, 1}); // a new page is read from its top
 }
 
 Task<> ClubsDialog::OpenClubWindow(std::string clubName) {

@@ -142,6 +142,7 @@ public:
     Ref<Node> searchClubsPanel;
     Ref<Node> clubPanel;
     Ref<Node> searchClubContent;
+    Ref<engine::ScrollView> searchScroll;
     Ref<Node> clubMembersContent;
     Ref<engine::TextField> serchClubInput;
     Ref<UiText> searchStatus;

@@ -1,3 +1,4 @@
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
 #include "game/social/clubs/screens/my_club_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
@@ -132,7 +133,9 @@ void LayoutClubs(ClubsDialog& dialog) {
                     Button("Search", Icon::Search).OnClick(&ClubsDialog::Search),
                 }),
                 Caption().Muted().Into(dialog.searchStatus),
-                List().ContentInto(dialog.searchClubContent),
+                List().ContentInto(dialog.searchClubContent).Do([&dialog](Node& node) {
+                    dialog.searchScroll = node.GetComponentInChildren<engine::ScrollView>();
+                }),
             }).Grow().Into(dialog.searchClubsPanel),
             Column({
                 Row({
