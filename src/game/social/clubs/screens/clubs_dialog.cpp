@@ -1,5 +1,6 @@
 #include "game/social/clubs/screens/clubs_dialog.h"
 
+#include "engine/async/time.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/controls/button.h"
@@ -91,13 +92,30 @@ void InvitesAndRequestsWidget::Init(std::shared_ptr<SocialContext> context, Acti
     RefreshRequests();
 }
 
+void InvitesAndRequestsWidget::Update() {
+    // Invitations and requests come while the list is open; it looks again now and then.
+    if (social && !refreshing && Time::UnscaledNow() - lastRefreshAt >= refreshSeconds)
+        RefreshRequests();
+}
+
 Task<> InvitesAndRequestsWidget::RefreshRequests() {
     const int refresh = ++refreshes;
-    loadingLayout->SetActive(true);
+    refreshing = true;
+    lastRefreshAt = Time::UnscaledNow();
     const ClubInvites sent = co_await Services::Get<MyClubService>()->GetClubRequestsAdmin();
     const ClubInvites received = co_await Services::Get<ClubService>()->GetIncomingClubRequests();
     if (refresh != refreshes)
         co_return;
+    refreshing = false;
+    lastRefreshAt = Time::UnscaledNow();
+    std::string now = social->MyClubName();
+    for (const auto* list : {&sent, &received})
+        for (const ClubInvite& invite : list->value_or(std::vector<ClubInvite>()))
+            now += "|" + ToJsonText(invite);
+    if (now == shown)
+        co_return;
+    shown = std::move(now);
+    loadingLayout->SetActive(true);
 
     const size_t count = (sent ? sent->size() : 0) + (received ? received->size() : 0);
     hasMessages = count > 0;
@@ -246,6 +264,7 @@ Task<> ClubsDialog::OpenClubWindow(std::string clubName) {
         co_return MyClub(); // the own club is run from its own screen
     category = ClubDialogCategory::OTHER_CLUB;
     openedClubName = clubName;
+    shownClub.clear();
     clubNameText->SetText(clubName);
     descriptionText->SetText("");
     membersCountText->SetText("");
@@ -259,14 +278,29 @@ Task<> ClubsDialog::OpenClubWindow(std::string clubName) {
     loading->SetActive(false);
 }
 
+void ClubsDialog::Update() {
+    // Another club's page follows its members while it is shown.
+    if (category == ClubDialogCategory::OTHER_CLUB && ClubLoaded() && !loadingClub &&
+        Time::UnscaledNow() - lastLoadAt >= InvitesAndRequestsWidget::refreshSeconds)
+        LoadClub(openedClubName);
+}
+
 Task<> ClubsDialog::LoadClub(std::string clubName) {
+    loadingClub = true;
     const std::shared_ptr<ClubData> club = co_await Services::Get<ClubService>()->GetClubByName(clubName);
+    loadingClub = false;
+    lastLoadAt = Time::UnscaledNow();
     if (clubName != openedClubName)
         co_return; // another page was opened meanwhile
     if (!club) {
+        shownClub.clear();
         descriptionText->SetText("This club could not be loaded. It may have been dissolved.");
         co_return;
     }
+    std::string now = ToJsonText(static_cast<const wire::ClubData<ClubMember>&>(*club));
+    if (now == shownClub)
+        co_return;
+    shownClub = std::move(now);
     InstantiateClubData(*club);
 }
 
@@ -402,9 +436,9 @@ Task<> CreateClubDialog::CreateClub() {
         UpdateSubmitButton(true);
         co_return;
     }
-    ShowSuccessPopUp("Club created : " + name);
     co_await ctx->GetPlayerProfile(true); // the new club's name, and the gold it cost
     Close();
+    ShowSuccessPopUp("Club created : " + name); // over the club's own screen, which the browser opens now
 }
 
 void CreateClubDialog::UpdateSubmitButton(bool active) {

@@ -105,10 +105,18 @@ public:
     Ref<Node> loadingLayout;
     bool hasMessages = false;
 
+    /// Seconds between the looks that the list takes by itself while it is shown.
+    static constexpr double refreshSeconds = 2;
+
 private:
+    void Update() override;
+
     std::shared_ptr<SocialContext> social;
     Action onMembershipChanged;
     int refreshes = 0; ///< a slower refresh that an earlier one started draws nothing
+    bool refreshing = false;
+    double lastRefreshAt = 0;
+    std::string shown; ///< what the rows show, so that an unchanged list is not built again
 };
 
 /// Finding clubs, another club's page, and the way to found one. It opens on the search.
@@ -166,6 +174,7 @@ public:
     int counterResults = 0; ///< where the page shown starts
 
 private:
+    void Update() override;
     Task<> SearchFrom(std::string clubName, int indexFrom);
     void UpdateSearchContent(const ClubList& list);
     void InstantiateClubData(const ClubData& club);
@@ -175,6 +184,9 @@ private:
 
     std::string searchedText;
     int searches = 0;
+    bool loadingClub = false;
+    double lastLoadAt = 0;
+    std::string shownClub; ///< the page as drawn
 };
 
 /// Founding a club: a name that the rules and then the server accept, and its price in gold.

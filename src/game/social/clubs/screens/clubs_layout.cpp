@@ -25,11 +25,10 @@ void NextResultsButton::Layout(NextResultsButton& row) {
 void ClubMemberItemView::Layout(ClubMemberItemView& row) {
     using namespace kit;
     Build(row, Clickable(Row({
-        Stack({
-            Symbol(Icon::AccountCircle),
-            Badge("", color::success).Size(space::normal).At(Anchor::BottomRight).Into(row.isOnlineImage),
-        }),
-        Label().Literal().OneLine().Grow().Into(row.nickText),
+        Symbol(Icon::AccountCircle),
+        Label().Literal().OneLine().Into(row.nickText),
+        Symbol(Icon::Circle, space::normal).Ink(color::success).Into(row.isOnlineImage),
+        Spacer(),
         Symbol(Icon::MilitaryTech).Into(row.checkboxOwner),
         Symbol(Icon::Star).Into(row.checkboxAdmin),
         Symbol(Icon::Person).Into(row.checkboxMember),
@@ -88,6 +87,7 @@ void UIClubMemberContextMenu::Layout(UIClubMemberContextMenu& menu) {
             IconButton(Icon::Close, "Close menu").OnClick(&UIClubMemberContextMenu::Hide),
         }),
         Caption().Accent().Into(menu.roleText),
+        Caption().Muted().Into(menu.noRightsText),
         Row({
             Button("Change role", Icon::SwapVert).Into(menu.changeRoleButton)
                 .OnClick(&UIClubMemberContextMenu::ShowChangeRoleMenu),

@@ -1,5 +1,6 @@
 #include "game/social/clubs/screens/my_club_dialog.h"
 
+#include "engine/async/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -52,6 +53,11 @@ void UIClubMemberContextMenu::OnCtxChanged(ClubMemberContext& context) {
     roleText->SetText(Formatters::ClubRole(context.MemberRole()));
     kickFromClubButton->interactable = context.CanKickMember();
     changeRoleButton->interactable = context.CanManageRoleOfMember();
+    // Says why both may be greyed out.
+    noRightsText->SetText(context.CanManageRoleOfMember() ? ""
+                          : context.IsViewersProfile()    ? "This is you."
+                          : context.IsClubOwner()         ? "Nobody manages the owner of the club."
+                                                          : "Only the club's owner and admins manage its members.");
 }
 
 void UIClubMemberContextMenu::ShowChangeRoleMenu() {
@@ -111,18 +117,38 @@ void MyClubDialog::BackButtonActions() {
     Close();
 }
 
-Task<> MyClubDialog::ShowMyClub() {
+void MyClubDialog::Update() {
+    // Members come, go and change roles while the screen is open; it looks again now and then.
+    if (ctx && clubLayout->IsActive() && !loadingClub && !memberContextMenuWidget->IsShown() &&
+        Time::UnscaledNow() - lastLoadAt >= refreshSeconds)
+        ShowMyClub(true);
+}
+
+Task<> MyClubDialog::ShowMyClub(bool quiet) {
     const int load = ++loads;
-    loading->SetActive(true);
-    const std::shared_ptr<ClubData> club = co_await ctx->TryLoadMyClub();
+    loadingClub = true;
+    loading->SetActive(!quiet);
+    std::shared_ptr<ClubData> club = co_await ctx->TryLoadMyClub();
+    if (club && !club->TryGetRole(CurrentPlayerProvider::uid)) {
+        // Put out of the club meanwhile: the profile no longer names it.
+        co_await ctx->gameContext->GetPlayerProfile(true);
+        club = co_await ctx->TryLoadMyClub();
+    }
     if (load != loads)
         co_return;
+    loadingClub = false;
+    lastLoadAt = Time::UnscaledNow();
     loading->SetActive(false);
     if (!club) {
         notClubMemberLayout->SetActive(true);
         clubLayout->SetActive(false);
         co_return;
     }
+    std::string now = ToJsonText(static_cast<const wire::ClubData<ClubMember>&>(*club)) +
+                      (ctx->myRole ? ToJsonText(*ctx->myRole) : std::string());
+    if (quiet && now == shown)
+        co_return;
+    shown = std::move(now);
     notClubMemberLayout->SetActive(false);
     clubLayout->SetActive(true);
     clubNameText->SetText(club->clubName);

@@ -38,6 +38,7 @@ public:
 
     Ref<UiText> nickText;
     Ref<UiText> roleText;
+    Ref<UiText> noRightsText;
     Ref<engine::Button> changeRoleButton;
     Ref<engine::Button> kickFromClubButton;
     Ref<UIClubSetMemberRoleWidget> SelectRoleWidget;
@@ -71,7 +72,9 @@ public:
     void OnOpen();
     void BackButtonActions() override;
 
-    Task<> ShowMyClub();
+    /// Quietly, only what changed is drawn again.
+    Task<> ShowMyClub(bool quiet = false);
+    static constexpr double refreshSeconds = 2;
     void UpdateMyClubButtons(const std::vector<ClubMember>& members, std::optional<ClubMemberRole> role);
     void StartRemoveClub();
     void LeaveClub();
@@ -100,12 +103,16 @@ public:
     Ref<Node> editDescriptionButton;
 
 private:
+    void Update() override;
     void OnSelectMember(const ClubMember& member);
     Task<> RemoveClub();
     Task<> Leave();
     Task<> Invite(UID player, std::string nick);
 
     int loads = 0;
+    bool loadingClub = false;
+    double lastLoadAt = 0;
+    std::string shown; ///< the club as drawn
 };
 
 /// Writing the club's description. Only its owner and admins may send one; the server cuts what is too long.
