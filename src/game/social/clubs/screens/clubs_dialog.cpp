@@ -207,6 +207,12 @@ void ClubsDialog::UpdateClubButtons() {
     createClubButton->SetActive(!member);
 }
 
+void ClubsDialog::OnReturn() {
+    // A club may have been founded, joined, left or dissolved meanwhile.
+    UpdateClubButtons();
+    SearchFrom(searchedText, counterResults);
+}
+
 void ClubsDialog::SearchClubs() {
     ShowClubsSearch();
 }
@@ -327,7 +333,7 @@ void ClubsDialog::MyClub() {
     if (!ctx->IsClubMember())
         return;
     UI().SetActiveDialog(this);
-    UI().Open<MyClubDialog>(WhenClosed(Bind(this, &ClubsDialog::UpdateClubButtons)), ctx);
+    UI().Open<MyClubDialog>(WhenClosed(Bind(this, &ClubsDialog::OnReturn)), ctx);
 }
 
 void ClubsDialog::CreateClub() {

@@ -180,6 +180,7 @@ private:
     void InstantiateClubData(const ClubData& club);
     void UpdateCheckboxes();
     void UpdateClubButtons();
+    void OnReturn();
     void OnSelectMember(const ClubMember& member);
 
     std::string searchedText;
