@@ -86,6 +86,14 @@ void ClubSearch(benchmark::State& state) {
                 }
             });
     }
+    HttpConnection connection(server.url);
+    const std::string token =
+        connection.Exchange(HttpConnection::Request("POST", "login/with/deviceid", "", "\"searcher\"")).newToken;
+    const std::string last = fmt::format(R"({{"ClubName":"","IndexFrom":{}}})", clubs - 1);
+    if (engine::Json::Parse(connection.Exchange(HttpConnection::Request("POST", "club/search", token, last)).body)
+            .AsArray()
+            .size() != 1)
+        return state.SkipWithError("the clubs were not all founded");
     Load(state, server, "POST", "club/search", R"({{"ClubName":"b_{}","IndexFrom":0}})");
 }
 
