@@ -116,7 +116,7 @@ private:
     int refreshes = 0; ///< a slower refresh that an earlier one started draws nothing
     bool refreshing = false;
     double lastRefreshAt = 0;
-    std::string shown; ///< what the rows show, so that an unchanged list is not built again
+    std::optional<std::string> shown; ///< what the rows show, so that an unchanged list is not built again
 };
 
 /// Finding clubs, another club's page, and the way to found one. It opens on the search.
