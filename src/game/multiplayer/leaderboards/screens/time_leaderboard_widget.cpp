@@ -8,28 +8,29 @@ namespace game {
 
 void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
     using namespace kit;
-    Build(row, Stack({
-                   Row().Fill().Background(color::accent.WithAlpha(0.18f)).Into(row.selection),
-                   Row({
-                           Label().OneLine().Accent().Width(size::control).Into(row.rankText),
-                           Column({
-                                      Label().Literal().OneLine().Into(row.nicknameText),
-                                      Caption().Literal().OneLine().Muted().Into(row.clubText),
-                                  })
-                               .Gap(space::none)
-                               .Grow(),
-                           Caption().Literal().OneLine().Muted().Into(row.vehicleText),
-                           Label().OneLine().Into(row.scoreText),
-                       })
-                       .Padding(space::normal, space::tight),
-               }));
+    Build(row, Row({
+                       Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
+                       Symbol(Icon::Person).Accent().Into(row.selection),
+                       Column({
+                                  Label().Literal().OneLine().Into(row.nicknameText),
+                                  Caption().Literal().OneLine().Muted().Into(row.clubText),
+                              })
+                           .Gap(space::none)
+                           .Grow(),
+                       Caption().Literal().OneLine().Muted().Into(row.vehicleText),
+                       Label().OneLine().Into(row.scoreText),
+                   })
+                   .Padding(space::normal, space::tight)
+                   .Background(color::panel));
 }
 
 void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter) {
     rankText->SetText(std::to_string(record.record.rank));
     nicknameText->SetText(record.Profile->nick);
     clubText->SetText(record.Profile->club);
-    vehicleText->SetText(record.CarID ? record.CarID->ToString() : std::string());
+    // The car by its model: a whole VIN is no name to read in a list.
+    const std::string car = record.CarID ? record.CarID->ToString() : std::string();
+    vehicleText->SetText(car.substr(0, car.find('_')));
     scoreText->SetText(formatter.FormatScore(record.record.score));
     selection->SetActive(record.IsMyResult);
 }
@@ -69,7 +70,7 @@ void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
                         Widget(&LeaderboardRecordResultItem::LayoutPersonalBest).Into(widget.personalBestResult).Grow(),
                     })
                     .Gap(space::loose),
-                List().ContentInto(widget.content).MaxHeight(size::tile * 2.2f),
+                List().ContentInto(widget.content).Height(size::tile),
             })
             .Gap(space::tight));
     widget.GetNode().SetActive(false);
