@@ -322,11 +322,7 @@ void ClubsDialog::InstantiateClubData(const ClubData& club) {
     buttonEditDescripton->SetActive(isOwner && isMyClubOpened);
     buttonAskToJoin->SetActive(!ctx->IsClubMember() && club.MembersCount() < ClubData::MaxMembersCount());
     for (const ClubMember& member : club.members)
-        memberRowTemplate.Create(*clubMembersContent).Init(member, Bind(this, &ClubsDialog::OnSelectMember));
-}
-
-void ClubsDialog::OnSelectMember(const ClubMember&) {
-    // A player's profile has no screen of its own yet: the row only shows who is in the club.
+        memberRowTemplate.Create(*clubMembersContent).Init(member, {}); // a player's profile has no screen yet
 }
 
 void ClubsDialog::MyClub() {

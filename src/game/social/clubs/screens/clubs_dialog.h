@@ -42,6 +42,8 @@ public:
 class ClubMemberItemView final : public UIBaseElement {
 public:
     static void Layout(ClubMemberItemView& row);
+    /// The same, to read only: no button that would do nothing.
+    static void LayoutLine(ClubMemberItemView& row);
     void Init(const ClubMember& member, Callback<const ClubMember&> onSelect);
     void ShowRole(ClubMemberRole role);
     void OpenSocialProfile() const;
@@ -181,7 +183,6 @@ private:
     void UpdateCheckboxes();
     void UpdateClubButtons();
     void OnReturn();
-    void OnSelectMember(const ClubMember& member);
 
     std::string searchedText;
     int searches = 0;

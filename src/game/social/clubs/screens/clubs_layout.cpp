@@ -22,9 +22,11 @@ void NextResultsButton::Layout(NextResultsButton& row) {
     Build(row, Button("More clubs", Icon::ExpandMore).Quiet().OnClick(&NextResultsButton::NextResults));
 }
 
-void ClubMemberItemView::Layout(ClubMemberItemView& row) {
+namespace {
+
+kit::Element MemberLine(ClubMemberItemView& row) {
     using namespace kit;
-    Build(row, Clickable(Row({
+    return Row({
         Symbol(Icon::AccountCircle),
         Label().Literal().OneLine().Into(row.nickText),
         Symbol(Icon::Circle, space::normal).Ink(color::success).Into(row.isOnlineImage),
@@ -33,7 +35,18 @@ void ClubMemberItemView::Layout(ClubMemberItemView& row) {
         Symbol(Icon::Star).Into(row.checkboxAdmin),
         Symbol(Icon::Person).Into(row.checkboxMember),
         Caption().Muted().Into(row.roleText),
-    }).Padding(space::normal, space::tight)).OnClick(&ClubMemberItemView::OpenSocialProfile));
+    }).Padding(space::normal, space::tight);
+}
+
+} // namespace
+
+void ClubMemberItemView::Layout(ClubMemberItemView& row) {
+    kit::Build(row, kit::Clickable(MemberLine(row)).OnClick(&ClubMemberItemView::OpenSocialProfile));
+}
+
+void ClubMemberItemView::LayoutLine(ClubMemberItemView& row) {
+    using namespace kit;
+    Build(row, MemberLine(row).Background(color::panel));
 }
 
 void ClubRequestItemView::Layout(ClubRequestItemView& row) {
@@ -113,7 +126,7 @@ namespace {
 void LayoutClubs(ClubsDialog& dialog) {
     dialog.searchRowTemplate = &SearchClubItemView::Layout;
     dialog.nextResultsTemplate = &NextResultsButton::Layout;
-    dialog.memberRowTemplate = &ClubMemberItemView::Layout;
+    dialog.memberRowTemplate = &ClubMemberItemView::LayoutLine;
     Page(dialog, "Clubs", {
         Row({
             Button("Find clubs", Icon::Search).Quiet().OnClick(&ClubsDialog::SearchClubs),
