@@ -34,6 +34,7 @@ protected:
                 {"key": "RIMS", "gold": 45}, {"key": "PRIVACY", "gold": 0}, {"key": "DECAL_ADDED", "gold": 5},
                 {"key": "DECAL_GROUP_ADD", "gold": 20}, {"key": "NEON_CHANGED", "money": 200}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
+            {"level_gifts.json", R"([{"Money": 250}, {"Gold": 5}, {"XP": 40}])"},
             {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
                 {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},
                  "loss": {"money": 100, "xp": 20}},

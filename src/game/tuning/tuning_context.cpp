@@ -5,6 +5,7 @@
 #include "game/core/registry/db.h"
 #include "game/core/states/game_states.h"
 #include "game/garage/garage_studios_controller.h"
+#include "game/tuning/tuners/cut_mesh_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/cameras/garage_camera_manager.h"
@@ -34,6 +35,12 @@ void TuningContext::RemoveTuning(const TuningProductPrice& product) {
 
 void TuningContext::ApplyTuning() {
     CurrentVehicle->vehicleTuner->InitBodyParts();
+}
+
+void TuningContext::ApplyPreviewCutMeshOperations(std::vector<std::shared_ptr<CutOperation>> cuts) {
+    CurrentVehicle->ApplyOriginalMeshes();
+    CutMeshTuner{CurrentVehicle}.ApplyMeshCutOperations(cuts);
+    CurrentVehicleData->tuning->cutOperations = std::move(cuts);
 }
 
 void TuningContext::LockUnlockCamera() {

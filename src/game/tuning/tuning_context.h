@@ -26,6 +26,9 @@ public:
     void CheckPrivacyAndTradeCar() { Shop.CheckPrivacyAndTradeCar(*originalCarTuning, *CurrentVehicleData->tuning); }
     /// Shows the body parts as the build has them.
     void ApplyTuning();
+    /// Makes these the build's cuts and shows the car whole with just them. The list holds the caller's cuts, so
+    /// a later edit of one is in the build too.
+    void ApplyPreviewCutMeshOperations(std::vector<std::shared_ptr<CutOperation>> cuts);
     /// Holds the camera still while a screen drags something on the car, and frees it again.
     void LockUnlockCamera();
     bool IsCurrentPlayerCreatorOfTuning() const;

@@ -1,4 +1,8 @@
+#include "engine/base/log.h"
 #include "game/settings/graphics_quality_manager.h"
+#include "game/social/support/communities.h"
+#include "game/social/support/support_config.h"
+#include "game/social/support/support_dialogs.h"
 #include "game/settings/screens/options_horizontal_selector_widget.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/core/storage/settings_assistant.h"
@@ -24,6 +28,7 @@ void LayoutMenu(SettingsDialog& dialog) {
             MenuButton("Controls", Icon::SportsEsports).OnClick(&Menu::OpenControlSettingsDialog),
             MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
             MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
+            MenuButton("Help and support", Icon::Help).With<ReportProblemButton>().OnClick(&ReportProblemButton::OnPointerClick),
             MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
             MenuButton("Benchmark", Icon::Speed).OnClick(&Menu::OpenBenchmarkAction),
             Spacer(),
@@ -48,7 +53,12 @@ void LayoutGame(GameSettingsDialog& dialog) {
 }
 
 void LayoutGraphics(GraphicsSettingsDialog& dialog) {
-    const Action apply = [] { GraphicsQualityManager::ins->GraphicSettingsChanged(); };
+    const Action apply = [] {
+        // The change is stored either way, and applied at the next start if not now.
+        if (!GraphicsQualityManager::ins)
+            return LogError("GraphicsQualityManager is null");
+        GraphicsQualityManager::ins->GraphicSettingsChanged();
+    };
     const std::vector<SelectorOption> levels{{"Off", 0}, {"Low", 1}, {"Normal", 2}, {"High", 3}, {"Ultra", 4}};
     PopUp(dialog, "Graphics", {List({
         SettingRow("Quality", GraphicsQuality, {{"Low", 0}, {"High", 2}}, apply).Focused(),
@@ -105,8 +115,13 @@ void LayoutCredits(CreditsDialog& dialog) {
             part("Sounds", {"Engines, switches and the city, recorded and made by the Curbhop team"}),
             part("Type and icons", {"Inter and Lobster", "Material icons"}),
             part("Thanks", {"To everyone who has hopped a curb with us"}),
+            Section("Community", {Column().Named("Groups").Gap(space::tight)})
+                .With<ComunitysLoader>([](ComunitysLoader& loader) { loader.content = loader.GetNode().Find("Groups"); }),
         }).Gap(space::loose)).Height(size::panel * 0.7f).Into(dialog.ScrollContent),
         Caption("Up and down roll the text.").Centered(),
+        Actions({Button("Our web site", Icon::OpenInNew).With<LinkButton>([](LinkButton& button) {
+            button.link = SupportConfig::Get().webSite;
+        }).OnClick(&LinkButton::OnPointerClick)}),
     });
 }
 
