@@ -34,6 +34,8 @@ public:
     void OpenSellCar();
     void OpenSettingsDialog();
     void OpenPhotoDialog();
+    /// Only in the garage studio, which is where the decorated garage stands.
+    void OpenGarageEditor();
     void OpenChat();
     void OpenParty();
     void OpenClubs();
@@ -47,6 +49,7 @@ public:
     Ref<ProfilePanel> profilePanel;
     Ref<ButtonSelectStudio> selectStudioWidget;
     Ref<Node> switchBox;
+    Ref<Node> decorateButton;
     Ref<AchievementViewer> achievementViewer;
     Ref<VehicleLikesWidget> vehicleLikesWidget;
     Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
@@ -77,6 +80,7 @@ private:
     void UpdateVehicleInfoPanel();
     void UpdateProfilePanel();
     void OnStudioSelected();
+    void UpdateDecorateButton();
     void Reopen();
     Task<> ShowLikedBy();
 
