@@ -15,6 +15,7 @@
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
+#include "game/social/clubs/screens/clubs_dialog.h"
 #include "game/social/levels/level_up_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/notifications/screens/notifications_center.h"
@@ -167,6 +168,11 @@ void GarageDialog::OpenParty() {
 void GarageDialog::OpenSocial() {
     // The hub leads back here itself, by every way out.
     OpenDialogWithoutBackAction<UISocialDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenClubs() {
+    UI().SetActiveDialog(this);
+    UI().Open<ClubsDialog>(ctx->gameContext->CreateSocialContext());
 }
 
 void GarageDialog::OpenSettingsDialog() {

@@ -40,6 +40,7 @@ public:
     void OpenParty();
     void OpenSocial();
     void OpenUserProfile();
+    void OpenClubs();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
     void ToggleNotifications();
 

@@ -45,6 +45,7 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             IconButton(Icon::People, "Friends").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSocial),
+            IconButton(Icon::Shield, "Clubs").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenClubs),
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),

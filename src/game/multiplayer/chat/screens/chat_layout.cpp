@@ -36,7 +36,13 @@ void LayoutChat(ChatDialog& dialog) {
             IconButton(Icon::Add, "Open a channel").Into(dialog.newChatButton).OnClick(&ChatDialog::ToggleAddList),
             IconButton(Icon::Close, "Close this channel").Into(dialog.closeChatButton)
                 .OnClick(&ChatDialog::CloseCurrentChat),
+            IconButton(Icon::Settings, "Chat settings").OnClick(&ChatDialog::OpenChatSettings),
         }),
+        Card({
+            Caption("Chat settings"),
+            Toggle("Show preview chat").Into(dialog.previewChatVisibleToogle)
+                .OnChange(&ChatDialog::SetPreviewChatVisibilitySetting),
+        }).Into(dialog.chatSettingsWidget),
         Card({Caption("Open a channel"), Row().Into(dialog.addList)}).Into(dialog.addListPanel),
         Caption().Muted().Into(dialog.status),
         List().ContentInto(dialog.lines).Do([&dialog](Node& node) {

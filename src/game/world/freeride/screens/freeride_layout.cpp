@@ -6,6 +6,7 @@
 #include "game/input/screens/elements/hydraulics_controls.h"
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/vehicle/bed/screens/bed_control_widget.h"
@@ -131,6 +132,7 @@ void LayoutPause(Pause& dialog) {
 void LayoutEventInfo(EventInfo& dialog) {
     PopUp(dialog, "Event here", {
         Widget(&CityGameEventInfoWidget::Layout).Into(dialog.gameEventInfoWidget),
+        Widget(&TimeLeaderboardWidget::Layout).Into(dialog.leaderboardWidget),
         Actions({
             Button("Drive on", Icon::DirectionsCar).OnClick(&EventInfo::Cancel),
             Button("Start", Icon::PlayArrow).Primary().Focused().Into(dialog.startButton).OnClick(&EventInfo::StartEvent),
