@@ -7,6 +7,8 @@
 #include "game/core/registry/registries.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/multiplayer/party/party_service.h"
+#include "game/social/clubs/screens/clubs_dialog.h"
+#include "game/social/clubs/screens/my_club_dialog.h"
 #include "game/social/followers/followers_service.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/ui/formatting/formatters.h"
@@ -143,6 +145,7 @@ void UILastLikedVehiclesWidget::Init(std::shared_ptr<SocialContext> social,
 
 void UISocialDialog::OnOpen() {
     social = ctx->CreateSocialContext();
+    ShowMyClubButton(social->IsClubMember());
     ShowFollowCounts();
     ShowOnlinePlayers();
     ShowLastLikedVehicles();
@@ -167,6 +170,27 @@ Task<> UISocialDialog::ShowLastLikedVehicles() {
 void UISocialDialog::OpenSearchUsersDialog() {
     Close();
     UI().Open<SearchUsersDialog>(social);
+}
+
+void UISocialDialog::ShowMyClubButton(bool isClubMember) {
+    btnMyClub->SetActive(isClubMember);
+    btnCreateClub->SetActive(!isClubMember);
+}
+
+void UISocialDialog::OpenMyClubDialog() {
+    Close();
+    UI().Open<MyClubDialog>(WhenClosed(Bind(this, &UISocialDialog::BackToSocialDialog)), social);
+}
+
+void UISocialDialog::OpenCreateClubDialog() {
+    Close();
+    UI().Open<CreateClubDialog>(WhenClosed(Bind(this, &UISocialDialog::BackToSocialDialog)),
+                                social->gameContext.Lock());
+}
+
+void UISocialDialog::OpenClubWindow() {
+    Close();
+    UI().Open<ClubsDialog>(WhenClosed(Bind(this, &UISocialDialog::BackToSocialDialog)), social);
 }
 
 void UISocialDialog::BackToSocialDialog() {

@@ -93,8 +93,8 @@ public:
     Ref<Node> emptyPanel;
 };
 
-/// The social hub: who is online, the cars liked lately, the player's follower counts, and the way to the player
-/// search.
+/// The social hub: who is online, the cars liked lately, the player's follower counts, and the ways to the player
+/// search and the clubs.
 /// Each opening makes a new social context, which the screens it opens share.
 class UISocialDialog final : public BaseDialogWithGameContext {
 public:
@@ -105,7 +105,14 @@ public:
     Task<> ShowLastLikedVehicles();
     void OpenSearchUsersDialog();
     void BackToSocialDialog();
+    /// Only one of the two club buttons shows: the player's own club, or founding one.
+    void ShowMyClubButton(bool isClubMember);
+    void OpenMyClubDialog();
+    void OpenCreateClubDialog();
+    void OpenClubWindow();
 
+    Ref<Node> btnMyClub;
+    Ref<Node> btnCreateClub;
     Ref<UISocialPlayersOnlineWidget> playersOnlineWidget;
     Ref<UILastLikedVehiclesWidget> likedVehiclesWidget;
     Ref<UiText> followersCount;

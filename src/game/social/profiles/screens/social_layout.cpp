@@ -80,6 +80,9 @@ void LayoutSocial(UISocialDialog& dialog) {
     Page(dialog, "Friends", {
         Row({
             Button("Find players", Icon::Search).Primary().Focused().OnClick(&UISocialDialog::OpenSearchUsersDialog),
+            Button("Clubs", Icon::Shield).OnClick(&UISocialDialog::OpenClubWindow),
+            Button("My club", Icon::Groups).Into(dialog.btnMyClub).OnClick(&UISocialDialog::OpenMyClubDialog),
+            Button("Found a club", Icon::GroupAdd).Into(dialog.btnCreateClub).OnClick(&UISocialDialog::OpenCreateClubDialog),
             Spacer(),
             Symbol(Icon::People).Accent(),
             Label().Named("Followers count").Into(dialog.followersCount),
