@@ -33,6 +33,7 @@ protected:
             {"prices/TuningShopProducts.json", R"([{"key": "PAINT", "gold": 30}, {"key": "VISORS", "gold": 10},
                 {"key": "RIMS", "gold": 45}, {"key": "PRIVACY", "gold": 0}, {"key": "DECAL_ADDED", "gold": 5},
                 {"key": "DECAL_GROUP_ADD", "gold": 20}, {"key": "NEON_CHANGED", "money": 200}])"},
+            {"prices/AccessoriesPriceList.json", R"([{"key": "1", "money": 20}, {"key": "9", "money": 450}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
             {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
                 {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},
