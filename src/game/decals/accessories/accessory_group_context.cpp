@@ -22,11 +22,13 @@ std::shared_ptr<CommunityAccessoryGroupTuner> PreviewSpawner(TuningContext& tuni
 } // namespace
 
 std::shared_ptr<AccessoryGroupContext> AccessoryGroupContext::Of(TuningContext& tuning) {
-    if (auto existing = tuning.TryGet<AccessoryGroupContext>())
-        return existing;
-    auto context = std::make_shared<AccessoryGroupContext>(tuning);
-    tuning.Attach(context);
-    return context;
+    // The game holds the one of the latest visit; that of the visit before goes, with what it shows, when the next
+    // one asks.
+    GameContext& game = *tuning.gameContext;
+    std::shared_ptr<AccessoryGroupContext> current = game.Provide<AccessoryGroupContext>();
+    if (!current || current->tuningContext.Find() != &tuning)
+        current = game.RegisterContext(std::make_shared<AccessoryGroupContext>(tuning));
+    return current;
 }
 
 AccessoryGroupContext::AccessoryGroupContext(TuningContext& tuning)

@@ -181,6 +181,10 @@ Task<> UIAccessoryGroupInfoWidget::SelectGroup(std::shared_ptr<AccessoryGroup> g
         Hide();
         co_return;
     }
+    canCurrentGroupBePublished = isMyGroup = false;
+    currentCommunityGroupData = nullptr;
+    UpdateButtons();
+    UpdateLayouts();
     ShowLoading();
     ShowPublishButton(true);
     Show();
