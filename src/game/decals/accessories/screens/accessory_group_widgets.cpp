@@ -72,9 +72,11 @@ void UIAccessoryGroupEditWidget::Layout(UIAccessoryGroupEditWidget& widget) {
                       .Hidden());
 }
 
-void UIAccessoryGroupEditWidget::Init(std::shared_ptr<AccessoryGroupTuningController> groupController, Action onCopy) {
+void UIAccessoryGroupEditWidget::Init(std::shared_ptr<AccessoryGroupTuningController> groupController, Action onCopy,
+                                      Action onMirror) {
     controller = std::move(groupController);
     onCopySelected = std::move(onCopy);
+    onMirrored = std::move(onMirror);
     undoRedoSystem = std::make_shared<UndoRedoSystem>(historySize);
     redoUndoWidget->Init(undoRedoSystem, true, Bind(this, &UIAccessoryGroupEditWidget::OnUndoOrRedo));
     transformingPanel->Init(AccessoriesGizmos::ins, Bind(this, &UIAccessoryGroupEditWidget::OnTransformToolChanged));
@@ -101,13 +103,17 @@ void UIAccessoryGroupEditWidget::OnTransformToolChanged() {
     if (!controller || !controller->IsAnyGroupSelect() || !AccessoriesGizmos::ins)
         return;
     const auto& group = controller->SelectedGroup;
+    // An empty group has no middle of its own: the handles then stand on its origin.
     if (group->transform)
-        AccessoriesGizmos::ins->SetTarget(*group->transform, undoRedoSystem, group->PivotPosition());
+        AccessoriesGizmos::ins->SetTarget(*group->transform, undoRedoSystem,
+                                          group->parts.empty() ? std::nullopt : std::optional(group->PivotPosition()));
 }
 
 void UIAccessoryGroupEditWidget::OnMirrorToggled(bool) {
     if (controller)
         controller->ToggleMirrorSelected();
+    if (onMirrored)
+        onMirrored();
 }
 
 void UIAccessoryGroupEditWidget::OnCopy() {

@@ -40,7 +40,9 @@ class UIAccessoryGroupEditWidget final : public UIBaseWidget {
 public:
     static void Layout(UIAccessoryGroupEditWidget& widget);
 
-    void Init(std::shared_ptr<AccessoryGroupTuningController> groupController, Action onCopySelected);
+    /// `onMirrored` follows each switch of the mirror.
+    void Init(std::shared_ptr<AccessoryGroupTuningController> groupController, Action onCopySelected,
+              Action onMirrored);
     void UpdateViewsOfSelected();
     void OnTransformToolChanged();
     void OnMirrorToggled(bool on);
@@ -64,6 +66,7 @@ private:
     std::shared_ptr<AccessoryGroupTuningController> controller;
     std::shared_ptr<UndoRedoSystem> undoRedoSystem;
     Action onCopySelected;
+    Action onMirrored;
 };
 
 /// What the community knows of the selected group, and the way to publish it.

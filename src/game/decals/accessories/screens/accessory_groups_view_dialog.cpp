@@ -23,7 +23,8 @@ void AccessoryGroupsViewDialog::OnOpen() {
         itemsPool.emplace(groupTemplate, groupsContent);
     CanvasTo3D();
     groupInfoWidget->Init(group->CommunityGroupsController);
-    editWidget->Init(controller, Bind(this, &AccessoryGroupsViewDialog::OnCopyGroupAction));
+    editWidget->Init(controller, Bind(this, &AccessoryGroupsViewDialog::OnCopyGroupAction),
+                     Bind(this, &AccessoryGroupsViewDialog::BuildList));
     BuildList();
     UpdateButtonsView();
     InitAttachToBedButton();

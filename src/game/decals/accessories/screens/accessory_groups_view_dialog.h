@@ -27,6 +27,7 @@ public:
     void OnAttachToBedAction(bool attach);
     void OnEditSelectedGroupAction();
     void OnCommunityButtonAction();
+    void BuildList();
 
     Ref<Node> groupsContent;
     ItemTemplate<AccGroupItemView> groupTemplate;
@@ -40,7 +41,6 @@ public:
 private:
     void OnDialogClose() override;
     void FixedUpdate() override;
-    void BuildList();
     void InitAttachToBedButton();
     bool CheckLimitAndShowMessage() const;
     void PlaceOnBonnet(AccessoryGroupTransform& added) const;

@@ -40,7 +40,11 @@ using Self = SaveAcsGroupDialog;
 void Layout(Self& dialog) {
     PopUp(dialog, "Name the group",
           {
-              TextField("Group name", Icon::Edit).Focused().Into(dialog.inputField).OnChange(&Self::OnChangeValue),
+              TextField("Group name", Icon::Edit)
+                  .Named("Name")
+                  .Focused()
+                  .Into(dialog.inputField)
+                  .OnChange(&Self::OnChangeValue),
               Caption().Into(dialog.symbolsCountText),
               Actions({
                   Button("Cancel").OnClick(&Self::Close),

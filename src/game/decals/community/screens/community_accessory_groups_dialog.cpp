@@ -103,6 +103,11 @@ Task<> CommunityAccessoryGroupsDialog::ShowGroupsList(Task<std::shared_ptr<Commu
     });
     emptyList->SetActive(lots.empty());
     inputFindByName->SetTextSilently(controller->ValueOfFilterByName());
+    // What is shown of the chosen group follows the latest answer, such as its count of installs.
+    if (selected)
+        for (const auto& entry : lots)
+            if (entry && entry->id == selected->id)
+                infoWidget->ShowGroupReadOnly(entry);
 }
 
 void CommunityAccessoryGroupsDialog::OnSelectAccGroup(std::shared_ptr<CommunityAccessoryGroup> chosen) {

@@ -54,7 +54,7 @@ void Layout(Self& dialog) {
                 Button("Remove from the community", Icon::Delete).Danger().Into(dialog.buttonRemoveGroup)
                     .OnClick(&Self::OnRemoveGroupAction),
                 Button("Show or hide the car", Icon::Visibility).OnClick(&Self::OnToggleVehicleVisibilityAction),
-            }).Width(size::sidebar),
+            }).Width(size::panel),
         }).Gap(space::normal).At(Anchor::TopRight, {space::screenEdge, 0}),
     });
     AddTouchPad(dialog);

@@ -21,7 +21,7 @@ constexpr int historySize = 20;
 } // namespace
 
 void DynamicAccessoryItemView::Init(std::string templateId, int shownIndex, Callback<int> onSelected, bool isSelected) {
-    labelText->SetText(Formatters::FormatDynamicAccessoryName(templateId));
+    labelText->SetText(Formatters::Capitalised(Formatters::FormatDynamicAccessoryName(templateId)));
     index = shownIndex;
     onSelectedIndex = std::move(onSelected);
     selectMask->SetActive(isSelected);
