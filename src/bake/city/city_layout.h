@@ -1,11 +1,12 @@
 #pragma once
 
 #include "bake/prelude.h"
+#include "engine/math/math_json.h"
 #include "wire/world/city_layout.h"
 
 namespace bake {
 
-using wire::CityLayout;
+using CityLayout = wire::CityLayoutOf<engine::Vec3, engine::Vec2>;
 using Placement = CityLayout::Placement;
 
 } // namespace bake

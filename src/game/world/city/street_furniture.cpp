@@ -125,7 +125,7 @@ void LeaveAtRest(const Node& node) {
 template <class Fit>
 void Place(Model& model, Node& parent, const CityLayout::Placement& place, Fit fit) {
     Node::Create(model.Data().root.name, parent, [&](Node& node) {
-        node.SetPose(place.position, place.Rotation());
+        node.SetPose(place.position, FromEuler({0, place.yaw, 0}));
         model.BuildInto(node, model.Data().root);
         fit(node);
         LeaveAtRest(node);
