@@ -128,8 +128,7 @@ void AccessoryGroupsViewDialog::OnRenameGroupAction() {
     if (!controller->SelectedGroup)
         return;
     editWidget->BackButtonActions();
-    UI().Open<SaveAcsGroupDialog>(Callback<std::string>(Bind(this, &AccessoryGroupsViewDialog::Rename)),
-                                  controller->SelectedGroup->data->name.value_or(""));
+    UI().Open<SaveAcsGroupDialog>(Callback<std::string>(Bind(this, &AccessoryGroupsViewDialog::Rename)));
 }
 
 void AccessoryGroupsViewDialog::Rename(std::string name) {

@@ -8,10 +8,10 @@
 
 namespace game {
 
-void SaveAcsGroupDialog::OnOpen(Callback<std::string> onSave, std::string current) {
+void SaveAcsGroupDialog::OnOpen(Callback<std::string> onSave) {
     OnSaveAccCallback = std::move(onSave);
-    inputField->SetText(current);
-    OnChangeValue(current);
+    inputField->SetText("");
+    OnChangeValue("");
 }
 
 void SaveAcsGroupDialog::OnChangeValue(const std::string& value) {

@@ -9,7 +9,7 @@ class SaveAcsGroupDialog final : public BasePopUpDialog {
 public:
     static constexpr int limitSymbols = 30;
 
-    void OnOpen(Callback<std::string> onSave, std::string current = {});
+    void OnOpen(Callback<std::string> onSave);
     void OnChangeValue(const std::string& value);
     void SaveAcc();
 

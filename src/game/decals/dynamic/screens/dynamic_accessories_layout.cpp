@@ -50,7 +50,7 @@ void Layout(Self& dialog) {
                 Button("Delete", Icon::Delete).Danger().OnClick(&Self::OnButtonDeleteSelectedAccessory),
             }),
             Widget(&TooltipWidget::Layout).Into(dialog.copyAccLimitTooltip),
-        }).Width(size::sidebar).Into(dialog.installedAccessoriesEditPanel).At(Anchor::TopRight, {space::screenEdge, 0}),
+        }).Width(size::panel).Into(dialog.installedAccessoriesEditPanel).At(Anchor::TopRight, {space::screenEdge, 0}),
     });
     AddTouchPad(dialog);
 }
