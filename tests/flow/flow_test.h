@@ -6,6 +6,7 @@
 #include "game/core/contexts/game_context.h"
 #include "game/core/registry/registries.h"
 #include "server/server.h"
+#include "server/store/database.h"
 #include "support/http_connection.h"
 #include "support/log_watch.h"
 #include "support/scripted_server.h"
@@ -71,6 +72,9 @@ protected:
         std::erase_if(found, [&](const std::string& request) { return request.find(text) == request.npos; });
         return found;
     }
+
+    /// The server's own database, for what no route lets a player do.
+    server::Database ServerDatabase() const { return server::Database(folder.path / "server" / "server.db"); }
 
     static GameContext& Context() { return *Container::Get<GameContext>(); }
     static void ForgiveErrors() { testing_support::LogWatch::Current().TakeErrors(); }

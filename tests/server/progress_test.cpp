@@ -73,6 +73,33 @@ TEST_F(Progress, AnAchievementKeepsItsFirstDate) {
 
 using Reports = ServerTest;
 
+TEST_F(Progress, EachLevelReachedGivesOneGiftOnce) {
+    // 2,500 experience is level 3.
+    server::Database db(settings.dataFolder / "server.db");
+    db.Run("INSERT INTO ledger VALUES ('t', 'Game.Test', 'XP', -2500, 0), ('t', ?1, 'XP', 2500, 0)", ann.id);
+    db.Run("INSERT INTO balances VALUES (?, 'XP', 2500)", ann.id);
+    const int money = ann.Balance("Money");
+    const int gold = ann.Balance("Gold");
+
+    const auto gives = [](const Player& player, int level) {
+        return !player.Post("reward/level/gift", level).IsNull();
+    };
+    for (const int level : {-1, 1, 4})
+        EXPECT_FALSE(gives(ann, level)) << level;
+    EXPECT_EQ(ann.Send("POST", "reward/level/gift", R"("2")").status, 400);
+    EXPECT_FALSE(gives(bob, 2)) << "bob is still at level 1";
+
+    EXPECT_EQ(CountAtOnce([&] { return gives(ann, 2); }), 1);
+    const Json gift = ann.Post("reward/level/gift", 3);
+    EXPECT_EQ(gift.At("level"), Json(3));
+    EXPECT_FALSE(gives(ann, 3));
+
+    const int given =
+        (ann.Balance("Money") - money) / 250 + (ann.Balance("Gold") - gold) / 5 + (ann.Balance("XP") - 2500) / 40;
+    EXPECT_EQ(given, 2) << "two gifts, each one of the three";
+    EXPECT_FALSE(db.Has("SELECT 1 FROM ledger GROUP BY transfer, currency HAVING sum(amount) != 0"));
+}
+
 TEST_F(Reports, AreKeptUnlessMalformed) {
     EXPECT_TRUE(ann.Does("feedback/report", R"({"ratings":{"graphics":5,"features":-1},"ideas":"More chrome"})"_json));
     EXPECT_FALSE(ann.Does("feedback/report", R"({"ratings":{"graphics":6}})"_json));

@@ -35,6 +35,7 @@ protected:
                 {"key": "DECAL_GROUP_ADD", "gold": 20}, {"key": "NEON_CHANGED", "money": 200}])"},
             {"prices/AccessoriesPriceList.json", R"([{"key": "1", "money": 20}, {"key": "9", "money": 450}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
+            {"level_gifts.json", R"([{"Money": 250}, {"Gold": 5}, {"XP": 40}])"},
             {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
                 {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},
                  "loss": {"money": 100, "xp": 20}},

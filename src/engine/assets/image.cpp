@@ -47,12 +47,24 @@ Image Image::FromFile(ByteView file) {
     return image;
 }
 
+namespace {
+
+void Append(void* file, void* data, int length) {
+    std::copy_n(static_cast<uint8_t*>(data), length, std::back_inserter(*static_cast<Bytes*>(file)));
+}
+
+} // namespace
+
 Bytes Image::ToPng() const {
-    const auto append = [](void* file, void* data, int length) {
-        std::copy_n(static_cast<uint8_t*>(data), length, std::back_inserter(*static_cast<Bytes*>(file)));
-    };
     Bytes file;
-    if (IsEmpty() || !stbi_write_png_to_func(append, &file, size.x, size.y, channelCount, pixels.data(), 0))
+    if (IsEmpty() || !stbi_write_png_to_func(Append, &file, size.x, size.y, channelCount, pixels.data(), 0))
+        throw Error("A picture of {} by {} cannot be written", size.x, size.y);
+    return file;
+}
+
+Bytes Image::ToJpeg(int quality) const {
+    Bytes file;
+    if (IsEmpty() || !stbi_write_jpg_to_func(Append, &file, size.x, size.y, channelCount, pixels.data(), quality))
         throw Error("A picture of {} by {} cannot be written", size.x, size.y);
     return file;
 }

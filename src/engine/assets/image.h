@@ -33,6 +33,8 @@ public:
     /// Reads PNG or JPEG. Throws for anything else, and for a side beyond `largestSide`.
     static Image FromFile(ByteView file);
     Bytes ToPng() const;
+    /// Without its alpha, which JPEG cannot keep. `quality` runs from 1 to 100.
+    Bytes ToJpeg(int quality = 90) const;
 
     static constexpr std::string_view extensions[] = {".png", ".jpg"};
     static std::shared_ptr<Image> Decode(Bytes file, const std::string& address);

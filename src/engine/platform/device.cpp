@@ -24,6 +24,16 @@ std::string ReadFact(const char* file, std::string_view key = "") {
     return "Unknown";
 }
 
+std::string PreferredLanguage() {
+    std::string language = "Unknown";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales->language)
+            language = locales->country ? fmt::format("{}_{}", locales->language, locales->country) : locales->language;
+        SDL_free(locales);
+    }
+    return language;
+}
+
 } // namespace
 
 DeviceFacts ReadDeviceFacts() {
@@ -31,6 +41,7 @@ DeviceFacts ReadDeviceFacts() {
     uname(&system);
     return {
         .platform = SDL_GetPlatform(),
+        .language = PreferredLanguage(),
         .operatingSystem =
             fmt::format("{} ({} {})", ReadFact("/etc/os-release", "PRETTY_NAME"), system.sysname, system.release),
         .model = ReadFact("/sys/devices/virtual/dmi/id/product_name"),
@@ -69,9 +80,23 @@ bool IsOpenableAddress(std::string_view address) {
            std::ranges::none_of(address, [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
+namespace {
+
+std::function<bool(const std::string&)>& AddressOpener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+} // namespace
+
+void SetAddressOpener(std::function<bool(const std::string&)> opener) {
+    AddressOpener() = std::move(opener);
+}
+
 bool OpenAddress(const std::string& address) {
     // SDL passes the address to the desktop's opener as one argument.
-    if (IsOpenableAddress(address) && SDL_OpenURL(address.c_str()) == 0)
+    const auto& opener = AddressOpener();
+    if (IsOpenableAddress(address) && (opener ? opener(address) : SDL_OpenURL(address.c_str()) == 0))
         return true;
     LogWarning("Could not open the address {}", address);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@ namespace engine {
 
 struct DeviceFacts {
     std::string platform;
+    std::string language; ///< the user's first choice, such as "en_GB"
     std::string operatingSystem;
     std::string model;
     std::string name;
@@ -27,5 +29,8 @@ void KeepScreenAwake(bool awake);
 bool IsOpenableAddress(std::string_view address);
 /// Hands such an address to the user's browser or mail program, through no shell. Says whether that worked.
 bool OpenAddress(const std::string& address);
+/// Takes the place of the desktop's opener for the addresses that `OpenAddress` lets through, as a program that
+/// drives the game does; an empty one gives the desktop back.
+void SetAddressOpener(std::function<bool(const std::string&)> opener);
 
 } // namespace engine

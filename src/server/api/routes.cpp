@@ -42,6 +42,7 @@ const Route routes[] = {
     Post("game/price", GetPrice),
     Get("currency/my", GetMyWallet).OnlyReading(),
     Get("reward/gifts", ListGifts),
+    Post("reward/level/gift", GiveLevelGift),
     Post("redeemcode/activate", ActivateRedeemCode),
 
     Post("game/event/start", StartEvent),

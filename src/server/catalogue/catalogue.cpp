@@ -109,6 +109,11 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
     catalogue.clubGold = OperationGold(catalogue, wire::operations::createClub);
     catalogue.sellBackPercent = OperationGold(catalogue, wire::operations::sellBackPercent);
     catalogue.redeemOffers = ReadRedeemOffers(catalogue, contentFolder / "redeem_codes.json");
+    catalogue.levelGifts = ReadStrictly<std::vector<wire::Wallet>>(contentFolder / "level_gifts.json");
+    for (const wire::Wallet& gift : catalogue.levelGifts)
+        if (std::ranges::count_if(gift.amounts, [](const auto& entry) { return entry.second != 0; }) != 1 ||
+            std::min({gift.Money(), gift.Gold(), gift.Xp()}) < 0 || gift.amounts.size() != 3)
+            throw Error("level_gifts.json: each gift is one amount of money, gold or experience");
     for (const EventRewards::Rule& rule : catalogue.eventRewards.events)
         if (rule.fullSeconds <= 0 || rule.fullScore.value_or(1) <= 0)
             throw Error("events/rewards.json: {} needs a length and a score above 0", engine::EnumName(rule.type));

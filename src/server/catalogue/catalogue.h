@@ -4,6 +4,7 @@
 #include "server/catalogue/event_rewards.h"
 #include "wire/prices/price_list.h"
 #include "wire/wallet/redeem_code.h"
+#include "wire/wallet/wallet.h"
 
 namespace server {
 
@@ -50,7 +51,8 @@ struct Catalogue {
     int sellBackPercent = 0; ///< of a car's gold price before any discount
     StartingWallet startingWallet;
     std::vector<RedeemOffer> redeemOffers;
-    std::vector<Avatar> avatars; ///< a new player gets the first
+    std::vector<wire::Wallet> levelGifts; ///< each one amount of money, gold or experience
+    std::vector<Avatar> avatars;          ///< a new player gets the first
     std::map<int, std::string> notificationTexts;
     EventRewards eventRewards;
     DateTime readAt;

@@ -218,6 +218,18 @@ CREATE TABLE leaderboard_records (
 CREATE INDEX leaderboard_records_by_score ON leaderboard_records (board, score, updated_at, owner);
 )sql";
 
+/// The gift that each player had for each level reached.
+constexpr const char* levelGifts = R"sql(
+CREATE TABLE level_gifts (
+    player TEXT REFERENCES players,
+    level INTEGER,
+    gift TEXT NOT NULL,
+    given_at INTEGER NOT NULL,
+    PRIMARY KEY (player, level)
+) STRICT, WITHOUT ROWID;
+)sql";
+
+/// What players publish for each other, and who installed what.
 constexpr char dataContainers[] = R"sql(
 CREATE TABLE data_containers (
     kind TEXT,
@@ -246,7 +258,8 @@ CREATE TABLE data_container_installs (
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins}, {3, eventRewards}, {4, signedCarts}, {5, backend}, {6, dataContainers},
+    {1, firstSchema}, {2, retiredVins}, {3, eventRewards},   {4, signedCarts},
+    {5, backend},     {6, levelGifts},  {7, dataContainers},
 };
 
 } // namespace

@@ -17,7 +17,15 @@ void Book(Call& call, const std::string& transfer, std::string_view account, Cur
     Require(account.starts_with("Game.") || (balance >= 0 && std::in_range<int32_t>(balance)));
 }
 
+int LevelOf(int experience) {
+    return experience / experiencePerLevel + 1;
+}
+
 } // namespace
+
+int MyLevel(Call& call) {
+    return LevelOf(BalanceOf(call, Currency::XP));
+}
 
 int BalanceOf(Call& call, Currency currency) {
     return call.db
@@ -61,7 +69,7 @@ wire::Balances GetMyWallet(Call& call) {
         balances.wallets.amounts[std::string(name)] =
             call.db.Find<int>("SELECT amount FROM balances WHERE account = ? AND currency = ?", call.player, name)
                 .value_or(0);
-    balances.wallets.amounts[wire::Wallet::LEVEL] = balances.wallets.Xp() / experiencePerLevel + 1;
+    balances.wallets.amounts[wire::Wallet::LEVEL] = LevelOf(balances.wallets.Xp());
     return balances;
 }
 

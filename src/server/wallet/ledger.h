@@ -32,5 +32,7 @@ void Spend(Call& call, std::string_view to, Currency currency, int amount);
 void Earn(Call& call, std::string_view from, Currency currency, int amount);
 
 wire::Balances GetMyWallet(Call& call);
+/// The caller's level, which their experience makes.
+int MyLevel(Call& call);
 
 } // namespace server

@@ -5,6 +5,8 @@
 #include "server/vehicles/garage.h"
 #include "server/wallet/ledger.h"
 
+#include <random>
+
 namespace server {
 namespace {
 
@@ -72,6 +74,20 @@ wire::RedeemCode ActivateRedeemCode(Call& call, const std::string& code) {
 
 Json ListGifts(Call&) {
     return Json::Array();
+}
+
+wire::LevelGift GiveLevelGift(Call& call, const int& level) {
+    Require(level >= 2 && level <= MyLevel(call) && !call.catalogue.levelGifts.empty());
+    Require(!call.db.Find<int>("SELECT level FROM level_gifts WHERE player = ? AND level = ?", call.player, level));
+    thread_local engine::Random chance(std::random_device{}());
+    const wire::Wallet& gift = chance.Pick(call.catalogue.levelGifts);
+    const Charge earning = gift.Money() > 0  ? Charge{Currency::Money, gift.Money()}
+                           : gift.Gold() > 0 ? Charge{Currency::Gold, gift.Gold()}
+                                             : Charge{Currency::XP, gift.Xp()};
+    Require(std::in_range<int32_t>(int64_t{BalanceOf(call, earning.currency)} + earning.amount));
+    call.db.Run("INSERT INTO level_gifts VALUES (?, ?, ?, ?)", call.player, level, engine::ToJsonText(gift), call.now);
+    Earn(call, accounts::levelGifts, earning.currency, earning.amount);
+    return {.level = level, .amount = gift};
 }
 
 } // namespace server

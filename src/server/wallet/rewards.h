@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/catalogue/catalogue.h"
+#include "wire/wallet/level_gift.h"
 #include "wire/wallet/redeem_code.h"
 
 /// What players get for free.
@@ -13,5 +14,8 @@ wire::RedeemCode CheckRedeemCode(Call& call, const std::string& code);
 wire::RedeemCode ActivateRedeemCode(Call& call, const std::string& code);
 /// Always empty: the game has no kind of gift.
 Json ListGifts(Call& call);
+/// One of the catalogue's level gifts, picked by chance and given once for each level that the caller has
+/// reached beyond the first.
+wire::LevelGift GiveLevelGift(Call& call, const int& level);
 
 } // namespace server

@@ -11,6 +11,7 @@ namespace accounts {
 inline constexpr char me[] = "Me"; ///< the signed-in player, whoever the token names
 inline constexpr char newPlayers[] = "Game.Account.New";
 inline constexpr char redeemCodes[] = "Game.RedeemCode";
+inline constexpr char levelGifts[] = "Game.Reward.LevelGift";
 inline constexpr char dealer[] = "Game.Shop.Autodealer";
 inline constexpr char fastSell[] = "Game.Vehicle.FastSell";
 inline constexpr char clubFounding[] = "Game.Club.Create";

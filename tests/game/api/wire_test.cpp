@@ -18,6 +18,7 @@
 #include "server/catalogue/catalogue.h"
 #include "server/player.h"
 #include "server/server.h"
+#include "server/store/database.h"
 #include "server/vehicles/garage.h"
 #include "support/matchers.h"
 #include "wire/backend/backend_session.h"
@@ -30,6 +31,7 @@
 #include "wire/tuning/tuning_shop_cart.h"
 #include "wire/vehicles/vehicle_icon.h"
 #include "wire/vehicles/vehicle_name.h"
+#include "wire/wallet/level_gift.h"
 
 namespace game {
 namespace {
@@ -118,6 +120,8 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<std::shared_ptr<Currency>>(ann, "GET", "currency/my");
     Expect<std::vector<Gift>>(ann, "GET", "reward/gifts");
     Expect<RedeemCode>(ann, "POST", "redeemcode/activate", catalogue.redeemOffers.at(0).code);
+    server::Database(folder.path / "server.db").Run("INSERT INTO balances VALUES (?, 'XP', 1000)", ann.id);
+    Expect<wire::LevelGift>(ann, "POST", "reward/level/gift", 2);
 
     // Cars.
     const std::string vin = BuyCar(ann, "Burro");

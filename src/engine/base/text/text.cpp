@@ -1,5 +1,7 @@
 #include "engine/base/text/text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 
@@ -115,6 +117,18 @@ std::vector<std::string> Split(std::string_view text, char separator) {
         pieces.emplace_back(text.substr(0, end));
     pieces.emplace_back(text);
     return pieces;
+}
+
+std::string EscapeForUrl(std::string_view text) {
+    std::string escaped;
+    for (const unsigned char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '-' || c == '_' || c == '.' || c == '~')
+            escaped += static_cast<char>(c);
+        else
+            escaped += fmt::format("%{:02X}", c);
+    }
+    return escaped;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

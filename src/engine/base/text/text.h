@@ -27,6 +27,8 @@ std::string_view Trim(std::string_view text);
 /// Keeps empty pieces, so there is always one more piece than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// For a piece of a web address: letters, digits and "-_.~" stay, every other byte becomes %XX, also blanks.
+std::string EscapeForUrl(std::string_view text);
 /// The text without the markup that labels obey (<b>, <color=...> and their ends), for where nothing draws it.
 std::string WithoutMarkup(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "game/api/session/auth_provider_device_id_service.h"
 
+#include "engine/base/crypto.h"
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
 
@@ -14,6 +15,11 @@ std::string DeviceID() {
 }
 
 } // namespace
+
+std::string DeviceIDDigest() {
+    const Sha256Digest digest = Sha256(AsBytes("support:" + DeviceID()));
+    return fmt::format("{:02x}", fmt::join(std::span(digest).first(6), ""));
+}
 
 void AuthProviderDeviceIDService::Login(OnSuccess onSuccess, Action onFailed) {
     BeginAttempt(std::move(onSuccess), std::move(onFailed));

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/wallet/currency_service.h"
 #include "game/core/states/game_states.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/garage/screens/button_select_studio.h"
@@ -13,7 +14,9 @@
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
+#include "game/social/levels/level_up_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
@@ -30,6 +33,17 @@ void GarageDialog::OnOpen(bool skipSpawn) {
         [studios = ctx->MyGarageStudios]() -> const SceneEnvironmentData& { return studios->GetCurrentStudioData(); },
         Bind(this, &GarageDialog::OnStudioSelected));
     achievementViewer->ShowAchievements();
+    CelebrateLevelUp();
+}
+
+void GarageDialog::ToggleNotifications() {
+    notificationsCenter->Toggle();
+}
+
+Task<> GarageDialog::CelebrateLevelUp() {
+    co_await Services::Get<CurrencyService>()->Get();
+    if (const auto profile = ctx->gameContext->currentPlayerProfile; profile && !IsClosing())
+        game::CelebrateLevelUp(profile->Level());
 }
 
 Task<> GarageDialog::ReloadCustomizedGarage() {

@@ -8,7 +8,9 @@ namespace game {
 class AchievementViewer;
 class ButtonSelectStudio;
 class CarInfoPanelView;
+class NotificationIconWidget;
 class ProfilePanel;
+class UINotificationsCenterWidget;
 class UIVehicleLikedByWidget;
 class VehicleLikesWidget;
 
@@ -35,6 +37,7 @@ public:
     void OpenChat();
     void OpenParty();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
+    void ToggleNotifications();
 
     Ref<Node> sellCarButton;
     Ref<Node> selectedCarPanel;
@@ -46,11 +49,15 @@ public:
     Ref<AchievementViewer> achievementViewer;
     Ref<VehicleLikesWidget> vehicleLikesWidget;
     Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
+    Ref<UINotificationsCenterWidget> notificationsCenter;
+    Ref<NotificationIconWidget> notificationBadge;
 
 protected:
     void OnShow() override { ReloadCustomizedGarage(); }
 
 private:
+    /// Once the wallet has been read again: the level may have risen in the city.
+    Task<> CelebrateLevelUp();
     /// Gives way to a full screen, and comes back anew when it closes: the car is brought out again.
     template <class T, class... Args>
     void OpenDialog(Args&&... args) {

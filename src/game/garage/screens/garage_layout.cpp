@@ -9,6 +9,7 @@
 #include "game/multiplayer/chat/screens/chat_preview_widget.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -43,7 +44,12 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
+            IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
+                .OnClick(&GarageDialog::ToggleNotifications)
+                .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
         }).At(Anchor::TopLeft, {0, size::control * 2}),
+        Widget(&UINotificationsCenterWidget::Layout).Into(dialog.notificationsCenter)
+            .At(Anchor::TopLeft, {0, size::control * 3 + space::normal}),
         Widget(&ChatPreviewWidget::Layout).At(Anchor::BottomLeft, {0, size::control + space::normal}),
         HydraulicsBox().Inactive().Into(dialog.switchBox).At(Anchor::Bottom, {0, size::control + space::normal})
             .Do([](Node& box) { box.SetLocalScale(Vec3(0.75f)); }),
@@ -59,6 +65,7 @@ void LayoutHub(GarageDialog& dialog) {
             Button("Drive", Icon::PlayArrow).Primary().Focused().Width(size::tile).OnClick(&GarageDialog::GoToMap),
         }).At(Anchor::BottomEdge),
     });
+    dialog.notificationsCenter->notificationIconWidget = dialog.notificationBadge;
     dialog.GetNode().AddComponent<FocusScope>();
     dialog.GetNode().AddComponent<PartyJoinRequestReceiverView>();
     AddTouchPad(dialog);

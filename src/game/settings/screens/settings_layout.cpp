@@ -1,4 +1,7 @@
 #include "game/settings/graphics_quality_manager.h"
+#include "game/social/support/communities.h"
+#include "game/social/support/support_config.h"
+#include "game/social/support/support_dialogs.h"
 #include "game/settings/screens/options_horizontal_selector_widget.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/core/storage/settings_assistant.h"
@@ -24,6 +27,7 @@ void LayoutMenu(SettingsDialog& dialog) {
             MenuButton("Controls", Icon::SportsEsports).OnClick(&Menu::OpenControlSettingsDialog),
             MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
             MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
+            MenuButton("Help and support", Icon::Help).With<ReportProblemButton>().OnClick(&ReportProblemButton::OnPointerClick),
             MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
             MenuButton("Benchmark", Icon::Speed).OnClick(&Menu::OpenBenchmarkAction),
             Spacer(),
@@ -105,8 +109,13 @@ void LayoutCredits(CreditsDialog& dialog) {
             part("Sounds", {"Engines, switches and the city, recorded and made by the Curbhop team"}),
             part("Type and icons", {"Inter and Lobster", "Material icons"}),
             part("Thanks", {"To everyone who has hopped a curb with us"}),
+            Section("Community", {Column().Named("Groups").Gap(space::tight)})
+                .With<ComunitysLoader>([](ComunitysLoader& loader) { loader.content = loader.GetNode().Find("Groups"); }),
         }).Gap(space::loose)).Height(size::panel * 0.7f).Into(dialog.ScrollContent),
         Caption("Up and down roll the text.").Centered(),
+        Actions({Button("Our web site", Icon::OpenInNew).With<LinkButton>([](LinkButton& button) {
+            button.link = SupportConfig::Get().webSite;
+        }).OnClick(&LinkButton::OnPointerClick)}),
     });
 }
 

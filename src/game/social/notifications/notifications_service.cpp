@@ -26,6 +26,7 @@ Task<NotificationList> NotificationsService::GetAll() {
     if (auto list = co_await client->GetAsync<std::optional<NotificationList>>("notifies/user")) {
         templateMessages.ApplyTo(*list);
         data = std::move(*list);
+        received = true;
     }
     co_return data;
 }

@@ -23,12 +23,15 @@ public:
     Task<NotificationList> GetAll();
 
     const NotificationList& Data() const { return data; }
+    /// Whether `Data` is a list that the server has sent, rather than the empty one from before.
+    bool HasReceived() const { return received; }
     int LastMessageID() const { return data.lastMsgID; }
     int LastReadNotifyID() const;
     void SetLastReadNotifyID(int id);
 
 private:
     NotificationList data;
+    bool received = false;
     NotificationTemplateMessages templateMessages;
 };
 

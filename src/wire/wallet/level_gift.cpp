@@ -1,0 +1,10 @@
+#include "wire/wallet/level_gift.h"
+
+namespace wire {
+
+void LevelGift::Describe(Fields& fields) {
+    fields("level", level);
+    fields("amount", amount);
+}
+
+} // namespace wire
