@@ -170,9 +170,10 @@ private:
     void AddAnchors() {
         Cast(root.AddChild("CoM", {0, tireRadius + 0.05f, 0}), "COM");
         Cast(root.AddChild("camHoodView", bodywork.bonnet + axis::up * 0.26f), "camHoodView");
-        for (const char* anchor :
-             {"decalsContent", "accessoriesContent", "additionalLightsContent", "projectorsContent"})
+        for (const char* anchor : {"decalsContent", "accessoriesContent", "projectorsContent"})
             Cast(root.AddChild(anchor), anchor);
+        // A first lamp stands where the player sees it at once, on the bonnet before the windscreen.
+        Cast(root.AddChild("additionalLightsContent", bodywork.bonnet), "additionalLightsContent");
     }
 
     ModelNode& AddLit(ModelNode& parent, MeshData lenses, const LightGroup& group) {

@@ -1,5 +1,6 @@
 #include "game/settings/graphics_quality_manager.h"
 
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/lighting/post_effects.h"
 #include "engine/render/renderer.h"
@@ -15,6 +16,10 @@ void GraphicsQualityManager::GraphicSettingsChanged() const {
     ApplySettings::DisplayFPS();
 
     const int range = CamFarDistanse.Get();
+    LogInfo("Apply upscale : {}", UpscaleSettings.Get());
+    LogInfo("AntialiasingRefreshFromSettings : {}", QualityAntialiasing.Get());
+    LogInfo("Apply ApplyLODBias : {}", QualityLODBias.Get());
+    LogInfo("Apply shadows settings {}", QualityShadows.Get());
     Application::Get().frameCap = FpsLimiter.Get();
     Renderer::Get().quality = {
         .shadows = Clamp(QualityShadows.Get(), 0, Quality::bestShadows),

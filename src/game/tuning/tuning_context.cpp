@@ -1,15 +1,25 @@
 #include "game/tuning/tuning_context.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/rigidbody.h"
 #include "game/api/status/rich_presence_service.h"
 #include "game/core/registry/db.h"
 #include "game/core/states/game_states.h"
 #include "game/garage/garage_studios_controller.h"
+#include "game/tuning/tuners/cut_mesh_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/cameras/garage_camera_manager.h"
 
 namespace game {
+namespace {
+
+// Rolled onto its side over the studio's floor, so that the camera sees beneath the car.
+constexpr Vec3 raisedPosition{0, 1.4f, 0};
+constexpr float raisedRoll = -85; // degrees about the forward axis
+constexpr Vec3 loweredPosition{0, 1, 0};
+
+} // namespace
 
 TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleData> currentVehicleData,
                              Ref<CarSettings> currentVehicle)
@@ -28,12 +38,18 @@ TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleDa
 }
 
 void TuningContext::RemoveTuning(const TuningProductPrice& product) {
-    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, product);
+    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, Parameters, product);
     FillShopCart();
 }
 
 void TuningContext::ApplyTuning() {
     CurrentVehicle->vehicleTuner->InitBodyParts();
+}
+
+void TuningContext::ApplyPreviewCutMeshOperations(std::vector<std::shared_ptr<CutOperation>> cuts) {
+    CurrentVehicle->ApplyOriginalMeshes();
+    CutMeshTuner{CurrentVehicle}.ApplyMeshCutOperations(cuts);
+    CurrentVehicleData->tuning->cutOperations = std::move(cuts);
 }
 
 void TuningContext::LockUnlockCamera() {
@@ -52,6 +68,31 @@ void TuningContext::GoToGarage() {
 
 void TuningContext::ResetVehicle() {
     CurrentVehicle->TeleportVehicle();
+}
+
+void TuningContext::ShowCurrentVehicleBottomAndFreeze(bool enable) {
+    if (std::exchange(currentBottomAndFreezeState, enable) == enable)
+        return;
+    Rigidbody& body = *CurrentVehicle->carRigidbody;
+    body.SetKinematic(enable);
+    body.SetUseGravity(!enable);
+    if (enable)
+        CurrentVehicle->TeleportAt(raisedPosition, AngleAxis(raisedRoll, axis::forward));
+    else
+        CurrentVehicle->TeleportAt(loweredPosition);
+}
+
+void TuningContext::ShowVehicle(bool show) {
+    CurrentVehicle->GetNode().SetActive(show);
+}
+
+bool TuningContext::IsVehicleVisible() const {
+    return CurrentVehicle->IsActiveAndEnabled();
+}
+
+bool TuningContext::ToggleVehicleVisibility() {
+    ShowVehicle(!IsVehicleVisible());
+    return IsVehicleVisible();
 }
 
 } // namespace game

@@ -26,6 +26,9 @@ public:
     void CheckPrivacyAndTradeCar() { Shop.CheckPrivacyAndTradeCar(*originalCarTuning, *CurrentVehicleData->tuning); }
     /// Shows the body parts as the build has them.
     void ApplyTuning();
+    /// Makes these the build's cuts and shows the car whole with just them. The list holds the caller's cuts, so
+    /// a later edit of one is in the build too.
+    void ApplyPreviewCutMeshOperations(std::vector<std::shared_ptr<CutOperation>> cuts);
     /// Holds the camera still while a screen drags something on the car, and frees it again.
     void LockUnlockCamera();
     bool IsCurrentPlayerCreatorOfTuning() const;
@@ -33,6 +36,14 @@ public:
     void GoToGarage();
     /// Puts the car back on its place, upright.
     void ResetVehicle();
+    /// Holds the car rolled onto its side in the air, to show its underside, or sets it back down on its wheels.
+    void ShowCurrentVehicleBottomAndFreeze(bool enable);
+    bool IsShowingBottom() const { return currentBottomAndFreezeState; }
+    /// Out of the way of what an editor shows, or back.
+    void ShowVehicle(bool show);
+    bool IsVehicleVisible() const;
+    /// Gives whether it is shown now.
+    bool ToggleVehicleVisibility();
 
     const Ref<CarSettings> CurrentVehicle;
     const std::shared_ptr<VehicleData> CurrentVehicleData;
@@ -47,6 +58,7 @@ public:
 
 private:
     bool isLockedCamera = false;
+    bool currentBottomAndFreezeState = false;
 };
 
 } // namespace game

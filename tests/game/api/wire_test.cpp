@@ -194,8 +194,10 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<UserStorageObject<GarageCustomizeStorage>>(ann, "POST", "player/storage/save/my", Body(garage));
     const PriceItemV2& element = catalogue.priceLists.at(price_lists::buildingElements).at(0);
     garage.value->elements.push_back({.id = element.key});
-    ShopCartGeneral cart;
-    cart.AddProductItem({element.key, price_lists::buildingElements, std::nullopt});
+    ShopCartGeneral unsignedCart;
+    unsignedCart.AddProductItem({element.key, price_lists::buildingElements, std::nullopt});
+    ShopCartGeneral cart =
+        FromJson<ShopCartGeneral>(Answer(ann, "POST", "shop/cart/calculate/general", Body(unsignedCart)));
     cart.totalPrice = Wallet{{{Wallet::MONEY, element.MoneyToPay()}, {Wallet::GOLD, 0}}};
     const WalletTransactionWithCart payment =
         WalletTransactionWithShopCartBuilder(cart, WalletRef::Me(), WalletRef::Game_Shop_GarageCustom()).Build();

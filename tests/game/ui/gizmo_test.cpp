@@ -137,6 +137,33 @@ TEST_F(Gizmo, AScaleDragResizesOneOwnAxisWhateverTheSpaceAndTheCentreResizesAll)
     EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.2f), 1e-5f));
 }
 
+TEST_F(Gizmo, StepsForKeysMoveTurnAndResizeAlongTheTargetsOwnAxesAsOneEntryEach) {
+    box->SetEulerAngles({0, 90, 0}); // its own X is the world's -Z
+    gizmo->Nudge(GizmoAxis::X, 1);
+    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0, 1, 0), 1e-5f)) << "no target, no step";
+
+    gizmo->SetTarget(*box, history);
+    RunFrames();
+    gizmo->Nudge(GizmoAxis::X, 1);
+    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0, 1, -0.05f), 1e-4f));
+    EXPECT_THAT(Heard(), ElementsAre("end"));
+    gizmo->SetRotateType();
+    gizmo->Nudge(GizmoAxis::Y, -1);
+    EXPECT_NEAR(box->EulerAngles().y, 75, 0.01f);
+    gizmo->SetScaleType();
+    gizmo->Nudge(GizmoAxis::Z, 1);
+    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.2f, 0.2f, 0.22f), 1e-4f));
+    gizmo->Nudge(GizmoAxis::Any, 1);
+    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.2f, 0.2f, 0.22f), 1e-4f)) << "steps have an axis";
+
+    history->Undo();
+    history->Undo();
+    history->Undo();
+    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0, 1, 0), 1e-4f));
+    EXPECT_NEAR(box->EulerAngles().y, 90, 0.01f);
+    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.2f), 1e-5f));
+}
+
 TEST_F(Gizmo, HandlesArePickedByTheNearestAxisAndTheCentre) {
     gizmo->SetTarget(*box, history);
     RunFrames();

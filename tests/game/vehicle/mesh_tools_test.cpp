@@ -49,11 +49,23 @@ TEST_F(MeshTools, AHoleTakesEveryTriangleWithACornerInTheBoxAndKeepsTheCorners) 
              Case{"has a corner on its face", {{12, -1, -1}, {12, 1, 0}}, 5},
              Case{"crosses triangles between their corners", {{12.2f, -1, 0.2f}, {12.8f, 1, 0.8f}}, 8},
          }) {
-        const MeshData cut = MashHoleCreatorV2::BuildMeshWithHole(strip, Strip(4), box);
+        const MeshData cut = MashHoleCreatorV2::BuildMeshWithHole(strip, Strip(4), box).value();
         EXPECT_EQ(cut.TriangleCount(), triangles) << what;
         EXPECT_EQ(cut.positions, Strip(4).positions) << what;
         EXPECT_TRUE(cut.IsValid()) << what;
     }
+}
+
+TEST_F(MeshTools, AMeshThatCannotBeReadGivesNoHoleAndTheOlderCutterKeepsItWhole) {
+    MeshData broken = Strip(2);
+    broken.triangles.push_back(99); // a corner that is not there, and a triangle left unfinished
+    const Bounds box = Bounds::Around({11, 0, 0}, Vec3(1));
+    EXPECT_FALSE(MashHoleCreatorV2::BuildMeshWithHole(strip, broken, box, "Roof"));
+    EXPECT_LOGGED_ERROR("Mesh Roof is not readable.");
+
+    const auto& cutter = Node::Create("Box").AddComponent<BoxCollider>(Vec3(2), Vec3(11, 0, 0));
+    EXPECT_EQ(MeshHoleCreator::BuildMeshWithHole(strip, broken, cutter).triangles, broken.triangles);
+    EXPECT_LOGGED_ERROR("Mesh Strip is not readable.");
 }
 
 TEST_F(MeshTools, TrimmingARendererDropsTheCornersInTheBoxAndWhatTheyHeld) {

@@ -1,5 +1,6 @@
 #include "game/settings/screens/options_horizontal_selector_widget.h"
 
+#include "engine/base/log.h"
 #include "game/ui/kit/kit.h"
 
 namespace game {
@@ -8,6 +9,10 @@ void OptionsHorizontalSelectorWidget::Init(std::vector<SelectorOption> options, 
                                            Callback<float> onChanged) {
     loadedOptions = std::move(options);
     onChangedValue = std::move(onChanged);
+    if (loadedOptions.empty()) {
+        LogError("Options is null");
+        return UpdateArrows();
+    }
     const auto found = std::ranges::find(loadedOptions, currentValue, &SelectorOption::value);
     selectedOptionIndex = found == loadedOptions.end() ? 0 : static_cast<int>(found - loadedOptions.begin());
     ShowSelectedOption();
@@ -30,6 +35,10 @@ void OptionsHorizontalSelectorWidget::OnMove(Direction direction) {
 
 void OptionsHorizontalSelectorWidget::ShowSelectedOption() {
     textCurrentSelectedOptrion->SetText(loadedOptions.at(selectedOptionIndex).name);
+    UpdateArrows();
+}
+
+void OptionsHorizontalSelectorWidget::UpdateArrows() {
     arrowLeft->interactable = selectedOptionIndex > 0;
     arrowRight->interactable = selectedOptionIndex + 1 < std::ssize(loadedOptions);
 }

@@ -15,7 +15,7 @@ struct SelectorOption {
 /// Steps through a list of named values, by its arrows or by left and right while it is selected.
 class OptionsHorizontalSelectorWidget final : public Selectable {
 public:
-    /// Shows the option with exactly that value, or else the first, and tells nobody.
+    /// Shows the option with exactly that value, or else the first, and tells nobody. With none it shows nothing.
     void Init(std::vector<SelectorOption> options, float currentValue, Callback<float> onChanged);
     void Push(int step);
     void OnMove(Direction direction) override;
@@ -26,6 +26,7 @@ public:
 
 private:
     void ShowSelectedOption();
+    void UpdateArrows();
 
     std::vector<SelectorOption> loadedOptions;
     int selectedOptionIndex = 0;

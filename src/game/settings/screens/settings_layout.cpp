@@ -1,3 +1,4 @@
+#include "engine/base/log.h"
 #include "game/settings/graphics_quality_manager.h"
 #include "game/social/support/communities.h"
 #include "game/social/support/support_config.h"
@@ -52,7 +53,12 @@ void LayoutGame(GameSettingsDialog& dialog) {
 }
 
 void LayoutGraphics(GraphicsSettingsDialog& dialog) {
-    const Action apply = [] { GraphicsQualityManager::ins->GraphicSettingsChanged(); };
+    const Action apply = [] {
+        // The change is stored either way, and applied at the next start if not now.
+        if (!GraphicsQualityManager::ins)
+            return LogError("GraphicsQualityManager is null");
+        GraphicsQualityManager::ins->GraphicSettingsChanged();
+    };
     const std::vector<SelectorOption> levels{{"Off", 0}, {"Low", 1}, {"Normal", 2}, {"High", 3}, {"Ultra", 4}};
     PopUp(dialog, "Graphics", {List({
         SettingRow("Quality", GraphicsQuality, {{"Low", 0}, {"High", 2}}, apply).Focused(),

@@ -21,6 +21,8 @@ VehicleLightsTuning::VehicleLightsTuning(VehicleLights& vehicleLights, std::shar
 
 void VehicleLightsTuning::RefreshAdittionalFlaresList() {
     lamps = vehicleLights->GetAdittionalLightsTransforms();
+    // A lamp lights with the group of its kind, so each new one and each change of kind is handed over.
+    vehicleLights->SetAdditionalLight(lamps);
     SaveSpawnedLights();
     selectedLightIndex = static_cast<int>(lamps.size()) - 1;
 }
@@ -43,8 +45,15 @@ std::shared_ptr<VehicleLightData> VehicleLightsTuning::GetSelectedLightData() co
 }
 
 void VehicleLightsTuning::SetLightTypeToSelected(VehicleLightType type) {
-    if (const auto record = GetSelectedLightData())
-        record->lightType = GetSelectedLightComponent()->lightType = type;
+    const auto record = GetSelectedLightData();
+    if (!record)
+        return;
+    const Ref<VehicleAdditionalLight> lamp = GetSelectedLightComponent();
+    lamp->ActiveFlares(false);
+    record->lightType = lamp->lightType = type;
+    vehicleLights->SetAdditionalLight(lamps);
+    if (const Ref<LightGroup> group = vehicleLights->GetLightsGroupByType(type))
+        group->SetActiveGroup(group->isActive);
 }
 
 Ref<VehicleAdditionalLight> VehicleLightsTuning::CopySelected() {

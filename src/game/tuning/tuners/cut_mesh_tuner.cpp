@@ -11,7 +11,10 @@ void CutMeshTuner::ApplyMeshCutOperations(std::span<const std::shared_ptr<CutOpe
         const Bounds box = Bounds::Around({}, Vec3(1)).Transformed(pose);
         for (const Ref<MeshRenderer>& part : GetCarMeshesByLayer(cut->layers))
             if (part->mesh)
-                part->ReplaceMesh(MashHoleCreatorV2::BuildMeshWithHole(part->GetNode(), part->mesh->Data(), box));
+                // Nothing back means the mesh could not be read: the part stays as it is rather than vanish.
+                if (auto cut = MashHoleCreatorV2::BuildMeshWithHole(part->GetNode(), part->mesh->Data(), box,
+                                                                    part->mesh->name))
+                    part->ReplaceMesh(*std::move(cut));
     }
 }
 

@@ -399,6 +399,48 @@ void AccessoriesGizmos::EndDrag() {
     SetIsTransforming(false);
 }
 
+void AccessoriesGizmos::Nudge(GizmoAxis axis, float direction) {
+    if (!target || drag || axis == GizmoAxis::None || axis == GizmoAxis::Any || type == TransformType::None)
+        return;
+    Node& moved = *target;
+    const int index = axis == GizmoAxis::X ? 0 : axis == GizmoAxis::Y ? 1 : 2;
+    Vec3 along{};
+    along[index] = 1;
+    if (Space == TransformSpace::Local)
+        along = moved.Rotation() * along;
+    const Vec3 position = moved.Position();
+    const Quat rotation = moved.Rotation();
+    const Vec3 scale = moved.LocalScale();
+    switch (type) {
+    case TransformType::Move:
+        moved.SetPosition(position + along * (snapping.move * direction));
+        undoRedoSystem->PerformAction(std::make_unique<ChangePositionAction>(moved, position, moved.Position()));
+        break;
+    case TransformType::Rotate: {
+        const Vec3 centre = pivot ? pivot->Position() : position;
+        const Quat turn = AngleAxis(snapping.rotate * direction, along);
+        moved.SetRotation(turn * rotation);
+        moved.SetPosition(centre + turn * (position - centre));
+        std::vector<std::unique_ptr<IUndoableAction>> changes;
+        changes.push_back(std::make_unique<ChangePositionAction>(moved, position, moved.Position()));
+        changes.push_back(std::make_unique<ChangeRotationAction>(moved, rotation, moved.Rotation()));
+        undoRedoSystem->PerformAction(std::make_unique<ChangeCompositionAction>(std::move(changes)));
+        break;
+    }
+    case TransformType::Scale: {
+        Vec3 resized = scale;
+        resized[index] *= std::max(1 + snapping.scale * direction, minimumScale);
+        moved.SetLocalScale(resized);
+        undoRedoSystem->PerformAction(std::make_unique<ChangeScaleAction>(moved, scale, resized));
+        break;
+    }
+    case TransformType::None: break;
+    }
+    PlacePivot();
+    onEndMoving.Raise();
+    HasTargetTransformed = true;
+}
+
 void AccessoriesGizmos::StopDrag() {
     if (!drag)
         return;

@@ -47,6 +47,10 @@ public:
     void SetScaleType() { SetType(TransformType::Scale); }
     /// Scaling is always along the target's own axes, whatever the space.
     void ToggleSpace();
+    /// For keys and pads: one snapping step of the tool along that axis of the space, `direction` 1 or -1. Like a
+    /// drag it raises `onEndMoving` and makes one entry in the history. Nothing happens without a target or during
+    /// a drag.
+    void Nudge(GizmoAxis axis, float direction);
 
     bool IsEditing() const { return isEditing; }
     /// Off suspends the handles while the target stays.

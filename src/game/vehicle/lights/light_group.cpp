@@ -18,7 +18,6 @@ void LightGroup::SetGameAdditionalLightsActivate(bool on) {
 }
 
 Task<> LightGroup::Switch(bool on, CancellationToken token) {
-    isActive = on;
     if (animation && on)
         co_await animation->PlayForward(token);
     else if (animation)

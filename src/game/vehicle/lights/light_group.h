@@ -12,7 +12,10 @@ public:
     explicit LightGroup(VehicleLightType type) : type(type) {}
 
     /// Lamps that have to open first light up only then, and go dark at once.
-    void SetActiveGroup(bool on) { Switch(on || forceActivation, switching.Begin()); }
+    void SetActiveGroup(bool on) {
+        isActive = on;
+        Switch(on || forceActivation, switching.Begin());
+    }
     void ApplyChangesBasedOnState(bool on);
     void SetGameAdditionalLightsActivate(bool on);
 

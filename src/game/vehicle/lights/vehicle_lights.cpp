@@ -38,6 +38,12 @@ void VehicleLights::SetAllLightsForceActiveForTest(bool isActive) {
         group->forceActivation = isActive;
 }
 
+void VehicleLights::ShowAllForEditing(bool on) {
+    SetAllLightsForceActiveForTest(on);
+    for (const auto& [type, group] : lightGroupsLookup)
+        group->SetActiveGroup(group->isActive);
+}
+
 bool VehicleLights::IsActive(VehicleLightType type) const {
     const Ref<LightGroup> group = GetLightsGroupByType(type);
     return group && group->isActive;

@@ -15,6 +15,8 @@ public:
     void DeactivateAll();
     /// Takes effect at each group's next switch.
     void SetAllLightsForceActiveForTest(bool isActive);
+    /// Every lamp lit while the player places them, or back to the switches as they stand.
+    void ShowAllForEditing(bool on);
 
     bool IsActive(VehicleLightType type) const;
     Ref<LightGroup> GetLightsGroupByType(VehicleLightType type) const;

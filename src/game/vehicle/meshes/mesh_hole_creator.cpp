@@ -1,11 +1,16 @@
 #include "game/vehicle/meshes/mesh_hole_creator.h"
 
+#include "engine/base/log.h"
 #include "engine/render/drawables/mesh_renderer.h"
 
 namespace game {
 
-MeshData MashHoleCreatorV2::BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh,
-                                              const Bounds& box) {
+std::optional<MeshData> MashHoleCreatorV2::BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh,
+                                                             const Bounds& box, std::string_view name) {
+    if (!originalMesh.IsValid()) {
+        LogError("Mesh {} is not readable.", name.empty() ? meshTransform.name : name);
+        return std::nullopt;
+    }
     std::vector<bool> inside;
     for (const Vec3 position : originalMesh.positions)
         inside.push_back(box.Contains(meshTransform.TransformPoint(position)));

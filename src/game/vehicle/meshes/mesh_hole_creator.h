@@ -9,13 +9,17 @@ namespace game {
 
 struct MashHoleCreatorV2 {
     /// The mesh without the triangles that have a corner in the box, which is in the world. No vertex is renumbered.
-    static MeshData BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh, const Bounds& box);
+    /// Data whose lists disagree or whose triangles name missing corners is logged and gives nothing, so that the
+    /// caller keeps what it had.
+    static std::optional<MeshData> BuildMeshWithHole(const Node& meshTransform, const MeshData& originalMesh,
+                                                     const Bounds& box, std::string_view name = {});
 };
 
 /// Cuts a hole where a collider stands.
 struct MeshHoleCreator {
+    /// A mesh that cannot be read comes back as it was.
     static MeshData BuildMeshWithHole(const Node& meshTransform, const MeshData& mesh, const Collider& cutter) {
-        return MashHoleCreatorV2::BuildMeshWithHole(meshTransform, mesh, cutter.WorldBounds());
+        return MashHoleCreatorV2::BuildMeshWithHole(meshTransform, mesh, cutter.WorldBounds()).value_or(mesh);
     }
 };
 
