@@ -6,8 +6,10 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessories_db.h"
+#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/theme/presets.h"
 
 namespace game {
 namespace {
@@ -46,26 +48,6 @@ void AccesoriesScrollItemView::Select() {
         onSelectAccessory(id);
 }
 
-void ButtonTagAccessories::Layout(ButtonTagAccessories& button) {
-    using namespace kit;
-    Build(button, Choice("").Into(button.toggle).OnChange(&ButtonTagAccessories::OnChange));
-}
-
-void ButtonTagAccessories::Init(std::string shownTag, Callback<std::string> onSelect) {
-    tag = std::move(shownTag);
-    onSelectTag = std::move(onSelect);
-    toggle->GetNode().GetComponentInChildren<UiText>()->SetText(tag);
-}
-
-void ButtonTagAccessories::Select() {
-    toggle->SetOn(true);
-}
-
-void ButtonTagAccessories::OnChange(bool on) {
-    if (on && onSelectTag)
-        onSelectTag(tag);
-}
-
 void AddAccessoryDialog::OnOpen(Callback<std::string> onAdd) {
     OnAddAccessoryCallback = std::move(onAdd);
     SpawnTagsButtons();
@@ -79,16 +61,18 @@ void AddAccessoryDialog::SpawnTagsButtons() {
         for (const std::string& tag : accessory.tags)
             if (std::ranges::count(allTags, tag) == 0)
                 allTags.push_back(tag);
-    Ref<engine::ToggleGroup> group = tagsContent->GetComponent<engine::ToggleGroup>();
     for (const std::string& tag : allTags) {
         ButtonTagAccessories& button = tagTemplate.Create(*tagsContent);
-        button.Init(tag, Bind(this, &AddAccessoryDialog::FillContentByTag));
-        if (group)
-            button.toggle->JoinGroup(group);
+        button.Init(std::make_shared<StringVariable>(StringVariable{tag}),
+                    [self = Ref(*this)](const StringVariable& chosen) {
+                        if (self)
+                            self->FillContentByTag(chosen.value);
+                    });
         tags.emplace_back(button);
     }
+    // The catalogue opens on the first tag.
     if (!tags.empty())
-        tags.front()->Select();
+        tags.front()->SelectWithoutNotify();
     else
         OnSearchAction("");
 }
@@ -138,7 +122,7 @@ void Layout(Self& dialog) {
     PopUp(dialog, "Add a part",
           {
               TextField("Search by name", Icon::Search).Into(dialog.inputFieldFindByID).OnChange(&Self::OnSearchAction),
-              Row().Exclusive().ContentInto(dialog.tagsContent),
+              Row().ContentInto(dialog.tagsContent),
               Scroll(Grid(size::tile).ContentInto(dialog.content)).MaxHeight(size::tile * 3),
               EmptyState(Icon::Search, "No part has that name.").Into(dialog.emptyList),
               Actions({Button("Back", Icon::ArrowBack).OnClick(&Self::BackButtonActions)}),

@@ -7,6 +7,8 @@
 namespace game {
 
 struct AccessorySettings;
+class ButtonTagAccessories;
+struct StringVariable;
 
 /// One model of the catalogue.
 class AccesoriesScrollItemView final : public Component {
@@ -22,23 +24,6 @@ public:
 private:
     std::string id;
     Callback<std::string> onSelectAccessory;
-};
-
-/// One tag of the catalogue, which lists the models that carry it.
-class ButtonTagAccessories final : public Component {
-public:
-    static void Layout(ButtonTagAccessories& button);
-
-    void Init(std::string tag, Callback<std::string> onSelect);
-    void Select();
-
-    Ref<engine::Toggle> toggle;
-
-private:
-    void OnChange(bool on);
-
-    std::string tag;
-    Callback<std::string> onSelectTag;
 };
 
 /// The accessory catalogue, by tag or by a part of the name. It answers with the chosen model's id, or with the
