@@ -6,6 +6,8 @@
 #include "wire/wallet/redeem_code.h"
 #include "wire/wallet/wallet.h"
 
+#include <set>
+
 namespace server {
 
 using Price = wire::PriceItemV2;
@@ -55,6 +57,7 @@ struct Catalogue {
     std::vector<Avatar> avatars;          ///< a new player gets the first
     std::map<int, std::string> notificationTexts;
     EventRewards eventRewards;
+    std::set<std::string, std::less<>> rimBases; ///< the rims that a custom one may be built on
     DateTime readAt;
 };
 

@@ -229,6 +229,29 @@ CREATE TABLE level_gifts (
 ) STRICT, WITHOUT ROWID;
 )sql";
 
+// Rims that players publish for each other, and who has installed which, so that each player counts once.
+constexpr const char* publishedRims = R"sql(
+CREATE TABLE rims (
+    gid TEXT PRIMARY KEY,
+    name TEXT NOT NULL,
+    installs INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    first_published_at INTEGER NOT NULL,
+    published_at INTEGER NOT NULL,
+    game_version TEXT NOT NULL,
+    author TEXT NOT NULL REFERENCES players
+) STRICT, WITHOUT ROWID;
+CREATE INDEX rims_by_installs ON rims (installs DESC, published_at DESC, gid);
+CREATE INDEX rims_by_time ON rims (published_at DESC, installs DESC, gid);
+CREATE INDEX rims_by_author ON rims (author, published_at DESC);
+
+CREATE TABLE rim_installs (
+    rim TEXT REFERENCES rims ON DELETE CASCADE,
+    player TEXT REFERENCES players,
+    PRIMARY KEY (rim, player)
+) STRICT, WITHOUT ROWID;
+)sql";
+
 /// What players publish for each other, and who installed what.
 constexpr char dataContainers[] = R"sql(
 CREATE TABLE data_containers (
@@ -258,8 +281,8 @@ CREATE TABLE data_container_installs (
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins}, {3, eventRewards},   {4, signedCarts},
-    {5, backend},     {6, levelGifts},  {7, dataContainers},
+    {1, firstSchema}, {2, retiredVins}, {3, eventRewards},  {4, signedCarts},
+    {5, backend},     {6, levelGifts},  {7, publishedRims}, {8, dataContainers},
 };
 
 } // namespace

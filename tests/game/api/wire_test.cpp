@@ -3,6 +3,7 @@
 #include "game/api/prices/price_list.h"
 #include "game/api/prices/price_service.h"
 #include "game/api/storage/storage_object.h"
+#include "game/api/vehicles/rims_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/redeem_code_service.h"
 #include "game/decals/community/community_accessory_group.h"
@@ -275,6 +276,19 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<bool>(ann, "POST", "club/my/new/random/owner", club);
     Expect<bool>(ann, "GET", "club/my/leave");
     Expect<bool>(bob, "GET", "club/my/delete");
+
+    // A rim that Ann publishes, Bob finds and installs.
+    auto rim = std::make_shared<RimData>();
+    rim->GID = "rim" + NewGuid();
+    rim->parts.push_back(std::make_shared<RimsPartData>());
+    rim->parts.back()->id = 101;
+    rim->parts.back()->uID = NewGuid();
+    const RimsGroupDto published{.GID = NewGuid(), .name = "Wire spinner", .data = rim, .gameVersion = "0.1.0"};
+    Expect<bool>(ann, "POST", "rims/publish", Body(published));
+    Expect<std::vector<RimsGroupDto>>(
+        bob, "POST", "rims/find",
+        Body(SearchRimsDto{.sorting = "FIND_NAME", .accName = "spinner", .uid = UID(bob.id)}));
+    Expect<bool>(bob, "POST", "rims/up/rating", published.GID);
 
     Expect<NotificationList>(ann, "GET", "notifies/user");
     Expect<bool>(ann, "POST", "feedback/report", Object{{"text", "Fine"}});

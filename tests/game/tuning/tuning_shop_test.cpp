@@ -42,7 +42,7 @@ TEST(BuildChanges, ACarFromTheDealerIsUnchangedAsTheGameReadsIt) {
 // A kind that the server's list lacks would make every cart with such a line unbuyable.
 TEST(BuildChanges, TheServersListPricesEveryKindOfLine) {
     const server::Catalogue catalogue = server::Catalogue::Read(ContentFolder());
-    const std::set<TuningDetailStates> neverMade{NONE, CURB_FEELERS, LAYERS, ACCESSORIES, RIMS_EDIT, TURBO_CHANGED};
+    const std::set<TuningDetailStates> neverMade{NONE, CURB_FEELERS, LAYERS, ACCESSORIES, TURBO_CHANGED};
     for (const auto& [kind, name] : Enumerators<TuningDetailStates>())
         if (!neverMade.contains(kind))
             EXPECT_TRUE(catalogue.FindPrice("TuningShopProducts", name)) << name;
@@ -58,7 +58,15 @@ struct EditCase {
     const char* what;
     std::function<void(CarTuningData&)> edit;
     std::vector<TuningDetailStates> lines;
+    std::function<void(CarTuningData&)> before = [](CarTuningData&) {};
 };
+
+std::shared_ptr<RimsPartData> RimPart(std::string uID, int model) {
+    auto part = std::make_shared<RimsPartData>();
+    part->uID = std::move(uID);
+    part->id = model;
+    return part;
+}
 
 // Each edit on its own, against a plain build.
 TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
@@ -87,6 +95,21 @@ TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
         {"a new decal group of three",
          [&](CarTuningData& b) { group(b, 3); },
          {DECAL_GROUP_ADD, DECAL_ADDED, DECAL_ADDED, DECAL_ADDED}},
+        {"a custom rim fitted to a build that had no record of one",
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r1", 101)); },
+         {CUSTOM_RIMS_PART_ADDED},
+         [](CarTuningData& b) { b.customRims = nullptr; }},
+        {"a rim part swapped for another model in the same place",
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r0", 102)); },
+         {CUSTOM_RIMS_PART_CHANGED},
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r0", 101)); }},
+        {"a custom rim moved onto another base",
+         [](CarTuningData& b) {
+             b.customRims->parts.push_back(RimPart("r0", 101));
+             b.customRims->rimBaseID = "Rim_4";
+         },
+         {RIMS_EDIT},
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r0", 101)); }},
         {"a visor and other rims",
          [](CarTuningData& b) {
              b.visualDetails.visor = 1;
@@ -95,9 +118,10 @@ TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
          {RIMS, VISORS}},
     };
     for (const EditCase& edit : cases) {
-        const CarTuningData original;
+        CarTuningData original;
         CarTuningData tuned;
         edit.edit(tuned);
+        edit.before(original);
         EXPECT_EQ(Kinds(CompareBuilds(ToJson(tuned), ToJson(original))), edit.lines) << edit.what;
     }
 }

@@ -83,6 +83,11 @@ void TuningShopManager::RemoveTuning(const CarTuningData& original, VehicleData&
         // The car shows what it will keep, which the rims alone would not.
         tuner.rims.ApplyRimsAndTiresOrCustomRims();
         break;
+    case RIMS_EDIT:
+        if (tuned.customRims)
+            tuned.customRims->rimBaseID = original.customRims ? original.customRims->rimBaseID : RimData().rimBaseID;
+        tuner.rims.ApplyRimsAndTiresOrCustomRims();
+        break;
     case TIRES_CHANGED:
         wheels.tyreType = wheelsBefore.tyreType;
         wheels.tyreTypeBack = wheelsBefore.tyreTypeBack;
