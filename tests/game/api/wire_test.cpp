@@ -215,16 +215,16 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     // A published accessory group, found, counted and taken back.
     auto record = AccessoryGroup::NewEmptyGroup(NewGuid(), "Fins");
     record->AddParts(std::make_shared<AccessoriesData>(BasePartData{.id = 1, .uID = NewGuid()}));
-    CommunityAccessoryGroup published(record, ann.id, "", "Bellwether");
-    Expect<CommunityAccessoryGroup>(ann, "POST", "data/container/accgroups/save", Body(published));
+    CommunityAccessoryGroup publishedGroup(record, ann.id, "", "Bellwether");
+    Expect<CommunityAccessoryGroup>(ann, "POST", "data/container/accgroups/save", Body(publishedGroup));
     Expect<CommunityAccessoryGroup>(
         bob, "POST", "data/container/accgroups/get",
-        Body(UserStorageObjectRequest{record->id, {}, published.type, StoragePermission::Public}));
+        Body(UserStorageObjectRequest{record->id, {}, publishedGroup.type, StoragePermission::Public}));
     CommunityAccessoryGroupsFilter filter;
     filter.Reset();
     Expect<CommunityAccessoryGroupList>(bob, "POST", "data/container/accgroups/list", Body(filter));
     Expect<bool>(bob, "POST", "data/container/accgroups/count-installation", record->id);
-    Expect<bool>(ann, "POST", "data/container/accgroups/delete", Body(published));
+    Expect<bool>(ann, "POST", "data/container/accgroups/delete", Body(publishedGroup));
 
     // Profiles, and who is online.
     Expect<bool>(bob, "POST", "player/rich-presence", Body(RichPresence{.state = PresenceStatus::StatusTuning}));
