@@ -5,6 +5,7 @@
 #include "game/api/status/rich_presence_service.h"
 #include "game/core/registry/db.h"
 #include "game/core/states/game_states.h"
+#include "game/decals/editing/decal_groups_tuning_controller.h"
 #include "game/garage/garage_studios_controller.h"
 #include "game/tuning/tuners/cut_mesh_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
@@ -68,6 +69,10 @@ void TuningContext::GoToGarage() {
 
 void TuningContext::ResetVehicle() {
     CurrentVehicle->TeleportVehicle();
+}
+
+std::shared_ptr<DecalGroupsTuningController> TuningContext::CreateDecalsTuningController() const {
+    return std::make_shared<DecalGroupsTuningController>(*CurrentVehicle, GarageCamera);
 }
 
 void TuningContext::ShowCurrentVehicleBottomAndFreeze(bool enable) {

@@ -8,6 +8,7 @@
 namespace game {
 
 class CarSettings;
+class DecalGroupsTuningController;
 class GarageCameraManager;
 class GarageStudiosController;
 
@@ -36,6 +37,8 @@ public:
     void GoToGarage();
     /// Puts the car back on its place, upright.
     void ResetVehicle();
+    /// A new one for each visit to the decal screens from the menu.
+    std::shared_ptr<DecalGroupsTuningController> CreateDecalsTuningController() const;
     /// Holds the car rolled onto its side in the air, to show its underside, or sets it back down on its wheels.
     void ShowCurrentVehicleBottomAndFreeze(bool enable);
     bool IsShowingBottom() const { return currentBottomAndFreezeState; }
