@@ -100,6 +100,7 @@ void LayoutSell(SellCarFirstDialog& dialog) {
 void LayoutGameModes(SelectGameModeDialog& dialog) {
     PopUp(dialog, "Where to?", {
         MenuButton("Free ride", Icon::LocationCity).Focused().OnClick(&SelectGameModeDialog::PlayFreeRideSinglePlayer),
+        MenuButton("Free ride with others", Icon::Groups).OnClick(&SelectGameModeDialog::PlayFreeRideMultiplayer),
         MenuButton("Benchmark", Icon::Speed).OnClick(&SelectGameModeDialog::EnterBenchmarkState),
     });
 }

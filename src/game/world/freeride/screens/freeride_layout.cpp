@@ -4,6 +4,7 @@
 #include "game/input/on_screen/gear_widget.h"
 #include "game/input/screens/elements/driving_controls.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -14,6 +15,7 @@
 #include "game/world/freeride/screens/car_menu_game_panel.h"
 #include "game/world/freeride/screens/city_map_view.h"
 #include "game/world/freeride/screens/events_scroll_view_widget.h"
+#include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game::kit {
@@ -96,6 +98,7 @@ void LayoutDriving(Driving& dialog) {
             BedPanel().Inactive().Into(suspension.panelsList[BED]).Into(suspension.bedControlWidget),
         }),
         LiftSticks().Inactive().Into(suspension.panelsList[LIFTING]),
+        Widget(&NetworkGameplayWidget::Layout).Fill(), // only in a room
     });
     AddTouchPad(dialog);
 }
