@@ -19,6 +19,8 @@
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
+#include "game/social/profiles/screens/social_dialog.h"
+#include "game/social/profiles/screens/user_profile_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
 
@@ -102,7 +104,11 @@ void GarageDialog::BackButtonActions() {
 
 void GarageDialog::UpdateProfilePanel() {
     if (const auto profile = ctx->gameContext->currentPlayerProfile)
-        profilePanel->Init(*profile);
+        profilePanel->Init(*profile, Bind(this, &GarageDialog::OpenUserProfile));
+}
+
+void GarageDialog::OpenUserProfile() {
+    OpenDialogWithoutBackAction<UserProfileDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OnStudioSelected() {
@@ -156,6 +162,11 @@ void GarageDialog::OpenChat() {
 void GarageDialog::OpenParty() {
     UI().SetActiveDialog(this);
     UI().Open<PartyDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenSocial() {
+    // The hub leads back here itself, by every way out.
+    OpenDialogWithoutBackAction<UISocialDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenSettingsDialog() {

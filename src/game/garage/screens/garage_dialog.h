@@ -38,6 +38,8 @@ public:
     void OpenGarageEditor();
     void OpenChat();
     void OpenParty();
+    void OpenSocial();
+    void OpenUserProfile();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
     void ToggleNotifications();
 

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/social/profiles/screens/social_dialog.h"
 
 namespace game {
 namespace {
@@ -16,10 +17,15 @@ std::string OnOneLine(std::string text) {
 } // namespace
 
 void ChatLineView::Init(const ChatShortMsg& line) {
+    senderId = line.senderId;
     sender->SetText(OnOneLine(line.SendFrom));
     const DateTime::Calendar at = line.time.ToCalendar();
     time->SetText(fmt::format("{:02}:{:02}", at.hour, at.minute));
     message->SetText(OnOneLine(line.Message));
+}
+
+void ChatLineView::OpenSender() const {
+    OpenSocialProfile(senderId);
 }
 
 void ChatTabView::Init(const std::string& title, int unread, bool current, Action select) {

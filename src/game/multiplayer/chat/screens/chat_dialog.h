@@ -14,7 +14,10 @@ class ChatLineView final : public Component {
 public:
     static void Layout(ChatLineView& row);
     void Init(const ChatShortMsg& line);
+    /// Opens the profile of whoever wrote it.
+    void OpenSender() const;
 
+    UID senderId;
     Ref<UiText> sender;
     Ref<UiText> time;
     Ref<UiText> message;

@@ -9,7 +9,7 @@ void ChatLineView::Layout(ChatLineView& row) {
     using namespace kit;
     Build(row, Row({
         Caption().OneLine().Muted().Into(row.time),
-        Label().Literal().OneLine().Accent().Into(row.sender),
+        Clickable(Label().Literal().OneLine().Accent().Into(row.sender)).OnClick(&ChatLineView::OpenSender),
         Text().Literal().Grow().Into(row.message),
     }).AlignItems(Align::Start));
 }
