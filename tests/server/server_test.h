@@ -36,7 +36,8 @@ protected:
                 {"key": "CUSTOM_RIMS_PART_ADDED", "gold": 5}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
             {"car_parts/rims.json", R"({"Rim_1": {"style": "Wire"}, "Rim_Custom": {"style": "Bare"}})"},
-            {"prices/AccessoriesPriceList.json", R"([{"key": "1", "money": 20}, {"key": "101", "money": 40}])"},
+            {"prices/AccessoriesPriceList.json",
+             R"([{"key": "1", "money": 20}, {"key": "9", "money": 450}, {"key": "101", "money": 40}])"},
             {"level_gifts.json", R"([{"Money": 250}, {"Gold": 5}, {"XP": 40}])"},
             {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
                 {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},

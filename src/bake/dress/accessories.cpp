@@ -41,6 +41,23 @@ MeshData Rod(const Polyline& path, float radius) {
     return Tube(RoundCorners(path, 0.04f, 4), radius);
 }
 
+/// A swept rear fin, standing on its base along +z.
+MeshData TailFin() {
+    return Turned(Extrude({{-0.3f, 0}, {0.25f, 0}, {0.3f, 0.16f}, {0.18f, 0.18f}}, 0.012f, 0.004f, 2), {0, 90, 0});
+}
+
+MeshData Spotlight() {
+    const MeshData lamp =
+        Turned(Lathe({{0, 0}, {0.045f, 0}, {0.06f, 0.06f}, {0.055f, 0.07f}, {0, 0.07f}}, 20), {90, 0, 0});
+    return Merged({Moved(lamp, {0, 0.08f, -0.035f}), Cylinder({}, {0, 0.08f, 0}, 0.008f),
+                   Cylinder({}, {0, 0.01f, 0}, 0.03f, 16)});
+}
+
+MeshData SpareWheel() {
+    return Merged({Cylinder({0, 0, -0.06f}, {0, 0, 0.06f}, 0.3f, 32), Moved(Ring(0.31f, 0.02f), {0, 0, 0.06f}),
+                   Moved(Ring(0.16f, 0.012f), {0, 0, 0.07f}), Cylinder({0, 0, 0.06f}, {0, 0, 0.09f}, 0.07f, 16)});
+}
+
 std::vector<Accessory> Catalogue() {
     const std::string primitive = "Primitives", ornament = "Ornaments", trim = "Trim";
     const MeshData hub = Ellipsoid({}, {0.03f, 0.04f, 0.04f});
@@ -69,6 +86,24 @@ std::vector<Accessory> Catalogue() {
         {18, "Porthole", trim, Turned(Ring(0.035f, 0.01f), {0, 90, 0})},
         {19, "Grab rail", trim, Rod({{0, 0, -0.3f}, {0, 0.07f, -0.28f}, {0, 0.07f, 0.28f}, {0, 0, 0.3f}}, 0.01f)},
         {20, "Lake pipe", trim, Rod({{-0.1f, 0, 0.8f}, {0, 0, 0.72f}, {0, 0, -0.7f}, {0.05f, 0, -0.8f}}, 0.032f)},
+        {21, "Tail fin", trim, TailFin()},
+        {22, "Hood scoop", trim,
+         Merged(
+             {RoundedBox({0, 0.03f, 0}, {0.3f, 0.06f, 0.4f}, 0.025f), Box({0, 0.035f, 0.2f}, {0.22f, 0.03f, 0.01f})})},
+        {23, "Spotlight", trim, Spotlight()},
+        {24, "Bumper guard", trim,
+         Merged({Cylinder({}, {0, 0.16f, 0}, 0.02f, 12), Ellipsoid({0, 0.17f, 0}, {0.03f, 0.045f, 0.03f}, 12)})},
+        {25, "Continental kit", trim, SpareWheel()},
+        {26, "Fuzzy dice", ornament,
+         Merged({RoundedBox({-0.03f, 0, 0}, Vec3(0.05f), 0.012f),
+                 Turned(RoundedBox({0.035f, 0.01f, 0}, Vec3(0.05f), 0.012f), {20, 30, 10}),
+                 Cylinder({-0.03f, 0.025f, 0}, {0, 0.12f, 0}, 0.002f, 4),
+                 Cylinder({0.035f, 0.035f, 0}, {0, 0.12f, 0}, 0.002f, 4)})},
+        {27, "Antenna topper", ornament,
+         Merged({Ellipsoid({0, 0.05f, 0}, Vec3(0.03f), 14), Cylinder({}, {0, 0.03f, 0}, 0.004f, 6)})},
+        {28, "Side pipe", trim,
+         Merged({Cylinder({0, 0, -0.7f}, {0, 0, 0.7f}, 0.04f, 16), Ring(0.05f, 0.008f),
+                 Moved(Ring(0.05f, 0.008f), {0, 0, 0.5f}), Moved(Ring(0.05f, 0.008f), {0, 0, -0.5f})})},
     };
 }
 

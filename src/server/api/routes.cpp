@@ -12,6 +12,7 @@
 #include "server/progress/stats.h"
 #include "server/reports/reports.h"
 #include "server/rims/rims.h"
+#include "server/storage/containers.h"
 #include "server/storage/storage.h"
 #include "server/vehicles/dealer.h"
 #include "server/vehicles/icons.h"
@@ -74,6 +75,12 @@ const Route routes[] = {
     Post("player/storage/save", SaveObject).Taking(storedBody),
     Post("player/storage/delete", DeleteObject),
     Post("player/storage/list", ListObjects),
+
+    Post("data/container/accgroups/save", SaveAccessoryGroup).Taking(storedBody),
+    Post("data/container/accgroups/get", GetAccessoryGroup).OnlyReading(),
+    Post("data/container/accgroups/list", ListAccessoryGroups).OnlyReading(),
+    Post("data/container/accgroups/delete", DeleteAccessoryGroup).Taking(storedBody),
+    Post("data/container/accgroups/count-installation", CountAccessoryGroupInstallation),
 
     Post("player/stats", GetPlayerStats),
     Post("player/stats/vehicles", GetVehicleStats),

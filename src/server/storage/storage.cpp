@@ -69,17 +69,6 @@ struct SignedGeneralCart {
     }
 };
 
-bool IsAllowed(Call& call, StoragePermission right, const std::string& owner) {
-    const bool isOwner = owner == call.player;
-    switch (right) {
-    case StoragePermission::OwnerOnly: return isOwner;
-    case StoragePermission::Friends: return isOwner || AreFriends(call, owner, call.player);
-    case StoragePermission::ClubMembers: return isOwner || ShareClub(call, owner, call.player);
-    case StoragePermission::Public: return true;
-    default: return false;
-    }
-}
-
 /// An object as a row of the table holds it.
 struct StoredObject {
     std::string id;
@@ -125,6 +114,17 @@ StorageList ListHeaders(Call& call, const std::string& owner) {
 }
 
 } // namespace
+
+bool MayAccess(Call& call, StoragePermission right, const std::string& owner) {
+    const bool isOwner = owner == call.player;
+    switch (right) {
+    case StoragePermission::OwnerOnly: return isOwner;
+    case StoragePermission::Friends: return isOwner || AreFriends(call, owner, call.player);
+    case StoragePermission::ClubMembers: return isOwner || ShareClub(call, owner, call.player);
+    case StoragePermission::Public: return true;
+    default: return false;
+    }
+}
 
 std::optional<StorageObject> GetMyObject(Call& call, const wire::MyStorageType& request) {
     return FindObject(call, call.player, request.type);
@@ -201,13 +201,13 @@ StorageList ListMyObjects(Call& call) {
 
 StorageObject GetObject(Call& call, const wire::UserStorageObjectRequest& request) {
     StorageObject stored = RequireObject(call, request.id, request.ownerID, request.type);
-    Require(IsAllowed(call, stored.read, stored.ownerID.ToString()));
+    Require(MayAccess(call, stored.read, stored.ownerID.ToString()));
     return stored;
 }
 
 void SaveObject(Call& call, const StorageObject& object) {
     StorageObject stored = RequireObject(call, object.id.value_or(""), object.ownerID, object.type);
-    Require(IsAllowed(call, stored.write, stored.ownerID.ToString()));
+    Require(MayAccess(call, stored.write, stored.ownerID.ToString()));
     RequireNothingUnpaid(call, stored.type, stored.value, object.value);
     stored.value = object.value;
     Write(call, stored);
@@ -215,13 +215,13 @@ void SaveObject(Call& call, const StorageObject& object) {
 
 void DeleteObject(Call& call, const wire::UserStorageObjectRequest& request) {
     const StorageObject stored = RequireObject(call, request.id, request.ownerID, request.type);
-    Require(IsAllowed(call, stored.write, stored.ownerID.ToString()));
+    Require(MayAccess(call, stored.write, stored.ownerID.ToString()));
     call.db.Run("DELETE FROM storage_objects WHERE id = ?", stored.id.value_or(""));
 }
 
 StorageList ListObjects(Call& call, const std::string& owner) {
     StorageList list = ListHeaders(call, owner);
-    std::erase_if(list.list, [&](const auto& header) { return !IsAllowed(call, header.read, owner); });
+    std::erase_if(list.list, [&](const auto& header) { return !MayAccess(call, header.read, owner); });
     return list;
 }
 

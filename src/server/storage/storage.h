@@ -31,6 +31,9 @@ struct GarageOrder {
 GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase);
 StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase);
 
+/// Whether a stored right lets the caller at what `owner` keeps.
+bool MayAccess(Call& call, StoragePermission right, const std::string& owner);
+
 // Anybody's, by id or else by owner and type, as far as the stored rights allow.
 StorageObject GetObject(Call& call, const wire::UserStorageObjectRequest& request);
 void SaveObject(Call& call, const StorageObject& object);

@@ -252,9 +252,37 @@ CREATE TABLE rim_installs (
 ) STRICT, WITHOUT ROWID;
 )sql";
 
+/// What players publish for each other, and who installed what.
+constexpr char dataContainers[] = R"sql(
+CREATE TABLE data_containers (
+    kind TEXT,
+    id TEXT,
+    owner TEXT NOT NULL REFERENCES players,
+    read INTEGER NOT NULL,
+    write INTEGER NOT NULL,
+    club TEXT NOT NULL,
+    installs INTEGER NOT NULL,
+    likes INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    vehicle_ref TEXT NOT NULL,
+    published_at INTEGER NOT NULL,
+    modified_at INTEGER NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (kind, id)
+) STRICT, WITHOUT ROWID;
+CREATE INDEX data_containers_by_owner ON data_containers (owner);
+
+CREATE TABLE data_container_installs (
+    kind TEXT,
+    id TEXT,
+    player TEXT REFERENCES players,
+    PRIMARY KEY (kind, id, player)
+) STRICT, WITHOUT ROWID;
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema}, {2, retiredVins}, {3, eventRewards},  {4, signedCarts},
-    {5, backend},     {6, levelGifts},  {7, publishedRims},
+    {5, backend},     {6, levelGifts},  {7, publishedRims}, {8, dataContainers},
 };
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/events/focus.h"
 
+#include <thread>
+
 namespace driver {
 namespace {
 
@@ -29,6 +31,22 @@ void ExpectFocus(Driver& driver, const Line& line) {
     });
 }
 
+/// Plays the rest of the line again and again until the text shows: for what another player on the same server
+/// brings about, at their own pace. Two minutes of the wall clock at most.
+void Until(Driver& driver, const Line& line) {
+    const Line rest{line[1].text, {line.arguments.begin() + 2, line.arguments.end()}};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    for (;;) {
+        Command::Execute(driver, rest);
+        driver.RunSeconds(1);
+        if (IsShown(line[0].text))
+            return;
+        if (std::chrono::steady_clock::now() > end)
+            throw Error("it never came on the screen");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+}
+
 void PrintTexts(Driver&, const Line&) {
     const std::vector<std::string> texts = VisibleTexts();
     fmt::print("{}\n", Json(Json::Array(texts.begin(), texts.end())).Dump());
@@ -50,6 +68,7 @@ const Command commands[] = {
     {"expect", &Expect},
     {"expect-no", &ExpectNo},
     {"expect-focus", &ExpectFocus},
+    {"until", &Until},
     {"print texts", &PrintTexts},
     {"print controls", &PrintControls},
     {"shot", [](Driver&, const Line& line) { SavePicture(line[0].text); }},

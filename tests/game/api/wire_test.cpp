@@ -6,6 +6,7 @@
 #include "game/api/vehicles/rims_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/redeem_code_service.h"
+#include "game/decals/community/community_accessory_group.h"
 #include "game/events/achievements/achievement.h"
 #include "game/events/stats/stats_providers.h"
 #include "game/garage/decor/garage_customize_service.h"
@@ -210,6 +211,20 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<UserStorageObject<GarageCustomizeStorage>>(bob, "POST", "player/storage/get/others", Body(others));
     Expect<bool>(bob, "POST", "player/storage/save", Body(garage));
     Expect<bool>(ann, "POST", "player/storage/delete", Body(garage));
+
+    // A published accessory group, found, counted and taken back.
+    auto record = AccessoryGroup::NewEmptyGroup(NewGuid(), "Fins");
+    record->AddParts(std::make_shared<AccessoriesData>(BasePartData{.id = 1, .uID = NewGuid()}));
+    CommunityAccessoryGroup publishedGroup(record, ann.id, "", "Bellwether");
+    Expect<CommunityAccessoryGroup>(ann, "POST", "data/container/accgroups/save", Body(publishedGroup));
+    Expect<CommunityAccessoryGroup>(
+        bob, "POST", "data/container/accgroups/get",
+        Body(UserStorageObjectRequest{record->id, {}, publishedGroup.type, StoragePermission::Public}));
+    CommunityAccessoryGroupsFilter filter;
+    filter.Reset();
+    Expect<CommunityAccessoryGroupList>(bob, "POST", "data/container/accgroups/list", Body(filter));
+    Expect<bool>(bob, "POST", "data/container/accgroups/count-installation", record->id);
+    Expect<bool>(ann, "POST", "data/container/accgroups/delete", Body(publishedGroup));
 
     // Profiles, and who is online.
     Expect<bool>(bob, "POST", "player/rich-presence", Body(RichPresence{.state = PresenceStatus::StatusTuning}));

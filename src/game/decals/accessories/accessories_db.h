@@ -12,6 +12,8 @@ struct AccessorySettings {
     std::shared_ptr<Model> model;
 
     bool ContainsTag(std::string_view tag) const { return std::ranges::count(tags, tag) > 0; }
+    /// What the catalogue calls it.
+    const std::string& Name() const { return model->Data().root.name; }
 };
 
 struct AccessoriesDB {

@@ -19,6 +19,8 @@ public:
 
     /// Whether its groups are on the car to be edited.
     bool IsEditable() const { return static_cast<bool>(content); }
+    /// Where the groups stand on the car; none once they are gone.
+    Ref<Node> Content() const { return content; }
     /// Gives up its groups to be merged into meshes, and hands over their parents: the bed's may be none.
     std::pair<Ref<Node>, Ref<Node>> LetGoOfGroups();
 

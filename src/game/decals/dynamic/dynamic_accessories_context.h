@@ -29,13 +29,14 @@ public:
     void ChangeMaterial(MaterialSlot slot);
     /// Every physics step while the screen is open, to show what each one does.
     void OnFixedUpdate() const;
+    /// Writes the poses of what is on the car into the build.
+    void SaveSpawnedAccessories();
 
     std::vector<Ref<BaseDynamicAccessory>> currentAccessoriesTransformsOnCar;
     int selectedAccessoryIndex = -1;
 
 private:
     Ref<BaseDynamicAccessory> SetupAccessory(Ref<BaseDynamicAccessory> spawned);
-    void SaveSpawnedAccessories();
 
     std::shared_ptr<DynamicAccessoriesTuner> tuner;
 };
