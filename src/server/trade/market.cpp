@@ -177,17 +177,21 @@ TradeLotList SearchLots(Call& call, const TradeFilter& filter) {
         tag = Lowered(tag);
     std::erase(tags, "");
     // Every part of the search is a value bound to the statement; an empty list or a bound of 0 selects by nothing.
-    return ToList(
-        call, call.db.All<StoredLot>("SELECT " LOT_COLUMNS " FROM trade_lots WHERE (?1 = 127 OR status = ?1)"
-                                     " AND (?2 = '' OR seller = ?2) AND (?3 = 0 OR price_total >= ?3)"
-                                     " AND (?4 = 0 OR price_total <= ?4)"
-                                     " AND (json_array_length(?5) = 0 OR tid IN (SELECT value FROM json_each(?5)))"
-                                     " AND (json_array_length(?6) = 0 OR seller IN (SELECT value FROM json_each(?6)))"
-                                     " AND (json_array_length(?7) = 0 OR EXISTS (SELECT 1 FROM json_each(?7)"
-                                     " WHERE instr(tag_text, value) > 0))"
-                                     " ORDER BY started_at DESC, rowid DESC LIMIT ?8",
-                                     filter.status, filter.uid.ToString(), filter.minPrice, filter.maxPrice,
-                                     filter.tradeIDs, filter.uids, tags, pageSize));
+    // A search of one status walks that status's lots newest first, and stops at a page.
+#define LOT_SEARCH                                                                                                     \
+    " AND (?2 = '' OR seller = ?2) AND (?3 = 0 OR price_total >= ?3) AND (?4 = 0 OR price_total <= ?4)"                \
+    " AND (json_array_length(?5) = 0 OR tid IN (SELECT value FROM json_each(?5)))"                                     \
+    " AND (json_array_length(?6) = 0 OR seller IN (SELECT value FROM json_each(?6)))"                                  \
+    " AND (json_array_length(?7) = 0 OR EXISTS (SELECT 1 FROM json_each(?7) WHERE instr(tag_text, value) > 0))"        \
+    " ORDER BY started_at DESC, rowid DESC LIMIT ?8"
+    const auto search = [&](auto sql) {
+        return ToList(call, call.db.All<StoredLot>(sql, filter.status, filter.uid.ToString(), filter.minPrice,
+                                                   filter.maxPrice, filter.tradeIDs, filter.uids, tags, pageSize));
+    };
+    if (filter.status == TradeStatus::All)
+        return search(server::Sql("SELECT " LOT_COLUMNS " FROM trade_lots WHERE ?1 = 127" LOT_SEARCH));
+    return search(server::Sql("SELECT " LOT_COLUMNS " FROM trade_lots WHERE status = ?1" LOT_SEARCH));
+#undef LOT_SEARCH
 }
 
 TradeLotList GetMyPendingLots(Call& call) {
