@@ -9,6 +9,7 @@
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/garage/screens/garage_edit_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/market/dealer/autodealer_context.h"
@@ -17,6 +18,7 @@
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
+#include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/world/cameras/icons_camera.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "server/catalogue/catalogue.h"
@@ -290,15 +292,17 @@ protected:
     static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
     static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
 
-    /// Places them in a row along the back wall, and pays in gold.
+    /// Places them in a row along the back wall, and pays in gold with a cart that the server signed.
     void Buy(std::initializer_list<std::string_view> ids) {
         ShopCartGeneral cart;
         float x = -4;
         for (const std::string_view id : ids) {
             Await(Decor().AddElement(Element(id)))->GetNode().SetPosition({x += 2, 0, -8});
-            cart.totalPrice.AddGold(Element(id).goldCost);
+            cart.AddProductItem({std::string(id), BuildingElementsDB::ID, std::nullopt});
         }
-        ASSERT_TRUE(Await(Shop()->BuyAndSave(cart, Decor().BuildForSaveAndGetStorage())).ok);
+        const std::optional<ShopCartGeneral> priced = Await(Shop()->PrepareAndCalculate(cart));
+        ASSERT_TRUE(priced);
+        ASSERT_TRUE(Await(Shop()->BuyAndSave(*priced, Decor().BuildForSaveAndGetStorage())).ok);
     }
 
     static std::vector<std::string> Standing() {
@@ -400,6 +404,80 @@ TEST_F(Garage, TwentyTripsToTheCityCountTheDistanceAndLeaveNothingBehind) {
     const auto stats = Await(Services::Get<StatsService>()->GetPlayerStats());
     ASSERT_TRUE(stats);
     EXPECT_GE(stats->GetOrZero(Stats::ID::VehicleDrivenDistance), 1);
+}
+
+/// The garage editor, played as a player would, on top of the garage's own checks.
+class GarageEditor : public DecoratedGarage {
+protected:
+    int64_t Gold() { return Await(Services::Get<CurrencyService>()->Get())->Gold(); }
+};
+
+TEST_F(GarageEditor, WhatIsBoughtTwiceOverIsPaidOnceAndStandsThereAfterARestart) {
+    Play({"include sign-in", "include first-car", "click Decorate", "expect \"Decorate the garage\"",
+          "click \"Add from the catalogue\"", "click Crate", "expect \"Decorate the garage\"", "click #Right",
+          "click #Away", "click Done", "expect \"New for the garage\"", "expect-no \"Asking for prices...\""});
+    const Ref<UIGarageShopCartDialog> cart = UI().GetOpenedDialog<UIGarageShopCartDialog>();
+    ASSERT_TRUE(cart);
+    const int64_t gold = Gold();
+    const Task<> first = cart->Buy();
+    const Task<> second = cart->Buy();
+    Await(first);
+    Await(second);
+    Play({"expect-state Garage", "expect Drive", "wait 1"});
+    EXPECT_EQ(Requests("player/storage/buy/and/save").size(), 1u);
+    EXPECT_EQ(Gold(), gold - Element("Garage/crate").goldCost);
+    ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
+    const Vec3 placed = Decor().Elements()[0]->GetNode().Position();
+    EXPECT_GT(glm::length(placed), 0.3f) << "the steps moved it";
+
+    Restart();
+    Play({"expect-state Garage", "expect Bellwether", "wait 1"});
+    ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
+    EXPECT_THAT(Decor().Elements()[0]->GetNode().Position(), testing_support::IsNear(placed));
+}
+
+TEST_F(GarageEditor, LeavingWithoutBuyingKeepsNothingUnpaidAndAFreeSaveKeepsTheMoves) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate"});
+    Play({"click Decorate", "click \"Add from the catalogue\"", "click Sofa", "expect \"Decorate the garage\"",
+          "click Done", "click \"Leave it\"", "expect-state Garage", "expect Drive", "wait 1"});
+    EXPECT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
+    EXPECT_TRUE(Requests("player/storage/buy/and/save").size() == 1) << "only the purchase of the helper";
+
+    // Moving a bought element costs nothing: the save goes before the hub builds the garage again.
+    const Vec3 before = Decor().Elements()[0]->GetNode().Position();
+    Play({"click Decorate", "expect Crate", "click Crate", "click #Raise", "click Done", "click Yes", "expect Drive",
+          "wait 1"});
+    ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
+    EXPECT_NEAR(Decor().Elements()[0]->GetNode().Position().y, before.y + GarageEditCustomizeContext::nudgeMetres,
+                0.01f);
+}
+
+TEST_F(GarageEditor, NothingIsSavedBeforeTheGarageIsBuiltAndAFailedSaveIsTold) {
+    Play({"include sign-in", "include first-car"});
+    Buy({"Garage/crate", "Garage/sofa"});
+    Play({"click Decorate", "expect Sofa"});
+    const Ref<GarageEditDialog> editor = UI().GetOpenedDialog<GarageEditDialog>();
+    ASSERT_TRUE(editor);
+    const auto editing = editor->Visit();
+    // As though the garage were still arriving: neither back nor a save may write the few elements it has.
+    Await(Decor().LoadMyGarage());
+    const size_t saves = Requests("player/storage/save/my").size();
+    const Task<> load = editing->InitToEdit();
+    editor->BackButtonActions();
+    EXPECT_FALSE(UI().GetOpenedDialog<AreYouSureDialog>());
+    Await(load);
+    EXPECT_EQ(Requests("player/storage/save/my").size(), saves);
+
+    Spoil([](const std::string& request) {
+        return request.find("player/storage/save/my") < request.find('\r') ? std::optional(Server::Reply(500, ""))
+                                                                           : std::nullopt;
+    });
+    Play({"click Done", "click Yes", "expect \"Your garage could not be saved. It stays as it was.\""});
+    ForgiveErrors();
+    Spoil({});
+    Play({"expect Drive", "wait 1"});
+    EXPECT_THAT(Standing(), testing::ElementsAre("Garage/crate", "Garage/sofa"));
 }
 
 } // namespace

@@ -1,13 +1,16 @@
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/tuning/screens/shop_dialog.h"
+#include "game/tuning/screens/tuning_dialog.h"
 #include "game/tuning/tuning_context.h"
 #include "game/ui/dialogs/i_dialog_manager.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/stored_cars.h"
 
 namespace game {
 namespace {
@@ -97,6 +100,44 @@ TEST_F(Tuning, ACarThatCannotBeBroughtInSendsThePlayerBackToTheGarage) {
     ForgiveErrors();
     Spoil({});
     Play({"click OK", "expect Drive"});
+}
+
+TEST_F(Tuning, ABuildSavedOnTheDeviceReadsBackAsItWas) {
+    Play({"include sign-in", "include first-car", "click Tuning", "expect-state Tuning", "expect \"Body parts\""});
+    const auto tuning = Context().TryGet<TuningContext>();
+    ASSERT_TRUE(tuning);
+    tuning->CurrentVehicleData->tuning->visualDetails.visor = 1;
+    UI().GetOpenedDialog<TuningDialog>()->SaveBuild();
+    Play({"expect \"Build saved! You can load it only on this device.\""});
+    const auto saved = SettingsAssistant::LoadCarBuild(tuning->CurrentVin.ToString());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(ToJson(*saved), ToJson(*tuning->CurrentVehicleData->tuning));
+    EXPECT_FALSE(SettingsAssistant::LoadCarBuild("another car"));
+}
+
+TEST_F(Tuning, TheUndersideIsShownOnceAndTheCarIsSetDownAgain) {
+    Play({"include sign-in", "include first-car", "click Tuning", "expect-state Tuning", "expect \"Body parts\""});
+    const auto tuning = Context().TryGet<TuningContext>();
+    ASSERT_TRUE(tuning);
+    CarSettings& car = *tuning->CurrentVehicle;
+    tuning->ShowCurrentVehicleBottomAndFreeze(true);
+    Play({"wait 1"});
+    const Vec3 raised = car.GetNode().Position();
+    EXPECT_NEAR(raised.y, 1.4f, 0.01f) << "held still in the air";
+    EXPECT_TRUE(car.carRigidbody->IsKinematic());
+    EXPECT_NEAR(glm::dot(car.GetNode().Up(), Vec3(0, 1, 0)), std::cos(glm::radians(85.0f)), 0.01f) << "on its side";
+    tuning->ShowCurrentVehicleBottomAndFreeze(true);
+    Play({"wait 0.5"});
+    EXPECT_NEAR(car.GetNode().Position().y, raised.y, 0.001f);
+
+    tuning->ShowCurrentVehicleBottomAndFreeze(false);
+    EXPECT_FALSE(car.carRigidbody->IsKinematic());
+    EXPECT_NEAR(glm::dot(car.GetNode().Up(), Vec3(0, 1, 0)), 1, 0.01f);
+    Play({"wait 2", "expect-car speed < 1"});
+    EXPECT_LT(car.GetNode().Position().y, 1) << "it fell back onto its wheels";
+
+    EXPECT_FALSE(tuning->ToggleVehicleVisibility());
+    EXPECT_TRUE(tuning->ToggleVehicleVisibility());
 }
 
 } // namespace

@@ -143,5 +143,24 @@ TEST_F(Events, ARepeaterResultMustAddUpToItsWaves) {
     }
 }
 
+TEST_F(Events, EveryFinishedDanceCountsAsWonInItsCarAndARefusedOneCountsNothing) {
+    const std::string vin = ann.Buy(CheapCar());
+    const Json dance = Object{{"accuracy", 10}, {"hit", 5}, {"score", 20}}; // a poor dance is still danced out
+    const Json repeated = Object{{"waveNumber", 2}, {"Moves", 1}, {"playTime", 10}, {"score", 2}};
+    const Json forged = Object{{"accuracy", 10}, {"hit", 5}, {"score", 1'000'000}};
+    const struct {
+        int type;
+        Json result;
+        int wins, played;
+    } runs[] = {
+        {classicDance, dance, 1, 1}, {showDance, dance, 2, 2}, {repeater, repeated, 3, 3}, {showDance, forged, 3, 3}};
+    for (const auto& [type, result, winsAfter, playedAfter] : runs) {
+        const Json session = Start(ann, type);
+        Pass(1min);
+        Stop(ann, session, result, vin);
+        EXPECT_EQ(List(ann.Stat(wins), ann.Stat(played)), List(winsAfter, playedAfter)) << type;
+    }
+}
+
 } // namespace
 } // namespace testing_support

@@ -32,8 +32,11 @@ protected:
              R"([{"key": "Garage/crate", "money": 300, "gold": 3}, {"key": "Garage/traffic-cone", "money": 120}])"},
             {"prices/TuningShopProducts.json", R"([{"key": "PAINT", "gold": 30}, {"key": "VISORS", "gold": 10},
                 {"key": "RIMS", "gold": 45}, {"key": "PRIVACY", "gold": 0}, {"key": "DECAL_ADDED", "gold": 5},
-                {"key": "DECAL_GROUP_ADD", "gold": 20}, {"key": "NEON_CHANGED", "money": 200}])"},
+                {"key": "DECAL_GROUP_ADD", "gold": 20}, {"key": "NEON_CHANGED", "money": 200},
+                {"key": "CUSTOM_RIMS_PART_ADDED", "gold": 5}])"},
             {"starting_wallet.json", R"({"money": 1000, "gold": 1000})"},
+            {"car_parts/rims.json", R"({"Rim_1": {"style": "Wire"}, "Rim_Custom": {"style": "Bare"}})"},
+            {"prices/AccessoriesPriceList.json", R"([{"key": "1", "money": 20}, {"key": "101", "money": 40}])"},
             {"level_gifts.json", R"([{"Money": 250}, {"Gold": 5}, {"XP": 40}])"},
             {"events/rewards.json", R"({"freeRideMoneyPerKilometre": 10, "events": [
                 {"type": "HOPPING", "fullSeconds": 60, "win": {"money": 500, "gold": 2, "xp": 100},

@@ -94,13 +94,21 @@ TEST_F(Storage, AFreeGarageSaveAddsNoElement) {
     }
 }
 
-TEST_F(Storage, NewGarageElementsCostWhatTheListSays) {
+// New elements are paid with a cart that the server priced and signed for this player, once, and cost what it
+// signed, whatever the cart that comes back with the purchase says.
+TEST_F(Storage, NewGarageElementsArePaidWithASignedCartOnce) {
     Json garage = ann.Post("player/storage/create/my", NewObject("GarageCustomizeStorage", 9, 1, Object()));
-    const auto buy = [&](const Json& elements, const Json& price) {
+    const auto sign = [](Player& player, const std::vector<std::string>& ids) {
+        Json::Array lines;
+        for (const std::string& id : ids)
+            lines.push_back(Object{{"id", id}, {"type", "BuildingElementsDB"}, {"price", Object{{"Gold", 1}}}});
+        return player.Post("shop/cart/calculate/general", Object{{"products", lines}});
+    };
+    const auto buy = [&](const Json& elements, Json cart) {
         Json purchase = garage;
         purchase["value"] = Object{{"elements", elements}};
-        const Json transaction = Object{
-            {"sourceWallet", "Me"}, {"targetWallet", "Game.Shop.GarageCustom"}, {"cart", Object{{"price", price}}}};
+        const Json transaction =
+            Object{{"sourceWallet", "Me"}, {"targetWallet", "Game.Shop.GarageCustom"}, {"cart", std::move(cart)}};
         const Json reply =
             ann.Post("player/storage/buy/and/save", Object{{"storage", purchase}, {"transaction", transaction}});
         return reply.IsNull() ? reply : reply.At("storage").At("value").At("elements");
@@ -108,28 +116,70 @@ TEST_F(Storage, NewGarageElementsCostWhatTheListSays) {
     const Json crate = Object{{"id", "Garage/crate"}};
     const Json cone = Object{{"id", "Garage/traffic-cone"}};
     const int64_t gold = ann.Balance("Gold");
+    const int64_t money = ann.Balance("Money");
 
-    const std::pair<std::pair<Json, Json>, bool> purchases[] = {
-        {{Json::Array{crate}, Object{{"Gold", 2}}}, false},
-        {{Json::Array{crate}, Object{{"Gold", 3}, {"Money", 300}}}, false},
-        {{Json::Array{Object{{"id", "Garage/rocket"}}}, Object{{"Gold", 3}}}, false},
-        {{Json::Array{}, Object{{"Gold", 0}, {"Money", 0}}}, false},
-        {{Json::Array{crate}, Object{{"Gold", 3}, {"Money", 0}, {"XP", 0}}}, true},
-        {{Json::Array{crate, cone}, Object{{"Gold", 3}}}, false},
-        {{Json::Array{crate, crate, cone}, Object{{"Money", 420}}}, true},
+    const Json crateCart = sign(ann, {"Garage/crate"});
+    EXPECT_EQ(crateCart.At("price").At("Gold"), Json(3)) << "the client's prices are ignored";
+    Json unsignedCart = crateCart;
+    unsignedCart["sign"] = nullptr;
+    Json forgedCart = crateCart;
+    forgedCart["sign"] = "made-up";
+    Json cheapCart = crateCart;
+    cheapCart["price"] = Object{{"Gold", 1}};
+    Json moneyCart = sign(ann, {"Garage/crate", "Garage/crate", "Garage/traffic-cone"});
+    moneyCart["price"] = Object{{"Gold", 0}, {"Money", 1}};
+
+    const std::tuple<const char*, Json, Json, bool> purchases[] = {
+        {"unsigned", Json::Array{crate}, unsignedCart, false},
+        {"forged signature", Json::Array{crate}, forgedCart, false},
+        {"another player's cart", Json::Array{crate}, sign(bob, {"Garage/crate"}), false},
+        {"more than was signed", Json::Array{crate, cone}, crateCart, false},
+        {"nothing new", Json::Array{}, crateCart, false},
+        {"signed, at the signed price", Json::Array{crate}, cheapCart, true},
+        {"a signature used once already", Json::Array{crate, crate}, crateCart, false},
+        {"in money when the game names money", Json::Array{crate, crate, crate, cone}, moneyCart, true},
     };
-    for (const auto& [bought, allowed] : purchases) {
-        const auto& [elements, price] = bought;
-        EXPECT_EQ(buy(elements, price) == elements, allowed) << elements.Dump() << price.Dump();
-    }
+    for (const auto& [what, elements, cart, allowed] : purchases)
+        EXPECT_EQ(buy(elements, cart) == elements, allowed) << what;
     EXPECT_EQ(ann.Balance("Gold"), gold - 3);
-    EXPECT_EQ(ann.Balance("Money"), 1000 - 420);
+    EXPECT_EQ(ann.Balance("Money"), money - 720);
     EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "GarageCustomizeStorage"}})
                   .At("value")
                   .At("elements")
                   .AsArray()
                   .size(),
-              3u);
+              4u);
+}
+
+// What a hand-made request might put in a garage: none of it is stored, by any of the routes that write one.
+TEST_F(Storage, AGarageWithAPathAnUnknownModelOrTooManyElementsIsRefused) {
+    Json garage = ann.Post("player/storage/create/my", NewObject("GarageCustomizeStorage", 9, 1, Object()));
+    const Json crate = Object{{"id", "Garage/crate"}};
+    Json::Array thousand(1000, crate);
+    const std::pair<const char*, Json> garages[] = {
+        {"a path", Json::Array{Object{{"id", "../../server.db"}}}},
+        {"an unknown model", Json::Array{Object{{"id", "Garage/rocket"}}}},
+        {"a thousand elements", thousand},
+    };
+    for (const auto& [what, elements] : garages) {
+        std::vector<std::string> ids;
+        for (const Json& element : elements.AsArray())
+            ids.push_back(element.At("id").AsText());
+        Json::Array lines;
+        for (const std::string& id : ids)
+            lines.push_back(Object{{"id", id}, {"type", "BuildingElementsDB"}});
+        const Json cart = ann.Post("shop/cart/calculate/general", Object{{"products", lines}});
+        Json object = garage;
+        object["value"] = Object{{"elements", elements}};
+        const Json transaction =
+            Object{{"sourceWallet", "Me"}, {"targetWallet", "Game.Shop.GarageCustom"}, {"cart", cart}};
+        EXPECT_TRUE(
+            ann.Post("player/storage/buy/and/save", Object{{"storage", object}, {"transaction", transaction}}).IsNull())
+            << what;
+        EXPECT_TRUE(ann.Post("player/storage/save/my", object).IsNull()) << what;
+        EXPECT_FALSE(ann.Does("player/storage/save", object)) << what;
+    }
+    EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "GarageCustomizeStorage"}}).At("value"), Object());
 }
 
 } // namespace

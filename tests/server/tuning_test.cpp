@@ -16,6 +16,7 @@ constexpr int paint = 9;
 constexpr int neon = 22;
 constexpr int decalGroup = 8;
 constexpr int decal = 38;
+constexpr int rimPartAdded = 40;
 
 class TunedCar {
 public:
@@ -98,6 +99,22 @@ TEST_F(Tuning, ItemsArePaidForOneByOneAndBuildsStayWithinTheirLimits) {
     car.Build()["neonColors"] = colours;
     EXPECT_FALSE(car.Buy(ann, car.Price(ann, List(Line(neon)))));
     EXPECT_EQ(ann.Balance("Money"), 900);
+}
+
+// A car's rim is loaded wherever the car is seen, so it may name only what every game ships.
+TEST_F(Tuning, ACustomRimIsBoughtOnlyWithShippedPartsOnAShippedBase) {
+    TunedCar car(ann, ann.Buy(CheapCar()));
+    const auto rim = [&](Json base, int model) {
+        car.record = ann.Post("vehicles/vehicle/my", car.vin);
+        car.Build()["customRims"] =
+            Object{{"rimBaseID", std::move(base)}, {"parts", List(Object{{"id", model}, {"uID", "p1"}})}};
+        return car.Buy(ann, car.Price(ann, List(Line(rimPartAdded, "p1"))));
+    };
+    EXPECT_FALSE(rim("Rim_Custom", 7));
+    EXPECT_FALSE(rim("../Cars/Fine", 101));
+    EXPECT_TRUE(rim("Rim_Custom", 101));
+    EXPECT_EQ(ann.Balance("Gold"), 995);
+    EXPECT_EQ(car.Stored().At("customRims").At("parts"), List(Object{{"id", 101}, {"uID", "p1"}}));
 }
 
 TEST_F(Tuning, NoneOfTheOwnRecordIsTakenButTheBuild) {

@@ -64,7 +64,9 @@ void Background::Deliver() {
     std::vector<std::function<void()>> works;
     {
         const std::scoped_lock lock(mutex);
-        tickets.swap(finished);
+        const auto later = std::ranges::partition(finished, [this](Ticket ticket) { return ticket <= deliverable; });
+        tickets.assign(finished.begin(), later.begin());
+        finished.erase(finished.begin(), later.begin());
         works.swap(posted);
     }
     std::ranges::sort(tickets); // the order of asking, not of the threads' luck

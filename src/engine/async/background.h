@@ -20,8 +20,9 @@ public:
 
     ~Background();
 
-    /// Announces work on some other thread. `onFinished` stays on the main thread and is called there, in the frame
-    /// after the ticket is handed to `Finish`.
+    /// Announces work on some other thread. `onFinished` stays on the main thread and is called there, in the first
+    /// frame that begins after the ticket is handed to `Finish`: work that is quick enough to finish within the frame
+    /// that began it still waits for the next, so that how fast it ran never decides where a run goes.
     Ticket Begin(std::function<void()> onFinished);
     /// Any thread may call this.
     void Finish(Ticket ticket);
@@ -40,12 +41,14 @@ public:
 private:
     friend class MainLoop;
 
+    void BeginFrame() { deliverable = lastTicket; }
     void Deliver();
     void Abandon();
     void Work();
 
     std::map<Ticket, std::function<void()>> pending; ///< main thread only
     Ticket lastTicket = 0;
+    Ticket deliverable = 0; ///< the last ticket handed out before this frame began
     std::vector<std::jthread> workers;
 
     std::mutex mutex; ///< guards all below

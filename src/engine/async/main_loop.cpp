@@ -44,6 +44,7 @@ void MainLoop::RunFrame(double realSeconds) {
     clocks.unscaledNow += realSeconds;
     ++clocks.frameCount;
     services->waits.BeginFrame();
+    services->background.BeginFrame();
 
     Run(Phase::Input);
     RunSteps();

@@ -10,6 +10,7 @@ void NameLayers() {
     NameLayer(layers::playerUI, "PlayerUI");
     NameLayer(layers::cityDrop, "CityDrop");
     NameLayer(layers::ignoreCameraCollision, "IgnoreCameraCollision");
+    NameLayer(layers::projectors, "Projectors");
     NameLayer(layers::aiDetection, "AiDetection");
 }
 

@@ -14,6 +14,7 @@ inline constexpr Layer night{11};    ///< drawn only at night
 inline constexpr Layer playerUI{12}; ///< name tags
 inline constexpr Layer cityDrop{13}; ///< debris
 inline constexpr Layer ignoreCameraCollision{14};
+inline constexpr Layer projectors{15};  ///< the pictures of a decal being composed, which only its own camera sees
 inline constexpr Layer aiDetection{20}; ///< the box by which bots can notice a car
 } // namespace layers
 

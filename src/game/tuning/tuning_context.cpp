@@ -1,9 +1,11 @@
 #include "game/tuning/tuning_context.h"
 
 #include "engine/base/log.h"
+#include "engine/physics/rigidbody.h"
 #include "game/api/status/rich_presence_service.h"
 #include "game/core/registry/db.h"
 #include "game/core/states/game_states.h"
+#include "game/decals/editing/decal_groups_tuning_controller.h"
 #include "game/garage/garage_studios_controller.h"
 #include "game/tuning/tuners/cut_mesh_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
@@ -11,6 +13,14 @@
 #include "game/world/cameras/garage_camera_manager.h"
 
 namespace game {
+namespace {
+
+// Rolled onto its side over the studio's floor, so that the camera sees beneath the car.
+constexpr Vec3 raisedPosition{0, 1.4f, 0};
+constexpr float raisedRoll = -85; // degrees about the forward axis
+constexpr Vec3 loweredPosition{0, 1, 0};
+
+} // namespace
 
 TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleData> currentVehicleData,
                              Ref<CarSettings> currentVehicle)
@@ -29,7 +39,7 @@ TuningContext::TuningContext(GameContext& gameContext, std::shared_ptr<VehicleDa
 }
 
 void TuningContext::RemoveTuning(const TuningProductPrice& product) {
-    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, product);
+    Shop.RemoveTuning(*originalCarTuning, *CurrentVehicleData, *CurrentVehicle, Parameters, product);
     FillShopCart();
 }
 
@@ -59,6 +69,35 @@ void TuningContext::GoToGarage() {
 
 void TuningContext::ResetVehicle() {
     CurrentVehicle->TeleportVehicle();
+}
+
+std::shared_ptr<DecalGroupsTuningController> TuningContext::CreateDecalsTuningController() const {
+    return std::make_shared<DecalGroupsTuningController>(*CurrentVehicle, GarageCamera);
+}
+
+void TuningContext::ShowCurrentVehicleBottomAndFreeze(bool enable) {
+    if (std::exchange(currentBottomAndFreezeState, enable) == enable)
+        return;
+    Rigidbody& body = *CurrentVehicle->carRigidbody;
+    body.SetKinematic(enable);
+    body.SetUseGravity(!enable);
+    if (enable)
+        CurrentVehicle->TeleportAt(raisedPosition, AngleAxis(raisedRoll, axis::forward));
+    else
+        CurrentVehicle->TeleportAt(loweredPosition);
+}
+
+void TuningContext::ShowVehicle(bool show) {
+    CurrentVehicle->GetNode().SetActive(show);
+}
+
+bool TuningContext::IsVehicleVisible() const {
+    return CurrentVehicle->IsActiveAndEnabled();
+}
+
+bool TuningContext::ToggleVehicleVisibility() {
+    ShowVehicle(!IsVehicleVisible());
+    return IsVehicleVisible();
 }
 
 } // namespace game

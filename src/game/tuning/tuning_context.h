@@ -8,6 +8,7 @@
 namespace game {
 
 class CarSettings;
+class DecalGroupsTuningController;
 class GarageCameraManager;
 class GarageStudiosController;
 
@@ -36,6 +37,16 @@ public:
     void GoToGarage();
     /// Puts the car back on its place, upright.
     void ResetVehicle();
+    /// A new one for each visit to the decal screens from the menu.
+    std::shared_ptr<DecalGroupsTuningController> CreateDecalsTuningController() const;
+    /// Holds the car rolled onto its side in the air, to show its underside, or sets it back down on its wheels.
+    void ShowCurrentVehicleBottomAndFreeze(bool enable);
+    bool IsShowingBottom() const { return currentBottomAndFreezeState; }
+    /// Out of the way of what an editor shows, or back.
+    void ShowVehicle(bool show);
+    bool IsVehicleVisible() const;
+    /// Gives whether it is shown now.
+    bool ToggleVehicleVisibility();
 
     const Ref<CarSettings> CurrentVehicle;
     const std::shared_ptr<VehicleData> CurrentVehicleData;
@@ -50,6 +61,7 @@ public:
 
 private:
     bool isLockedCamera = false;
+    bool currentBottomAndFreezeState = false;
 };
 
 } // namespace game

@@ -11,6 +11,7 @@
 #include "server/progress/achievements.h"
 #include "server/progress/stats.h"
 #include "server/reports/reports.h"
+#include "server/rims/rims.h"
 #include "server/storage/storage.h"
 #include "server/trade/market.h"
 #include "server/vehicles/dealer.h"
@@ -135,6 +136,10 @@ const Route routes[] = {
     Get("club/my/request/all", ListInvitesOfMyClub),
     Post("club/my/invite/player", InvitePlayer),
     Post("club/my/request/delete", WithdrawInvite),
+
+    Post("rims/find", FindRims),
+    Post("rims/publish", PublishRim),
+    Post("rims/up/rating", UpRimRating),
 
     Get("notifies/user", GetMyNotifications),
     Post("feedback/report", ReportFeedback).Taking(reportBody),

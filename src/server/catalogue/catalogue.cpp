@@ -111,6 +111,9 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
         .readAt = DateTime::UtcNow(),
     };
     ReadCars(contentFolder, catalogue);
+    const auto rims = engine::ReadJsonFile<Json>(contentFolder / "car_parts/rims.json");
+    for (const auto& [id, design] : rims.AsObject())
+        catalogue.rimBases.insert(id);
     catalogue.clubGold = OperationGold(catalogue, wire::operations::createClub);
     catalogue.sellBackPercent = OperationGold(catalogue, wire::operations::sellBackPercent);
     catalogue.redeemOffers = ReadRedeemOffers(catalogue, contentFolder / "redeem_codes.json");

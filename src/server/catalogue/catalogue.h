@@ -6,6 +6,8 @@
 #include "wire/wallet/redeem_code.h"
 #include "wire/wallet/wallet.h"
 
+#include <set>
+
 namespace server {
 
 using Price = wire::PriceItemV2;
@@ -64,7 +66,8 @@ struct Catalogue {
     std::vector<Avatar> avatars;          ///< a new player gets the first
     std::map<int, std::string> notificationTexts;
     EventRewards eventRewards;
-    MarketRules market; ///< the defaults without market.json
+    MarketRules market;                          ///< the defaults without market.json
+    std::set<std::string, std::less<>> rimBases; ///< the rims that a custom one may be built on
     DateTime readAt;
 };
 

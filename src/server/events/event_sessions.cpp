@@ -61,13 +61,16 @@ struct ScoredResult {
 Outcome Judge(GameplayEventType type, const wire::EventParameters& parameters, const EventRewards::Rule& rule,
               int seconds) {
     switch (type) {
+    // A dance is danced to its end against nobody: the game shows every finished one as won, and so it counts.
     case CLASSIC_DANCE:
     case SHOW_DANCE:
         return {
-            DanceShare(type, ReadResult<wire::GameEventDanceResult>(parameters), seconds, rule.fullScore.value_or(1))};
+            DanceShare(type, ReadResult<wire::GameEventDanceResult>(parameters), seconds, rule.fullScore.value_or(1)),
+            true};
     case REPEAT_DANCE:
         return {
-            RepeaterShare(ReadResult<wire::GameEventRepeaterResult>(parameters), seconds, rule.fullScore.value_or(1))};
+            RepeaterShare(ReadResult<wire::GameEventRepeaterResult>(parameters), seconds, rule.fullScore.value_or(1)),
+            true};
     case HOPPING: {
         const auto result = ReadResult<wire::HoppingResult>(parameters);
         Require(result.betMoneyAmount >= 0 && result.betMoneyAmount <= wire::hoppingMaxBet);

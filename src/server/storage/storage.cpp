@@ -38,10 +38,36 @@ std::multiset<std::string> NewGarageElements(const Json& before, const Json& aft
     return added;
 }
 
-/// Moving and removing the garage's elements is free, but new ones have to be bought.
-void RequireNothingUnpaid(std::string_view type, const Json& before, const Json& after) {
-    Require(type != garageType || std::ranges::includes(GarageElements(before), GarageElements(after)));
+/// A garage holds a bounded number of elements, each one the price list sells. An element that the list has
+/// dropped since it was stored may stay.
+void RequireSoundGarage(Call& call, const Json& before, const Json& after) {
+    const std::multiset<std::string> elements = GarageElements(after);
+    Require(elements.size() <= wire::mostGarageElements);
+    const std::multiset<std::string> stored = GarageElements(before);
+    for (const std::string& id : elements)
+        Require(stored.contains(id) || call.catalogue.FindPrice(std::string(elementPriceList), id).has_value());
 }
+
+/// Moving and removing the garage's elements is free, but new ones have to be bought.
+void RequireNothingUnpaid(Call& call, std::string_view type, const Json& before, const Json& after) {
+    if (type != garageType)
+        return;
+    RequireSoundGarage(call, before, after);
+    Require(std::ranges::includes(GarageElements(before), GarageElements(after)));
+}
+
+/// A cart that the server priced and signed for this player, and that nobody has paid with yet.
+struct SignedGeneralCart {
+    std::string lines;
+    int gold = 0;
+    int money = 0;
+
+    void Describe(Fields& fields) {
+        fields("lines", lines);
+        fields("gold", gold);
+        fields("money", money);
+    }
+};
 
 bool IsAllowed(Call& call, StoragePermission right, const std::string& owner) {
     const bool isOwner = owner == call.player;
@@ -111,7 +137,7 @@ StorageObject CreateMyObject(Call& call, const StorageObject& object) {
     Require(!object.type.empty() && object.type.size() <= longestType);
     Require(call.db.One<int>("SELECT count(*) FROM storage_objects WHERE owner = ?", call.player) <
             call.limits.storageObjects);
-    RequireNothingUnpaid(object.type, Json(), object.value);
+    RequireNothingUnpaid(call, object.type, Json(), object.value);
     return Write(call, {{engine::NewGuid(), call.player, object.type, object.read, object.write}, object.value});
 }
 
@@ -122,7 +148,7 @@ StorageObject SaveMyObject(Call& call, const StorageObject& object) {
 
     // Without the id it is the empty default of a game whose load failed, and would wipe the real one.
     Require(object.id == stored->id);
-    RequireNothingUnpaid(stored->type, stored->value, object.value);
+    RequireNothingUnpaid(call, stored->type, stored->value, object.value);
     return Write(call, {{stored->id, call.player, stored->type, object.read, object.write}, object.value});
 }
 
@@ -133,32 +159,29 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
     Require(order.stored.type == garageType && object.id == order.stored.id);
     const wire::WalletTransactionWithCart& payment = purchase.transaction;
     Require(payment.sourceWalletID == wire::accounts::me && payment.targetWalletID == accounts::garageShop &&
-            payment.cart);
-    // A cart lists every currency, and pays in the one that is not zero.
-    std::map<std::string, int> paid;
-    for (const auto& [key, amount] : payment.cart->totalPrice.amounts)
-        if (amount != 0)
-            paid[key] = amount;
-    Require(paid.size() == 1);
+            payment.cart && payment.cart->sign);
+    RequireSoundGarage(call, order.stored.value, object.value);
 
+    // What is paid is what the server priced and signed; of the cart the game sends back, only the signature and
+    // the choice of currency count.
+    order.sign = *payment.cart->sign;
+    const SignedGeneralCart cart = Require(call.db.Find<SignedGeneralCart>(
+        "SELECT lines, gold, money FROM tuning_carts WHERE sign = ? AND player = ? AND vin = '' AND used_at IS NULL",
+        order.sign, call.player));
+    std::multiset<std::string> signedElements;
+    for (const wire::ShopCartGeneralItem& line :
+         engine::FromJsonText<std::vector<wire::ShopCartGeneralItem>>(cart.lines)) {
+        Require(line.type == elementPriceList);
+        signedElements.insert(line.id);
+    }
     const std::multiset<std::string> added = NewGarageElements(order.stored.value, object.value);
-    Require(!added.empty());
-    int64_t gold = 0;
-    int64_t money = 0;
-    for (const std::string& id : added) {
-        const Price price = Require(call.catalogue.FindPrice(std::string(elementPriceList), id));
-        gold += price.GoldToPay();
-        money += price.MoneyToPay();
-    }
-    // An element without a price in one currency is sold for the other.
-    const auto& [key, amount] = *paid.begin();
-    if (key == wire::Wallet::GOLD) {
-        Require(gold > 0 && amount == gold);
-        order.charge = {Currency::Gold, amount};
-    } else {
-        Require(key == wire::Wallet::MONEY && money > 0 && amount == money);
-        order.charge = {Currency::Money, amount};
-    }
+    Require(!added.empty() && added == signedElements);
+
+    // In gold, unless the game names money alone; an element without a price in one currency is sold for the other.
+    const wire::Wallet& named = payment.cart->totalPrice;
+    const bool inMoney = named.Gold() == 0 && named.Money() != 0;
+    order.charge = inMoney ? Charge{Currency::Money, cart.money} : Charge{Currency::Gold, cart.gold};
+    Require(order.charge.amount > 0);
     RequireAffordable(call, order.charge);
     return order;
 }
@@ -166,6 +189,7 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
 StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
     const GarageOrder order = CheckGaragePurchase(call, purchase);
     const StorageObject& object = *purchase.storage;
+    call.db.Run("UPDATE tuning_carts SET used_at = ? WHERE sign = ?", call.now, order.sign);
     Spend(call, accounts::garageShop, order.charge.currency, order.charge.amount);
     return {Write(call, {{order.stored.id, call.player, order.stored.type, object.read, object.write}, object.value}),
             purchase.transaction};
@@ -184,7 +208,7 @@ StorageObject GetObject(Call& call, const wire::UserStorageObjectRequest& reques
 void SaveObject(Call& call, const StorageObject& object) {
     StorageObject stored = RequireObject(call, object.id.value_or(""), object.ownerID, object.type);
     Require(IsAllowed(call, stored.write, stored.ownerID.ToString()));
-    RequireNothingUnpaid(stored.type, stored.value, object.value);
+    RequireNothingUnpaid(call, stored.type, stored.value, object.value);
     stored.value = object.value;
     Write(call, stored);
 }

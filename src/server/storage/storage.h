@@ -19,10 +19,11 @@ std::optional<StorageObject> GetMyObject(Call& call, const wire::MyStorageType& 
 StorageObject CreateMyObject(Call& call, const StorageObject& object);
 StorageObject SaveMyObject(Call& call, const StorageObject& object);
 StorageList ListMyObjects(Call& call);
-/// For the decorated garage: its new elements cost what the price list says, in the one currency the cart names.
-/// A purchase for the decorated garage that has passed every check.
+/// A purchase for the decorated garage that has passed every check: its new elements are exactly the lines of a
+/// cart that the server signed for this player and that is still unused, and they cost that cart's total.
 struct GarageOrder {
     StorageObject stored; ///< as it stands before the purchase
+    std::string sign;     ///< of the cart, used up by the purchase
     Charge charge;
 };
 /// Every rule of `BuyAndSaveMyObject`, read from the request, the price list and the caller's wallet. It changes

@@ -229,6 +229,29 @@ CREATE TABLE level_gifts (
 ) STRICT, WITHOUT ROWID;
 )sql";
 
+// Rims that players publish for each other, and who has installed which, so that each player counts once.
+constexpr const char* publishedRims = R"sql(
+CREATE TABLE rims (
+    gid TEXT PRIMARY KEY,
+    name TEXT NOT NULL,
+    installs INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    first_published_at INTEGER NOT NULL,
+    published_at INTEGER NOT NULL,
+    game_version TEXT NOT NULL,
+    author TEXT NOT NULL REFERENCES players
+) STRICT, WITHOUT ROWID;
+CREATE INDEX rims_by_installs ON rims (installs DESC, published_at DESC, gid);
+CREATE INDEX rims_by_time ON rims (published_at DESC, installs DESC, gid);
+CREATE INDEX rims_by_author ON rims (author, published_at DESC);
+
+CREATE TABLE rim_installs (
+    rim TEXT REFERENCES rims ON DELETE CASCADE,
+    player TEXT REFERENCES players,
+    PRIMARY KEY (rim, player)
+) STRICT, WITHOUT ROWID;
+)sql";
+
 // A car on sale stays its seller's, with `on_market` set, until its lot settles.
 constexpr const char* market = R"sql(
 CREATE TABLE trade_lots (
@@ -267,7 +290,8 @@ CREATE INDEX trade_offers_by_bidder ON trade_offers (bidder, status);
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins}, {3, eventRewards}, {4, signedCarts}, {5, backend}, {6, levelGifts}, {7, market},
+    {1, firstSchema}, {2, retiredVins}, {3, eventRewards},  {4, signedCarts},
+    {5, backend},     {6, levelGifts},  {7, publishedRims}, {8, market},
 };
 
 } // namespace

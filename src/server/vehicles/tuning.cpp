@@ -5,6 +5,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text/text.h"
 #include "server/catalogue/catalogue.h"
+#include "server/rims/rims.h"
 #include "server/wallet/ledger.h"
 #include "wire/tuning/build_changes.h"
 
@@ -64,9 +65,11 @@ const Json& Member(const Json& record, std::string_view key) {
     return found ? *found : none;
 }
 
-void RequireWithinLimits(const Json& build) {
+void RequireWithinLimits(const Catalogue& catalogue, const Json& build) {
     namespace limits = wire::tuning_limits;
     Require(build.IsObject());
+    const Json& rim = Member(build, "customRims");
+    Require(rim.IsNull() || IsShippedRim(catalogue, rim));
     Require(Count(Member(build, "cutOperations")) <= limits::cuts);
     Require(Count(Member(build, "neonColors")) <= limits::neonColors);
     const Json& text = Member(Member(build, "licensePlates"), "licensePlateText");
@@ -151,7 +154,7 @@ TuningSale CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase)
     Json stored = TunableBuild(call, cart.vin);
 
     Json sent = Member(purchase.vehicleData, "tuning");
-    RequireWithinLimits(sent);
+    RequireWithinLimits(call.catalogue, sent);
     // The author of a build is whoever first tuned it, whatever the game says.
     const Json& author = Member(stored, "creator");
     sent["creator"] = author.IsText() && !author.AsText().empty() ? author : Json(call.player);

@@ -217,11 +217,13 @@ private:
                 AddDecal(DECAL_REMOVED, decal);
     }
 
+    // A rim that was not there counts as one without parts, so that a rim fitted to such a car is paid for too.
+    // What wears parts is paid for in full: the model of a part as well as its pose, and the base under them.
     void RimParts() {
         const Json& now = Get(tuned, "customRims");
         const Json& before = Get(original, "customRims");
-        if (!now.IsObject() || !before.IsObject())
-            return;
+        if (!List(now, "parts").empty() && RimBase(now) != RimBase(before))
+            Add(RIMS_EDIT);
         auto index = IndexBy(List(before, "parts"), "uID");
         for (const Json& part : List(now, "parts")) {
             const auto old = index.find(Text(part, "uID"));
@@ -229,7 +231,7 @@ private:
                 Add(CUSTOM_RIMS_PART_ADDED, Text(part, "uID"));
                 continue;
             }
-            if (AnyDiffers(part, *old->second, {"mirror", "matType", "spin"}) ||
+            if (AnyDiffers(part, *old->second, {"id", "mirror", "matType", "spin"}) ||
                 AnyVectorDiffers(part, *old->second, {"position", "scale", "rotation"}))
                 Add(CUSTOM_RIMS_PART_CHANGED, Text(part, "uID"));
             index.erase(old);
@@ -237,6 +239,11 @@ private:
         for (const Json& part : List(before, "parts"))
             if (index.contains(Text(part, "uID")))
                 Add(CUSTOM_RIMS_PART_REMOVED, Text(part, "uID"));
+    }
+
+    static std::string RimBase(const Json& rim) {
+        const Json& base = Get(rim, "rimBaseID");
+        return base.IsText() ? base.AsText() : "Rim_Custom";
     }
 
     void AccessoryGroups() {

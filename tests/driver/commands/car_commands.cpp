@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_tree.h"
 #include "game/core/registry/registries.h"
+#include "game/decals/placed/decals_tuner.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/factory/vehicle_factory.h"
@@ -29,6 +31,22 @@ Json Triple(Vec3 vector) {
     return Json::Array{vector.x, vector.y, vector.z};
 }
 
+/// What the car wears of its decals: how many, in how many groups, how many of these mirrored, and how many of the
+/// decals lie on the car.
+Json::Members DecalFigures(const CarSettings& car) {
+    int decals = 0, mirrored = 0, shown = 0, groups = 0;
+    if (car.vehicleTuner && car.vehicleTuner->decalsTuner)
+        for (const auto& group : car.vehicleTuner->decalsTuner->groups) {
+            ++groups;
+            mirrored += group->data->isMirrored;
+            for (const auto& decal : group->decals) {
+                ++decals;
+                shown += decal->renderer && decal->renderer->mesh && !decal->renderer->mesh->Data().IsEmpty();
+            }
+        }
+    return {{"decals", decals}, {"decalGroups", groups}, {"mirroredGroups", mirrored}, {"decalsOnCar", shown}};
+}
+
 Json Figures(const CarSettings& car) {
     const game::MyVehicleController& controller = *car.myVehicleController;
     Json::Array wheels;
@@ -46,6 +64,7 @@ Json Figures(const CarSettings& car) {
         {"rpm", controller.engineRPM},
         {"engineOn", controller.engineIsOn},
         {"wheels", wheels},
+        {"dress", Json(DecalFigures(car))},
     };
 }
 

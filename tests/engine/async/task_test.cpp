@@ -1,3 +1,5 @@
+#include "engine/async/background.h"
+#include "engine/async/main_loop.h"
 #include "engine/async/semaphore.h"
 #include "engine/async/waits.h"
 #include "support/matchers.h"
@@ -142,6 +144,20 @@ TEST_F(Tasks, ASemaphoreAdmitsInOrderAndPassesOverStoppedWaiters) {
 TEST_F(Tasks, BackgroundWorkReportsBackWithItsResultOrError) {
     EXPECT_NE(Await(RunInBackground([] { return std::this_thread::get_id(); })), std::this_thread::get_id());
     EXPECT_THAT([&] { Await(RunInBackground([] { throw Error("disk full"); })); }, FailsWith("disk full"));
+}
+
+TEST_F(Tasks, WorkThatFinishesWithinTheFrameThatBeganItIsHeardInTheNextAsIfItHadBeenSlow) {
+    // However quick the thread, the work begun in a frame comes back at the start of the next, as slow work does.
+    std::vector<long> heardIn;
+    const long begun = Time::FrameCount() + 2;
+    const PhaseHook quick(Phase::Input, [&] {
+        if (Time::FrameCount() != begun)
+            return;
+        const Background::Ticket ticket = Background::Get().Begin([&] { heardIn.push_back(Time::FrameCount()); });
+        Background::Get().Finish(ticket);
+    });
+    RunFrames(4);
+    EXPECT_THAT(heardIn, ElementsAre(begun + 1));
 }
 
 TEST_F(Tasks, ThoseStillWaitingAreFreedWithTheLoop) {

@@ -3,6 +3,7 @@
 #include "game/api/prices/price_list.h"
 #include "game/api/prices/price_service.h"
 #include "game/api/storage/storage_object.h"
+#include "game/api/vehicles/rims_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/redeem_code_service.h"
 #include "game/events/achievements/achievement.h"
@@ -194,8 +195,10 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<UserStorageObject<GarageCustomizeStorage>>(ann, "POST", "player/storage/save/my", Body(garage));
     const PriceItemV2& element = catalogue.priceLists.at(price_lists::buildingElements).at(0);
     garage.value->elements.push_back({.id = element.key});
-    ShopCartGeneral cart;
-    cart.AddProductItem({element.key, price_lists::buildingElements, std::nullopt});
+    ShopCartGeneral unsignedCart;
+    unsignedCart.AddProductItem({element.key, price_lists::buildingElements, std::nullopt});
+    ShopCartGeneral cart =
+        FromJson<ShopCartGeneral>(Answer(ann, "POST", "shop/cart/calculate/general", Body(unsignedCart)));
     cart.totalPrice = Wallet{{{Wallet::MONEY, element.MoneyToPay()}, {Wallet::GOLD, 0}}};
     const WalletTransactionWithCart payment =
         WalletTransactionWithShopCartBuilder(cart, WalletRef::Me(), WalletRef::Game_Shop_GarageCustom()).Build();
@@ -294,6 +297,19 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<wire::TradeLot>(ann, "POST", "trade/lot/take/vehicle", ended);
     Expect<wire::TradeLot>(bob, "POST", "trade/lot/take/gold", ended);
     Expect<bool>(bob, "POST", "trade/lot/close", actionOn(ended));
+
+    // A rim that Ann publishes, Bob finds and installs.
+    auto rim = std::make_shared<RimData>();
+    rim->GID = "rim" + NewGuid();
+    rim->parts.push_back(std::make_shared<RimsPartData>());
+    rim->parts.back()->id = 101;
+    rim->parts.back()->uID = NewGuid();
+    const RimsGroupDto published{.GID = NewGuid(), .name = "Wire spinner", .data = rim, .gameVersion = "0.1.0"};
+    Expect<bool>(ann, "POST", "rims/publish", Body(published));
+    Expect<std::vector<RimsGroupDto>>(
+        bob, "POST", "rims/find",
+        Body(SearchRimsDto{.sorting = "FIND_NAME", .accName = "spinner", .uid = UID(bob.id)}));
+    Expect<bool>(bob, "POST", "rims/up/rating", published.GID);
 
     Expect<NotificationList>(ann, "GET", "notifies/user");
     Expect<bool>(ann, "POST", "feedback/report", Object{{"text", "Fine"}});

@@ -1,3 +1,5 @@
+#include "engine/base/random.h"
+#include "game/events/city/city_event_zones.h"
 #include "game/events/hopping/hopping_game.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/navigation/navigation_race.h"
@@ -5,6 +7,8 @@
 #include "game/world/props/checkpoint_target_world_ui.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace game {
 namespace {
@@ -75,6 +79,22 @@ TEST(NavigationRace, AMarkerIsWorthMoreForEveryOneReachedWithHalvesToEven) {
     };
     for (const auto& [base, passed, worth] : cases)
         EXPECT_EQ(NavigationRaceGameplay::WorthAfter(base, passed), worth) << base << " after " << passed;
+}
+
+TEST(NavigationRaceDB, FindsARaceByItsIdOrPicksAnyOfThem) {
+    const NavigationRaceDB none;
+    EXPECT_EQ(none.GetRandomRace(), nullptr);
+    NavigationRaceDB races;
+    races.raceScriptables = {{.id = "harbour-road"}, {.id = "uptown-loop"}};
+    ASSERT_NE(races.GetRaceById("uptown-loop"), nullptr);
+    EXPECT_EQ(races.GetRaceById("uptown-loop")->id, "uptown-loop");
+    EXPECT_EQ(races.GetRaceById("Uptown-loop"), nullptr);
+
+    Random::Shared() = Random(7);
+    std::set<std::string> picked;
+    for (int i = 0; i < 20; ++i)
+        picked.insert(races.GetRandomRace()->id);
+    EXPECT_EQ(picked, (std::set<std::string>{"harbour-road", "uptown-loop"}));
 }
 
 TEST(RacePath, ProgressFollowsTheLineAndNotTheGates) {

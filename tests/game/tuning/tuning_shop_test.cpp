@@ -2,8 +2,10 @@
 #include "game/core/registry/db.h"
 #include "game/decals/records/accessory_group.h"
 #include "game/tuning/clone_project.h"
+#include "game/tuning/parameters/vehicle_parameters_manager.h"
 #include "game/tuning/shop/tuning_shop_manager.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/factory/vehicle_factory.h"
 #include "server/catalogue/catalogue.h"
 #include "support/garage.h"
@@ -40,7 +42,7 @@ TEST(BuildChanges, ACarFromTheDealerIsUnchangedAsTheGameReadsIt) {
 // A kind that the server's list lacks would make every cart with such a line unbuyable.
 TEST(BuildChanges, TheServersListPricesEveryKindOfLine) {
     const server::Catalogue catalogue = server::Catalogue::Read(ContentFolder());
-    const std::set<TuningDetailStates> neverMade{NONE, CURB_FEELERS, LAYERS, ACCESSORIES, RIMS_EDIT, TURBO_CHANGED};
+    const std::set<TuningDetailStates> neverMade{NONE, CURB_FEELERS, LAYERS, ACCESSORIES, TURBO_CHANGED};
     for (const auto& [kind, name] : Enumerators<TuningDetailStates>())
         if (!neverMade.contains(kind))
             EXPECT_TRUE(catalogue.FindPrice("TuningShopProducts", name)) << name;
@@ -56,7 +58,15 @@ struct EditCase {
     const char* what;
     std::function<void(CarTuningData&)> edit;
     std::vector<TuningDetailStates> lines;
+    std::function<void(CarTuningData&)> before = [](CarTuningData&) {};
 };
+
+std::shared_ptr<RimsPartData> RimPart(std::string uID, int model) {
+    auto part = std::make_shared<RimsPartData>();
+    part->uID = std::move(uID);
+    part->id = model;
+    return part;
+}
 
 // Each edit on its own, against a plain build.
 TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
@@ -85,6 +95,21 @@ TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
         {"a new decal group of three",
          [&](CarTuningData& b) { group(b, 3); },
          {DECAL_GROUP_ADD, DECAL_ADDED, DECAL_ADDED, DECAL_ADDED}},
+        {"a custom rim fitted to a build that had no record of one",
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r1", 101)); },
+         {CUSTOM_RIMS_PART_ADDED},
+         [](CarTuningData& b) { b.customRims = nullptr; }},
+        {"a rim part swapped for another model in the same place",
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r0", 102)); },
+         {CUSTOM_RIMS_PART_CHANGED},
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r0", 101)); }},
+        {"a custom rim moved onto another base",
+         [](CarTuningData& b) {
+             b.customRims->parts.push_back(RimPart("r0", 101));
+             b.customRims->rimBaseID = "Rim_4";
+         },
+         {RIMS_EDIT},
+         [](CarTuningData& b) { b.customRims->parts.push_back(RimPart("r0", 101)); }},
         {"a visor and other rims",
          [](CarTuningData& b) {
              b.visualDetails.visor = 1;
@@ -93,9 +118,10 @@ TEST(BuildChanges, EachEditGivesItsLinesAndNoMore) {
          {RIMS, VISORS}},
     };
     for (const EditCase& edit : cases) {
-        const CarTuningData original;
+        CarTuningData original;
         CarTuningData tuned;
         edit.edit(tuned);
+        edit.before(original);
         EXPECT_EQ(Kinds(CompareBuilds(ToJson(tuned), ToJson(original))), edit.lines) << edit.what;
     }
 }
@@ -139,7 +165,7 @@ TEST_F(ShopCart, RevertingPaintPutsTheCarBackAndLaterEditsStillReachTheBuild) {
     slots->GetSlotToEdit(MaterialSlot::BODY)->SetColor(Color::Rgb(0x1E3FA8));
     shop.FillShopCart(*data->tuning, *original);
     ASSERT_EQ(Lines(shop), std::vector{PAINT});
-    shop.RemoveTuning(*original, *data, car, shop.Cart().front());
+    shop.RemoveTuning(*original, *data, car, VehicleParametersManager(car, *data), shop.Cart().front());
     shop.FillShopCart(*data->tuning, *original);
     EXPECT_FALSE(shop.CarIsChanged());
     EXPECT_EQ(slots->Get(MaterialSlot::BODY)->color, entry);
@@ -148,6 +174,41 @@ TEST_F(ShopCart, RevertingPaintPutsTheCarBackAndLaterEditsStillReachTheBuild) {
     shop.FillShopCart(*data->tuning, *original);
     EXPECT_EQ(Lines(shop), std::vector{PAINT});
     EXPECT_EQ(ToJson(*original), entryBuild);
+}
+
+// The settings lines stand for many numbers at once, and the engine line for a whole preset: a revert must bring
+// back the car that stands and drives, not only the record that is bought.
+TEST_F(ShopCart, RevertingTheSettingsAndTheEngineRestoresTheCarAsWellAsTheBuild) {
+    const auto data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    CarSettings& car = ground.Spawn(data);
+    const auto original = data->tuning->Clone();
+    const Json entryBuild = ToJson(*original);
+    const VehicleParametersManager parameters(car, *data);
+    RunSeconds(2);
+    const float stockHeight = car.GetNode().Position().y;
+    const float stockSteer = car.myVehicleController->steer.maxSteerAngle;
+    const float stockRpm = car.myVehicleController->MaxRPM();
+    TuningShopManager shop(DB::Get<TuningShopProducts>());
+
+    parameters.All.at(SuspensionSettings::SUSPENSION_DISTANCE)->Set(0.25f);
+    parameters.All.at(SuspensionSettings::MAX_STEER_ANGLE)->Set(stockSteer + 9);
+    data->tuning->enginePreset = "turbo";
+    car.vehicleTuner->FitEngine(*data->tuning);
+    RunSeconds(2);
+    ASSERT_GT(car.GetNode().Position().y, stockHeight + 0.05f);
+    ASSERT_NE(car.myVehicleController->MaxRPM(), stockRpm);
+    shop.FillShopCart(*data->tuning, *original);
+    ASSERT_EQ(Lines(shop), (std::vector{SUSPENSION_SETTINGS, SPEED_AND_HANDLING, ENGINE_CHANGED}));
+
+    for (const TuningProductPrice& line : std::vector(shop.Cart()))
+        shop.RemoveTuning(*original, *data, car, parameters, line);
+    shop.FillShopCart(*data->tuning, *original);
+    EXPECT_FALSE(shop.CarIsChanged());
+    EXPECT_EQ(ToJson(*data->tuning), entryBuild);
+    EXPECT_EQ(car.myVehicleController->steer.maxSteerAngle, stockSteer);
+    EXPECT_EQ(car.myVehicleController->MaxRPM(), stockRpm);
+    RunSeconds(2);
+    EXPECT_NEAR(car.GetNode().Position().y, stockHeight, 0.01f);
 }
 
 TEST_F(ShopCart, PrivacyAndTradePriceLinesFollowTheBuild) {

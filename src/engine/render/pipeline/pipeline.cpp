@@ -95,7 +95,10 @@ void Pipeline::Draw(const Camera& camera, const Texture* target, bool blurred) {
 View Pipeline::ViewOf(const Camera& camera, IVec2 size) const {
     const Node& node = camera.GetNode();
     Lens lens = camera.lens;
-    lens.farClip = std::min(lens.farClip, quality.drawDistance);
+    // The draw distance is how far into the world one sees; an overlay that draws flat over the screens, at whatever
+    // depth their size asks for, is no view into it.
+    if (!(camera.role == Camera::Role::Overlay && lens.orthographic))
+        lens.farClip = std::min(lens.farClip, quality.drawDistance);
 
     // A long lens brings things near, and they need their detail.
     const float zoom = lens.orthographic ? 0 : std::min(lens.fieldOfView / usualFieldOfView, 1.0f);

@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/font.h"
 #include "engine/base/json/content.h"
+#include "engine/base/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/line_renderer.h"
 #include "engine/render/drawables/world_text.h"
@@ -41,9 +42,12 @@ CityEvent& AddEvent(Node& place, const CityEventPlan& plan) {
     }
     case NAVIGATION_RACE: {
         auto& race = place.AddComponent<NavigationRaceCityEvent>();
-        race.RaceData = plan.navigationRace.value_or(NavigationRacePlan{});
-        for (const int stop : race.RaceData.stops)
-            race.stops.push_back(Site(stop));
+        race.RaceData.raceScriptables = plan.navigationRaces;
+        for (NavigationRacePlan& way : race.RaceData.raceScriptables)
+            for (const int stop : way.stops)
+                way.places.push_back(Site(stop));
+        race.IsRandomRace = plan.randomRace;
+        race.RaceId = plan.raceId;
         return race;
     }
     default: return place.AddComponent<CityEvent>();
@@ -123,6 +127,7 @@ void CheckpointRacePlan::Describe(Fields& fields) {
 }
 
 void NavigationRacePlan::Describe(Fields& fields) {
+    fields.Required("id", id);
     fields.Required("stops", stops);
     fields("spacing", spacing);
     fields("scorePerCheckpoint", scorePerCheckpoint);
@@ -136,7 +141,18 @@ void CityEventPlan::Describe(Fields& fields) {
     fields("description", description);
     fields("leaderboard", leaderboard);
     fields("checkpointRace", checkpointRace);
-    fields("navigationRace", navigationRace);
+    fields("navigationRaces", navigationRaces);
+    fields("randomRace", randomRace);
+    fields("raceId", raceId);
+}
+
+const NavigationRacePlan* NavigationRaceDB::GetRaceById(std::string_view id) const {
+    const auto found = std::ranges::find(raceScriptables, id, &NavigationRacePlan::id);
+    return found == raceScriptables.end() ? nullptr : &*found;
+}
+
+const NavigationRacePlan* NavigationRaceDB::GetRandomRace() const {
+    return raceScriptables.empty() ? nullptr : &Random::Shared().Pick(raceScriptables);
 }
 
 GameplayEventDataScriptable CityEventPlan::EventData() const {

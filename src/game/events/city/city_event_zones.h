@@ -18,12 +18,24 @@ struct CheckpointRacePlan {
 /// A race from marker to marker along the roads to contest sites: a marker on the road by each site, and on the
 /// way there one every `spacing` metres, if it is more than 0.
 struct NavigationRacePlan {
+    std::string id;
     std::vector<int> stops;
+    std::vector<Vec3> places; ///< of the stops, found as the city's events are placed
     float spacing = 0;
     int scorePerCheckpoint = 100;
     float raceTimeInSeconds = 120;
 
     void Describe(Fields& fields);
+};
+
+/// The races from marker to marker that one place can run.
+struct NavigationRaceDB {
+    std::vector<NavigationRacePlan> raceScriptables;
+
+    /// None when no race has that id.
+    const NavigationRacePlan* GetRaceById(std::string_view id) const;
+    /// Any of them, each as likely; none when there are none.
+    const NavigationRacePlan* GetRandomRace() const;
 };
 
 /// One event of the city, as content/events/city_events.json places it on a contest site.
@@ -34,7 +46,9 @@ struct CityEventPlan {
     std::string description;
     std::string leaderboard;
     std::optional<CheckpointRacePlan> checkpointRace;
-    std::optional<NavigationRacePlan> navigationRace;
+    std::vector<NavigationRacePlan> navigationRaces;
+    bool randomRace = false; ///< a race from `navigationRaces` picked anew each time, or else the one of `raceId`
+    std::string raceId;
 
     GameplayEventDataScriptable EventData() const;
     void Describe(Fields& fields);

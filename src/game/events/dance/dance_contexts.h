@@ -42,8 +42,7 @@ public:
 /// The classic dance keeps its run as the show dance does.
 class GameEventClassicDanceContext final : public GameEventShowDanceContext {
 public:
-    explicit GameEventClassicDanceContext(GameplayContext& context)
-        : GameEventShowDanceContext(GameplayEventType::CLASSIC_DANCE, context) {}
+    using GameEventShowDanceContext::GameEventShowDanceContext;
 };
 
 } // namespace game

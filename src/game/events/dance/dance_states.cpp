@@ -9,61 +9,36 @@
 #include "game/world/freeride/gameplay_context.h"
 
 namespace game {
-namespace {
 
-/// The stage of the dance that is being entered.
-CityEvent& StageOf(const GameplayContext& gameplay) {
+template <class Context, class Dialog, GameplayEventType Kind, bool decorated>
+Task<EventStateContext> GameEventStateDance<Context, Dialog, Kind, decorated>::EnterState(EventStateContext) {
+    GameplayContext& gameplay = *gameplayCtx;
     if (!gameplay.city->currentCityEvent)
         throw Error("The dance has no place of its own in the city");
-    return *gameplay.city->currentCityEvent;
+    const Ref<CityEvent> stage = *gameplay.city->currentCityEvent;
+    const std::shared_ptr<Context> run = ctx = std::make_shared<Context>(Kind, gameplay);
+    co_await run->RegisterNewGame();
+    staging.Begin(*gameplay.freeride, *stage, decorated);
+    UI().CloseAllDialogs();
+    UI().Open<Dialog>(std::static_pointer_cast<GameEventShowDanceContext>(run));
+    gameplay.freeride->SetInputStateGameplay();
+    Signals::GameEvents.OnCurrentGameEventState.Raise(Kind);
+    co_return run;
 }
 
-/// Leaving a dance never waits for the song to fade, so that free ride opens its screens after these have closed.
-void TakeDown(EventStaging& staging) {
+/// Leaving never waits for the song to fade, so that free ride opens its screens after these have closed.
+template <class Context, class Dialog, GameplayEventType Kind, bool decorated>
+Task<EventStateContext> GameEventStateDance<Context, Dialog, Kind, decorated>::ExitState(EventStateContext context) {
     if (const auto music = ManagerLocator::Get<IMusicManager>())
         music->SmoothPause();
     staging.End();
     UI().CloseAllDialogs();
-}
-
-} // namespace
-
-Task<EventStateContext> GameEventStateShowDance::EnterState(EventStateContext) {
-    const Ref<CityEvent> stage = StageOf(*gameplayCtx);
-    const std::shared_ptr<GameEventShowDanceContext> run = ctx =
-        std::make_shared<GameEventShowDanceContext>(GameplayEventType::SHOW_DANCE, *gameplayCtx);
-    co_await run->RegisterNewGame();
-    GameplayContext& gameplay = *gameplayCtx;
-    staging.Begin(*gameplay.freeride, *stage, false);
-    UI().CloseAllDialogs();
-    UI().Open<GameplayShowDanceDialog>(run);
-    gameplay.freeride->SetInputStateGameplay();
-    Signals::GameEvents.OnCurrentGameEventState.Raise(GameplayEventType::SHOW_DANCE);
-    co_return run;
-}
-
-Task<EventStateContext> GameEventStateShowDance::ExitState(EventStateContext context) {
-    TakeDown(staging);
     co_return context;
 }
 
-Task<EventStateContext> GameEventStateClassicDance::EnterState(EventStateContext) {
-    const Ref<CityEvent> stage = StageOf(*gameplayCtx);
-    const std::shared_ptr<GameEventClassicDanceContext> run = ctx =
-        std::make_shared<GameEventClassicDanceContext>(*gameplayCtx);
-    co_await run->RegisterNewGame();
-    GameplayContext& gameplay = *gameplayCtx;
-    staging.Begin(*gameplay.freeride, *stage, true);
-    UI().CloseAllDialogs();
-    UI().Open<GameplayClassicDanceDialog>(std::static_pointer_cast<GameEventShowDanceContext>(run));
-    gameplay.freeride->SetInputStateGameplay();
-    Signals::GameEvents.OnCurrentGameEventState.Raise(GameplayEventType::CLASSIC_DANCE);
-    co_return run;
-}
-
-Task<EventStateContext> GameEventStateClassicDance::ExitState(EventStateContext context) {
-    TakeDown(staging);
-    co_return context;
-}
+template class GameEventStateDance<GameEventShowDanceContext, GameplayShowDanceDialog, GameplayEventType::SHOW_DANCE,
+                                   false>;
+template class GameEventStateDance<GameEventClassicDanceContext, GameplayClassicDanceDialog,
+                                   GameplayEventType::CLASSIC_DANCE, true>;
 
 } // namespace game

@@ -6,35 +6,35 @@
 
 namespace game {
 
-/// The show dance: the player's car on the stage, the dance screen, and a session opened at once. Leaving takes it
-/// all down and fades the song out.
-class GameEventStateShowDance final : public IGameEventState {
-public:
-    explicit GameEventStateShowDance(GameplayContext& context) : gameplayCtx(context) {}
+class GameplayClassicDanceDialog;
+class GameplayShowDanceDialog;
 
-    GameplayEventType Type() const override { return GameplayEventType::SHOW_DANCE; }
+/// A dance on its stage: the player's car on the mark, the dance screen, and a session opened at once. Leaving takes
+/// it all down and fades the song out. The dances differ only in their run, their screen, their kind and whether the
+/// place's decoration goes up; both are made in the source file, which alone sees the screens.
+template <class Context, class Dialog, GameplayEventType Kind, bool decorated>
+class GameEventStateDance final : public IGameEventState {
+public:
+    explicit GameEventStateDance(GameplayContext& context) : gameplayCtx(context) {}
+
+    GameplayEventType Type() const override { return Kind; }
     Task<EventStateContext> EnterState(EventStateContext context) override;
     Task<EventStateContext> ExitState(EventStateContext context) override;
 
 private:
     const Ref<GameplayContext> gameplayCtx;
-    std::shared_ptr<GameEventShowDanceContext> ctx;
+    std::shared_ptr<Context> ctx;
     EventStaging staging;
 };
 
-/// The classic dance, on its stage as the show dance is, with the place's decoration put up.
-class GameEventStateClassicDance final : public IGameEventState {
-public:
-    explicit GameEventStateClassicDance(GameplayContext& context) : gameplayCtx(context) {}
+using GameEventStateShowDance =
+    GameEventStateDance<GameEventShowDanceContext, GameplayShowDanceDialog, GameplayEventType::SHOW_DANCE, false>;
+using GameEventStateClassicDance = GameEventStateDance<GameEventClassicDanceContext, GameplayClassicDanceDialog,
+                                                       GameplayEventType::CLASSIC_DANCE, true>;
 
-    GameplayEventType Type() const override { return GameplayEventType::CLASSIC_DANCE; }
-    Task<EventStateContext> EnterState(EventStateContext context) override;
-    Task<EventStateContext> ExitState(EventStateContext context) override;
-
-private:
-    const Ref<GameplayContext> gameplayCtx;
-    std::shared_ptr<GameEventClassicDanceContext> ctx;
-    EventStaging staging;
-};
+extern template class GameEventStateDance<GameEventShowDanceContext, GameplayShowDanceDialog,
+                                          GameplayEventType::SHOW_DANCE, false>;
+extern template class GameEventStateDance<GameEventClassicDanceContext, GameplayClassicDanceDialog,
+                                          GameplayEventType::CLASSIC_DANCE, true>;
 
 } // namespace game

@@ -147,6 +147,26 @@ void CheckPointAddTimeWidget::PlayAnimationWithTimeToAdd(float timeToAdd) {
                     .Insert(delayToHide, TweenScale(GetNode(), Vec3(0), showDuration));
 }
 
+void CheckpointAddScoreWidget::Layout(CheckpointAddScoreWidget& widget) {
+    using namespace kit;
+    Build(widget, Column({Title().Accent().Shadowed().OneLine().Into(widget.addRewardText),
+                          Caption().Shadowed().OneLine().Into(widget.rewardedText)}));
+}
+
+void CheckpointAddScoreWidget::OnEnable() {
+    GetNode().SetLocalScale(Vec3(0));
+}
+
+void CheckpointAddScoreWidget::PlayAnimationWithScoreToAdd(int scoreToAdd, int earnedScore) {
+    GetNode().SetLocalScale(Vec3(0));
+    addRewardText->SetText(fmt::format("+{0} PTS", scoreToAdd));
+    rewardedText->SetText(fmt::format("Score: {0}", earnedScore));
+    animation.Kill();
+    animation = Sequence(*this)
+                    .Append(TweenScale(GetNode(), Vec3(1), showDuration))
+                    .Insert(delayToHide, TweenScale(GetNode(), Vec3(0), showDuration));
+}
+
 void TimerWidget::Layout(TimerWidget& widget) {
     using namespace kit;
     Build(widget, Figure("00:00:00.00").Shadowed().OneLine().Into(widget.lastTime));

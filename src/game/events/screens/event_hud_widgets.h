@@ -57,6 +57,24 @@ private:
     Tween moveTween;
 };
 
+/// "+120 PTS" over the new total, grown for a moment when a marker's worth is added to the score.
+class CheckpointAddScoreWidget final : public UIBaseElement {
+public:
+    static void Layout(CheckpointAddScoreWidget& widget);
+
+    void PlayAnimationWithScoreToAdd(int scoreToAdd, int earnedScore);
+
+    Ref<UiText> addRewardText;
+    Ref<UiText> rewardedText;
+    float showDuration = 0.1f;
+    float delayToHide = 0.8f;
+
+private:
+    void OnEnable() override;
+
+    Tween animation;
+};
+
 /// "+00:00:15" that grows for a moment when a gate adds time.
 class CheckPointAddTimeWidget final : public UIBaseElement {
 public:

@@ -114,6 +114,22 @@ void WinLoseIndicatorWidget::Layout(WinLoseIndicatorWidget& widget) {
               .Gap(space::normal));
 }
 
+void ResultTopWidget::Layout(ResultTopWidget& widget) {
+    using namespace kit;
+    Build(widget, Stack({Title().Centered().OneLine().Shadowed().Into(widget.label).At(Anchor::Center)})
+                      .Width(size::panel)
+                      .Height(size::tile * 0.5f)
+                      .Background(colors::white)
+                      .Edit<UiImage>([&widget](UiImage& face) { widget.image = face; })
+                      .With<LoseDialog>());
+}
+
+void ResultTopWidget::Init(bool isWin) {
+    image->color = isWin ? winColor : loseColor;
+    label->SetText(isWin ? "WINNER" : "OUT OF TIME");
+    Show();
+}
+
 void WinLoseIndicatorWidget::KillAnimations() {
     for (const Ref<Node>& icon : {winIcon, loseIcon})
         if (icon)

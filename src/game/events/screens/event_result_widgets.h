@@ -76,6 +76,25 @@ private:
     Tween loseAnimation;
 };
 
+/// A coloured band at the top of the race screen, "WINNER" or "OUT OF TIME", while the race's ending is reckoned.
+class ResultTopWidget final : public UIBaseWidget {
+public:
+    static void Layout(ResultTopWidget& widget);
+
+    void Init(bool isWin);
+
+    Ref<UiImage> image;
+    Ref<UiText> label;
+    Color winColor = Color::Rgb(0x93AD16);
+    Color loseColor = Color::Rgb(0xAD1627);
+
+private:
+    using UIBaseWidget::Init;
+};
+
+/// Marks the band that can tell of a loss. It does nothing of its own.
+class LoseDialog final : public UIBaseElement {};
+
 /// "YOU WIN" or "YOU LOSE" over black bars, at the end of a hopping contest. The submit key, or its button, goes on.
 class HoppingGameEndWidget final : public UIBaseWidget {
 public:

@@ -43,8 +43,13 @@ void BuildingElementMeta::ResetPositions() const {
 
 BuildingElementsDB BuildingElementsDB::Load() {
     BuildingElementsDB catalogue;
-    for (const PriceItemV2& price : ReadContent<std::vector<PriceItemV2>>(fmt::format("prices/{}.json", ID)))
-        catalogue.assets.push_back({price.key, Formatters::AsLabel(price.key), price.key, price.money, price.gold});
+    for (const PriceItemV2& price : ReadContent<std::vector<PriceItemV2>>(fmt::format("prices/{}.json", ID))) {
+        // "Garage/tool-chest_red" is shown as "Tool chest red".
+        std::string name = Formatters::AsLabel(price.key.substr(price.key.rfind('/') + 1));
+        if (!name.empty())
+            name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        catalogue.assets.push_back({price.key, std::move(name), price.key, price.money, price.gold});
+    }
     return catalogue;
 }
 

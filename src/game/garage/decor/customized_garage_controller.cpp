@@ -1,6 +1,7 @@
 #include "game/garage/decor/customized_garage_controller.h"
 
 #include "engine/assets/assets.h"
+#include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/render/model.h"
 #include "game/core/registry/db.h"
@@ -95,6 +96,7 @@ void MyCustomizedGarageController::HideMyGarage() const {
 }
 
 Task<> MyCustomizedGarageController::LoadMyGarage() {
+    co_await WaitUntil([this] { return savesUnderWay == 0; });
     DestroyCurrentGarageInScene();
     isGarageLoaded = false;
     const int holder = holders;

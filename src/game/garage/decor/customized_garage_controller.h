@@ -61,6 +61,8 @@ public:
     bool IsDirty() const { return isDirty; }
 
     bool isEditMode = false;
+    /// Saves that have been sent and not answered; a load waits for them, or it would show the garage before them.
+    int savesUnderWay = 0;
 
 private:
     void MustEditMode() const;

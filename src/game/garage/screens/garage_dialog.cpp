@@ -7,6 +7,7 @@
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/garage/screens/button_select_studio.h"
 #include "game/garage/screens/car_info_panel_view.h"
+#include "game/garage/screens/garage_edit_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/garage/screens/photo_dialog.h"
@@ -33,7 +34,19 @@ void GarageDialog::OnOpen(bool skipSpawn) {
         [studios = ctx->MyGarageStudios]() -> const SceneEnvironmentData& { return studios->GetCurrentStudioData(); },
         Bind(this, &GarageDialog::OnStudioSelected));
     achievementViewer->ShowAchievements();
+    UpdateDecorateButton();
     CelebrateLevelUp();
+}
+
+void GarageDialog::UpdateDecorateButton() {
+    decorateButton->SetActive(ctx->CanCustomizeMyGarage());
+}
+
+void GarageDialog::OpenGarageEditor() {
+    if (!ctx->CanCustomizeMyGarage())
+        return;
+    Close();
+    UI().Open<GarageEditDialog>(ctx->CreateChildContext(std::make_shared<GarageEditCustomizeContext>(ctx)));
 }
 
 void GarageDialog::ToggleNotifications() {
@@ -95,6 +108,7 @@ void GarageDialog::UpdateProfilePanel() {
 void GarageDialog::OnStudioSelected() {
     ctx->MyGarageStudios->NextStudio();
     ReloadCustomizedGarage();
+    UpdateDecorateButton();
 }
 
 void GarageDialog::GoToMap() {

@@ -34,6 +34,8 @@ public:
     void OpenSellCar();
     void OpenSettingsDialog();
     void OpenPhotoDialog();
+    /// Only in the garage studio, which is where the decorated garage stands.
+    void OpenGarageEditor();
     void OpenChat();
     void OpenParty();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
@@ -46,6 +48,7 @@ public:
     Ref<ProfilePanel> profilePanel;
     Ref<ButtonSelectStudio> selectStudioWidget;
     Ref<Node> switchBox;
+    Ref<Node> decorateButton;
     Ref<AchievementViewer> achievementViewer;
     Ref<VehicleLikesWidget> vehicleLikesWidget;
     Ref<UIVehicleLikedByWidget> vehicleLikedByWidget;
@@ -76,6 +79,7 @@ private:
     void UpdateVehicleInfoPanel();
     void UpdateProfilePanel();
     void OnStudioSelected();
+    void UpdateDecorateButton();
     void Reopen();
     Task<> ShowLikedBy();
 

@@ -47,6 +47,8 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
+            Button("Decorate", Icon::Handyman).Styled(Emphasis::Overlay).Into(dialog.decorateButton)
+                .OnClick(&GarageDialog::OpenGarageEditor),
         }).At(Anchor::TopLeft, {0, size::control * 2}),
         Widget(&UINotificationsCenterWidget::Layout).Into(dialog.notificationsCenter)
             .At(Anchor::TopLeft, {0, size::control * 3 + space::normal}),

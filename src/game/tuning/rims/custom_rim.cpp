@@ -1,6 +1,8 @@
 #include "game/tuning/rims/custom_rim.h"
 
 #include "engine/assets/templates.h"
+#include "game/core/registry/db.h"
+#include "game/tuning/rims/rims_db.h"
 
 namespace game {
 namespace {
@@ -12,8 +14,10 @@ constexpr char defaultBase[] = "Rim_Custom";
 CustomRim::CustomRim(std::shared_ptr<RimData> record, const IVehiclePainter& painter) : data(std::move(record)) {
     if (data->rimBaseID.empty())
         data->rimBaseID = defaultBase;
-    const std::string address = "Rims/" + data->rimBaseID;
-    rimSettings = Instantiate<RimSettings>(Template::Find(address) ? address : fmt::format("Rims/{}", defaultBase));
+    // Only a rim that the game ships, never an address made of what another player's record says.
+    const auto& shipped = DB::Get<RimsDB>().assetsList;
+    const bool known = std::ranges::find(shipped, data->rimBaseID, &IDAndIndex::id) != shipped.end();
+    rimSettings = Instantiate<RimSettings>(fmt::format("Rims/{}", known ? data->rimBaseID : defaultBase));
     painter.Repaint(*rimSettings);
     partsParent = rimSettings->rimModelRotator->AddChild("AccessoriesParent");
     for (const auto& part : data->parts)

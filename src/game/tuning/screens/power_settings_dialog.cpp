@@ -205,22 +205,17 @@ void PowerSettingsDialog::ApplySelectedConfig() {
 
 void PowerSettingsDialog::SetEngineToVehicle(const std::string& id) {
     ctx->CurrentVehicleData->tuning->enginePreset = id;
-    const VehicleEngineConfigScriptable& preset = Presets().GetEngineConfigByID(id);
-    VehicleTuner& tuner = *ctx->CurrentVehicle->vehicleTuner;
-    tuner.SetEnginePreset(preset.GetCopyConfig());
-    // An exhaust of the player's choosing stays on the new engine.
-    tuner.SetEngineSound(Presets().EngineTone(ctx->CurrentVehicleData->tuning->soundEngine, preset),
-                         preset.GetCopyConfig().maxRPM);
+    ctx->CurrentVehicle->vehicleTuner->FitEngine(*ctx->CurrentVehicleData->tuning);
 }
 
 void PowerSettingsDialog::SetGearboxToVehicle(const std::string& id) {
     ctx->CurrentVehicleData->tuning->gearboxPreset = id;
-    ctx->CurrentVehicle->vehicleTuner->SetGearboxPreset(Presets().GetGearboxConfigByID(id).GetCopyConfig());
+    ctx->CurrentVehicle->vehicleTuner->FitGearbox(*ctx->CurrentVehicleData->tuning);
 }
 
 void PowerSettingsDialog::SetNitroToVehicle(const std::string& id) {
     ctx->CurrentVehicleData->tuning->nitroPreset = id;
-    ctx->CurrentVehicle->vehicleTuner->SetNitroPreset(Presets().GetNitroConfigByID(id).GetCopyConfig());
+    ctx->CurrentVehicle->vehicleTuner->FitNitro(*ctx->CurrentVehicleData->tuning);
 }
 
 void PowerSettingsDialog::SetWheelDriveToVehicle(const std::string& id) {

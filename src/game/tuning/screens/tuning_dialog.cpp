@@ -9,6 +9,7 @@
 #include "game/tuning/screens/clone_projects_dialog.h"
 #include "game/tuning/screens/shop_dialog.h"
 #include "game/ui/theme/theme.h"
+#include "game/vehicle/stored_cars.h"
 #include "game/world/cameras/garage_camera_manager.h"
 
 namespace game {
@@ -80,6 +81,11 @@ void TuningDialog::HideCarFromOtherUsers() {
     ctx->CurrentVehicleData->tuning->isHidden = CarIsHidden;
     ctx->CheckPrivacyAndTradeCar();
     ShopButtonUpdate();
+}
+
+void TuningDialog::SaveBuild() {
+    SettingsAssistant::SaveCarBuild(ctx->CurrentVin.ToString(), *ctx->CurrentVehicleData->tuning);
+    ShowMessage("Build saved! You can load it only on this device.");
 }
 
 void TuningDialog::OpenCloningDialog() {

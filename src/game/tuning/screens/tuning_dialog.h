@@ -36,6 +36,8 @@ public:
     void SelectTuningItem(const TuningMenuItem& item);
     void ShopButtonUpdate();
     void HideCarFromOtherUsers();
+    /// Keeps the build as it stands on this device, under the car's VIN; nothing is bought or sent.
+    void SaveBuild();
     void OpenCloningDialog();
     void OpenShop();
     /// Opens this screen again.

@@ -31,6 +31,7 @@ void Layout(TuningDialog& dialog) {
             Toggle("Hidden from others").Into(dialog.hideSocialCheckbox).OnChange(&TuningDialog::HideCarFromOtherUsers),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
             Button("Copy a project", Icon::ContentCopy).Styled(Emphasis::Overlay).OnClick(&TuningDialog::OpenCloningDialog),
+            IconButton(Icon::Save, "Save build").Styled(Emphasis::Overlay).OnClick(&TuningDialog::SaveBuild),
             Spacer(),
             Button("Back to garage", Icon::Garage).Styled(Emphasis::Overlay).Into(dialog.backButton)
                 .OnClick(&TuningDialog::BackButtonActions),

@@ -3,12 +3,44 @@
 #include "engine/base/log.h"
 #include "game/core/registry/db.h"
 #include "game/tuning/paint/materials_lib.h"
+#include "game/tuning/parameters/vehicle_parameters_manager.h"
 #include "game/tuning/plates/license_plates_tuner.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
 #include "wire/tuning/build_changes.h"
 
 namespace game {
+namespace {
+
+using enum SuspensionSettings;
+
+// The numbers that each of the two settings lines stands for, as the build comparison groups them.
+constexpr SuspensionSettings suspensionLine[] = {CAMBER_FRONT,
+                                                 CAMBER_BACK,
+                                                 WHEELBASE_WIDTH_FRONT,
+                                                 WHEELBASE_WIDTH_BACK,
+                                                 FRONT_SUSPENSION_LIFT_DOWN_LIMIT,
+                                                 FRONT_SUSPENSION_LIFT_UP_LIMIT,
+                                                 BACK_SUSPENSION_LIFT_DOWN_LIMIT,
+                                                 BACK_SUSPENSION_LIFT_UP_LIMIT,
+                                                 SUSPENSION_SPRING_FRONT,
+                                                 SUSPENSION_SPRING_BACK,
+                                                 SUSPENSION_DAMPER_FRONT,
+                                                 SUSPENSION_DAMPER_BACK,
+                                                 SUSPENSION_DISTANCE_FRONT,
+                                                 SUSPENSION_DISTANCE_BACK,
+                                                 CAR_WEIGHT};
+constexpr SuspensionSettings handlingLine[] = {
+    ADAPTIVE_CAMBER,        MAX_STEER_ANGLE,       WHEELBASE_LENGHT_FRONT,      WHEELBASE_LENGHT_BACK,
+    WHEELBASE_HEIGHT_FRONT, WHEELBASE_HEIGHT_BACK, FRONT_SUSPENSION_LIFT_SPEED, BACK_SUSPENSION_LIFT_SPEED,
+    SPRING_STIFFNESS};
+
+void Revert(const VehicleParametersManager& parameters, std::span<const SuspensionSettings> keys) {
+    for (const SuspensionSettings key : keys)
+        parameters.All.at(key)->RevertDefaultValue();
+}
+
+} // namespace
 
 void TuningShopManager::FillShopCart(const CarTuningData& tuned, const CarTuningData& original) {
     shopCart.clear();
@@ -32,7 +64,7 @@ std::vector<TuningCartProduct> TuningShopManager::CollectShopCart() const {
 }
 
 void TuningShopManager::RemoveTuning(const CarTuningData& original, VehicleData& record, CarSettings& vehicle,
-                                     const TuningProductPrice& line) {
+                                     const VehicleParametersManager& parameters, const TuningProductPrice& line) {
     if (line.lockRevertChanged)
         return;
     CarTuningData& tuned = *record.tuning;
@@ -49,6 +81,11 @@ void TuningShopManager::RemoveTuning(const CarTuningData& original, VehicleData&
         wheels.rimsID = wheelsBefore.rimsID;
         wheels.rimsIDBack = wheelsBefore.rimsIDBack;
         // The car shows what it will keep, which the rims alone would not.
+        tuner.rims.ApplyRimsAndTiresOrCustomRims();
+        break;
+    case RIMS_EDIT:
+        if (tuned.customRims)
+            tuned.customRims->rimBaseID = original.customRims ? original.customRims->rimBaseID : RimData().rimBaseID;
         tuner.rims.ApplyRimsAndTiresOrCustomRims();
         break;
     case TIRES_CHANGED:
@@ -94,9 +131,31 @@ void TuningShopManager::RemoveTuning(const CarTuningData& original, VehicleData&
     case HORN_CHANGED: tuned.soundHorn = original.soundHorn; break;
     case PRIVACY: tuned.isHidden = original.isHidden; break;
     case MIN_PRICE: tuned.minPrice = original.minPrice; break;
-    case ENGINE_CHANGED: tuned.enginePreset = original.enginePreset; break;
-    case GEARBOX_CHANGED: tuned.gearboxPreset = original.gearboxPreset; break;
-    case NITRO_CHANGED: tuned.nitroPreset = original.nitroPreset; break;
+    case SUSPENSION_SETTINGS:
+        Revert(parameters, suspensionLine);
+        tuned.maxSpeed = original.maxSpeed;
+        break;
+    case SPEED_AND_HANDLING:
+        Revert(parameters, handlingLine);
+        tuned.power = original.power;
+        tuned.drift = original.drift;
+        if (tuned.wheelDrive != original.wheelDrive) {
+            tuned.wheelDrive = original.wheelDrive;
+            tuner.SetWheelDrive(tuned.wheelDrive);
+        }
+        break;
+    case ENGINE_CHANGED:
+        tuned.enginePreset = original.enginePreset;
+        tuner.FitEngine(tuned);
+        break;
+    case GEARBOX_CHANGED:
+        tuned.gearboxPreset = original.gearboxPreset;
+        tuner.FitGearbox(tuned);
+        break;
+    case NITRO_CHANGED:
+        tuned.nitroPreset = original.nitroPreset;
+        tuner.FitNitro(tuned);
+        break;
     case CENTER_OF_MASS_CHANGED:
         tuned.centerOfMassZLocalCoordinate = original.centerOfMassZLocalCoordinate;
         tuner.ChangeCenterOfMass(tuned.centerOfMassZLocalCoordinate);

@@ -6,6 +6,7 @@
 namespace game {
 
 class CarSettings;
+class VehicleParametersManager;
 
 /// The cart of one visit to the tuning studio: a line for each difference between the car's build and the copy of
 /// it taken on entry, in the order that the server prices them. It is right after a fill, a revert followed by a
@@ -21,9 +22,10 @@ public:
     std::vector<TuningCartProduct> CollectShopCart() const;
 
     /// Puts that feature of the build, and the car, back as they were on entry; the caller fills the cart again.
+    /// The tunable numbers go back through `parameters`, made over the same build and car, so that the car follows.
     /// A line that cannot be reverted (an item of a list, cuts, extra lights) changes nothing.
     void RemoveTuning(const CarTuningData& original, VehicleData& tuned, CarSettings& vehicle,
-                      const TuningProductPrice& line);
+                      const VehicleParametersManager& parameters, const TuningProductPrice& line);
     /// After the privacy switch: the privacy and trade-price lines follow the build, the rest stays.
     void CheckPrivacyAndTradeCar(const CarTuningData& original, const CarTuningData& current);
 

@@ -10,6 +10,7 @@
 #include "game/vehicle/meshes/quarlen_mesh_combiner.h"
 #include "game/vehicle/neon/vehicle_neon_tuner.h"
 #include "game/vehicle/presets/gearbox_wrapper.h"
+#include "game/vehicle/presets/vehicle_gearbox_and_engine_configs_db.h"
 #include "game/vehicle/sound/engine_sound_bridge.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
 
@@ -87,6 +88,22 @@ void VehicleTuner::SetEngineSound(const MotorTone& tone, float maxRpm) {
 
 void VehicleTuner::SetWheelDrive(AxisPosition wheelDrive) {
     vehicle->suspension->ChangeWheelsDrive(wheelDrive, *vehicle->myVehicleController);
+}
+
+void VehicleTuner::FitEngine(const CarTuningData& build) {
+    const auto& presets = DB::Get<VehicleGearboxAndEngineConfigsDb>();
+    const VehicleEngineConfigScriptable& engine = presets.GetEngineConfigByID(build.enginePreset);
+    SetEnginePreset(engine.GetCopyConfig());
+    SetEngineSound(presets.EngineTone(build.soundEngine, engine), engine.config.maxRPM);
+}
+
+void VehicleTuner::FitGearbox(const CarTuningData& build) {
+    SetGearboxPreset(
+        DB::Get<VehicleGearboxAndEngineConfigsDb>().GetGearboxConfigByID(build.gearboxPreset).GetCopyConfig());
+}
+
+void VehicleTuner::FitNitro(const CarTuningData& build) {
+    SetNitroPreset(DB::Get<VehicleGearboxAndEngineConfigsDb>().GetNitroConfigByID(build.nitroPreset).GetCopyConfig());
 }
 
 void VehicleTuner::ChangeMaxSteerAngle(int degrees) {

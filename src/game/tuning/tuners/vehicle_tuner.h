@@ -46,6 +46,10 @@ public:
     void SetNitroPreset(const NitroConfig& preset);
     void SetEngineSound(const MotorTone& tone, float maxRpm);
     void SetWheelDrive(AxisPosition wheelDrive);
+    /// Fit the engine, gearbox or nitro that the build names, from the presets; the engine keeps the build's exhaust.
+    void FitEngine(const CarTuningData& build);
+    void FitGearbox(const CarTuningData& build);
+    void FitNitro(const CarTuningData& build);
     void ChangeMaxSteerAngle(int degrees);
     void ChangeAdaptiveCamber(int degrees);
     /// Kilograms on top of the model's own.

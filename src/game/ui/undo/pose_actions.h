@@ -6,7 +6,7 @@
 
 namespace game {
 
-/// One part of the pose of some nodes has gone from one value to another.
+/// One part of the pose of some nodes has gone from one value to another. A node destroyed since is passed by.
 template <class Value, void (Node::*Set)(Value)>
 class ChangePoseAction : public IUndoableAction {
 public:
@@ -21,7 +21,8 @@ public:
 private:
     void Apply(Value value) const {
         for (const Ref<Node>& target : targets | std::views::reverse)
-            (*target.*Set)(value);
+            if (target)
+                (*target.*Set)(value);
     }
 
     std::vector<Ref<Node>> targets;
@@ -45,5 +46,14 @@ public:
 private:
     std::vector<std::unique_ptr<IUndoableAction>> changes;
 };
+
+/// The move of a node from that world position and rotation and that local scale to where it is now, as one step.
+inline std::unique_ptr<IUndoableAction> PoseChangeSince(Node& target, Vec3 position, Quat rotation, Vec3 scale) {
+    std::vector<std::unique_ptr<IUndoableAction>> changes;
+    changes.push_back(std::make_unique<ChangePositionAction>(target, position, target.Position()));
+    changes.push_back(std::make_unique<ChangeRotationAction>(target, rotation, target.Rotation()));
+    changes.push_back(std::make_unique<ChangeScaleAction>(target, scale, target.LocalScale()));
+    return std::make_unique<ChangeCompositionAction>(std::move(changes));
+}
 
 } // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "engine/ui/events/handlers.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -23,6 +24,18 @@ public:
     Ref<BedControlWidget> bedControlWidget;
     std::map<PanelSuspensionButtonsEnum, Ref<Node>> panelsList;
     std::vector<Ref<Node>> bedButtons; ///< what calls up the bed's panel
+};
+
+/// Stands on a button of the panel: clicked, it brings up its own panel and puts the others away.
+class SelectSuspensionPanelButton final : public Component, public ClickHandler {
+public:
+    void OnPointerClick(const PointerEvent&) override {
+        if (suspensionControllsWidget)
+            suspensionControllsWidget->EneblePanel(panelType);
+    }
+
+    PanelSuspensionButtonsEnum panelType = PanelSuspensionButtonsEnum::NONE;
+    Ref<SuspensionControllsWidget> suspensionControllsWidget;
 };
 
 } // namespace game

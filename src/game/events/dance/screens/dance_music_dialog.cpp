@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/registries.h"
 #include "game/events/city/city_event.h"
+#include "game/events/dance/screens/dance_music_source_dialogs.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
@@ -57,6 +58,13 @@ void DanceMusicPlayerDialog::ChooseSong() {
     UI().Open<MusicPlayerDialog>(WhenClosed(Bind(this, &DanceMusicPlayerDialog::UpdateView)));
 }
 
+void DanceMusicPlayerDialog::ChooseSource() {
+    if (IsClosing())
+        return;
+    Close();
+    UI().Open<SelectMusicCategoryDialog>(ctx, secondCtx);
+}
+
 void DanceMusicPlayerDialog::UpdatePlayTime(float seconds) {
     ctx->city->eventsController.curPlayTime = seconds;
 }
@@ -92,6 +100,7 @@ void Layout(DanceMusicPlayerDialog& dialog) {
                         .Grow(),
                     IconButton(Icon::SkipNext, "Next song").OnClick(&Music::PlayNext),
                     IconButton(Icon::LibraryMusic, "All songs").OnClick(&Music::ChooseSong),
+                    IconButton(Icon::Tune, "Source").OnClick(&Music::ChooseSource),
                 })
                 .Gap(space::normal),
             Widget(&SelectPlayTimeWidget::Layout).Into(dialog.playTimeWidget),

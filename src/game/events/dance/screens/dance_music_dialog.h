@@ -23,6 +23,8 @@ public:
     void PlayPrevious();
     /// The whole list, the player's own music and the search for it, as the radio offers them.
     void ChooseSong();
+    /// The game's songs, a file of the player's own, or the music found on the device.
+    void ChooseSource();
     void UpdatePlayTime(float seconds);
     void PlayDance();
 

@@ -157,16 +157,23 @@ std::string GameplayHoppingDialog::GetTimeToEndRound(float seconds) {
 }
 
 void GameplayHoppingDialog::UpdateRoundView() {
-    timeToEndGameText->SetText(GetTimeToEndRound(Game->TimeToEndRound));
-    const auto show = [](const HoppingVehicleWatcher& watcher, UiImage& bar, UiText& height, UiText& jumps) {
+    // Every frame of a round comes here: text is formatted only when what it shows has changed.
+    if (const int seconds = static_cast<int>(Game->TimeToEndRound); seconds != shownSeconds) {
+        shownSeconds = seconds;
+        timeToEndGameText->SetText(GetTimeToEndRound(Game->TimeToEndRound));
+    }
+    const auto show = [](const HoppingVehicleWatcher& watcher, ShownSide& shown, UiImage& bar, UiText& height,
+                         UiText& jumps) {
         bar.fillAmount = std::clamp(watcher.FixedMaxDistance() / maxHeight, 0.0f, 1.0f);
-        height.SetText(std::to_string(watcher.fixedMaxDistance));
-        jumps.SetText(fmt::format("JUMPS: {0}", watcher.JumpsCountPerRound));
+        if (std::exchange(shown.height, watcher.fixedMaxDistance) != watcher.fixedMaxDistance)
+            height.SetText(std::to_string(watcher.fixedMaxDistance));
+        if (std::exchange(shown.jumps, watcher.JumpsCountPerRound) != watcher.JumpsCountPerRound)
+            jumps.SetText(fmt::format("JUMPS: {0}", watcher.JumpsCountPerRound));
     };
     if (playerVehicle)
-        show(*playerVehicle, *playerHeightSlider, *playerHeightText, *playerJumpsCountText);
+        show(*playerVehicle, shownPlayer, *playerHeightSlider, *playerHeightText, *playerJumpsCountText);
     if (opponentVehicle)
-        show(*opponentVehicle, *opponentHeightSlider, *opponentHeightText, *opponentJumpsCountText);
+        show(*opponentVehicle, shownOpponent, *opponentHeightSlider, *opponentHeightText, *opponentJumpsCountText);
 }
 
 void GameplayHoppingDialog::ResetHoppingSliders() {
@@ -176,6 +183,7 @@ void GameplayHoppingDialog::ResetHoppingSliders() {
         height->SetText("0");
     for (const Ref<UiText>& jumps : {playerJumpsCountText, opponentJumpsCountText})
         jumps->SetText("JUMPS: 0");
+    shownPlayer = shownOpponent = {};
 }
 
 Task<> GameplayHoppingDialog::StartNextRound() {
@@ -196,6 +204,7 @@ Task<> GameplayHoppingDialog::StartNextRound() {
     ResetHoppingSliders();
     UpdateRoundText();
     timeToEndGameText->SetText(GetTimeToEndRound(roundSeconds));
+    shownSeconds = static_cast<int>(roundSeconds);
 
     co_await RoundStartCountdownView();
     if (countdown.IsCanceled())

@@ -109,9 +109,18 @@ private:
     void UpdateResults();
     static std::string GetTimeToEndRound(float seconds);
 
+    /// What one side's bar and texts show, so that a frame that changes nothing formats nothing.
+    struct ShownSide {
+        int height = 0;
+        int jumps = 0;
+    };
+
     std::shared_ptr<HoppingGame> Game;
     CancellationSource countdown;
     bool resultsWanted = false;
+    int shownSeconds = -1; ///< of the round's clock; none yet
+    ShownSide shownPlayer;
+    ShownSide shownOpponent;
 };
 
 } // namespace game

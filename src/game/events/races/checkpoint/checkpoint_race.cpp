@@ -11,6 +11,8 @@
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
+#include "game/world/cameras/camera_behaviours.h"
+#include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/props/checkpoint_target_world_ui.h"
 
@@ -136,6 +138,23 @@ DisplayRows GameEventCheckpointRaceContext::GetResults() const {
 
 GameEventStateCheckpointRace::GameEventStateCheckpointRace(GameplayContext& context) : GameplayCtx(context) {}
 
+Ref<CameraBehaviour> GameEventStateCheckpointRace::SweepOverStart(RacingInstance& race, CarSettings& car,
+                                                                  FreerideCameraManager& camera) const {
+    // From high over the road ahead, round the car's side, down to where the chase camera takes over.
+    const auto [start, heading] = race.StartPose();
+    const Vec3 ahead = heading * axis::forward;
+    const Vec3 side = heading * axis::right;
+    const std::array knots{start + ahead * 34.0f + axis::up * 14.0f,
+                           start + ahead * 12.0f + side * 14.0f + axis::up * 7.0f,
+                           start + side * 9.0f + axis::up * 4.0f, start - ahead * 8.0f + axis::up * 3.0f};
+    auto& sweep = race.GetNode().AddComponent<RaceDynamicSplineCameraBehavior>();
+    sweep.splineContainer = Spline(knots);
+    sweep.trackingObj = car.GetNode();
+    sweep.Setup(car.GetNode(), timerSeconds);
+    sweep.Init(camera);
+    return sweep;
+}
+
 Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateContext) {
     GameplayContext& gameplay = *GameplayCtx;
     FreerideContext& freeride = *gameplay.freeride;
@@ -172,8 +191,10 @@ Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateConte
     run->RegisterNewGame();
     UI().CloseAllDialogs();
     freeride.destination = cityEvent->finish;
-    if (freeride.freerideCamera)
+    if (freeride.freerideCamera) {
         freeride.freerideCamera->LoadSavedCamera();
+        raceCamera = SweepOverStart(race, car, *freeride.freerideCamera);
+    }
     UI().Open<RaceDialog>(run, timerSeconds);
     co_return run;
 }
@@ -194,6 +215,9 @@ Task<EventStateContext> GameEventStateCheckpointRace::ExitState(EventStateContex
             tracker->Clear();
     }
     freeride.destination.reset();
+    // Left during the countdown, the sweep hands the camera back to the player at once.
+    if (raceCamera)
+        raceCamera->Stop();
     if (leaving->RaceInstance)
         leaving->RaceInstance->GetNode().Destroy();
     leaving->currentGameEvent.reset();

@@ -9,6 +9,10 @@
 
 namespace game {
 
+class CameraBehaviour;
+class FreerideCameraManager;
+class CarSettings;
+
 class IVehicleTeleportStrategy;
 class LeaderboardRaceWrapper;
 class RaceDialog;
@@ -89,7 +93,10 @@ public:
 private:
     const Ref<GameplayContext> GameplayCtx;
     std::shared_ptr<GameEventCheckpointRaceContext> ctx;
+    Ref<CameraBehaviour> SweepOverStart(RacingInstance& race, CarSettings& car, FreerideCameraManager& camera) const;
+
     std::shared_ptr<IVehicleTeleportStrategy> cachedVehicleTeleportStrategy;
+    Ref<CameraBehaviour> raceCamera; ///< the sweep over the start while the countdown runs
 };
 
 } // namespace game

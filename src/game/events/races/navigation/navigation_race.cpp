@@ -153,8 +153,11 @@ NavigationRaceContext::NavigationRaceContext(GameplayContext& context, Navigatio
       leaderboard(std::make_shared<LeaderboardBaseWrapper>(EventData.leaderboardID, VehicleId())) {}
 
 void NavigationRaceContext::Build() {
-    if (cityEvent->stops.empty())
-        throw Error("Can't created navigation race game with this raceId: {}", EventData.title);
+    const NavigationRaceCityEvent& place = *cityEvent;
+    const NavigationRacePlan* const race =
+        place.IsRandomRace ? place.RaceData.GetRandomRace() : place.RaceData.GetRaceById(place.RaceId);
+    if (!race || race->places.empty())
+        throw Error("Can't created navigation race game with this raceId: {}", race ? race->id : place.RaceId);
     Node& root = cityEvent->GetNode().AddChild("NavigationRace", Vec3());
     root.SetPosition(Vec3());
     raceObj = root;
@@ -166,8 +169,8 @@ void NavigationRaceContext::Build() {
         checkpoints.emplace_back(checkpoint);
     };
     Vec3 from = RoadBy(cityEvent->GetNode().Position());
-    const float spacing = cityEvent->RaceData.spacing;
-    for (const Vec3 stop : cityEvent->stops) {
+    const float spacing = race->spacing;
+    for (const Vec3 stop : race->places) {
         const Vec3 to = RoadBy(stop);
         if (spacing > 0) {
             const RacePath way{Container::Get<RoadGraph>()->Route(from, to)};
@@ -177,7 +180,7 @@ void NavigationRaceContext::Build() {
         add(to);
         from = to;
     }
-    raceGameplay = std::make_shared<NavigationRaceGameplay>(cityEvent->RaceData, std::move(checkpoints));
+    raceGameplay = std::make_shared<NavigationRaceGameplay>(*race, std::move(checkpoints));
     const Ref<FreerideCameraManager>& camera = Freeride().freerideCamera;
     checkpointTargetWorldUI =
         CheckpointTargetWorldUI::Create(root, camera ? Ref<Node>(camera->GetNode()) : Ref<Node>());

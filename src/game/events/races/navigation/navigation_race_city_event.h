@@ -5,11 +5,13 @@
 
 namespace game {
 
-/// The place where a race from marker to marker starts, and the race it runs.
+/// The place where a race from marker to marker starts, and the races it can run: the one named, or one picked at
+/// random each time.
 class NavigationRaceCityEvent final : public CityEvent {
 public:
-    NavigationRacePlan RaceData;
-    std::vector<Vec3> stops; ///< the sites whose roads hold the markers, in order
+    NavigationRaceDB RaceData;
+    bool IsRandomRace = false;
+    std::string RaceId; ///< when the race is not picked at random
 };
 
 } // namespace game

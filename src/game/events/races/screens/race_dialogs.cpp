@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "game/events/races/checkpoint/checkpoint_race.h"
+#include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/navigation/navigation_race.h"
 #include "game/events/screens/event_hud_widgets.h"
 #include "game/events/screens/event_pause_dialog.h"
@@ -16,8 +17,10 @@
 #include "game/ui/theme/theme.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
+#include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/freeride/screens/city_map_view.h"
+#include "game/world/props/checkpoint_target_world_ui.h"
 
 namespace game {
 namespace {
@@ -85,7 +88,22 @@ void RaceDialog::OnOpen(float timerSeconds) {
     const Ref<CarSettings>& car = ctx->Freeride().currentVehicle;
     minimap->Init(ctx->Freeride().gameplayContext->freeride);
     speedWidget->Init(std::make_shared<CarSpeed>(car));
+    if (const Ref<FreerideCameraManager>& manager = ctx->Freeride().freerideCamera)
+        camera = manager->GetCamera();
+    checkpointUIElement->SetActive(false);
+    resultTopWidget->Hide();
     StartRoutine(Countdown(timerSeconds));
+}
+
+void RaceDialog::LateUpdate() {
+    // The gate's own sign stands in the world; this keeps a mark of it on the screen, also far off.
+    const Ref<RacerVehicleTracker>& tracker = ctx->tracker;
+    const bool following = isRaceStarted && camera && tracker && tracker->CurrentCheckpointTargetWorldUI;
+    const Vec3 screen =
+        following ? camera->WorldToScreenPoint(tracker->CurrentCheckpointTargetWorldUI->GetNode().Position()) : Vec3();
+    checkpointUIElement->SetActive(following && screen.z > 0);
+    if (following && screen.z > 0)
+        checkpointUIElement->SetPosition(Vec3(screen.x, screen.y, 0));
 }
 
 Task<> RaceDialog::Countdown(float seconds) {
@@ -128,12 +146,14 @@ Task<> RaceDialog::ShowFinish() {
     co_await endGameEventPhrasesWidget->Init("FINISHED", true);
     co_await totalEndRaceTimeWidget->Init(
         Formatters::RaceTimeFormatHoursMinutesSecondsMiliseconds(ctx->GetRaceTotalTime()));
+    resultTopWidget->Init(true);
 }
 
 Task<> RaceDialog::ShowOutOfTime() {
     raceGameplayPanel->SetActive(false);
     controllsPanel->SetActive(false);
     co_await endGameEventPhrasesWidget->Init("OUT OF TIME", false);
+    resultTopWidget->Init(false);
 }
 
 void NavigationRaceDialog::OnOpen() {
@@ -195,8 +215,9 @@ void NavigationRaceDialog::FixedUpdate() {
     scorePtsWidget->SetScorePerCheckpoint(race.ScorePerCheckpoint);
 }
 
-void NavigationRaceDialog::AddScore(int, int earnedScore) {
+void NavigationRaceDialog::AddScore(int scoreToAdd, int earnedScore) {
     scorePtsWidget->SetTotalScore(earnedScore);
+    checkpointAddScoreWidget->PlayAnimationWithScoreToAdd(scoreToAdd, earnedScore);
 }
 
 void NavigationRaceDialog::SetCheckpointTrackerPosition(Vec3 target) {

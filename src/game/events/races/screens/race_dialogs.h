@@ -12,11 +12,13 @@ namespace game {
 class AnimatedTextWidget;
 class BlackFramesAnimated;
 class CheckPointAddTimeWidget;
+class CheckpointAddScoreWidget;
 class CheckpointsWidget;
 class CityMapView;
 class GameEventCheckpointRaceContext;
 class NavigationRaceContext;
 class ProgressWidget;
+class ResultTopWidget;
 class ScorePTSWidget;
 class StartCountdownTimerWidget;
 class TimerWidget;
@@ -86,6 +88,10 @@ public:
     Ref<Node> controllsPanel;
     Ref<CityMapView> minimap;
     Ref<VehicleSpeedWidget> speedWidget;
+    /// Stands over the next gate on the screen, once the race is on.
+    Ref<Node> checkpointUIElement;
+    /// Tells how the race went while its ending is reckoned.
+    Ref<ResultTopWidget> resultTopWidget;
     bool isRaceStarted = false;
 
 private:
@@ -93,9 +99,11 @@ private:
     void OnDisableDialog() override;
     void OnDialogClose() override { countdown.Cancel(); }
     void FixedUpdate() override;
+    void LateUpdate() override;
     Task<> Countdown(float seconds);
 
     CancellationSource countdown;
+    Ref<Camera> camera;
 };
 
 /// The screen of a race from marker to marker: a word of welcome until the player starts, then the time left, the
@@ -120,6 +128,7 @@ public:
     Ref<TimerWidget> timerWidget;
     Ref<CheckpointsWidget> checkpointsWidget;
     Ref<ScorePTSWidget> scorePtsWidget;
+    Ref<CheckpointAddScoreWidget> checkpointAddScoreWidget;
     Ref<EndGameEventPhrasesWidget> endGameEventPhrasesWidget;
     Ref<CityMapView> minimap;
     Ref<VehicleSpeedWidget> speedWidget;

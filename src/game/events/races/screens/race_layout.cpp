@@ -34,9 +34,12 @@ void LayoutRace(RaceDialog& dialog) {
         IconButton(Icon::Pause, "Pause").Styled(Emphasis::Overlay).Unfocusable().OnClick(&RaceDialog::Pause)
             .At(Anchor::TopRight),
         DrivingControls().Into(dialog.controllsPanel),
+        Stack({Symbol(Icon::Flag, size::largeIcon).Accent().Shadowed().At(Anchor::Center)})
+            .Size(size::largeIcon).Inactive().Into(dialog.checkpointUIElement),
         Widget(&StartCountdownTimerWidget::Layout).Fill().Into(dialog.startCountdownTimerWidget),
         Widget(&EndGameEventPhrasesWidget::Layout).Fill().Into(dialog.endGameEventPhrasesWidget),
         Widget(&UIEndRaceTimeAnimatedWidget::Layout).At(Anchor::Center, {0, -140}).Into(dialog.totalEndRaceTimeWidget),
+        Widget(&ResultTopWidget::Layout).At(Anchor::Top, {0, space::loose}).Into(dialog.resultTopWidget),
     });
 }
 
@@ -50,6 +53,7 @@ void LayoutNavigation(NavigationRaceDialog& dialog) {
                 Widget(&CheckpointsWidget::Layout).Into(dialog.checkpointsWidget),
                 Widget(&ScorePTSWidget::Layout).Into(dialog.scorePtsWidget),
             }).Gap(space::wide),
+            Widget(&CheckpointAddScoreWidget::Layout).Into(dialog.checkpointAddScoreWidget),
         }).AlignItems(Align::Center).Gap(space::tight).Into(dialog.gameplayWindow).At(Anchor::Top),
         IconButton(Icon::Pause, "Pause").Styled(Emphasis::Overlay).Unfocusable().OnClick(&Navigation::Pause)
             .At(Anchor::TopRight),

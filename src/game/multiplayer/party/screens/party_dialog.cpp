@@ -1,18 +1,23 @@
 #include "game/multiplayer/party/screens/party_dialog.h"
 
 #include "engine/ui/graphics/ui_text.h"
+#include "game/garage/screens/garage_dialog.h"
+#include "game/garage/screens/garage_visit_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/social/profiles/social_service.h"
 
 namespace game {
 
-void PartyPlayerRow::Init(const std::string& name, const std::string& noteText, Action onInvite, Action onMessage) {
+void PartyPlayerRow::Init(const std::string& name, const std::string& noteText, Action onInvite, Action onMessage,
+                          Action onVisitGarage) {
     nickname->SetText(name);
     note->SetText(noteText);
     inviteButton->SetActive(static_cast<bool>(onInvite));
     messageButton->SetActive(static_cast<bool>(onMessage));
+    garageButton->SetActive(static_cast<bool>(onVisitGarage));
     invite = std::move(onInvite);
     message = std::move(onMessage);
+    visitGarage = std::move(onVisitGarage);
 }
 
 void PartyDialog::OnOpen() {
@@ -57,13 +62,25 @@ Task<> PartyDialog::LoadOnlinePlayers() {
         if (!player || player->uid == CurrentPlayerProvider::uid)
             continue;
         const UID uid = player->uid;
+        const std::string nick = player->nick;
         const std::optional<Party>& party = service->CurrentParty();
         const bool isMember =
             party && std::ranges::find(party->presences, uid, &UserPresence::userId) != party->presences.end();
-        rowTemplate.Create(*online).Init(player->nick, isMember ? "In your party" : "Online",
-                                         isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
-                                         Bind(this, [this, uid] { OpenPrivateChat(uid); }));
+        rowTemplate.Create(*online).Init(
+            player->nick, isMember ? "In your party" : "Online",
+            isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
+            Bind(this, [this, uid] { OpenPrivateChat(uid); }),
+            ctx->TryGet<MyGarageContext>() ? Bind(this, [this, uid, nick] { VisitGarage(uid, nick); }) : Action());
     }
+}
+
+void PartyDialog::VisitGarage(UID player, std::string nick) {
+    const auto garage = ctx->TryGet<MyGarageContext>();
+    if (!garage)
+        return;
+    Close();
+    UI().Close<GarageDialog>();
+    UI().Open<GarageVisitDialog>(garage, std::move(player), std::move(nick));
 }
 
 Task<> PartyDialog::Invite(UID player) {

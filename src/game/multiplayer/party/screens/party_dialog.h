@@ -12,18 +12,21 @@ class PartyPlayerRow final : public Component {
 public:
     static void Layout(PartyPlayerRow& row);
     /// Without actions the buttons are hidden.
-    void Init(const std::string& name, const std::string& note, Action invite, Action message);
+    void Init(const std::string& name, const std::string& note, Action invite, Action message, Action visitGarage = {});
     void Invite() const { invite(); }
     void Message() const { message(); }
+    void VisitGarage() const { visitGarage(); }
 
     Ref<UiText> nickname;
     Ref<UiText> note;
     Ref<Node> inviteButton;
     Ref<Node> messageButton;
+    Ref<Node> garageButton;
 
 private:
     Action invite;
     Action message;
+    Action visitGarage;
 };
 
 /// The player's party, and the players online to invite into it. It follows the party as the backend reports it.
@@ -46,6 +49,8 @@ private:
     void Redraw();
     Task<> Invite(UID player);
     void OpenPrivateChat(UID player);
+    /// Only from the garage, where the garage studio stands.
+    void VisitGarage(UID player, std::string nick);
 
     std::shared_ptr<PartyService> service = Services::Get<PartyService>();
 };

@@ -11,6 +11,7 @@ void PartyPlayerRow::Layout(PartyPlayerRow& row) {
         Label().Literal().OneLine().Grow().Into(row.nickname),
         Caption().Muted().Into(row.note),
         Button("Message", Icon::Forum).Quiet().Into(row.messageButton).OnClick(&PartyPlayerRow::Message),
+        Button("Garage", Icon::Garage).Quiet().Into(row.garageButton).OnClick(&PartyPlayerRow::VisitGarage),
         Button("Invite", Icon::PersonAdd).Into(row.inviteButton).OnClick(&PartyPlayerRow::Invite),
     }).Padding(space::normal, space::tight));
 }

@@ -1,0 +1,134 @@
+#include "game/tuning/rims/custom_rims_manager.h"
+#include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/vehicle/car/car_settings.h"
+#include "support/scene_test.h"
+#include "support/test_ground.h"
+
+namespace game {
+namespace {
+
+class CustomRims : public testing_support::SceneTest {
+protected:
+    CustomRims() { manager.Init(car.vehicleTuner->painter); }
+
+    std::vector<std::string> StoredPartIds() const {
+        std::vector<std::string> ids;
+        for (const auto& rim : CustomRimsManager::AllLocalSavedRims())
+            for (const auto& part : rim->parts)
+                ids.push_back(part->uID);
+        return ids;
+    }
+
+    testing_support::TestGround ground;
+    std::shared_ptr<VehicleData> data = VehicleFactory::LoadShopCarDataAsset("Bellwether");
+    CarSettings& car = ground.Spawn(data);
+    CustomRimsManager manager;
+};
+
+TEST_F(CustomRims, ARimIsBuiltStoredCopiedAndWornOnEveryWheel) {
+    manager.CreateNewRimAndEdit();
+    ASSERT_EQ(CustomRimsManager::AllLocalSavedRims().size(), 1u);
+    EXPECT_EQ(CustomRimsManager::AllLocalSavedRims()[0]->rimBaseID, "Rim_Custom");
+    EXPECT_TRUE(CustomRimsManager::AllLocalSavedRims()[0]->parts.empty());
+
+    for (const int model : {101, 102, 103, 104, 105})
+        manager.AddNewPart(model);
+    ASSERT_EQ(manager.PartsCount(), 5);
+    ASSERT_TRUE(manager.SelectRimPart(manager.currentRimData->parts[2]->uID));
+    manager.selectedRimPartTransform->transform->SetLocalPosition({0.02f, 0.1f, 0});
+    manager.ChangeMaterialOfSelectedPart(MaterialSlot::BODY);
+    EXPECT_TRUE(manager.EnableDisableSpin());
+
+    const auto copy = manager.CloneCurrent();
+    ASSERT_TRUE(copy);
+    const RimsPartData& source = *manager.currentRimData->parts[2];
+    EXPECT_NE(copy->uID, source.uID);
+    EXPECT_EQ(copy->position, Vec3(0.02f, 0.1f, 0));
+    EXPECT_EQ(copy->matType, MaterialSlot::BODY);
+    EXPECT_TRUE(source.spin);
+    EXPECT_FALSE(copy->spin);
+
+    const auto rim = manager.currentRimData;
+    manager.ExitFromEditing();
+    EXPECT_FALSE(manager.currentCustomRim);
+    EXPECT_EQ(StoredPartIds().size(), 6u);
+
+    car.vehicleTuner->rims.SetCustomRims(rim);
+    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 6u);
+    // Each wheel wears a copy of every part, the spinning one included.
+    const std::set<std::string> names{"Spinner bar", "Three-wing spinner", "Centre cap", "Five-point star", "Spoke"};
+    const auto wheels = car.suspension->GetWheels();
+    ASSERT_EQ(wheels.size(), 4u);
+    for (const Ref<RimSettings>& wheel : wheels) {
+        int parts = 0;
+        for (const Ref<MeshRenderer>& mesh : wheel->GetNode().GetComponentsInChildren<MeshRenderer>())
+            parts += names.contains(mesh->GetNode().Parent()->name);
+        EXPECT_EQ(parts, 6);
+    }
+}
+
+// The selection held the removed part, and the next save of poses read a part that was gone.
+TEST_F(CustomRims, RemovingTheSelectedPartEndsTheSelection) {
+    manager.CreateNewRimAndEdit();
+    manager.AddNewPart(101);
+    manager.AddNewPart(107);
+    const std::string removed = manager.currentRimData->parts[1]->uID;
+    ASSERT_TRUE(manager.SelectRimPart(removed));
+    const Ref<Node> model = manager.selectedRimPartTransform->transform;
+
+    manager.RemovePartByID(removed);
+    RunFrames();
+    EXPECT_FALSE(model);
+    EXPECT_FALSE(manager.selectedRimPartTransform);
+    manager.SaveCurrentPoses();
+    manager.ExitFromEditing();
+    EXPECT_EQ(StoredPartIds().size(), 1u);
+
+    // Removing another part leaves the selection alone.
+    manager.LoadRimForEdit(CustomRimsManager::AllLocalSavedRims()[0]);
+    manager.AddNewPart(102);
+    ASSERT_TRUE(manager.SelectRimPart(manager.currentRimData->parts[0]->uID));
+    manager.RemovePartByID(manager.currentRimData->parts[1]->uID);
+    EXPECT_TRUE(manager.selectedRimPartTransform);
+}
+
+// A new base built the parts anew without the selected part's last move, and kept the selection on the old model.
+TEST_F(CustomRims, ANewBaseKeepsTheSelectedPartsPoseAndSelection) {
+    manager.CreateNewRimAndEdit();
+    manager.AddNewPart(101);
+    manager.AddNewPart(104);
+    const std::string moved = manager.currentRimData->parts[1]->uID;
+    ASSERT_TRUE(manager.SelectRimPart(moved));
+    const Ref<Node> before = manager.selectedRimPartTransform->transform;
+    before->SetLocalPosition({0, 0.05f, 0.05f});
+
+    manager.currentRimData->rimBaseID = "Rim_3";
+    manager.Rebuild();
+    RunFrames();
+    EXPECT_FALSE(before);
+    ASSERT_TRUE(manager.selectedRimPartTransform);
+    EXPECT_EQ(manager.selectedRimPartTransform->data->uID, moved);
+    EXPECT_TRUE(manager.selectedRimPartTransform->transform);
+    EXPECT_EQ(manager.selectedRimPartTransform->transform->LocalPosition(), Vec3(0, 0.05f, 0.05f));
+    EXPECT_EQ(manager.currentCustomRim->rimSettings->GetNode().name, "Rim_3");
+}
+
+// A rim that another player made names its base and its parts; only what the game ships is built.
+TEST_F(CustomRims, ABaseOrPartTheGameLacksIsNeverLoaded) {
+    const std::string bases[] = {"../Cars/Bellwether", "Cars/Bellwether", "Rims/../Cars/Bellwether", "Rim_99", ""};
+    for (const std::string& base : bases) {
+        auto record = std::make_shared<RimData>();
+        record->rimBaseID = base;
+        for (const int model : {101, 999, -1}) {
+            record->parts.push_back(std::make_shared<RimsPartData>());
+            record->parts.back()->id = model;
+            record->parts.back()->uID = fmt::format("p{}", model);
+        }
+        manager.LoadRimForEdit(record);
+        EXPECT_EQ(manager.currentCustomRim->rimSettings->GetNode().name, "Rim_Custom") << base;
+        EXPECT_EQ(manager.PartsCount(), 1) << base;
+    }
+}
+
+} // namespace
+} // namespace game
