@@ -39,9 +39,8 @@ std::vector<double> KeepAsking(const std::string& url, int number, const char* m
 }
 
 /// The body is a format for the request's number, because SQLite does not write a row that has not changed.
-void ServerLoad(benchmark::State& state, const char* method, const char* path, const char* body) {
-    const engine::TemporaryFolder folder;
-    const ServerProcess server(folder.path);
+void Load(benchmark::State& state, const ServerProcess& server, const char* method, const char* path,
+          const char* body) {
     std::vector<std::vector<double>> waitsOf(connections);
     for (auto _ : state) {
         std::vector<std::jthread> players;
@@ -61,11 +60,49 @@ void ServerLoad(benchmark::State& state, const char* method, const char* path, c
     state.counters["peakMiB"] = server.PeakMebibytes();
 }
 
+void ServerLoad(benchmark::State& state, const char* method, const char* path, const char* body) {
+    const engine::TemporaryFolder folder;
+    const ServerProcess server(folder.path);
+    Load(state, server, method, path, body);
+}
+
+/// Players search a server of many clubs, each founded by a player of its own, for a part of a name.
+void ClubSearch(benchmark::State& state) {
+    constexpr int clubs = 2000;
+    constexpr int founders = 16;
+    const engine::TemporaryFolder folder;
+    const ServerProcess server(folder.path);
+    {
+        std::vector<std::jthread> seeding;
+        for (int thread = 0; thread < founders; ++thread)
+            seeding.emplace_back([&, thread] {
+                HttpConnection connection(server.url);
+                for (int club = thread; club < clubs; club += founders) {
+                    const std::string signIn =
+                        HttpConnection::Request("POST", "login/with/deviceid", "", fmt::format("\"founder {}\"", club));
+                    const std::string token = connection.Exchange(signIn).newToken;
+                    connection.Exchange(
+                        HttpConnection::Request("POST", "club/create", token, fmt::format("\"Club_{}\"", club)));
+                }
+            });
+    }
+    HttpConnection connection(server.url);
+    const std::string token =
+        connection.Exchange(HttpConnection::Request("POST", "login/with/deviceid", "", "\"searcher\"")).newToken;
+    const std::string last = fmt::format(R"({{"ClubName":"","IndexFrom":{}}})", clubs - 1);
+    if (engine::Json::Parse(connection.Exchange(HttpConnection::Request("POST", "club/search", token, last)).body)
+            .AsArray()
+            .size() != 1)
+        return state.SkipWithError("the clubs were not all founded");
+    Load(state, server, "POST", "club/search", R"({{"ClubName":"b_{}","IndexFrom":0}})");
+}
+
 void Once(benchmark::internal::Benchmark* benchmark) {
     benchmark->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK_CAPTURE(ServerLoad, reads, "GET", "profile/my", "")->Apply(Once);
+BENCHMARK(ClubSearch)->Apply(Once);
 BENCHMARK_CAPTURE(ServerLoad, writes, "POST", "player/rich-presence", R"({{"state":2,"details":"{}"}})")->Apply(Once);
 
 /// A purchase as large as the server takes, and with as many values, which is all in its build. It is refused, after

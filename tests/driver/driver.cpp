@@ -82,6 +82,14 @@ void Driver::RunFrames(int count) {
         if (!Background::Get().WaitUntilFinished(longestBackgroundWait))
             throw Error("a request or a load never finished");
 
+        // With another player on the line, the game keeps to the wall clock, as the network and the other game do.
+        if (waitsForOthers) {
+            const Clock::time_point due =
+                pacedFrame + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(Time::step));
+            if (Clock::now() < due)
+                std::this_thread::sleep_until(due);
+            pacedFrame = std::max(due, Clock::now() - std::chrono::milliseconds(100));
+        }
         const Clock::time_point start = Clock::now();
         Application::Get().RunFrame(Time::step);
         const double logic =

@@ -46,8 +46,8 @@ public:
 
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
 
-    /// With another player on the same server, whose game runs at its own pace, a line also waits `patience`
-    /// seconds of the wall clock before it fails.
+    /// With another player on the same server, a line also waits `patience` seconds of the wall clock before it
+    /// fails, and frames come no faster than the wall clock, so that what one game streams the other can see.
     bool waitsForOthers = false;
     /// The figures of the frames since the last call.
     Json TakeFrameReport();
@@ -56,6 +56,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    Clock::time_point pacedFrame; ///< when the last frame was due, with another player
 
     struct FrameTally {
         int frames = 0;

@@ -82,5 +82,52 @@ TEST_F(Clubs, AnOwnerIsSucceededAndTheLastMemberClosesTheDoor) {
     EXPECT_FALSE(ann.Does("club/my/leave"));
 }
 
+TEST_F(Clubs, EachStepOfAClubsLifeIsRefusedToWhoeverLacksTheRight) {
+    const auto inClub = [](const Player& player) { return InClub(player); };
+    EXPECT_FALSE(bob.Does("club/my/invite/player", cat.id)) << "not a member";
+    EXPECT_TRUE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_FALSE(cat.Does("club/request/accept", inClub(bob))) << "someone else's invitation";
+    EXPECT_TRUE(bob.Does("club/request/accept", inClub(bob)));
+
+    EXPECT_FALSE(bob.Does("club/my/invite/player", cat.id)) << "a plain member";
+    EXPECT_FALSE(SetsRole(bob, bob, 2) || SetsRole(cat, bob, 2));
+    EXPECT_TRUE(SetsRole(ann, bob, 2));
+    EXPECT_TRUE(bob.Does("club/my/invite/player", cat.id));
+    EXPECT_TRUE(cat.Does("club/request/accept", inClub(cat)));
+    EXPECT_EQ(Roles(), List(1, 2, 0));
+
+    EXPECT_FALSE(cat.Does("club/my/member/kick", InClub(bob)) || cat.Does("club/my/member/kick", InClub(ann)));
+    EXPECT_FALSE(bob.Does("club/my/member/kick", Object{{"UID", cat.id}, {"ClubName", "Others"}}));
+    EXPECT_TRUE(ann.Does("club/my/member/kick", InClub(cat)));
+    EXPECT_FALSE(cat.Does("club/my/leave")) << "no longer in it";
+    EXPECT_FALSE(bob.Does("club/my/delete")) << "only the owner dissolves";
+    EXPECT_TRUE(bob.Does("club/my/leave"));
+    EXPECT_EQ(Roles(), List(1));
+    EXPECT_TRUE(ann.Does("club/my/delete"));
+    EXPECT_TRUE(ann.Get("club/my/roles").IsNull());
+    EXPECT_TRUE(bob.Does("club/name/available", "Hoppers"));
+}
+
+TEST_F(Clubs, AskingToJoinOnlyShowsThePlayerToTheManagers) {
+    EXPECT_TRUE(bob.Does("club/request/join", "hoppers"));
+    EXPECT_FALSE(bob.Does("club/request/join", "Nowhere"));
+    EXPECT_FALSE(ann.Does("club/request/join", "Hoppers")) << "already in a club";
+    EXPECT_EQ(Each(ann.Get("club/my/request/all"), "InviterUID"), List(bob.id));
+    EXPECT_EQ(bob.Get("club/requests/my"), List()) << "a request is no invitation";
+    EXPECT_FALSE(bob.Does("club/request/accept", InClub(bob))) << "nobody lets themselves in";
+
+    EXPECT_TRUE(ann.Does("club/my/invite/player", bob.id));
+    EXPECT_EQ(Each(bob.Get("club/requests/my"), "InviterUID"), List(ann.id));
+    EXPECT_FALSE(ann.Does("club/my/invite/player", bob.id)) << "invited once";
+    EXPECT_TRUE(bob.Does("club/request/accept", InClub(bob)));
+    EXPECT_EQ(Roles(), List(1, 0));
+
+    // A request that nobody wants is withdrawn like an invitation.
+    EXPECT_TRUE(cat.Does("club/request/join", "Hoppers"));
+    EXPECT_FALSE(bob.Does("club/my/request/delete", InClub(cat)));
+    EXPECT_TRUE(ann.Does("club/my/request/delete", InClub(cat)));
+    EXPECT_EQ(ann.Get("club/my/request/all"), List());
+}
+
 } // namespace
 } // namespace testing_support

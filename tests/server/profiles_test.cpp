@@ -69,6 +69,25 @@ TEST_F(Profiles, FollowingShowsOnBothSidesAndBlockingOnOne) {
     EXPECT_TRUE(ann.Does("followers/follow", bob.id));
 }
 
+TEST_F(Profiles, AFollowAndALikeEachTellTheOwnerOnceHoweverOftenTheyAreTakenBack) {
+    const std::string bobsCar = bob.Buy(CheapCar());
+    const Json before = bob.NotificationTypes();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(ann.Does("followers/follow", bob.id) && ann.Does("vehicles/like", bobsCar));
+        ASSERT_TRUE(ann.Does("followers/unfollow", bob.id) && ann.Does("vehicles/like", bobsCar));
+    }
+    Json expected = before;
+    expected.AsArray().insert(expected.AsArray().end(), {Json(400), Json(801)});
+    EXPECT_EQ(bob.NotificationTypes(), expected);
+    EXPECT_EQ(ann.NotificationTypes(), List(1)); // nothing tells the one who did it
+
+    // Another player's like is news of its own.
+    const Player cat = NewPlayer();
+    ASSERT_TRUE(cat.Does("vehicles/like", bobsCar));
+    expected.AsArray().emplace_back(801);
+    EXPECT_EQ(bob.NotificationTypes(), expected);
+}
+
 TEST_F(Profiles, ABlockedPlayerNeitherFollowsLikesInvitesNorTells) {
     const Player cat = NewPlayer();
     const std::string bobsCar = bob.Buy(CheapCar());

@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-/// A bare, blocking WebSocket to a server on this machine: text frames only, enough to play a game's part.
+/// A bare, blocking WebSocket to a server on this machine, enough to play a game's part.
 class WebSocketClient {
 public:
     /// `status` tells how the server answered the upgrade: 101 when the socket is open.
@@ -40,11 +40,27 @@ public:
     int Descriptor() const { return descriptor; }
 
     void Send(std::string_view text) { SendFrame(0x1, text); }
+    void SendBinary(std::string_view bytes) { SendFrame(0x2, bytes); }
 
-    /// The next text frame, or none when the socket closed or nothing came in time.
+    struct Message {
+        bool binary = false;
+        std::string data;
+    };
+
+    /// The next text frame, or none when the socket closed or nothing came in time. Binary frames are passed over.
     std::optional<std::string> Receive(std::chrono::milliseconds patience = std::chrono::seconds(5)) {
         const auto end = std::chrono::steady_clock::now() + patience;
-        std::string message;
+        while (std::optional<Message> message = ReceiveAny(std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::max(end - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration()))))
+            if (!message->binary)
+                return std::move(message->data);
+        return std::nullopt;
+    }
+
+    /// The next text or binary frame.
+    std::optional<Message> ReceiveAny(std::chrono::milliseconds patience = std::chrono::seconds(5)) {
+        const auto end = std::chrono::steady_clock::now() + patience;
+        Message message;
         for (;;) {
             while (!HasFrame())
                 if (closed || !ReceiveMore(std::chrono::duration_cast<std::chrono::milliseconds>(std::max(
@@ -55,8 +71,10 @@ public:
                 SendFrame(0xA, payload);
             else if (opcode == 0x8)
                 closed = true;
-            else if (opcode == 0x1 || opcode == 0x0) {
-                message += payload;
+            else if (opcode == 0x1 || opcode == 0x2 || opcode == 0x0) {
+                if (opcode != 0x0)
+                    message.binary = opcode == 0x2;
+                message.data += payload;
                 if (final)
                     return message;
             }
@@ -74,6 +92,7 @@ private:
 
     /// The size of the first frame received, or 0 while it is not all here.
     size_t FrameSize() const {
+        const std::string_view received = Unread();
         if (received.size() < 2)
             return 0;
         size_t length = static_cast<uint8_t>(received[1]) & 0x7f;
@@ -89,15 +108,22 @@ private:
         }
         return received.size() >= header + length ? header + length : 0;
     }
+    std::string_view Unread() const { return std::string_view(received).substr(taken); }
     bool HasFrame() const { return FrameSize() > 0; }
 
     Frame TakeFrame() {
         const size_t size = FrameSize();
+        const std::string_view received = Unread();
         const size_t length7 = static_cast<uint8_t>(received[1]) & 0x7f;
         const size_t header = length7 < 126 ? 2 : length7 == 126 ? 4 : 10;
         Frame frame{static_cast<uint8_t>(received[0]) & 0x0f, (static_cast<uint8_t>(received[0]) & 0x80) != 0,
-                    received.substr(header, size - header)};
-        received.erase(0, size);
+                    std::string(received.substr(header, size - header))};
+        // Taking frames off the front one at a time would move the rest each time.
+        taken += size;
+        if (taken == this->received.size() || taken > (64 << 10)) {
+            this->received.erase(0, taken);
+            taken = 0;
+        }
         return frame;
     }
 
@@ -140,6 +166,7 @@ private:
 
     int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     std::string received;
+    size_t taken = 0; ///< of `received`, in frames already handed out
     bool closed = false;
 };
 

@@ -120,11 +120,11 @@ struct WebSocket::Link {
             Background::Get().Finish(ticket);
     }
 
-    void Send(std::string text) {
-        asio::post(io, [this, text = std::move(text)]() mutable {
+    void Send(std::string text, bool binary) {
+        asio::post(io, [this, text = std::move(text), binary]() mutable {
             if (!isOpen)
                 return;
-            outbox.push_back(std::move(text));
+            outbox.push_back({std::move(text), binary});
             wake.cancel();
         });
     }
@@ -155,7 +155,7 @@ struct WebSocket::Link {
                 const std::scoped_lock lock(mutex);
                 Answer(id, std::nullopt);
             });
-            outbox.push_back(std::move(text));
+            outbox.push_back({std::move(text), false});
             wake.cancel();
         });
     }
@@ -258,6 +258,13 @@ private:
             co_await stream.async_read(buffer, asio::use_awaitable);
             std::string text = beast::buffers_to_string(buffer.data());
             buffer.consume(buffer.size());
+            if (stream.got_binary()) {
+                Background::Get().Post([weak = shared, bytes = std::move(text)] {
+                    if (const auto held = weak.lock(); held && held->owner && held->open)
+                        held->owner->onBinary.Raise(bytes);
+                });
+                continue;
+            }
             const std::optional<uint64_t> id = options.replyTo ? options.replyTo(text) : std::nullopt;
             {
                 const std::scoped_lock lock(mutex);
@@ -283,9 +290,10 @@ private:
                     co_await wake.async_wait(asio::redirect_error(asio::use_awaitable, woken));
                     continue;
                 }
-                const std::string text = std::move(outbox.front());
+                Frame frame = std::move(outbox.front());
                 outbox.pop_front();
-                co_await stream->async_write(asio::buffer(text), asio::use_awaitable);
+                stream->binary(frame.binary);
+                co_await stream->async_write(asio::buffer(frame.data), asio::use_awaitable);
             }
         } catch (const std::exception&) {
             // the reader hears of it too, and ends the connection
@@ -318,7 +326,11 @@ private:
     // The link's thread alone touches these.
     bool isOpen = false;
     bool closing = false;
-    std::deque<std::string> outbox;
+    struct Frame {
+        std::string data;
+        bool binary = false;
+    };
+    std::deque<Frame> outbox;
     asio::steady_timer wake{io};
     std::function<void()> closeNow;
 
@@ -368,7 +380,12 @@ Task<bool> WebSocket::Connect(std::string url, Options options) {
 
 void WebSocket::Send(std::string text) {
     if (link && shared->open)
-        link->Send(std::move(text));
+        link->Send(std::move(text), false);
+}
+
+void WebSocket::SendBinary(std::string bytes) {
+    if (link && shared->open)
+        link->Send(std::move(bytes), true);
 }
 
 Task<std::optional<std::string>> WebSocket::Request(uint64_t id, std::string text, double timeout) {

@@ -21,7 +21,8 @@ struct WebSocketOptions {
     Path trustedCertificates; ///< a PEM file to trust instead of the system's roots, for wss
 };
 
-/// One WebSocket connection that carries text, run on a thread of its own. What it hears comes to the main loop.
+/// One WebSocket connection that carries text and binary frames, run on a thread of its own. What it hears comes to the
+/// main loop.
 ///
 /// A request that waits for its reply holds the frames back as an HTTP request does, so a scripted run stays the same
 /// however fast the network is; a message that comes unasked is raised in the next frame and holds nothing back.
@@ -42,6 +43,8 @@ public:
 
     /// Queued behind what was sent before. Nothing happens when the socket is not open.
     void Send(std::string text);
+    /// One binary frame, queued likewise. Binary frames never answer a request.
+    void SendBinary(std::string bytes);
 
     /// Sends `text` and waits for the message that `replyTo` gives `id` for. Nothing when the socket closes, or the
     /// real seconds of `timeout` pass, first.
@@ -55,6 +58,7 @@ public:
     std::string LastError() const;
 
     Event<const std::string&> onMessage;
+    Event<const std::string&> onBinary;
     /// Once for each connection that opened, when it ends.
     Event<> onClosed;
 

@@ -43,6 +43,7 @@ Api::Api(const engine::Path& dataFolder, const engine::Path& contentFolder, cons
       limits(limits),
       backendHashKey(std::move(backendHashKey)),
       backend(store, catalogue, tokens, limits),
+      rooms(store, tokens),
       store(dataFolder / "server.db"),
       workers(WorkerCount()) {}
 
@@ -71,6 +72,8 @@ void Api::Handle(HttpRequest request, HttpServer::Respond respond) {
 }
 
 std::variant<HttpReply, SocketHandlers> Api::Upgrade(HttpRequest& head, std::shared_ptr<WebSocket> socket) {
+    if (head.path == "rooms/socket" || head.path.starts_with("rooms/socket?"))
+        return rooms.Open(head, std::move(socket));
     return backend.Open(head, std::move(socket));
 }
 

@@ -6,6 +6,7 @@
 #include "server/api/workers.h"
 #include "server/backend/backend.h"
 #include "server/catalogue/catalogue.h"
+#include "server/rooms/rooms.h"
 #include "server/store/store.h"
 #include "server/transport/http_server.h"
 
@@ -22,7 +23,7 @@ public:
     /// The player that the token names is left in `caller`.
     std::variant<HttpReply, size_t> Admit(HttpRequest& head) const;
     void Handle(HttpRequest request, HttpServer::Respond respond);
-    /// Opens the game backend's socket.
+    /// Opens the game backend's socket, or the room service's.
     std::variant<HttpReply, SocketHandlers> Upgrade(HttpRequest& head, std::shared_ptr<WebSocket> socket);
 
 private:
@@ -35,6 +36,7 @@ private:
     const Limits limits;
     const std::string backendHashKey;
     Backend backend; // outlives the store, whose last transactions may still reach it
+    Rooms rooms;     // likewise
     Store store;
     Workers workers; // goes first, handing what it has read to the store
 };

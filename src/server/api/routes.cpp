@@ -133,6 +133,7 @@ const Route routes[] = {
     Get("club/requests/my", ListInvitesToMe),
     Post("club/request/accept", AcceptInvite),
     Post("club/request/reject", RejectInvite),
+    Post("club/request/join", AskToJoin),
     Get("club/my/request/all", ListInvitesOfMyClub),
     Post("club/my/invite/player", InvitePlayer),
     Post("club/my/request/delete", WithdrawInvite),

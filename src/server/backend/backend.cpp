@@ -146,10 +146,7 @@ std::variant<HttpReply, SocketHandlers> Backend::Open(HttpRequest& head, std::sh
     const size_t query = path.find('?');
     if (path.substr(0, query) != "backend/socket")
         return HttpReply{404, "null"};
-    std::string token = head.bearerToken;
-    if (token.empty() && query != path.npos && path.substr(query + 1).starts_with("token="))
-        token = path.substr(query + 1 + 6);
-    std::optional<std::string> player = tokens.ForBackend().Verify(token, engine::DateTime::UtcNow());
+    std::optional<std::string> player = tokens.ForBackend().Verify(SocketToken(head), engine::DateTime::UtcNow());
     if (!player)
         return HttpReply{401, "null"};
 

@@ -8,20 +8,35 @@
 namespace server {
 namespace {
 
-/// Removes the invitation, and gives the club's name as the club spells it.
+/// Removes the invitation or request, and gives the club's name as the club spells it.
 std::string TakeInvite(Call& call, const std::string& player, const std::string& club) {
     return Require(call.db.Find<std::string>("DELETE FROM club_invites WHERE player = ? AND club = ? RETURNING club",
                                              player, club));
+}
+
+/// A request that the player made is no invitation: only a manager's word lets anybody in.
+bool IsInvited(Call& call, const std::string& player, const std::string& club) {
+    return call.db.Has("SELECT 1 FROM club_invites WHERE player = ? AND club = ? AND inviter != player", player, club);
 }
 
 } // namespace
 
 std::vector<ClubInvite> ListInvitesToMe(Call& call) {
     return call.db.All<ClubInvite>(
-        "SELECT player, club, inviter, invited_at FROM club_invites WHERE player = ? ORDER BY rowid", call.player);
+        "SELECT player, club, inviter, invited_at FROM club_invites WHERE player = ? AND inviter != player"
+        " ORDER BY rowid",
+        call.player);
+}
+
+void AskToJoin(Call& call, const std::string& club) {
+    const std::string name = Require(call.db.Find<std::string>("SELECT name FROM clubs WHERE name = ?", club));
+    Require(!MembershipOf(call, call.player));
+    Require(call.db.Run("INSERT OR IGNORE INTO club_invites VALUES (?, ?, ?, ?)", call.player, name, call.player,
+                        call.now));
 }
 
 void AcceptInvite(Call& call, const PlayerInClub& invite) {
+    Require(IsInvited(call, call.player, invite.clubName));
     const std::string club = TakeInvite(call, call.player, invite.clubName);
     JoinClub(call, club, ClubRole::MEMBER);
     Notify(call, call.player, NotificationType::CLUB_JOIN_YOUR_REQUEST_ACCEPTED, {{"club", club}});
@@ -41,7 +56,10 @@ std::vector<ClubInvite> ListInvitesOfMyClub(Call& call) {
 void InvitePlayer(Call& call, const std::string& player) {
     const std::string club = Require(ManagedClub(call));
     Require(HasAccount(call, player) && !MembershipOf(call, player) && !HasBlocked(call, player, call.player));
-    Require(call.db.Run("INSERT OR IGNORE INTO club_invites VALUES (?, ?, ?, ?)", player, club, call.player, call.now));
+    // A request of the player's own becomes the invitation; an invitation already sent stays the only one.
+    Require(call.db.Run("INSERT INTO club_invites VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE"
+                        " SET inviter = excluded.inviter, invited_at = excluded.invited_at WHERE inviter = player",
+                        player, club, call.player, call.now));
     Notify(call, player, NotificationType::CLUB_INVITED_RECEIVED,
            {{"nick", NicknameOf(call, call.player)}, {"club", club}});
 }

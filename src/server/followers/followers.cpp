@@ -35,7 +35,7 @@ Followers QueryFollowers(Call& call, const FollowersQuery& query) {
 void Follow(Call& call, const std::string& player) {
     Require(player != call.player && HasAccount(call, player) && !HasBlocked(call, player, call.player));
     if (call.db.Run("INSERT OR IGNORE INTO follows VALUES (?, ?)", call.player, player))
-        Notify(call, player, NotificationType::FOLLOWERS_NEW_FOLLOWER, {{"nick", NicknameOf(call, call.player)}});
+        NotifyOnce(call, player, NotificationType::FOLLOWERS_NEW_FOLLOWER, {{"nick", NicknameOf(call, call.player)}});
 }
 
 void Unfollow(Call& call, const std::string& player) {

@@ -27,6 +27,13 @@ void Notify(Call& call, const std::string& player, NotificationType type, const 
     call.db.Run("DELETE FROM notifications WHERE player = ? AND number <= ?", player, number - notificationsKept);
 }
 
+void NotifyOnce(Call& call, const std::string& player, NotificationType type,
+                const NotificationParameters& parameters) {
+    if (!call.db.One<int>("SELECT count(*) FROM notifications WHERE player = ? AND kind = ? AND parameters = ?", player,
+                          type, parameters))
+        Notify(call, player, type, parameters);
+}
+
 NotificationList GetMyNotifications(Call& call) {
     struct Stored {
         NotificationType type{};

@@ -16,6 +16,9 @@ using wire::NotificationList;
 
 void Notify(Call& call, const std::string& player, NotificationType type, const NotificationParameters& parameters);
 
+/// Leaves out a notification that the player has had already: following again, or liking a car again, tells once.
+void NotifyOnce(Call& call, const std::string& player, NotificationType type, const NotificationParameters& parameters);
+
 NotificationList GetMyNotifications(Call& call);
 
 } // namespace server

@@ -52,6 +52,18 @@ struct Service {
     size_t bodyBytes = 0; ///< promised to the requests that have not been answered yet
 };
 
+} // namespace
+
+std::string SocketToken(const HttpRequest& head) {
+    const std::string_view path = head.path;
+    const size_t query = path.find('?');
+    if (!head.bearerToken.empty() || query == path.npos || !path.substr(query + 1).starts_with("token="))
+        return head.bearerToken;
+    return std::string(path.substr(query + 1 + 6));
+}
+
+namespace {
+
 /// A connection that became a WebSocket. It lives while a read or a write of it is pending, and takes the stream,
 /// the address and the place among the open connections from the HTTP connection before it.
 template <class Stream>
@@ -84,7 +96,13 @@ public:
 
     void Send(std::string text) override {
         asio::post(executor, [self = this->shared_from_this(), text = std::move(text)]() mutable {
-            self->Enqueue(std::move(text));
+            self->Enqueue({std::move(text), false});
+        });
+    }
+
+    void SendBinary(std::string bytes) override {
+        asio::post(executor, [self = this->shared_from_this(), bytes = std::move(bytes)]() mutable {
+            self->Enqueue({std::move(bytes), true});
         });
     }
 
@@ -97,40 +115,50 @@ public:
     }
 
 private:
+    struct Frame {
+        std::string data;
+        bool binary = false;
+    };
+
     void Read() {
         socket->async_read(buffer, [self = this->shared_from_this()](error_code error, size_t) {
             if (error)
                 return self->Ended();
-            if (!self->closing)
-                self->handlers.onText(beast::buffers_to_string(self->buffer.data()));
+            if (!self->closing) {
+                if (!self->socket->got_binary())
+                    self->handlers.onText(beast::buffers_to_string(self->buffer.data()));
+                else if (self->handlers.onBinary)
+                    self->handlers.onBinary(beast::buffers_to_string(self->buffer.data()));
+            }
             self->buffer.clear();
             self->Read();
         });
     }
 
-    void Enqueue(std::string text) {
+    void Enqueue(Frame frame) {
         if (closing || closeWhenSent)
             return;
-        if (queuedBytes + text.size() > service.settings.socketBacklog)
+        if (queuedBytes + frame.data.size() > service.settings.socketBacklog)
             return CloseNow();
-        queuedBytes += text.size();
-        queue.push_back(std::move(text));
+        queuedBytes += frame.data.size();
+        queue.push_back(std::move(frame));
         if (queue.size() == 1 && opened)
             Write();
     }
 
     void Write() {
-        socket->text(true);
-        socket->async_write(asio::buffer(queue.front()), [self = this->shared_from_this()](error_code error, size_t) {
-            self->queuedBytes -= self->queue.front().size();
-            self->queue.pop_front();
-            if (error || self->closing)
-                return;
-            if (!self->queue.empty())
-                self->Write();
-            else if (self->closeWhenSent)
-                self->CloseNow();
-        });
+        socket->binary(queue.front().binary);
+        socket->async_write(asio::buffer(queue.front().data),
+                            [self = this->shared_from_this()](error_code error, size_t) {
+                                self->queuedBytes -= self->queue.front().data.size();
+                                self->queue.pop_front();
+                                if (error || self->closing)
+                                    return;
+                                if (!self->queue.empty())
+                                    self->Write();
+                                else if (self->closeWhenSent)
+                                    self->CloseNow();
+                            });
     }
 
     void CloseNow() {
@@ -139,7 +167,7 @@ private:
         // The first frame may be on its way out, and its text must stay until it is.
         const bool writing = opened && !queue.empty();
         while (queue.size() > (writing ? 1 : 0)) {
-            queuedBytes -= queue.back().size();
+            queuedBytes -= queue.back().data.size();
             queue.pop_back();
         }
         // A write may still be under way; the close waits for no reply of the other side past the patience.
@@ -161,7 +189,7 @@ private:
     std::optional<websocket::stream<Stream>> socket;
     beast::flat_buffer buffer;
     SocketHandlers handlers;
-    std::deque<std::string> queue;
+    std::deque<Frame> queue;
     size_t queuedBytes = 0;
     bool opened = false; ///< the handshake is done, so frames may go out
     bool closeWhenSent = false;

@@ -19,6 +19,9 @@ struct HttpRequest {
     std::string body;
 };
 
+/// The token of a request to open a WebSocket: the bearer, or for a client that cannot set headers, "?token=...".
+std::string SocketToken(const HttpRequest& head);
+
 struct HttpReply {
     int status = 200;
     std::string body;     ///< JSON
@@ -32,6 +35,8 @@ public:
     /// One text frame, queued behind those before it. A socket whose queue outgrows `Settings::socketBacklog`, as
     /// a reader that has stopped reading would let it, is closed.
     virtual void Send(std::string text) = 0;
+    /// One binary frame, queued likewise.
+    virtual void SendBinary(std::string bytes) = 0;
     /// After what has been queued. `SocketHandlers::onClose` follows.
     virtual void Close() = 0;
 };
@@ -39,6 +44,8 @@ public:
 /// What a socket tells its owner, on the network thread, one call at a time.
 struct SocketHandlers {
     std::function<void(std::string text)> onText;
+    /// Binary frames are dropped without it.
+    std::function<void(std::string bytes)> onBinary;
     /// Once, however the socket ended.
     std::function<void()> onClose;
 };

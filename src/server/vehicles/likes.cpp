@@ -1,6 +1,8 @@
 #include "server/vehicles/likes.h"
 
 #include "server/followers/followers.h"
+#include "server/notifications/notifications.h"
+#include "server/profiles/nicknames.h"
 #include "server/progress/stats.h"
 #include "server/vehicles/garage.h"
 
@@ -17,8 +19,13 @@ void ToggleLike(Call& call, const std::string& vin) {
     Require(owner != call.player);
     const bool takenBack = call.db.Run("DELETE FROM likes WHERE vin = ? AND player = ?", vin, call.player);
     Require(takenBack || !HasBlocked(call, owner, call.player));
-    if (!takenBack)
+    if (!takenBack) {
         call.db.Run("INSERT INTO likes VALUES (?, ?, ?)", vin, call.player, call.now);
+        const std::string car = call.db.One<std::string>(
+            "SELECT CASE name WHEN '' THEN model ELSE name END FROM vehicles WHERE vin = ?", vin);
+        NotifyOnce(call, owner, NotificationType::VEHICLE_LIKED,
+                   {{"nick", NicknameOf(call, call.player)}, {"car", car}, {"vin", vin}});
+    }
 
     const int change = takenBack ? -1 : 1;
     AddToStat(call, call.player, Stat::PlayerSentStarsForVehicles, change);

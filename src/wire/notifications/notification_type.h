@@ -38,6 +38,7 @@ enum class NotificationType {
 
     START_VEHICLE_TYPES = 800,
     BUY_VEHICLE = 800,
+    VEHICLE_LIKED,
     END_VEHICLE_TYPES = 899,
 };
 
@@ -68,6 +69,7 @@ constexpr auto EnumValues(NotificationType) {
                       CLUB_JOINED,
                       END_CLUB_TYPES,
                       BUY_VEHICLE,
+                      VEHICLE_LIKED,
                       END_VEHICLE_TYPES};
 }
 

@@ -8,6 +8,8 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/factory/vehicle_factory.h"
+#include "game/vehicle/lights/vehicle_lights.h"
+#include "game/vehicle/sound/vehicle_sfx.h"
 #include "game/vehicle/wheels/wheel.h"
 
 namespace driver {
@@ -68,6 +70,23 @@ Json Figures(const CarSettings& car) {
     };
 }
 
+/// Another player's car in a room, as this game shows it: its figures, and its lamps and horn.
+Json OtherFigures(const CarSettings& car) {
+    Json figures = Figures(car);
+    figures["tailLights"] = car.light && car.light->isActiveTailLights;
+    const Ref<game::VehicleSFX> sfx = car.GetNode().GetComponentInChildren<game::VehicleSFX>();
+    figures["horn"] = sfx && sfx->hornSource && sfx->hornSource->IsPlaying();
+    return figures;
+}
+
+std::vector<Ref<CarSettings>> OthersCars() {
+    std::vector<Ref<CarSettings>> others;
+    for (const Ref<CarSettings>& car : SceneTree::Get().FindAll<CarSettings>())
+        if (car->isRemotePlayer)
+            others.push_back(car);
+    return others;
+}
+
 /// By a path such as "wheels.0.clearance". A flag counts as 0 or 1.
 double Figure(Json figures, const std::string& path) {
     std::istringstream steps(path);
@@ -97,6 +116,30 @@ void ExpectCar(Driver& driver, const Line& line) {
         if (!car)
             return "the player has no car here";
         const double value = Figure(Figures(*car), line[0].text);
+        if (Holds(value, line[1].text, line.Number(2)))
+            return {};
+        return fmt::format("it is {}", value);
+    });
+}
+
+void PrintOthers(Driver&, const Line&) {
+    Json::Array cars;
+    for (const Ref<CarSettings>& car : OthersCars())
+        cars.push_back(OtherFigures(*car));
+    fmt::print("{}\n", Json(cars).Dump());
+}
+
+/// `expect-other-car count = 1`, or a figure of the first other car, as `expect-car` has them, and `tailLights`
+/// and `horn` besides.
+void ExpectOtherCar(Driver& driver, const Line& line) {
+    driver.WaitOut([&]() -> std::optional<std::string> {
+        const std::vector<Ref<CarSettings>> others = OthersCars();
+        double value = static_cast<double>(others.size());
+        if (line[0].text != "count") {
+            if (others.empty())
+                return "no other player's car is here";
+            value = Figure(OtherFigures(*others.front()), line[0].text);
+        }
         if (Holds(value, line[1].text, line.Number(2)))
             return {};
         return fmt::format("it is {}", value);
@@ -134,6 +177,8 @@ void Wear(Driver& driver, const Line& line) {
 const Command commands[] = {
     {"print car", &PrintCar},
     {"expect-car", &ExpectCar},
+    {"print others", &PrintOthers},
+    {"expect-other-car", &ExpectOtherCar},
     {"wear", &Wear},
 };
 

@@ -257,6 +257,7 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<bool>(bob, "POST", "club/request/accept", bobInClub);
     Expect<bool>(ann, "POST", "club/my/member/set/role", Body(wire::ClubMember{bob.id, ClubMemberRole::ADMIN}));
     Expect<bool>(ann, "POST", "club/my/member/kick", bobInClub);
+    Expect<bool>(bob, "POST", "club/request/join", club);
     Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
     Expect<bool>(bob, "POST", "club/request/accept", bobInClub);
     Expect<bool>(ann, "POST", "club/my/new/random/owner", club);

@@ -97,7 +97,7 @@ TEST_F(SocialServices, AClubIsFoundedJoinedRunAndLeft) {
     EXPECT_FALSE(Await(myClub.GetMyClubRoles()));
     Become("bo");
     EXPECT_TRUE(Await(clubs.ConfirmClubRequest(Await(clubs.GetIncomingClubRequests())->at(0))));
-    EXPECT_EQ(Await(clubs.SearchClubAsync("Low", 0)).at(0).members, 2);
+    EXPECT_EQ(Await(clubs.SearchClubAsync("Low", 0))->at(0).members, 2);
     const auto club = Await(clubs.GetClubByName("Lows"));
     EXPECT_TRUE(club->IsOwner(ana) && club->members.at(1).isCurrentPlayer && club->members.at(0).profile->HasClub());
 

@@ -11,6 +11,7 @@
 #include "game/app/states/game_state_benchmark.h"
 #include "game/app/states/game_state_bootstrap.h"
 #include "game/app/states/game_state_freeride.h"
+#include "game/app/states/game_state_freeride_multiplayer.h"
 #include "game/app/states/game_state_garage.h"
 #include "game/app/states/game_state_login.h"
 #include "game/app/states/game_state_tuning.h"
@@ -96,7 +97,9 @@ void RegisterStates(const std::shared_ptr<GameContext>& context) {
     states->Add<GameStateGarage>(context, scenes);
     states->Add<GameStateTuning>(context, scenes);
     states->Add<GameStateAutodealer>(context, scenes);
-    states->Add<GameStateFreeride>(context, std::make_shared<SceneFactory>(scenes));
+    const auto sceneFactory = std::make_shared<SceneFactory>(scenes);
+    states->Add<GameStateFreeride>(context, sceneFactory);
+    states->Add<GameStateFreerideMultiplayer>(context, sceneFactory);
     states->Add<GameStateBenchmark>(context, scenes);
 
     context->state = states;

@@ -11,6 +11,7 @@ class GameStateGarage;
 class GameStateTuning;
 class GameStateAutodealer;
 class GameStateFreeride;
+class GameStateFreerideMultiplayer;
 class GameStateBenchmark;
 
 } // namespace game

@@ -32,3 +32,13 @@ std::string GameplayEventDataScriptable::GetEventTypeName(GameplayEventType type
 }
 
 } // namespace game
+
+namespace game {
+
+LeaderboardConfig GameplayEventDataScriptable::Leaderboard() const {
+    const bool times = leaderboardTextFormattype == LeaderboardTextFormatType::TIME ||
+                       gameplayEventType == GameplayEventType::RACE_CHECKPOINT;
+    return {leaderboardID, times ? LeaderboardConfig::Format::Time : LeaderboardConfig::Format::Score};
+}
+
+} // namespace game

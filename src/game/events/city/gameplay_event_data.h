@@ -2,6 +2,7 @@
 
 #include "game/api/events/gameplay_event_type.h"
 #include "game/events/city/game_icons_db.h"
+#include "game/multiplayer/leaderboards/leaderboard_service.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ struct GameplayEventDataScriptable {
     std::string GetEventTypeName() const { return GetEventTypeName(gameplayEventType); }
     static std::string GetEventTypeName(GameplayEventType type);
     bool HasLeaderboard() const { return !leaderboardID.empty(); }
+    /// The board and how its scores read: a race keeps times.
+    LeaderboardConfig Leaderboard() const;
 };
 
 } // namespace game

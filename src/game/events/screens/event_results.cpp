@@ -5,7 +5,9 @@
 namespace game {
 
 void OpenEventResults(std::shared_ptr<IGameEventResults> results, std::shared_ptr<GameEventContext> run) {
-    UI().Open<UniversalResultsDialog>(std::move(results), Bind(run.get(), &GameEventContext::GoToFreeride));
+    const GameplayEventDataScriptable event = run->CurrentCityEventData();
+    UI().Open<UniversalResultsDialog>(std::move(results), Bind(run.get(), &GameEventContext::GoToFreeride),
+                                      event.HasLeaderboard() ? event.Leaderboard() : LeaderboardConfig{});
 }
 
 } // namespace game

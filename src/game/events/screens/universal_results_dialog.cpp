@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/ui_text.h"
 #include "game/input/hub/main_input_manager.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 
 namespace game {
 
@@ -16,7 +17,9 @@ void ResultsWidget::Init(const DisplayRows& rows) {
     }
 }
 
-void UniversalResultsDialog::OnOpen(Action returnToFreeride) {
+void UniversalResultsDialog::OnOpen(Action returnToFreeride, LeaderboardConfig leaderboard) {
+    if (!leaderboard.leaderboardID.empty())
+        leaderboardWidget->Init(std::move(leaderboard));
     returnToFreerideCallback = std::move(returnToFreeride);
     rewardsWidget->valueOnly = true;
     blackFramesAnimated->InitAniamtionShow();

@@ -2,9 +2,12 @@
 
 #include "game/events/flow/game_event_results.h"
 #include "game/events/screens/event_result_widgets.h"
+#include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/ui/kit/item_template.h"
 
 namespace game {
+
+class TimeLeaderboardWidget;
 
 /// A list of result or reward rows, each with the icon of its key where there is one.
 class ResultsWidget final : public UIBaseElement {
@@ -24,7 +27,8 @@ public:
 /// by the submit key or its button. The back key does not leave it.
 class UniversalResultsDialog final : public BaseDialogWithContext<IGameEventResults> {
 public:
-    void OnOpen(Action returnToFreeride);
+    /// With the board of the event, when it keeps one.
+    void OnOpen(Action returnToFreeride, LeaderboardConfig leaderboard = {});
     void BackButtonActions() override {}
     bool HeedsBack() const override { return false; }
 
@@ -34,6 +38,7 @@ public:
     Ref<ResultsWidget> rewardsWidget;
     Ref<WinLoseIndicatorWidget> winLoseWidget;
     Ref<BlackFramesAnimated> blackFramesAnimated;
+    Ref<TimeLeaderboardWidget> leaderboardWidget;
 
 private:
     void OnEnableDialog() override;

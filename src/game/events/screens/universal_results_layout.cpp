@@ -1,4 +1,5 @@
 #include "game/events/screens/universal_results_dialog.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 
@@ -34,6 +35,7 @@ void LayoutResults(Results& dialog) {
             Section("Results", {Widget(&ResultsWidget::Layout).Into(dialog.resultsWidget)}).Grow(),
             Section("Rewards", {Widget(&ResultsWidget::Layout).Into(dialog.rewardsWidget)}).Grow(),
         }).Gap(space::loose).AlignItems(Align::Start),
+        Widget(&TimeLeaderboardWidget::Layout).Into(dialog.leaderboardWidget),
         Actions({Button("Back to the city", Icon::DirectionsCar).Primary().Focused().OnClick(&Results::ReturnToFreeride)}),
     }, size::widePopUp);
     Node& frames = Widget(&BlackFramesAnimated::Layout).Fill().Into(dialog.blackFramesAnimated).AddTo(dialog.GetNode());

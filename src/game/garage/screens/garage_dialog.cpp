@@ -15,10 +15,13 @@
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
+#include "game/social/clubs/screens/clubs_dialog.h"
 #include "game/social/levels/level_up_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/notifications/screens/notifications_center.h"
 #include "game/social/profiles/screens/player_panels.h"
+#include "game/social/profiles/screens/social_dialog.h"
+#include "game/social/profiles/screens/user_profile_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/vehicle/car/car_model.h"
 
@@ -102,7 +105,11 @@ void GarageDialog::BackButtonActions() {
 
 void GarageDialog::UpdateProfilePanel() {
     if (const auto profile = ctx->gameContext->currentPlayerProfile)
-        profilePanel->Init(*profile);
+        profilePanel->Init(*profile, Bind(this, &GarageDialog::OpenUserProfile));
+}
+
+void GarageDialog::OpenUserProfile() {
+    OpenDialogWithoutBackAction<UserProfileDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OnStudioSelected() {
@@ -156,6 +163,16 @@ void GarageDialog::OpenChat() {
 void GarageDialog::OpenParty() {
     UI().SetActiveDialog(this);
     UI().Open<PartyDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenSocial() {
+    // The hub leads back here itself, by every way out.
+    OpenDialogWithoutBackAction<UISocialDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenClubs() {
+    UI().SetActiveDialog(this);
+    UI().Open<ClubsDialog>(ctx->gameContext->CreateSocialContext());
 }
 
 void GarageDialog::OpenSettingsDialog() {

@@ -38,6 +38,9 @@ public:
     void OpenGarageEditor();
     void OpenChat();
     void OpenParty();
+    void OpenSocial();
+    void OpenUserProfile();
+    void OpenClubs();
     void ToggleSwitches() { switchBox->SetActive(!switchBox->IsActive()); }
     void ToggleNotifications();
 

@@ -22,7 +22,7 @@ namespace {
 
 void LayoutHub(GarageDialog& dialog) {
     Hud(dialog, {
-        Widget(&ProfilePanel::Layout).Into(dialog.profilePanel).At(Anchor::TopLeft),
+        Widget(&ProfilePanel::Layout).Named("Profile").Into(dialog.profilePanel).At(Anchor::TopLeft),
         Row({
             Widget(&CurrencyPanel::Layout),
             Widget(&FeedbackTrackerWidget::Layout).Named("Feedback"),
@@ -44,6 +44,8 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             IconButton(Icon::Forum, "Chat").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenChat),
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
+            IconButton(Icon::People, "Friends").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSocial),
+            IconButton(Icon::Shield, "Clubs").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenClubs),
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
@@ -100,6 +102,7 @@ void LayoutSell(SellCarFirstDialog& dialog) {
 void LayoutGameModes(SelectGameModeDialog& dialog) {
     PopUp(dialog, "Where to?", {
         MenuButton("Free ride", Icon::LocationCity).Focused().OnClick(&SelectGameModeDialog::PlayFreeRideSinglePlayer),
+        MenuButton("Free ride with others", Icon::Groups).OnClick(&SelectGameModeDialog::PlayFreeRideMultiplayer),
         MenuButton("Benchmark", Icon::Speed).OnClick(&SelectGameModeDialog::EnterBenchmarkState),
     });
 }

@@ -48,6 +48,10 @@ void SelectGameModeDialog::PlayFreeRideSinglePlayer() {
     ctx->ChangeState<GameStateFreeride>();
 }
 
+void SelectGameModeDialog::PlayFreeRideMultiplayer() {
+    ctx->ChangeState<GameStateFreerideMultiplayer>();
+}
+
 void SelectGameModeDialog::EnterBenchmarkState() {
     ctx->ChangeState<GameStateBenchmark>();
 }

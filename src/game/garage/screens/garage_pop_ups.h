@@ -36,6 +36,7 @@ private:
 class SelectGameModeDialog final : public BaseDialogWithGameContext {
 public:
     void PlayFreeRideSinglePlayer();
+    void PlayFreeRideMultiplayer();
     void EnterBenchmarkState();
 };
 

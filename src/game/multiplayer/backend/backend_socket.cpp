@@ -4,6 +4,16 @@
 
 namespace game {
 
+std::optional<uint64_t> EnvelopeCid(const std::string& text) {
+    try {
+        const Json json = Json::Parse(text);
+        if (const Json* cid = json.IsObject() ? json.Find("cid") : nullptr; cid && cid->IsInteger())
+            return static_cast<uint64_t>(cid->AsInteger());
+    } catch (const JsonError&) {
+    }
+    return std::nullopt;
+}
+
 Task<bool> BackendSocket::Connect(std::string url, std::string token) {
     if (!std::exchange(wired, true)) {
         socket.onMessage.SubscribePermanently([this](const std::string& text) { Hear(text); });
@@ -12,15 +22,7 @@ Task<bool> BackendSocket::Connect(std::string url, std::string token) {
     WebSocket::Options options;
     options.headers.push_back({"Authorization", "Bearer " + token});
     options.connectTimeout = requestTimeout;
-    options.replyTo = [](const std::string& text) -> std::optional<uint64_t> {
-        try {
-            const Json json = Json::Parse(text);
-            if (const Json* cid = json.IsObject() ? json.Find("cid") : nullptr; cid && cid->IsInteger())
-                return static_cast<uint64_t>(cid->AsInteger());
-        } catch (const JsonError&) {
-        }
-        return std::nullopt;
-    };
+    options.replyTo = &EnvelopeCid;
     return socket.Connect(std::move(url), std::move(options));
 }
 

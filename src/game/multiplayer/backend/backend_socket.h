@@ -20,6 +20,9 @@ struct BackendReply {
     bool IsOk() const { return kind && *kind != SocketMessageKind::Error; }
 };
 
+/// The `cid` of a JSON envelope, if it has one: what a socket's `replyTo` looks for.
+std::optional<uint64_t> EnvelopeCid(const std::string& text);
+
 /// The backend's realtime socket: requests numbered and matched to their answers, and the server's events.
 /// Everything is heard on the main loop.
 class BackendSocket : public Object {

@@ -58,6 +58,7 @@ void ChatChannelController::OnMessageReceived(const ChatMessage& message) {
         return;
     lastMsgId = std::max(lastMsgId, message.code);
     const ChatShortMsg line{.SendFrom = message.username,
+                            .senderId = message.senderId,
                             .Message = content.AsObject().front().second.AsText(),
                             .time = message.createTime.ToLocal()};
     rawMessages.push_back(line);

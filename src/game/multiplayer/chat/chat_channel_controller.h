@@ -8,6 +8,7 @@ namespace game {
 /// One line of a channel, as the panel shows it.
 struct ChatShortMsg {
     std::string SendFrom; ///< the sender's nickname, from the backend, never from the line itself
+    UID senderId;
     std::string Message;
     DateTime time; ///< local
 };

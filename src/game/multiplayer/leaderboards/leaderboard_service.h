@@ -42,7 +42,7 @@ public:
     void OnSocketConnected(IBackendConnection&) override;
     void OnSocketDisconnected() override {}
 
-    bool IsInitialized() const { return api->IsConnectedAndActive(); }
+    bool IsInitialized() const { return api && api->IsConnectedAndActive(); }
 
     /// Never fails: a score that cannot be written is logged and dropped, so that the event's end and its reward
     /// never wait on the backend for more than its time-out.

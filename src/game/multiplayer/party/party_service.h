@@ -14,7 +14,7 @@ using wire::UserPresence;
 /// `isDirty` is raised whenever the party changes by the backend's word; the party screens poll it.
 class PartyService : public IService, public IBackendServiceClient {
 public:
-    explicit PartyService(std::shared_ptr<BackendConnectionService> api) : api(std::move(api)) {}
+    explicit PartyService(std::shared_ptr<IBackendConnection> api) : api(std::move(api)) {}
 
     void InitService() override;
     void OnSocketConnected(IBackendConnection& connection) override;
@@ -53,7 +53,7 @@ private:
     void OnPartyLeaderChanged(const wire::PartyLeaderEvent& leader);
     void OnReceiveInvite(const wire::Notification& notification);
 
-    std::shared_ptr<BackendConnectionService> api;
+    std::shared_ptr<IBackendConnection> api;
     std::optional<Party> currentParty;
     Event<const PartyInfo&> onPartyReceived;
 };

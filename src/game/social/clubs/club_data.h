@@ -34,6 +34,12 @@ using ClubInvites = std::optional<std::vector<ClubInvite>>;
 
 using wire::ClubAndMembersCountDTO;
 
+/// A page of a search, in the server's order.
 using ClubList = std::vector<ClubAndMembersCountDTO>;
+
+/// A request of the player's own to join a club: the player is their own inviter.
+inline bool IsRequestToJoin(const ClubInvite& invite) {
+    return invite.uid == invite.inviterUID;
+}
 
 } // namespace game

@@ -3,8 +3,9 @@
 #include "game/social/profiles/social_service.h"
 
 namespace game {
-Task<ClubList> ClubService::SearchClubAsync(std::string clubName, int indexFrom) {
-    return client->SendAsync<ClubList>("club/search", wire::ClubSearch{std::move(clubName), indexFrom});
+
+Task<std::optional<ClubList>> ClubService::SearchClubAsync(std::string clubName, int indexFrom) {
+    return client->SendAsync<std::optional<ClubList>>("club/search", wire::ClubSearch{std::move(clubName), indexFrom});
 }
 
 Task<std::shared_ptr<ClubData>> ClubService::GetClubByName(std::string clubName) {

@@ -8,7 +8,8 @@ namespace game {
 /// Finding, founding and joining clubs.
 class ClubService : public IApiService {
 public:
-    Task<ClubList> SearchClubAsync(std::string clubName, int indexFrom);
+    /// None when the request failed, which differs from a page that holds no club.
+    Task<std::optional<ClubList>> SearchClubAsync(std::string clubName, int indexFrom);
     /// With each member's profile, where that could be loaded.
     Task<std::shared_ptr<ClubData>> GetClubByName(std::string clubName);
 
@@ -25,6 +26,8 @@ public:
     Task<bool> RejectRequest(const ClubInvite& invite) {
         return client->SendAsync<bool>("club/request/reject", invite);
     }
+    /// Shows the player to the club's managers, who may then invite them.
+    Task<bool> AskToJoin(const std::string& clubName) { return client->SendAsync<bool>("club/request/join", clubName); }
 };
 
 /// Running the club that the player belongs to.

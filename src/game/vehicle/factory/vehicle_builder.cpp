@@ -16,6 +16,7 @@
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/effects/vehicle_vfx.h"
 #include "game/vehicle/input/garage_vehicle_input.h"
+#include "game/vehicle/input/local_multiplayer_input.h"
 #include "game/vehicle/input/local_vehicle_input.h"
 #include "game/vehicle/lights/lights_factory.h"
 #include "game/vehicle/lights/vehicle_lights.h"
@@ -119,8 +120,10 @@ VehicleBuilder& VehicleBuilder::EnableLocalInputControls() {
 }
 
 VehicleBuilder& VehicleBuilder::EnableRemoteInputControls(bool isLocalPlayer) {
-    if (isLocalPlayer)
-        return EnableLocalInputControls();
+    if (isLocalPlayer) {
+        vehicle->input = AddInput<LocalMultiplayerInput>(*vehicle);
+        return *this;
+    }
     vehicle->input = AddInput<RemoteVehicleInput>(*vehicle);
     return *this;
 }

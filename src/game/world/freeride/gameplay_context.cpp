@@ -1,6 +1,7 @@
 #include "game/world/freeride/gameplay_context.h"
 
 #include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/multiplayer/rooms/lobby_context.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ std::shared_ptr<GameplayContext> GameplayContext::Create(GameContext& gameContex
         std::make_shared<PlayerContext>(gameContext.currentPlayerProfile, gameContext.garageVehicleHolder->data);
     gameContext.Attach(gameplay);
     return gameplay;
+}
+
+void GameplayContext::InitLobby(GameManagerNetwork& manager) {
+    lobby = CreateChildContext(std::make_shared<LobbyContext>(*gameContext, manager));
 }
 
 } // namespace game

@@ -6,6 +6,9 @@
 
 namespace game {
 
+class GameManagerNetwork;
+class LobbyContext;
+
 /// One visit to the city, from entering it to leaving: made anew each time, and attached to the game context for as
 /// long as the visit lasts. What the visit's screens and scene components need, they find here.
 class GameplayContext final : public IContext {
@@ -16,6 +19,10 @@ public:
     std::shared_ptr<FreerideContext> freeride;
     std::shared_ptr<CityContext> city;
     std::shared_ptr<PlayerContext> player;
+    std::shared_ptr<LobbyContext> lobby; ///< of a visit with others; none alone
+
+    /// Makes the lobby of a visit with others, over its network manager.
+    void InitLobby(GameManagerNetwork& manager);
 
     using IContext::IContext;
 };

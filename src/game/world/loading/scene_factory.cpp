@@ -28,6 +28,10 @@ Task<> SceneFactory::LoadCity(std::string location) {
         co_await LoadCityScene();
 }
 
+Task<> SceneFactory::UnloadCity() {
+    co_await UnLoadCityScene();
+}
+
 Task<> SceneFactory::UnloadAll() {
     co_await UnLoadCityScene();
     co_await UnloadFreerideScene();

@@ -21,6 +21,8 @@ public:
     Task<> CreateFreerideMultiplayerScene();
     /// Only the city has a scene; any other location loads nothing.
     Task<> LoadCity(std::string location);
+    /// The city alone, leaving the holder: a room whose city could not be built goes back to the lobby.
+    Task<> UnloadCity();
     /// What this loaded, then the neutral scene between worlds.
     Task<> UnloadAll();
 

@@ -3,6 +3,8 @@
 #include "engine/base/text/type_name.h"
 #include "engine/scene/scene_tree.h"
 #include "game/events/city/city_game_events_holder.h"
+#include "game/multiplayer/rooms/game_manager_network.h"
+#include "game/multiplayer/rooms/network_room_views.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/freeride/gameplay_context.h"
 
@@ -33,6 +35,24 @@ SceneBuilder& SceneBuilder::ProvideSceneManagersHolder() {
     componentHolder = SceneTree::Get().FindFirst<SceneComponentHolder>();
     if (componentHolder)
         SetupContext(componentHolder->GetNode());
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::SetupNetworkManger(Action onJoinGame, Action onGameLeft, Ref<GameManagerNetwork>& manager) {
+    GameManagerNetwork& instance = Node::Create("NetworkManager").AddComponent<GameManagerNetwork>();
+    SetupContext(instance.GetNode());
+    instance.Init(*context->gameContext, std::move(onJoinGame), std::move(onGameLeft));
+    manager = instance;
+    return *this;
+}
+
+SceneBuilder& SceneBuilder::InstantiateNetworkPlayerVehicleHolder(const NetworkCarData& data,
+                                                                  std::function<void(CarSettings&)> onSpawned,
+                                                                  Ref<NetworkRoomViews>& views) {
+    NetworkRoomViews& holder = Node::Create("NetworkViews").AddComponent<NetworkRoomViews>();
+    SetupContext(holder.GetNode());
+    holder.InstantiateOwn(data, std::move(onSpawned));
+    views = holder;
     return *this;
 }
 

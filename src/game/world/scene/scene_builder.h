@@ -4,8 +4,12 @@
 
 namespace game {
 
+class CarSettings;
 class CityGameEventsHolder;
 class FreerideCameraManager;
+class GameManagerNetwork;
+class NetworkRoomViews;
+struct NetworkCarData;
 
 /// Wires a loaded city to the visit, one step at a time, so that a state takes exactly the steps it needs. Each
 /// step hands back what it made or found, null when the scenes hold none. One builder serves one entry.
@@ -18,6 +22,13 @@ public:
     SceneBuilder& SetupMainCamera(Ref<FreerideCameraManager>& cameraManager);
     SceneBuilder& ProvideGameEventsHolder(Ref<CityGameEventsHolder>& cityGameEventsHolder);
     SceneBuilder& ProvideSceneManagersHolder();
+    /// The room's manager for this visit, which runs `onJoinGame` once the player is in a room.
+    SceneBuilder& SetupNetworkManger(Action onJoinGame, Action onGameLeft, Ref<GameManagerNetwork>& manager);
+    /// The copies of the room's cars, and the player's own through the room; `onSpawned` runs with it once it is
+    /// built.
+    SceneBuilder& InstantiateNetworkPlayerVehicleHolder(const NetworkCarData& data,
+                                                        std::function<void(CarSettings&)> onSpawned,
+                                                        Ref<NetworkRoomViews>& views);
     /// Looks for the holder again if the scene that holds it has been loaded since; without one it does nothing.
     Task<> InitSceneManagers();
 

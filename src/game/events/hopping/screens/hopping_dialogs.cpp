@@ -291,7 +291,8 @@ void GameplayHoppingDialog::OpenUniversalResultsDialog() {
     Close();
     run->Freeride().SetInputStateUI();
     UI().Open<UniversalResultsDialog>(std::static_pointer_cast<IGameEventResults>(run),
-                                      Bind(run.get(), &GameEventHoppingContext::ExitEvent));
+                                      Bind(run.get(), &GameEventHoppingContext::ExitEvent),
+                                      run->EventData.Leaderboard());
 }
 
 } // namespace game

@@ -120,7 +120,7 @@ Task<> GameEventCheckpointRaceContext::EndEventAndOpenResultsDialog(GameEventRac
     UI().CloseAllDialogs();
     Freeride().SetInputStateUI();
     UI().Open<UniversalResultsDialog>(std::static_pointer_cast<IGameEventResults>(Share(this)),
-                                      Bind(this, &GameEventCheckpointRaceContext::ExitEvent));
+                                      Bind(this, &GameEventCheckpointRaceContext::ExitEvent), EventData.Leaderboard());
 }
 
 void GameEventCheckpointRaceContext::AbortGameEventAndGotToFreeride() {

@@ -243,7 +243,8 @@ Task<> NavigationRaceDialog::ShowEnding(std::string phrase, bool isWin) {
     UI().CloseAllDialogs();
     race->Freeride().SetInputStateUI();
     UI().Open<UniversalResultsDialog>(std::static_pointer_cast<IGameEventResults>(race),
-                                      Bind(race.get(), &NavigationRaceContext::ExitEvent));
+                                      Bind(race.get(), &NavigationRaceContext::ExitEvent),
+                                      race->EventData.Leaderboard());
 }
 
 } // namespace game

@@ -2,7 +2,9 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/social/profiles/screens/social_dialog.h"
 
 namespace game {
 namespace {
@@ -16,10 +18,15 @@ std::string OnOneLine(std::string text) {
 } // namespace
 
 void ChatLineView::Init(const ChatShortMsg& line) {
+    senderId = line.senderId;
     sender->SetText(OnOneLine(line.SendFrom));
     const DateTime::Calendar at = line.time.ToCalendar();
     time->SetText(fmt::format("{:02}:{:02}", at.hour, at.minute));
     message->SetText(OnOneLine(line.Message));
+}
+
+void ChatLineView::OpenSender() const {
+    OpenSocialProfile(senderId);
 }
 
 void ChatTabView::Init(const std::string& title, int unread, bool current, Action select) {
@@ -45,7 +52,41 @@ void ChatDialog::OnOpen(std::string chatId) {
         Callback<const ChatShortMsg&>(Bind(this, &ChatDialog::OnNewMessageReceived)).Weak();
     untrack = ctx->Track<ChatsContext>(Bind(this, &ChatDialog::OnChatsChanged));
     addListPanel->SetActive(false);
+    chatSettingsWidget->SetActive(false);
+    previewChatVisibleToogle->SetOnSilently(ChatConfig::IsPreviewChatVisible());
+    CloseChannelsOfFormerClubs();
     SelectChat(std::move(chatId));
+}
+
+void ChatDialog::BackButtonActions() {
+    if (chatSettingsWidget->IsActive())
+        return chatSettingsWidget->SetActive(false);
+    if (addListPanel->IsActive())
+        return addListPanel->SetActive(false);
+    Close();
+}
+
+void ChatDialog::OpenChatSettings() {
+    addListPanel->SetActive(false);
+    chatSettingsWidget->SetActive(!chatSettingsWidget->IsActive());
+}
+
+void ChatDialog::SetPreviewChatVisibilitySetting(bool visible) {
+    ChatConfig::ShowOrHidePreviewChat(visible);
+}
+
+std::optional<ChatButtonData> ChatDialog::ClubChannel() const {
+    const auto& profile = ctx->currentPlayerProfile;
+    if (!profile || !profile->HasClub())
+        return std::nullopt;
+    return ChatButtonData{std::string(wire::chatClubPrefix) + profile->club, ChatType::CHAT_TYPE_CLUB, profile->club};
+}
+
+void ChatDialog::CloseChannelsOfFormerClubs() {
+    const std::optional<ChatButtonData> club = ClubChannel();
+    for (const std::string& id : chats->ChatIds())
+        if (wire::ChatTypeOf(id) == ChatType::CHAT_TYPE_CLUB && (!club || id != club->ChatID))
+            chats->DisconnectOrCloseChat(id);
 }
 
 void ChatDialog::OnDialogClose() {
@@ -81,6 +122,7 @@ void ChatDialog::SendMessageHandle() {
 }
 
 void ChatDialog::ToggleAddList() {
+    chatSettingsWidget->SetActive(false);
     UpdateAddList();
     addListPanel->SetActive(!addListPanel->IsActive());
 }
@@ -101,13 +143,17 @@ void ChatDialog::UpdateChatTabsView() {
     for (const std::string& id : chats->ChatIds()) {
         const auto controller = chats->Find(id);
         const bool current = controller == chats->CurrentChatChannel;
-        const std::string title = controller->IsPrivate() ? "Private" : chats->Config.TitleOf(id);
+        const std::optional<ChatButtonData> club = ClubChannel();
+        const std::string title = controller->IsPrivate()      ? "Private"
+                                  : club && club->ChatID == id ? club->title
+                                                               : chats->Config.TitleOf(id);
         tabTemplate.Create(*tabs).Init(title, current ? 0 : controller->unread, current,
                                        Bind(this, [this, id] { SelectChat(id); }));
     }
     const auto current = chats->CurrentChatChannel;
     closeChatButton->SetActive(current && current->ChatID() != ChatsContext::GeneralChatID);
-    newChatButton->SetActive(!chats->IsMaxActiveChats());
+    const std::optional<ChatButtonData> club = ClubChannel();
+    newChatButton->SetActive(!chats->IsMaxActiveChats() || (club && !chats->Find(club->ChatID)));
 }
 
 void ChatDialog::UpdateChatHistoryView() {
@@ -123,7 +169,10 @@ void ChatDialog::UpdateChatHistoryView() {
 
 void ChatDialog::UpdateAddList() {
     addList->DestroyChildren();
-    for (const ChatButtonData& channel : chats->Config.defaultChannels) {
+    std::vector<ChatButtonData> channels = chats->Config.defaultChannels;
+    if (std::optional<ChatButtonData> club = ClubChannel())
+        channels.push_back(*std::move(club));
+    for (const ChatButtonData& channel : channels) {
         if (chats->Find(channel.ChatID))
             continue;
         tabTemplate.Create(*addList).Init(channel.title, 0, false,

@@ -14,7 +14,10 @@ class ChatLineView final : public Component {
 public:
     static void Layout(ChatLineView& row);
     void Init(const ChatShortMsg& line);
+    /// Opens the profile of whoever wrote it.
+    void OpenSender() const;
 
+    UID senderId;
     Ref<UiText> sender;
     Ref<UiText> time;
     Ref<UiText> message;
@@ -47,6 +50,10 @@ public:
     void CloseCurrentChat();
     void SendMessageHandle();
     void ToggleAddList();
+    void OpenChatSettings();
+    void SetPreviewChatVisibilitySetting(bool visible);
+    /// The settings first, then the list of channels to open, then the chat itself.
+    void BackButtonActions() override;
 
     /// The chats of the run, made the first time that anybody asks.
     static std::shared_ptr<ChatsContext> ChatsOf(GameContext& game);
@@ -62,6 +69,8 @@ public:
     Ref<engine::ScrollView> scroll;
     Ref<Node> newChatButton;
     Ref<Node> closeChatButton;
+    Ref<Node> chatSettingsWidget;
+    Ref<engine::Toggle> previewChatVisibleToogle;
 
 private:
     void OnChatsChanged(ChatsContext& chats);
@@ -69,6 +78,10 @@ private:
     void UpdateChatTabsView();
     void UpdateChatHistoryView();
     void UpdateAddList();
+    /// The channel of the player's club, which only its members may open; none without a club.
+    std::optional<ChatButtonData> ClubChannel() const;
+    /// A club channel stays open only while the player is in that club.
+    void CloseChannelsOfFormerClubs();
     void ScrollToBottom();
 
     std::shared_ptr<ChatsContext> chats;

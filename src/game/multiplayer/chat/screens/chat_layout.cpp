@@ -9,7 +9,7 @@ void ChatLineView::Layout(ChatLineView& row) {
     using namespace kit;
     Build(row, Row({
         Caption().OneLine().Muted().Into(row.time),
-        Label().Literal().OneLine().Accent().Into(row.sender),
+        Clickable(Label().Literal().OneLine().Accent().Into(row.sender)).OnClick(&ChatLineView::OpenSender),
         Text().Literal().Grow().Into(row.message),
     }).AlignItems(Align::Start));
 }
@@ -36,7 +36,13 @@ void LayoutChat(ChatDialog& dialog) {
             IconButton(Icon::Add, "Open a channel").Into(dialog.newChatButton).OnClick(&ChatDialog::ToggleAddList),
             IconButton(Icon::Close, "Close this channel").Into(dialog.closeChatButton)
                 .OnClick(&ChatDialog::CloseCurrentChat),
+            IconButton(Icon::Settings, "Chat settings").OnClick(&ChatDialog::OpenChatSettings),
         }),
+        Card({
+            Caption("Chat settings"),
+            Toggle("Show preview chat").Into(dialog.previewChatVisibleToogle)
+                .OnChange(&ChatDialog::SetPreviewChatVisibilitySetting),
+        }).Into(dialog.chatSettingsWidget),
         Card({Caption("Open a channel"), Row().Into(dialog.addList)}).Into(dialog.addListPanel),
         Caption().Muted().Into(dialog.status),
         List().ContentInto(dialog.lines).Do([&dialog](Node& node) {

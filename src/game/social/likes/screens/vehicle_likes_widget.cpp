@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/storage/local_settings_manager.h"
+#include "game/social/profiles/screens/social_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/kit.h"
@@ -110,8 +111,9 @@ void UIVehicleLikedByWidget::Init(std::optional<std::vector<std::shared_ptr<Soci
     ShowLoadingLayout();
     if (onlinePlayers && !onlinePlayers->empty()) {
         HideGroup(noResultsLayout);
-        itemsPool->InitItems(static_cast<int>(onlinePlayers->size()),
-                             [&](int i, UIProfileView& row) { row.Init(*(*onlinePlayers)[i], {}); });
+        itemsPool->InitItems(static_cast<int>(onlinePlayers->size()), [&](int i, UIProfileView& row) {
+            row.Init(*(*onlinePlayers)[i], [uid = (*onlinePlayers)[i]->uid] { OpenSocialProfile(uid); });
+        });
     } else {
         ShowGroup(noResultsLayout);
         itemsPool->Clear();

@@ -61,13 +61,14 @@ void CurrencyPanel::UpdateView() {
 
 void ProfilePanel::Layout(ProfilePanel& panel) {
     using namespace kit;
-    Build(panel, Row({Picture().Size(size::control).Into(panel.defaultUserImage),
-                      Column({Label().Literal().Into(panel.nicknameText),
-                              Row({Caption().OneLine().Into(panel.levelText),
-                                   Caption().OneLine().Literal().Accent().Into(panel.clubText)})})
-                          .Gap(space::none)})
-                     .Padding(space::loose, space::normal)
-                     .Background(color::panel));
+    Build(panel, Clickable(Row({Picture().Size(size::control).Into(panel.defaultUserImage),
+                                Column({Label().Literal().Into(panel.nicknameText),
+                                        Row({Caption().OneLine().Into(panel.levelText),
+                                             Caption().OneLine().Literal().Accent().Into(panel.clubText)})})
+                                    .Gap(space::none)})
+                               .Padding(space::loose, space::normal))
+                     .Background(color::panel)
+                     .OnClick(&ProfilePanel::OpenUserProfileDialog));
 }
 
 void ProfilePanel::Init(const MySocialProfile& profile, Action onSelect) {

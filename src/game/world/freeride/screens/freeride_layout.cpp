@@ -4,7 +4,9 @@
 #include "game/input/on_screen/gear_widget.h"
 #include "game/input/screens/elements/driving_controls.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/vehicle/bed/screens/bed_control_widget.h"
@@ -14,6 +16,7 @@
 #include "game/world/freeride/screens/car_menu_game_panel.h"
 #include "game/world/freeride/screens/city_map_view.h"
 #include "game/world/freeride/screens/events_scroll_view_widget.h"
+#include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game::kit {
@@ -96,6 +99,7 @@ void LayoutDriving(Driving& dialog) {
             BedPanel().Inactive().Into(suspension.panelsList[BED]).Into(suspension.bedControlWidget),
         }),
         LiftSticks().Inactive().Into(suspension.panelsList[LIFTING]),
+        Widget(&NetworkGameplayWidget::Layout).Fill(), // only in a room
     });
     AddTouchPad(dialog);
 }
@@ -128,6 +132,7 @@ void LayoutPause(Pause& dialog) {
 void LayoutEventInfo(EventInfo& dialog) {
     PopUp(dialog, "Event here", {
         Widget(&CityGameEventInfoWidget::Layout).Into(dialog.gameEventInfoWidget),
+        Widget(&TimeLeaderboardWidget::Layout).Into(dialog.leaderboardWidget),
         Actions({
             Button("Drive on", Icon::DirectionsCar).OnClick(&EventInfo::Cancel),
             Button("Start", Icon::PlayArrow).Primary().Focused().Into(dialog.startButton).OnClick(&EventInfo::StartEvent),

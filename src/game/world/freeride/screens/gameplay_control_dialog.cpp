@@ -9,6 +9,7 @@
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/ui/formatting/unit_converter.h"
 #include "game/ui/kit/kit.h"
@@ -135,8 +136,11 @@ namespace game {
 void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
     ctx->SetInputStateUI();
     currentTriggeredCityEvent = trigger;
-    if (trigger && trigger->event)
+    if (trigger && trigger->event) {
         gameEventInfoWidget->ShowEventPanel(trigger->event->eventData);
+        if (trigger->event->eventData.HasLeaderboard())
+            leaderboardWidget->Init(trigger->event->eventData.Leaderboard());
+    }
     startButton->SetActive(trigger && trigger->event && ctx->EventStateMachine().CanStart(trigger->event->Type()));
 }
 

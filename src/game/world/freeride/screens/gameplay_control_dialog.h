@@ -8,6 +8,8 @@
 
 namespace game {
 
+class TimeLeaderboardWidget;
+
 class CarMenuGamePanel;
 class CityEventTrigger;
 class CityGameEventInfoWidget;
@@ -89,6 +91,7 @@ public:
     void StartEvent();
 
     Ref<CityGameEventInfoWidget> gameEventInfoWidget;
+    Ref<TimeLeaderboardWidget> leaderboardWidget;
     Ref<Node> startButton; ///< only for a kind of event that the city can run
     Ref<CityEventTrigger> currentTriggeredCityEvent;
 };

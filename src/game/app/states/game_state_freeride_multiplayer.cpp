@@ -1,0 +1,168 @@
+#include "game/app/states/game_state_freeride_multiplayer.h"
+
+#include "engine/async/waits.h"
+#include "engine/base/log.h"
+#include "game/api/status/rich_presence_service.h"
+#include "game/app/states/game_state_garage.h"
+#include "game/core/signals.h"
+#include "game/events/city/city_game_events_holder.h"
+#include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/multiplayer/rooms/lobby_context.h"
+#include "game/multiplayer/rooms/network_room_views.h"
+#include "game/multiplayer/rooms/screens/lobby_dialog.h"
+#include "game/ui/dialogs/ui_base_element.h"
+#include "game/ui/loading/loading_dialog.h"
+#include "game/world/cameras/freeride_camera_manager.h"
+#include "game/world/city/teleports.h"
+#include "game/world/freeride/freeride_context.h"
+#include "game/world/freeride/gameplay_context.h"
+#include "game/world/scene/scene_builder.h"
+#include "game/world/sky/sky_changer.h"
+
+#include <numeric>
+
+namespace game {
+
+Task<> GameStateFreerideMultiplayer::Enter() {
+    Log("Loading: Initialization...");
+    UI().Open<LoadingDialog>(ctx);
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    bool built = false;
+    try {
+        co_await BuildLobby();
+        built = true;
+    } catch (const std::exception& error) {
+        LogError("The lobby could not be entered: {}", error.what());
+    }
+    if (!built) {
+        ctx->ChangeState<GameStateGarage>();
+        co_return;
+    }
+    Log("Done...");
+    UI().Open<LobbyDialog>(gameplay->lobby);
+    UI().Close<LoadingDialog>();
+    Services::Get<RichPresenceService>()->SetMyStatusInLobby();
+}
+
+Task<> GameStateFreerideMultiplayer::BuildLobby() {
+    if (const auto& profile = ctx->currentPlayerProfile) {
+        nickname = profile->nick;
+        club = profile->club;
+        uid = profile->uid.ToString();
+        avatar = profile->avatar;
+    }
+    Log("Loading: Lobby...");
+    gameplay = GameplayContext::Create(*ctx);
+    vin = gameplay->player->vehicleData ? gameplay->player->vehicleData->vin : VIN();
+
+    Log("Loading: Initialize Lobby...");
+    co_await sceneFactory->CreateFreerideMultiplayerScene();
+    builder = std::make_shared<SceneBuilder>(SceneFactory::SCENE_NAME, gameplay);
+    Ref<FreerideCameraManager> camera;
+    // The state outlives every visit, so the room's call finds it whenever it comes.
+    builder->SetupMainCamera(camera).SetupNetworkManger([this] { OnGameFound(); }, [] {}, manager);
+    gameplay->InitLobby(*manager);
+}
+
+std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location, int spawnIndex,
+                                                                         int placeInLine) const {
+    Log("Load Teleports: " + location);
+    const std::shared_ptr<const TeleportsScriptable> teleports = TeleportsScriptable::Load(location);
+    if (!teleports || teleports->teleports.empty())
+        return std::nullopt;
+    const Vec3 spawn = teleports->GetPositionAt(spawnIndex) + axis::forward * (carSpacing * placeInLine);
+    LogInfo("Spawn pos randomed spawn {}", ToJsonText(spawn));
+    NetworkCarData data{vin, nickname, club, uid, avatar, spawn};
+    LogInfo("Network Instance: \nCAR GARAGE ID : {0} \nNICK: {1}\nMy PlayerID : {2}  POSITION SPAWN {3} ", vin,
+            nickname, uid, ToJsonText(spawn));
+    Services::Get<RoomClient>()->SetPlayerProperties({{"spawn", spawnIndex}});
+    return data;
+}
+
+Task<> GameStateFreerideMultiplayer::OnGameFound() {
+    Log("Loading: City...");
+    UI().Open<LoadingDialog>(ctx);
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    const std::optional<std::string> location = manager ? manager->TryGetLocation() : std::nullopt;
+    if (!location || !TeleportsScriptable::Load(*location)) {
+        // A room made by anyone may name no place, or a place that this game does not have.
+        LogError(noLocationText);
+        co_return co_await BackToLobby("This room's place could not be found.");
+    }
+    bool built = false;
+    try {
+        co_await BuildRoom(*location);
+        built = true;
+    } catch (const std::exception& error) {
+        LogError("The room's city could not be built: {}", error.what());
+    }
+    if (!built)
+        co_await BackToLobby("The room's city could not be loaded.");
+}
+
+Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
+    const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
+    // The players of a room start together, at the room's own spawn point and one behind the other in its lane: by
+    // the count of players on the service they would start across town, or two in one spot, throwing each other
+    // about.
+    const std::string roomName = client->room ? client->room->name : "";
+    const int spawnIndex = static_cast<int>(
+        std::accumulate(roomName.begin(), roomName.end(), 0u, [](unsigned hash, char c) { return hash * 31 + c; }) %
+        1024);
+    const int placeInLine = client->room ? (client->room->you - 1) % carsInLine : 0;
+    const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex, placeInLine);
+    if (!props)
+        throw Error("no spawn points at {}", location);
+
+    Log("Loading: Build City...");
+    co_await sceneFactory->LoadCity(location);
+    co_await NextFrame();
+    Log("Waiting: Initialize all players and vehicles...");
+    Ref<CityGameEventsHolder> eventsHolder;
+    builder->ProvideGameEventsHolder(eventsHolder);
+    if (eventsHolder) {
+        gameplay->freeride->SetGameEventsHolder(*eventsHolder);
+        eventsHolder->Initialize(gameplay);
+    }
+    co_await builder->InitSceneManagers();
+    co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
+    Ref<NetworkRoomViews> views;
+    builder->InstantiateNetworkPlayerVehicleHolder(
+        *props, [this](CarSettings& car) { OnPlayerVehicleSpawned(car); }, views);
+}
+
+void GameStateFreerideMultiplayer::OnPlayerVehicleSpawned(CarSettings& car) {
+    LogInfo("OnPlayerVehicleSpawnedEvent : {0}", ToJsonText(car.GetNode().Position()));
+    Log("Done...");
+    gameplay->freeride->SetVehicle(car);
+    gameplay->freeride->freerideCamera->InitializeCamera(car);
+    Log("Loading: Initialize Mini Map...");
+    Signals::Vehicle.OnPlayerVehicleSpawned.Raise(car);
+    Log("Done...");
+    gameplay->freeride->EnterFreerideGameMode();
+    UI().Close<LoadingDialog>();
+}
+
+Task<> GameStateFreerideMultiplayer::BackToLobby(std::string why) {
+    if (manager)
+        co_await manager->LeaveRoom();
+    co_await sceneFactory->UnloadCity();
+    UI().Open<LobbyDialog>(gameplay->lobby);
+    UI().Close<LoadingDialog>();
+    UIBaseElement::ShowErrorMessage(std::move(why));
+}
+
+Task<> GameStateFreerideMultiplayer::Exit() {
+    Log("Loading: Initialization...");
+    UI().Open<LoadingDialog>(ctx);
+    UI().CloseAllExcludingThis<LoadingDialog>();
+    // However the player goes, the others see the car go with them.
+    co_await Services::Get<RoomClient>()->Disconnect();
+    if (gameplay)
+        ctx->Detach(*gameplay);
+    gameplay = nullptr;
+    builder = nullptr;
+    co_await sceneFactory->UnloadAll();
+}
+
+} // namespace game

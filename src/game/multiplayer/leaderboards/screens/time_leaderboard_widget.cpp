@@ -1,0 +1,102 @@
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
+
+#include "engine/base/log.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/ui/kit/kit.h"
+
+namespace game {
+
+void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
+    using namespace kit;
+    Build(row, Row({
+                       Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
+                       Symbol(Icon::Person).Accent().Into(row.selection),
+                       Column({
+                                  Label().Literal().OneLine().Into(row.nicknameText),
+                                  Caption().Literal().OneLine().Muted().Into(row.clubText),
+                              })
+                           .Gap(space::none)
+                           .Grow(),
+                       Caption().Literal().OneLine().Muted().Into(row.vehicleText),
+                       Label().OneLine().Into(row.scoreText),
+                   })
+                   .Padding(space::normal, space::tight)
+                   .Background(color::panel));
+}
+
+void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter) {
+    rankText->SetText(std::to_string(record.record.rank));
+    nicknameText->SetText(record.Profile->nick);
+    clubText->SetText(record.Profile->club);
+    // The car by its model: a whole VIN is no name to read in a list.
+    const std::string car = record.CarID ? record.CarID->ToString() : std::string();
+    vehicleText->SetText(car.substr(0, car.find('_')));
+    scoreText->SetText(formatter.FormatScore(record.record.score));
+    selection->SetActive(record.IsMyResult);
+}
+
+void LeaderboardRecordResultItem::Layout(LeaderboardRecordResultItem& item, std::string title, Icon icon) {
+    using namespace kit;
+    Build(item,
+          Row({Symbol(icon), Caption(std::move(title)).Muted().Grow(), Label().Accent().Into(item.recordResultText)}));
+}
+
+void LeaderboardRecordResultItem::InitWorldRecord(const std::vector<LeaderboardRecord>& records,
+                                                  const LeaderboardConfig& formatter) {
+    Show(records.empty() ? nullptr : &records.front(), formatter);
+}
+
+void LeaderboardRecordResultItem::InitMyRecord(const std::vector<LeaderboardRecord>& records,
+                                               const LeaderboardConfig& formatter) {
+    const auto mine = std::ranges::find_if(records, &LeaderboardRecord::IsMyResult);
+    Show(mine == records.end() ? nullptr : &*mine, formatter);
+}
+
+void LeaderboardRecordResultItem::Show(const LeaderboardRecord* record, const LeaderboardConfig& formatter) {
+    GetNode().SetActive(record != nullptr);
+    if (record)
+        recordResultText->SetText(formatter.FormatScore(record->record.score));
+}
+
+void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
+    using namespace kit;
+    widget.rowTemplate = &LeaderboardWidgetItemView::Layout;
+    Build(
+        widget,
+        Column(
+            {
+                Row({
+                        Widget(&LeaderboardRecordResultItem::LayoutWorldBest).Into(widget.worldBestResult).Grow(),
+                        Widget(&LeaderboardRecordResultItem::LayoutPersonalBest).Into(widget.personalBestResult).Grow(),
+                    })
+                    .Gap(space::loose),
+                List().ContentInto(widget.content).Height(size::tile),
+            })
+            .Gap(space::tight));
+    widget.GetNode().SetActive(false);
+}
+
+Task<> TimeLeaderboardWidget::Init(LeaderboardConfig leaderboardConfig) {
+    const int request = ++requests;
+    const std::optional<LeaderboardResults> results =
+        co_await Services::Get<LeaderboardService>()->TryGetMyLeaderboardRecords(leaderboardConfig);
+    if (!results || request != requests)
+        co_return; // the rows shown before stay
+    formatter = std::move(leaderboardConfig);
+    worldBestResult->InitWorldRecord(results->records, formatter);
+    personalBestResult->InitMyRecord(results->MyResults, formatter);
+    content->DestroyChildren();
+    for (const LeaderboardRecord& record : results->records)
+        InstantiateItem(record);
+    GetNode().SetActive(true);
+}
+
+void TimeLeaderboardWidget::InstantiateItem(const LeaderboardRecord& record) {
+    if (!record.Profile) {
+        LogWarning("Profile is empty");
+        return;
+    }
+    rowTemplate.Create(*content).Init(record, formatter);
+}
+
+} // namespace game

@@ -1,0 +1,61 @@
+#include "game/multiplayer/rooms/network_room_views.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/node.h"
+
+namespace game {
+
+void NetworkRoomViews::Awake() {
+    instance = *this;
+    client->onInstantiated.Subscribe(Bind(this, &NetworkRoomViews::Add));
+    client->onPlayerLeft.Subscribe(Bind(this, &NetworkRoomViews::OnPlayerLeft));
+    for (const auto& [id, view] : client->Views())
+        Add(view);
+}
+
+void NetworkRoomViews::OnDestroy() {
+    client->onInstantiated.UnsubscribeAll(*this);
+    client->onPlayerLeft.UnsubscribeAll(*this);
+}
+
+Task<Ref<NetworkPlayerCar>> NetworkRoomViews::InstantiateOwn(NetworkCarData data,
+                                                             std::function<void(CarSettings&)> onSpawned) {
+    const std::optional<RoomView> view = co_await client->Instantiate(wire::networkCarPrefab, data.ToArray());
+    if (!view) {
+        NetworkPlayerCar::FailOwnCar("the room did not take it");
+        co_return nullptr;
+    }
+    NetworkPlayerCar& car = NetworkPlayerCar::Create(*view, GetNode());
+    car.SetOnVehicleSpawnListener(std::move(onSpawned));
+    cars[view->viewId] = car;
+    co_return car;
+}
+
+void NetworkRoomViews::Add(const RoomView& view) {
+    if (view.owner == client->LocalActor() || cars.contains(view.viewId))
+        return; // the own car is made by `InstantiateOwn`
+    if (view.prefab != wire::networkCarPrefab) {
+        LogError("The room holds a {} that the game cannot make", view.prefab);
+        return;
+    }
+    cars[view.viewId] = NetworkPlayerCar::Create(view, GetNode());
+}
+
+void NetworkRoomViews::OnPlayerLeft(const wire::RoomActorLeft& left) {
+    std::erase_if(cars, [&](auto& entry) {
+        if (!entry.second || entry.second->owner != left.actor)
+            return !entry.second;
+        entry.second->GetNode().Destroy();
+        return true;
+    });
+}
+
+std::vector<Ref<NetworkPlayerCar>> NetworkRoomViews::Cars() const {
+    std::vector<Ref<NetworkPlayerCar>> live;
+    for (const auto& [id, car] : cars)
+        if (car)
+            live.push_back(car);
+    return live;
+}
+
+} // namespace game

@@ -1,0 +1,123 @@
+#include "game/social/profiles/screens/user_profile_dialog.h"
+
+#include "engine/base/log.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/events/stats/stats_service.h"
+#include "game/garage/my_garage_context.h"
+#include "game/garage/screens/garage_dialog.h"
+#include "game/social/followers/screens/followers_widget.h"
+#include "game/social/profiles/screens/player_panels.h"
+#include "game/social/profiles/screens/social_dialog.h"
+#include "game/social/profiles/social_service.h"
+#include "game/ui/formatting/formatters.h"
+#include "game/ui/kit/kit.h"
+#include "game/ui/pop_ups/message_dialogs.h"
+#include "game/ui/widgets/small_widgets.h"
+
+namespace game {
+
+void UserProfileDialog::OnOpen() {
+    Init();
+}
+
+void UserProfileDialog::UpdateView() {
+    Init();
+}
+
+Task<> UserProfileDialog::Init() {
+    if (const auto profile = ctx->currentPlayerProfile)
+        profilePanel->Init(*profile);
+    followersWidget->InitMine(Bind(this, [this](std::shared_ptr<SocialProfile> profile) {
+        OpenSocialProfile(ctx->CreateSocialContext(), std::move(profile));
+    }));
+    co_await ShowStatistics();
+}
+
+Task<> UserProfileDialog::ShowStatistics() {
+    const auto stats = co_await Services::Get<StatsService>()->GetPlayerStats();
+    statisticsContent->DestroyChildren();
+    for (const StatView& line : stats->statsView)
+        kit::Text(fmt::format("{0}: {1}", line.stat.title, line.value))
+            .Literal()
+            .BuildOn(Node::Create("Stat", statisticsContent));
+}
+
+Task<> UserProfileDialog::CheckIfPlayerCanChangeNick() {
+    const auto data = co_await Services::Get<SocialService>()->CheckLastChangeNicknameDate();
+    if (!data)
+        co_return;
+    LogInfo("data.CanChange : {}", data->canChange);
+    if (data->canChange)
+        UI().Open<ChangeNicknamePopUpDialog>(WhenClosed(Bind(this, &UserProfileDialog::UpdateView)), ctx);
+    else
+        UI().Open<SuccessOrErrorDialog>(
+            data->message + Formatters::TimeLeftString(data->timeToChange - data->serverTime), false);
+}
+
+void UserProfileDialog::BackButtonActions() {
+    if (followersWidget->IsWindowOpen())
+        return followersWidget->HideFollowersWindow();
+    Close();
+    if (const auto garage = ctx->TryGet<MyGarageContext>())
+        UI().Open<GarageDialog>(garage, true);
+}
+
+// The nickname
+
+void ChangeNicknamePopUpDialog::OnOpen() {
+    changeButton->SetActive(false);
+    nicknameField->SetTextSilently("");
+    errorLayout->Hide();
+    successLayout->Hide();
+    OnChangeValue("");
+}
+
+std::string ChangeNicknamePopUpDialog::ValidateNickname(const std::string& text, int limit) {
+    if (std::ssize(text) > limit)
+        return fmt::format("Reached symbols limit, need less then {0} symbols", limit);
+    if (text.size() < 3)
+        return "Too short name, need more then 3 symbols";
+    const auto allowed = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '.' || c == '_';
+    };
+    if (!std::ranges::all_of(text, allowed))
+        return "You can only use Latin characters and numbers, dot and underscore";
+    return "";
+}
+
+void ChangeNicknamePopUpDialog::OnChangeValue(const std::string& text) {
+    symbolsLimitText->SetText(fmt::format("SYMBOLS: {0}/{1}", text.size(), charactersLimit));
+    const std::string error = ValidateNickname(text, charactersLimit);
+    checkButton->SetActive(error.empty());
+    // Only the very name the server said is free may be taken.
+    changeButton->SetActive(error.empty() && text == checkedName);
+    if (!error.empty() && !text.empty()) {
+        successLayout->Hide();
+        errorLayout->Show(error);
+    } else {
+        errorLayout->Hide();
+    }
+}
+
+Task<> ChangeNicknamePopUpDialog::CheckNicknameAvailability() {
+    const std::string text = nicknameField->GetText();
+    const bool available = co_await Services::Get<SocialService>()->IsNicknameAvailable(text);
+    if (text != nicknameField->GetText())
+        co_return;
+    checkedName = available ? text : "";
+    changeButton->SetActive(available);
+    if (available) {
+        errorLayout->Hide();
+        successLayout->Show("Nickname is Available, you can use it.");
+    } else {
+        successLayout->Hide();
+        errorLayout->Show("This nickname is already used by another player.");
+    }
+}
+
+void ChangeNicknamePopUpDialog::SubmitNickname() {
+    ctx->ChangeNicknameAsync(nicknameField->GetText(), Bind(this, [this](bool) { Close(); }));
+}
+
+} // namespace game
