@@ -52,11 +52,14 @@ sigset_t BlockStopSignals() {
 int main(int argc, char** argv) {
     std::string address = "127.0.0.1:0";
     std::string dataFolder;
+    std::string contentFolder;
     std::string certificate;
     std::string key;
     engine::CommandLine commandLine("curbhop-server", "Keeps the accounts, cars and clubs of Curbhop's players.");
     commandLine.Option("--listen", address, "HOST:PORT to listen on; by default a free port of this machine only");
     commandLine.Option("--data-dir", dataFolder, "Where the database and the token key are kept");
+    commandLine.Option("--content-dir", contentFolder,
+                       "Where the prices and rules are read from; by default the game's");
     commandLine.Option("--tls-cert", certificate, "A PEM certificate chain, to serve HTTPS");
     commandLine.Option("--tls-key", key, "The certificate's PEM private key");
     server::Server::Settings settings;
@@ -81,6 +84,8 @@ int main(int argc, char** argv) {
                       settings.limits.storageObjects, settings.limits.reportsPerDay}) < 1)
             throw engine::UsageError{"each limit takes a whole number from 1"};
         settings.dataFolder = dataFolder.empty() ? engine::DefaultDataFolder("curbhop") : engine::Path(dataFolder);
+        if (!contentFolder.empty())
+            settings.contentFolder = contentFolder;
         settings.http.tlsCertificate = certificate;
         settings.http.tlsKey = key;
         settings.limits.storageObjectBytes = static_cast<size_t>(storageObjectKiB) << 10;

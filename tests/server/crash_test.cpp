@@ -141,5 +141,82 @@ TEST(Crashes, LoseNothingThatWasAcknowledged) {
     CheckBooks(server::Database(folder.path / "server.db"));
 }
 
+/// Sells four cars of Ann's at once, with Bob outbid by Carl on each, and kills the server during a different step of
+/// each lot's claim. Whatever the killed step did or did not do, starting again and pressing every step once more
+/// leaves each car Carl's, pays Ann once and gives Bob all his gold.
+TEST(Crashes, AClaimKilledAtAnyStepLosesNothingAndPaysNothingTwice) {
+    const engine::TemporaryFolder folder;
+    const engine::Path content = folder.path / "content";
+    std::filesystem::copy(engine::ContentFolder(), content, std::filesystem::copy_options::recursive);
+    engine::WriteTextFile(content / "market.json", R"({"feePercent": 10, "hourSeconds": 1})",
+                          engine::FileKind::Replaceable);
+    engine::WriteTextFile(content / "starting_wallet.json", R"({"money": 100000, "gold": 1000})",
+                          engine::FileKind::Replaceable);
+    const std::vector<std::string> options = {"--content-dir", content.string()};
+    std::optional<ServerProcess> process(std::in_place, folder.path / "data", options);
+    Player ann(process->url, "ann");
+    Player bob(process->url, "bob");
+    Player carl(process->url, "carl");
+
+    std::vector<std::string> cars;
+    for (int i = 0; i < 5; ++i)
+        cars.push_back(ann.Buy(Purchase("Burro", "MONEY", 16000)));
+    std::vector<std::string> lots;
+    for (int i = 0; i < 4; ++i) {
+        const Object lot{{"vin", cars[i]}, {"price", Object{{"price", 20}}}, {"period", 6}};
+        lots.push_back(ann.Post("trade/open", lot).At("tid").AsText());
+        EXPECT_TRUE(bob.Does("trade/offer/new", Object{{"tid", lots[i]}, {"offer", Object{{"price", 22}}}}));
+        EXPECT_TRUE(carl.Does("trade/offer/new", Object{{"tid", lots[i]}, {"offer", Object{{"price", 30}}}}));
+    }
+    std::this_thread::sleep_for(6500ms);
+
+    const auto step = [&](size_t number, const std::string& tid) {
+        const std::pair<const Player*, std::string_view> steps[] = {{&carl, "trade/lot/take/vehicle"},
+                                                                    {&ann, "trade/lot/take/gold"},
+                                                                    {&bob, "trade/offer/return"},
+                                                                    {&ann, "trade/lot/close"}};
+        const auto& [player, path] = steps[number];
+        const Json body = path == "trade/lot/close" ? Json(Object{{"tid", tid}}) : Json(tid);
+        return player->Send("POST", path, body.Dump());
+    };
+    const auto expectNothingLost = [&] {
+        server::Database db(folder.path / "data" / "server.db");
+        EXPECT_FALSE(db.Has("SELECT 1 FROM ledger GROUP BY transfer, currency HAVING sum(amount) != 0"));
+        EXPECT_FALSE(
+            db.Has("SELECT account, currency, sum(amount) FROM ledger GROUP BY 1, 2 EXCEPT SELECT * FROM balances"));
+        EXPECT_EQ(db.One<int64_t>("SELECT sum(amount) FROM balances WHERE currency = 'Gold' AND"
+                                  " (account IN (SELECT id FROM players) OR account LIKE 'Game.Market.%')"),
+                  3000);
+        EXPECT_EQ(db.One<int>("SELECT count(*) FROM vehicles WHERE owner IN (?, ?)", ann.id, carl.id), 5);
+        // A car is on sale exactly while its lot waits to settle.
+        EXPECT_FALSE(db.Has("SELECT 1 FROM vehicles JOIN trade_lots USING (vin) WHERE on_market != (status = 0)"));
+    };
+
+    for (size_t killed = 0; killed < lots.size(); ++killed) {
+        for (size_t before = 0; before < killed; ++before)
+            EXPECT_EQ(step(before, lots[killed]).status, 200);
+        {
+            const std::jthread inFlight([&] { step(killed, lots[killed]); });
+            std::this_thread::sleep_for(std::chrono::microseconds(200 * killed));
+            EXPECT_EQ(process->End(SIGKILL), SIGKILL);
+        }
+        process.emplace(folder.path / "data", options);
+        for (Player* player : {&ann, &bob, &carl})
+            player->url = process->url;
+        expectNothingLost();
+        for (size_t again = 0; again < 4; ++again) {
+            const Json answer = Json::Parse(step(again, lots[killed]).body);
+            EXPECT_EQ(answer.IsObject() ? answer.At("buyer") : answer, again < 2 ? Json(carl.id) : Json(true))
+                << "step " << again << " of lot " << killed;
+        }
+    }
+
+    expectNothingLost();
+    EXPECT_EQ(Each(carl.Get("vehicles/list/my").At("Vehicles"), "VIN"), List(cars[0], cars[1], cars[2], cars[3]));
+    // Each sale paid Ann 30 less a fee of 3, once.
+    EXPECT_EQ(List(ann.Balance("Gold"), bob.Balance("Gold"), carl.Balance("Gold")), List(1108, 1000, 880));
+    EXPECT_EQ(process->End(SIGTERM), 0);
+}
+
 } // namespace
 } // namespace testing_support

@@ -14,6 +14,7 @@
 #include "server/rims/rims.h"
 #include "server/storage/containers.h"
 #include "server/storage/storage.h"
+#include "server/trade/market.h"
 #include "server/vehicles/dealer.h"
 #include "server/vehicles/icons.h"
 #include "server/vehicles/likes.h"
@@ -65,6 +66,22 @@ const Route routes[] = {
     Get("vehicles/last/liked", ListLastLiked),
     Post("vehicles/icon/get", GetIcon),
     Post("vehicles/icon/save", SaveIcon).Taking(pictureBody),
+
+    Post("trade/get", SearchLots).OnlyReading(),
+    Get("trade/lots/pending/my", GetMyPendingLots).OnlyReading(),
+    Post("trade/offers/my", GetLotsIBidOn).OnlyReading(),
+    Post("trade/lots", GetLots).OnlyReading(),
+    Post("trade/lot", GetLot).OnlyReading(),
+    Post("trade/lot/vehicle", GetLotOfVehicle).OnlyReading(),
+    Post("trade/open", OpenLot),
+    Post("trade/offer/new", Bid),
+    Post("trade/lot/buy/now", BuyNow),
+    Post("trade/lot/cancel", CancelLot),
+    Post("trade/lot/close", CloseLot),
+    Post("trade/lot/take/vehicle", TakeVehicle),
+    Post("trade/lot/take/gold", TakeGold),
+    Post("trade/offer/return", ReturnMyOffer),
+    Post("trade/offer/return/all", ReturnMyOffers),
 
     Post("player/storage/get/my", GetMyObject),
     Post("player/storage/create/my", CreateMyObject).Taking(storedBody),

@@ -96,6 +96,11 @@ void Catalogue::StartingWallet::Describe(Fields& fields) {
     fields("gold", gold);
 }
 
+void Catalogue::MarketRules::Describe(Fields& fields) {
+    fields("feePercent", feePercent);
+    fields("hourSeconds", hourSeconds);
+}
+
 Catalogue Catalogue::Read(const Path& contentFolder) {
     Catalogue catalogue{
         .priceLists = ReadPriceLists(contentFolder),
@@ -120,6 +125,10 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
     for (const EventRewards::Rule& rule : catalogue.eventRewards.events)
         if (rule.fullSeconds <= 0 || rule.fullScore.value_or(1) <= 0)
             throw Error("events/rewards.json: {} needs a length and a score above 0", engine::EnumName(rule.type));
+    if (std::filesystem::exists(contentFolder / "market.json"))
+        catalogue.market = ReadStrictly<MarketRules>(contentFolder / "market.json");
+    if (catalogue.market.feePercent < 0 || catalogue.market.feePercent > 100 || catalogue.market.hourSeconds <= 0)
+        throw Error("market.json: the fee is a percentage and an hour lasts at least a second");
     if (catalogue.avatars.empty())
         throw Error("avatars.json: a new player needs at least one");
     if (std::min(catalogue.startingWallet.money, catalogue.startingWallet.gold) < 0)

@@ -33,6 +33,15 @@ struct Catalogue {
         void Describe(Fields& fields);
     };
 
+    /// How the players' car market runs. A lot is put up for a number of hours, each `hourSeconds` long, so that a
+    /// test's content can end one in seconds.
+    struct MarketRules {
+        int feePercent = 10;
+        int hourSeconds = 3600;
+
+        void Describe(Fields& fields);
+    };
+
     struct Avatar {
         std::string id;
 
@@ -57,6 +66,7 @@ struct Catalogue {
     std::vector<Avatar> avatars;          ///< a new player gets the first
     std::map<int, std::string> notificationTexts;
     EventRewards eventRewards;
+    MarketRules market;                          ///< the defaults without market.json
     std::set<std::string, std::less<>> rimBases; ///< the rims that a custom one may be built on
     DateTime readAt;
 };

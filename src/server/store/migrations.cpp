@@ -278,11 +278,47 @@ CREATE TABLE data_container_installs (
     player TEXT REFERENCES players,
     PRIMARY KEY (kind, id, player)
 ) STRICT, WITHOUT ROWID;
+
+// A car on sale stays its seller's, with `on_market` set, until its lot settles.
+constexpr const char* market = R"sql(
+CREATE TABLE trade_lots (
+    tid TEXT PRIMARY KEY,
+    vin TEXT NOT NULL,
+    seller TEXT NOT NULL REFERENCES players,
+    vname TEXT NOT NULL,
+    type INTEGER NOT NULL,
+    price INTEGER NOT NULL,
+    buy_now INTEGER NOT NULL,
+    fee_rate INTEGER NOT NULL,
+    period INTEGER NOT NULL,
+    status INTEGER NOT NULL,
+    buyer TEXT NOT NULL,
+    sold_price INTEGER NOT NULL,
+    started_at INTEGER NOT NULL,
+    ends_at INTEGER NOT NULL,
+    bought_now_at INTEGER NOT NULL,
+    gold_received_at INTEGER NOT NULL,
+    modified_at INTEGER NOT NULL,
+    price_total INTEGER NOT NULL,
+    tag_text TEXT NOT NULL
+) STRICT;
+CREATE UNIQUE INDEX one_running_lot_per_car ON trade_lots (vin) WHERE status = 0;
+CREATE INDEX trade_lots_by_status ON trade_lots (status, started_at);
+CREATE INDEX trade_lots_by_seller ON trade_lots (seller, started_at);
+CREATE TABLE trade_offers (
+    tid TEXT REFERENCES trade_lots,
+    bidder TEXT REFERENCES players,
+    price INTEGER NOT NULL,
+    status INTEGER NOT NULL,
+    made_at INTEGER NOT NULL,
+    PRIMARY KEY (tid, bidder)
+) STRICT;
+CREATE INDEX trade_offers_by_bidder ON trade_offers (bidder, status);
 )sql";
 
 constexpr Migration migrations[] = {
     {1, firstSchema}, {2, retiredVins}, {3, eventRewards},  {4, signedCarts},
-    {5, backend},     {6, levelGifts},  {7, publishedRims}, {8, dataContainers},
+    {5, backend},     {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},
 };
 
 } // namespace

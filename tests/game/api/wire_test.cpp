@@ -28,6 +28,7 @@
 #include "wire/profiles/nickname_search.h"
 #include "wire/profiles/online_players.h"
 #include "wire/session/jwt_payload.h"
+#include "wire/trade/trade_lot.h"
 #include "wire/tuning/tuning_purchase.h"
 #include "wire/tuning/tuning_shop_cart.h"
 #include "wire/vehicles/vehicle_icon.h"
@@ -277,6 +278,41 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<bool>(ann, "POST", "club/my/new/random/owner", club);
     Expect<bool>(ann, "GET", "club/my/leave");
     Expect<bool>(bob, "GET", "club/my/delete");
+
+    // The market: Bob sells a car that Ann buys at once, cancels a lot, and sells one that ends with her bid.
+    const auto lotOf = [&](const std::string& car, int price, int buyNow) {
+        return Body(wire::TradeLot{.vin = car,
+                                   .price = wire::TradePrice::Of(price, 10),
+                                   .priceBuyNow = wire::TradePrice::Of(buyNow, 10),
+                                   .periodInHours = 6});
+    };
+    const auto actionOn = [](const std::string& tid, int price = 0) {
+        return Body(wire::TradeOfferAction{.offer = {.price = price}, .tradeID = tid});
+    };
+    Answer(bob, "POST", "redeemcode/activate", catalogue.redeemOffers.at(0).code);
+    const std::string onSale = BuyCar(bob, "Burro");
+    const std::string bobsOther = BuyCar(bob, "Burro");
+    BuyCar(bob, "Burro"); // to keep while the others are up
+    Expect<wire::TradeLot>(bob, "POST", "trade/open", lotOf(onSale, 5, 10));
+    const std::string boughtAtOnce = Answer(bob, "POST", "trade/lot/vehicle", onSale).At("tid").AsText();
+    Expect<wire::TradeLotList>(ann, "POST", "trade/get", Body(wire::TradeFilter{}));
+    Expect<wire::TradeLot>(ann, "POST", "trade/lot", boughtAtOnce);
+    Expect<wire::TradeLot>(ann, "POST", "trade/lot/vehicle", onSale);
+    Expect<bool>(ann, "POST", "trade/offer/new", actionOn(boughtAtOnce, 5));
+    Expect<wire::TradeLotList>(ann, "POST", "trade/offers/my", "");
+    Expect<wire::TradeLotList>(ann, "POST", "trade/lots", List(boughtAtOnce));
+    Expect<wire::TradeLot>(ann, "POST", "trade/lot/buy/now", boughtAtOnce);
+    Expect<bool>(ann, "POST", "trade/offer/return", boughtAtOnce);
+    Expect<wire::TradeLotList>(ann, "POST", "trade/offer/return/all", List(boughtAtOnce));
+    const std::string cancelled = Answer(bob, "POST", "trade/open", lotOf(bobsOther, 5, 0)).At("tid").AsText();
+    Expect<bool>(bob, "POST", "trade/lot/cancel", actionOn(cancelled));
+    const std::string ended = Answer(bob, "POST", "trade/open", lotOf(bobsOther, 5, 0)).At("tid").AsText();
+    Expect<bool>(ann, "POST", "trade/offer/new", actionOn(ended, 5));
+    server::Database(folder.path / "server.db").Run("UPDATE trade_lots SET ends_at = started_at");
+    Expect<wire::TradeLotList>(bob, "GET", "trade/lots/pending/my");
+    Expect<wire::TradeLot>(ann, "POST", "trade/lot/take/vehicle", ended);
+    Expect<wire::TradeLot>(bob, "POST", "trade/lot/take/gold", ended);
+    Expect<bool>(bob, "POST", "trade/lot/close", actionOn(ended));
 
     // A rim that Ann publishes, Bob finds and installs.
     auto rim = std::make_shared<RimData>();
