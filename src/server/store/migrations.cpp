@@ -278,6 +278,7 @@ CREATE TABLE data_container_installs (
     player TEXT REFERENCES players,
     PRIMARY KEY (kind, id, player)
 ) STRICT, WITHOUT ROWID;
+)sql";
 
 // A car on sale stays its seller's, with `on_market` set, until its lot settles.
 constexpr const char* market = R"sql(
@@ -317,8 +318,8 @@ CREATE INDEX trade_offers_by_bidder ON trade_offers (bidder, status);
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins}, {3, eventRewards},  {4, signedCarts},
-    {5, backend},     {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},
+    {1, firstSchema}, {2, retiredVins},   {3, eventRewards},   {4, signedCarts}, {5, backend},
+    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},
 };
 
 } // namespace
