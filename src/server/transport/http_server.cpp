@@ -72,6 +72,11 @@ public:
     SocketSession(Service& service, asio::any_io_executor executor, std::shared_ptr<void> connection)
         : service(service), executor(std::move(executor)), connection(std::move(connection)) {}
 
+    /// Whoever lets go of the socket last, on whatever thread, the connection's count is kept on the network's.
+    ~SocketSession() override {
+        asio::post(executor, [connection = std::move(connection)] {});
+    }
+
     void Open(Stream&& stream, const http::request<http::string_body>& request, SocketHandlers handlers) {
         this->handlers = std::move(handlers);
         socket.emplace(std::move(stream));
