@@ -1,5 +1,5 @@
 #include "engine/base/json/json.h"
-#include "support/http_connection.h"
+#include "support/backend_sign_in.h"
 #include "support/server_process.h"
 #include "support/web_socket_client.h"
 #include "wire/backend/backend_session.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using testing_support::HttpConnection;
+using testing_support::BackendSessionToken;
 using testing_support::ServerProcess;
 using testing_support::WebSocketClient;
 using Clock = std::chrono::steady_clock;
@@ -33,20 +33,7 @@ std::string Envelope(Kind kind, int64_t cid, const engine::Json& body) {
 
 /// A new player with a backend socket, in one channel.
 std::unique_ptr<WebSocketClient> Connect(const std::string& url, int number) {
-    HttpConnection connection(url);
-    const std::string token =
-        connection.Exchange(HttpConnection::Request("POST", "login/with/deviceid", "", fmt::format("\"{}\"", number)))
-            .newToken;
-    const std::string id =
-        engine::Json::Parse(connection.Exchange(HttpConnection::Request("GET", "profile/my", token)).body)
-            .At("UID")
-            .AsText();
-    const engine::Json signIn = engine::Json::Members{{"customId", wire::BackendCustomId(id, "curbhop")}};
-    const std::string session =
-        engine::Json::Parse(
-            connection.Exchange(HttpConnection::Request("POST", "backend/signin/custom", token, signIn.Dump())).body)
-            .At("token")
-            .AsText();
+    const std::string session = BackendSessionToken(url, std::to_string(number));
     auto socket = std::make_unique<WebSocketClient>(url, "backend/socket", session);
     socket->Send(
         Envelope(Kind::ChatJoin, 1, engine::Json::Members{{"target", fmt::format("group#{}", number % channels)}}));

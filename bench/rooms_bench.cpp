@@ -3,7 +3,7 @@
 #include "game/multiplayer/rooms/network_player_car.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/input/base_vehicle_input.h"
-#include "support/http_connection.h"
+#include "support/backend_sign_in.h"
 #include "support/server_process.h"
 #include "support/test_ground.h"
 #include "support/web_socket_client.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using testing_support::HttpConnection;
+using testing_support::BackendSessionToken;
 using testing_support::ServerProcess;
 using testing_support::WebSocketClient;
 using Clock = std::chrono::steady_clock;
@@ -58,20 +58,7 @@ struct Seat {
 
 /// A new player in room `number / playersPerRoom`, with a car in it.
 Seat Sit(const std::string& url, int number) {
-    HttpConnection connection(url);
-    const std::string token =
-        connection.Exchange(HttpConnection::Request("POST", "login/with/deviceid", "", fmt::format("\"r{}\"", number)))
-            .newToken;
-    const std::string id =
-        engine::Json::Parse(connection.Exchange(HttpConnection::Request("GET", "profile/my", token)).body)
-            .At("UID")
-            .AsText();
-    const engine::Json signIn = engine::Json::Members{{"customId", wire::BackendCustomId(id, "curbhop")}};
-    const std::string session =
-        engine::Json::Parse(
-            connection.Exchange(HttpConnection::Request("POST", "backend/signin/custom", token, signIn.Dump())).body)
-            .At("token")
-            .AsText();
+    const std::string session = BackendSessionToken(url, fmt::format("r{}", number));
     Seat seat{std::make_unique<WebSocketClient>(url, "rooms/socket", session)};
     const std::string room = fmt::format("Room {}", number / playersPerRoom);
     const engine::Json::Members create{{"name", room},
