@@ -125,6 +125,21 @@ void PaintCarDialog::ShowParameter() {
     const float value = controller->CurrentSlot().GetParameterValue(param.id);
     sliderParams->SetValueSilently(value);
     textSliderValue->SetText(fmt::format("{:.2f}", value));
+    if (param.idSimilarForPreserveAspect == PaintMaterialParamProperty::NONE)
+        return preserveAsectPanel->Hide();
+    preserveAsectPanel->SetWithoutNotify(param.preserveAspectValue);
+    preserveAsectPanel->Show();
+}
+
+void PaintCarDialog::OnChangedPreserveAspect(bool isOn) {
+    if (currentParam < 0 || currentParam >= static_cast<int>(params.size()))
+        return;
+    MaterialPropEdit& param = params[currentParam];
+    param.preserveAspectValue = isOn;
+    // The pair keeps the aspect from its side too.
+    for (MaterialPropEdit& other : params)
+        if (other.id == param.idSimilarForPreserveAspect && other.idSimilarForPreserveAspect == param.id)
+            other.preserveAspectValue = isOn;
 }
 
 void PaintCarDialog::SliderOnChangeValue(float value) {

@@ -2,6 +2,7 @@
 
 #include "game/tuning/paint/paint_tuner_controller.h"
 #include "game/tuning/screens/base_tuning_dialog.h"
+#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/kit/item_template.h"
 
 namespace game {
@@ -35,6 +36,8 @@ public:
     void OnMaterialTypeChanged(int option);
     void OnSelectedParamChanged(int option);
     void SliderOnChangeValue(float value);
+    /// Keeps the parameter's pair (tiling across with tiling along) at its value, or lets the two go apart.
+    void OnChangedPreserveAspect(bool isOn);
     void SelectMainColor(bool on);
     void SelectSecondColor(bool on);
     void OnColorChanged(Color color);
@@ -44,6 +47,7 @@ public:
     Ref<engine::Dropdown> paramsDropdown;
     Ref<engine::Slider> sliderParams;
     Ref<UiText> textSliderValue;
+    Ref<PanelWithCheckbox> preserveAsectPanel; ///< only for a parameter that has a pair
     Ref<engine::Toggle> mainColorRow;
     Ref<engine::Toggle> secondColorRow;
     Ref<UiImage> mainColorSwatch;

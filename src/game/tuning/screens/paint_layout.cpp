@@ -40,6 +40,11 @@ void Layout(Self& dialog) {
                     Slider().Named("Amount").Grow().Into(dialog.sliderParams).OnChange(&Self::SliderOnChangeValue),
                     Label().OneLine().Into(dialog.textSliderValue),
                 }),
+                Widget(&PanelWithCheckbox::Layout)
+                    .Named("Keep the aspect")
+                    .Edit<PanelWithCheckbox>([](PanelWithCheckbox& panel) { panel.label->SetText("Keep the aspect"); })
+                    .Into(dialog.preserveAsectPanel)
+                    .On(&PanelWithCheckbox::OnChanged, &Self::OnChangedPreserveAspect),
             }),
         }).Width(size::panel).At(Anchor::Left, {space::screenEdge, 0}),
         Panel({

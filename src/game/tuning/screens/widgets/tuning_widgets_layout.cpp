@@ -22,7 +22,7 @@ void PanelWithCheckbox::Layout(PanelWithCheckbox& panel) {
                                Stack({
                                    Symbol(Icon::Circle).Ink(color::faint).Into(panel.isOffImage),
                                    Symbol(Icon::CheckCircle).Accent().Inactive().Into(panel.isOnImage),
-                               }),
+                               }).Size(size::icon),
                            }).Padding(space::normal, space::tight))
                      .OnClick(&PanelWithCheckbox::Click));
 }
