@@ -19,7 +19,9 @@ protected:
     static Json Naming(const std::string& offer) { return Object{{"OfferID", offer}}; }
 
     /// The ids of one of a player's lists.
-    static Json Ids(const Player& player, std::string_view list) { return Each(player.Get("GetMyOffers").At(list), "ID"); }
+    static Json Ids(const Player& player, std::string_view list) {
+        return Each(player.Get("GetMyOffers").At(list), "ID");
+    }
 
     static std::string OnlyReceived(const Player& player) {
         const Json received = player.Get("GetMyOffers").At("received");
@@ -113,8 +115,8 @@ TEST_F(DirectOffers, TheBidderTakesAWaitingOfferBack) {
 TEST_F(DirectOffers, RefusesOffersAndSalesThatBreakTheRules) {
     const std::string bobsOnly = bob.Buy(CheapCar());
     const Json refusedOffers[] = {
-        OfferFor(car, ann, 0),     OfferFor(car, ann, -5),  OfferFor(car, ann, 1001),
-        OfferFor(car, carl, 100),  OfferFor(bobsOnly, bob, 100), OfferFor("Cheap_nothing", ann, 100),
+        OfferFor(car, ann, 0),    OfferFor(car, ann, -5),       OfferFor(car, ann, 1001),
+        OfferFor(car, carl, 100), OfferFor(bobsOnly, bob, 100), OfferFor("Cheap_nothing", ann, 100),
     };
     for (const Json& offer : refusedOffers)
         EXPECT_FALSE(bob.Does("SendOffer", offer)) << offer.Dump();

@@ -337,8 +337,7 @@ CREATE INDEX direct_offers_by_bidder ON direct_offers (bidder, state);
 
 constexpr Migration migrations[] = {
     {1, firstSchema}, {2, retiredVins},   {3, eventRewards},   {4, signedCarts}, {5, backend},
-    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},
-    {10, directOffers},
+    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},      {10, directOffers},
 };
 
 } // namespace

@@ -71,9 +71,9 @@ bool SendOffer(Call& call, const BuyVehicleOfferDto& offer) {
     const std::string vin = offer.offerCarData.vin.ToString();
     const std::string owner = offer.otherUID.ToString();
     Require(owner != call.player && offer.offerPrice > 0 && offer.offerPrice <= highestOffer);
-    if (const auto waiting = call.db.Find<int>(
-            "SELECT price FROM direct_offers WHERE vin = ? AND bidder = ? AND state = ?", vin, call.player,
-            OfferState::Waiting))
+    if (const auto waiting =
+            call.db.Find<int>("SELECT price FROM direct_offers WHERE vin = ? AND bidder = ? AND state = ?", vin,
+                              call.player, OfferState::Waiting))
         return *waiting == offer.offerPrice;
 
     // Only for a car that its owner could sell, from a player whom the owner has not blocked.
@@ -104,11 +104,11 @@ bool SellCar(Call& call, const SimpleOfferDto& request) {
     if (offer.state == OfferState::Sold || offer.state == OfferState::Taken)
         return true;
     Require(offer.state == OfferState::Waiting);
-    Require(call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market", offer.vin,
-                        call.player));
+    Require(
+        call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market", offer.vin, call.player));
     // A player keeps a car to drive.
-    Require(call.db.Has("SELECT 1 FROM vehicles WHERE owner = ? AND NOT on_market AND vin != ?", call.player,
-                        offer.vin));
+    Require(
+        call.db.Has("SELECT 1 FROM vehicles WHERE owner = ? AND NOT on_market AND vin != ?", call.player, offer.vin));
     PassVehicle(call, offer.vin, call.player, offer.bidder, offer.id);
     Transfer(call, offersEscrowAccount, call.player, Currency::Gold, offer.price);
     Settle(call, offer, OfferState::Sold);
