@@ -55,4 +55,14 @@ struct LotRules {
 /// Puts my new bid in place of any earlier one of mine, stamped now, at the end.
 void AddMyOffer(TradeLot& lot, TradeOffer offer, const wire::UID& me, engine::DateTime now);
 
+/// The lot id as players copy it: "TID#" and the id.
+inline std::string TradeIDToString(const TradeLot& lot) {
+    return "TID#" + lot.tradeID;
+}
+
+/// The empty lot stands for none, such as the reply to a request that failed.
+inline bool IsNullOrEmpty(const TradeLot& lot) {
+    return lot.tradeID.empty() || lot.vin.IsEmpty();
+}
+
 } // namespace game
