@@ -67,8 +67,8 @@ TEST_F(DirectOfferFlow, OffersAreMadeSoldTakenBackAndDeletedEachForItsOwnRow) {
     EXPECT_EQ(MyGold(), 200);
 
     offer->offerGoldSlider->SetValue(120);
-    Play({R"(click "Send the offer")", R"(expect "Purchase offer sent")", R"(click "OK")",
-          R"(expect "120 GOLD")", R"(expect "80")", R"(click "OK")"});
+    Play({R"(click "Send the offer")", R"(expect "Purchase offer sent")", R"(click "OK")", R"(expect "120 GOLD")",
+          R"(expect "80")", R"(click "OK")"});
     offer = OpenOffer(bobsCars[1]);
     offer->offerGoldSlider->SetValue(50);
     Play({R"(click "Send the offer")", R"(expect "Purchase offer sent")", R"(click "OK")", R"(click "OK")"});

@@ -8,6 +8,7 @@ namespace game {
 class AchievementViewer;
 class ButtonSelectStudio;
 class CarInfoPanelView;
+class InTradeViewWidget;
 class NotificationIconWidget;
 class ProfilePanel;
 class UINotificationsCenterWidget;
@@ -27,7 +28,7 @@ public:
     void GoToMap();
     void OpenCarsList();
     void OpenCarShop();
-    /// Does nothing while no car stands on the place.
+    /// Does nothing while no car stands on the place, and refuses a car that is on the market.
     void OpenTuningDialog();
     void OpenRenameVehicleDialog();
     /// Does nothing in an empty garage.
@@ -47,6 +48,7 @@ public:
     Ref<Node> sellCarButton;
     Ref<Node> selectedCarPanel;
     Ref<CarInfoPanelView> carInfoPanelView;
+    Ref<InTradeViewWidget> inTradeViewWidget;
     Ref<UiText> carDetails;
     Ref<ProfilePanel> profilePanel;
     Ref<ButtonSelectStudio> selectStudioWidget;
