@@ -39,7 +39,7 @@ void LayoutHub(GarageDialog& dialog) {
                 .Into(dialog.selectedCarPanel),
             IconButton(Icon::Sell, "Sell").Quiet().Into(dialog.sellCarButton).OnClick(&GarageDialog::OpenSellCar),
         }).Padding(space::loose, space::normal).Background(color::panel).At(Anchor::Top),
-        Widget(&InTradeViewWidget::Layout).Into(dialog.inTradeViewWidget).At(Anchor::Top, {0, size::card / 2}),
+        Widget(&InTradeViewWidget::Layout).Into(dialog.inTradeViewWidget).At(Anchor::Top, {0, size::control * 3}),
         Widget(&AchievementViewer::Layout).Named("Achievements").At(Anchor::Right).Into(dialog.achievementViewer),
         Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
             .Into(dialog.vehicleLikedByWidget),

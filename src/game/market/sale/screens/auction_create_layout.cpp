@@ -33,7 +33,7 @@ void Layout(AuctionCreateDialog& dialog) {
                 Field("Lowest bid", TextField("Gold", theme::goldIcon).Named("LowestBid").Digits().Limit(10).Into(dialog.MinBidPrice)
                                         .OnChange(&Self::MinBidPriceForBuyerInputFieldEdit)),
                 Row({Caption("A buyer pays").Grow(), Stat(theme::goldIcon).Into(dialog.MinBidPriceForBuyer)}),
-                Field("Buy now, if you like", TextField("Gold", theme::goldIcon).Named("BuyNow").Digits().Limit(10)
+                Field("Buy now", TextField("Gold", theme::goldIcon).Named("BuyNow").Digits().Limit(10)
                                                   .Into(dialog.BuyNowPrice)
                                                   .OnChange(&Self::BuyNowPriceForBuyerInputFieldEdit)),
                 Row({Caption("A buyer pays").Grow(), Stat(theme::goldIcon).Into(dialog.BuyNowPriceForBuyer)}),

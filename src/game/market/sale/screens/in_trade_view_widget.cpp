@@ -25,19 +25,18 @@ void InTradeViewWidget::Layout(InTradeViewWidget& widget) {
     using namespace kit;
     UITradeStatePreview& preview = widget.tradeStatePreview;
     Build(widget, Clickable(Row({
-                                    Symbol(Icon::Gavel).Accent(),
-                                    Column({
-                                        Label("On the market").OneLine(),
-                                        Caption().OneLine().Into(preview.priceText),
-                                    }),
-                                    Column({
-                                        Figure().OneLine().Into(preview.timeoutText),
-                                        Caption().OneLine().Into(preview.offersCountText),
-                                    }),
-                                })
-                                .Padding(space::normal, space::tight))
+                                Symbol(Icon::Gavel).Accent(),
+                                Column({
+                                    Label("On the market").OneLine(),
+                                    Caption().OneLine().Into(preview.priceText),
+                                }).Gap(space::none),
+                                Column({
+                                    Label().OneLine().Accent().Into(preview.timeoutText),
+                                    Caption().OneLine().Into(preview.offersCountText),
+                                }).Gap(space::none),
+                            }).Padding(space::normal, space::tight))
                       .Named("In trade")
-                      .Background(color::panel)
+                      .Styled(Emphasis::Overlay)
                       .OnClick(&InTradeViewWidget::ClickWidget));
 }
 
