@@ -12,6 +12,7 @@
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/garage/screens/photo_dialog.h"
 #include "game/garage/screens/rename_vehicle_dialog.h"
+#include "game/market/trade/screens/auction_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -142,6 +143,10 @@ void GarageDialog::Reopen() {
 void GarageDialog::OpenCarShop() {
     ctx->gameContext->ChangeState<GameStateAutodealer>();
     Close();
+}
+
+void GarageDialog::OpenMarket() {
+    OpenDialog<AuctionDialog>(ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenTuningDialog() {

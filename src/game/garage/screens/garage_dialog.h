@@ -27,6 +27,8 @@ public:
     void GoToMap();
     void OpenCarsList();
     void OpenCarShop();
+    /// The players' car market.
+    void OpenMarket();
     /// Does nothing while no car stands on the place.
     void OpenTuningDialog();
     void OpenRenameVehicleDialog();
