@@ -38,9 +38,9 @@ private:
     std::map<UID, CompletionSource<>> held;
 };
 
-Task<> TakeWhenAnswered(Task<> answer, Ref<AuctionDialog> dialog, std::string tid) {
+Task<bool> TakeWhenAnswered(Task<> answer, Ref<AuctionDialog> dialog, std::string tid) {
     co_await answer;
-    co_await dialog->OnTakeVehicle(std::move(tid));
+    co_return co_await dialog->OnTakeVehicle(std::move(tid));
 }
 
 /// The market's screens in an unseen window, on the game's own server with a clock that the test moves.
@@ -175,7 +175,7 @@ TEST_F(MarketScreens, AClaimIsAnsweredBeforeTheLotIsLoadedAgainAndOnlyATakenCarS
     Settle();
 
     // Pressed again, the server gives nothing, and nothing says that a car came.
-    Await(UI().GetOpenedDialog<AuctionDialog>()->OnTakeVehicle("no such lot"));
+    EXPECT_FALSE(Await(UI().GetOpenedDialog<AuctionDialog>()->OnTakeVehicle("no such lot")));
     Settle();
     EXPECT_FALSE(UI().GetOpenedDialog<SuccessOrErrorDialog>());
 }

@@ -107,25 +107,30 @@ void UITradeLotItem::Select() const {
     actions.onSelect(tradeID);
 }
 
-Task<> UITradeLotItem::ReturnOffer() {
-    returnOfferLayout->SetActive(false);
-    if (actions.onReturnOffer)
-        co_await actions.onReturnOffer(tradeID);
+Task<> UITradeLotItem::Claim(LotClaim claim, std::vector<Ref<Node>> buttons) {
+    // Hidden while the server decides, and back when it refuses, for another try.
+    std::vector<bool> shown;
+    for (const Ref<Node>& button : buttons) {
+        shown.push_back(button->IsActive());
+        button->SetActive(false);
+    }
+    const int fill = fills;
+    if (claim && co_await claim(tradeID))
+        co_return;
+    for (size_t i = 0; i < buttons.size() && fill == fills; ++i)
+        buttons[i]->SetActive(shown[i]);
 }
 
-Task<> UITradeLotItem::TakeVehicle() {
-    returnOfferLayout->SetActive(false);
-    takeVehicleLayout->SetActive(false);
-    if (actions.onTakeVehicle)
-        co_await actions.onTakeVehicle(tradeID);
+void UITradeLotItem::ReturnOffer() {
+    Claim(actions.onReturnOffer, {returnOfferLayout});
 }
 
-Task<> UITradeLotItem::TakeGold() {
-    returnOfferLayout->SetActive(false);
-    takeVehicleLayout->SetActive(false);
-    takeGoldLayout->SetActive(false);
-    if (actions.onTakeGold)
-        co_await actions.onTakeGold(tradeID);
+void UITradeLotItem::TakeVehicle() {
+    Claim(actions.onTakeVehicle, {returnOfferLayout, takeVehicleLayout});
+}
+
+void UITradeLotItem::TakeGold() {
+    Claim(actions.onTakeGold, {returnOfferLayout, takeVehicleLayout, takeGoldLayout});
 }
 
 void UITradeLotItem::AddFavorite() {
@@ -210,31 +215,37 @@ void AuctionDialog::SelectTab(int index) {
 }
 
 void AuctionDialog::SearchTrades() {
+    shownTab = 0;
     filterPanel->SetActive(true);
     ShowList(Services::Get<TradeService>()->LoadTradesWithFilter(*searchFilter));
 }
 
 void AuctionDialog::OpenMyTradesTab() {
+    shownTab = 1;
     filterPanel->SetActive(false);
     ShowList(Services::Get<TradeService>()->LoadMyTrades(), true);
 }
 
 void AuctionDialog::OpenAllMyOffer() {
+    shownTab = 2;
     filterPanel->SetActive(false);
     ShowList(Services::Get<TradeService>()->GetAllMyOffers(), false, true);
 }
 
 void AuctionDialog::OpenFavoritenTab() {
+    shownTab = 3;
     filterPanel->SetActive(false);
     ShowList(Services::Get<TradeService>()->LoadOnlyFavorites());
 }
 
 void AuctionDialog::OpenFollowersTab() {
+    shownTab = 4;
     filterPanel->SetActive(false);
     ShowList(Services::Get<TradeService>()->LoadOnlyFollowings());
 }
 
 void AuctionDialog::OpenMyPendingTrades() {
+    shownTab = 5;
     filterPanel->SetActive(false);
     ShowList(Services::Get<TradeService>()->LoadMyPendingLots());
 }
@@ -292,19 +303,28 @@ Task<> AuctionDialog::RetrieveAllGoldFromOffers() {
 
 // Claims
 
-Task<> AuctionDialog::OnTakeVehicle(std::string tid) {
-    const TradeLot taken = co_await Services::Get<TradeService>()->TakeVehicleFromTrade(tid);
-    if (!IsNullOrEmpty(taken))
-        ShowSuccessPopUp("Vehicle successfully delivered to your garage!");
+Task<bool> AuctionDialog::OnTakeVehicle(std::string tid) {
+    // Only a car that came says so.
+    if (IsNullOrEmpty(co_await Services::Get<TradeService>()->TakeVehicleFromTrade(tid)))
+        co_return false;
+    ctx->GetPlayerProfile(true);
+    ShowSuccessPopUp("Vehicle successfully delivered to your garage!");
+    co_return true;
 }
 
-Task<> AuctionDialog::OnTakeGold(std::string tid) {
-    co_await Services::Get<TradeService>()->TakeGoldFromTrade(tid);
+Task<bool> AuctionDialog::OnTakeGold(std::string tid) {
+    if (IsNullOrEmpty(co_await Services::Get<TradeService>()->TakeGoldFromTrade(tid)))
+        co_return false;
+    ctx->GetPlayerProfile(true);
+    co_return true;
 }
 
-Task<> AuctionDialog::OnReturnOfferCallback(std::string tid) {
-    if (co_await Services::Get<TradeService>()->ReturnMyOffer(tid))
-        ShowSuccessPopUp("Your offer has been canceled, and the gold has been returned to your wallet");
+Task<bool> AuctionDialog::OnReturnOfferCallback(std::string tid) {
+    if (!co_await Services::Get<TradeService>()->ReturnMyOffer(tid))
+        co_return false;
+    ctx->GetPlayerProfile(true);
+    ShowSuccessPopUp("Your offer has been canceled, and the gold has been returned to your wallet");
+    co_return true;
 }
 
 // The lot view
@@ -318,6 +338,7 @@ void AuctionDialog::ShowTradeLotInfo(const std::string& tradeID) {
 }
 
 void AuctionDialog::ShowTrade(TradeLot lot) {
+    lotShown = true;
     lotsViewWidget->SetActive(false);
     tradeViewWidget->GetNode().SetActive(true);
     const Ref<AuctionDialog> self(*this);
@@ -328,6 +349,7 @@ void AuctionDialog::ShowTrade(TradeLot lot) {
 }
 
 void AuctionDialog::ShowTrade(std::string tradeID) {
+    lotShown = true;
     lotsViewWidget->SetActive(false);
     tradeViewWidget->GetNode().SetActive(true);
     const Ref<AuctionDialog> self(*this);
@@ -338,18 +360,19 @@ void AuctionDialog::ShowTrade(std::string tradeID) {
 }
 
 void AuctionDialog::HideLotView() {
+    lotShown = false;
     tradeViewWidget->ShowDetailedWidget();
     tradeViewWidget->GetNode().SetActive(false);
     lotsViewWidget->SetActive(true);
 }
 
 void AuctionDialog::BackButtonActions() {
-    if (tradeViewWidget->GetNode().IsActive() && tradeViewWidget->BackButtonActions())
+    if (lotShown && tradeViewWidget->BackButtonActions())
         return;
-    if (tradeViewWidget->GetNode().IsActive()) {
+    if (lotShown) {
+        // What was done in the lot view, a bid or a claim, shows in the list at once.
         HideLotView();
-        if (!tradeLotList || tradeLotList->list.empty())
-            SearchTrades();
+        SelectTab(shownTab);
         return;
     }
     Close();

@@ -57,9 +57,9 @@ public:
     void Init(const TradeLot& trade, UITimeoutViewHelper& timeoutHelper, const LotRowActions& actions,
               bool isWishListed);
     void Select() const;
-    Task<> ReturnOffer();
-    Task<> TakeVehicle();
-    Task<> TakeGold();
+    void ReturnOffer();
+    void TakeVehicle();
+    void TakeGold();
     void AddFavorite();
     void DelFavorite();
 
@@ -90,6 +90,7 @@ public:
 
 private:
     Task<> ShowIcon(VIN vin, DateTime cacheAfter, int fill);
+    Task<> Claim(LotClaim claim, std::vector<Ref<Node>> buttons);
     void ShowFavorite(bool favorite) const;
 
     std::string tradeID;
@@ -143,9 +144,9 @@ public:
 
     // What the rows and the lot view call
     void ShowTradeLotInfo(const std::string& tradeID);
-    Task<> OnTakeVehicle(std::string tid);
-    Task<> OnTakeGold(std::string tid);
-    Task<> OnReturnOfferCallback(std::string tid);
+    Task<bool> OnTakeVehicle(std::string tid);
+    Task<bool> OnTakeGold(std::string tid);
+    Task<bool> OnReturnOfferCallback(std::string tid);
 
     void ShowTrade(TradeLot lot);
     void ShowTrade(std::string tradeID);
@@ -173,6 +174,8 @@ private:
     std::shared_ptr<TradeFilter> searchFilter = std::make_shared<TradeFilter>();
     TradeLotList toRetrieveList;
     int lists = 0;
+    bool lotShown = false; ///< the lot view, rather than the lists
+    int shownTab = 0;      ///< as `SelectTab` counts
 };
 
 } // namespace game

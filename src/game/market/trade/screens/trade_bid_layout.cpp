@@ -8,15 +8,15 @@ void UITradeBidWidget::Layout(UITradeBidWidget& widget) {
     using namespace kit;
     Build(widget, Column({
         Row({
+            Row({
+                Button("+10").Small().OnClick(&UITradeBidWidget::AddBid10),
+                Button("+100").Small().OnClick(&UITradeBidWidget::AddBid100),
+                Button("+1000").Small().OnClick(&UITradeBidWidget::AddBid1000),
+                IconButton(Icon::RestartAlt, "Lowest bid").Small().OnClick(&UITradeBidWidget::ResetBidToInitial),
+            }).Gap(space::tight).Into(widget.stepButtons),
             Stat(theme::goldIcon).Named("Your bid").Into(widget.usersCurrentBidText).Grow(),
             Button("Bid", Icon::Gavel).Primary().Into(widget.makeBidButton).OnClick(&UITradeBidWidget::MakeBid),
-        }),
-        Row({
-            Button("+10").Small().OnClick(&UITradeBidWidget::AddBid10),
-            Button("+100").Small().OnClick(&UITradeBidWidget::AddBid100),
-            Button("+1000").Small().OnClick(&UITradeBidWidget::AddBid1000),
-            IconButton(Icon::RestartAlt, "Lowest bid").Small().OnClick(&UITradeBidWidget::ResetBidToInitial),
-        }).Into(widget.stepButtons),
+        }).Gap(space::normal),
         Caption("You have not enough gold for this bid.").Ink(color::danger).Into(widget.notEnouthGold),
     }).Gap(space::tight));
 }
@@ -47,10 +47,12 @@ void UITradeOfferItem::Layout(UITradeOfferItem& item) {
     using namespace kit;
     Build(item, Row({
         Widget(&UIProfileView::Layout).Into(item.profileView).Grow(),
-        Badge("Highest", color::accent).Into(item.highestBidEffect),
-        Caption().Muted().OneLine().Into(item.bidTimeText),
-        Stat(theme::goldIcon).Named("Bid").Into(item.priceText),
-    }).Gap(space::normal));
+        Column({
+            Row({Badge("Highest", color::accent).Into(item.highestBidEffect),
+                 Stat(theme::goldIcon).Named("Bid").Into(item.priceText)}),
+            Caption().Muted().OneLine().Into(item.bidTimeText),
+        }).Gap(space::none).AlignItems(Align::End),
+    }).Gap(space::tight));
 }
 
 void UITradeOffersListWidget::Layout(UITradeOffersListWidget& widget) {

@@ -118,10 +118,8 @@ void UITradeViewVehicleWidget::Layout(UITradeViewVehicleWidget& widget) {
                 Column({Label().Literal().OneLine().Into(widget.nicknameText),
                         Caption().Literal().OneLine().Accent().Into(widget.clubText)}).Gap(space::none).Grow(),
             }),
-            Row({
-                Button("Back to the lot", Icon::ArrowBack).Focused().OnClick(&Preview::Back),
-                Button("Previous owners", Icon::History).OnClick(&Preview::ShowVehicleInfo),
-            }),
+            Button("Back to the lot", Icon::ArrowBack).Focused().OnClick(&Preview::Back),
+            Button("Previous owners", Icon::History).OnClick(&Preview::ShowVehicleInfo),
         }).Width(size::sidebar).At(Anchor::TopLeft),
         Widget(&UIVehicleOwnersHistoryWidget::Layout).Into(widget.ownersHistoryWidget).At(Anchor::TopRight),
         Spinner().Into(widget.loadingPanel).At(Anchor::Center),

@@ -212,7 +212,10 @@ Task<> UITradeViewWidget::ShowIcon(VIN vin, DateTime cacheAfter, int fill) {
 
 void UITradeViewWidget::Update() {
     timeoutViewHelper.Refresh();
-    lastUpdateTimeText->SetText(isManuallyRefreshTimeout ? "..." : Formatters::FormatUtcDateAgo(lastUpdateTime));
+    // A lot that came with the list has not been loaded here, so it has no age to tell.
+    lastUpdateTimeText->SetText(isManuallyRefreshTimeout            ? "..."
+                                : lastUpdateTime == DateTime()      ? ""
+                                                                    : Formatters::FormatUtcDateAgo(lastUpdateTime));
     if (drawnActive && !IsNullOrEmpty(currentTrade) &&
         LotRules{currentTrade, currentUID, DateTime::UtcNow()}.IsTimeOver())
         ViewTradeData(currentTrade);
@@ -246,6 +249,7 @@ Task<> UITradeViewWidget::SendOffer(TradeOfferAction offer) {
     if (sent) {
         AddMyOffer(currentTrade, offer.offer, currentUID, DateTime::UtcNow());
         tradeOffersListWidget->InitAsync(currentTrade);
+        RefreshWallet();
     }
     sendOfferPanel->OnOfferSended(sent);
     if (sent)
@@ -265,6 +269,7 @@ Task<> UITradeViewWidget::BuyNow() {
     LogInfo("Success buynow ? {}", !IsNullOrEmpty(bought));
     if (IsNullOrEmpty(bought))
         co_return;
+    RefreshWallet();
     ViewTradeData(bought);
     if (LotRules{bought, currentUID, DateTime::UtcNow()}.IsBuyer() && bought.status == TradeStatus::Closed)
         ShowSuccessMessage(
@@ -308,6 +313,7 @@ Task<> UITradeViewWidget::Claim(LotClaim claim) {
     // Loaded again only once the claim has been answered, or the lot would still show what was just taken.
     if (claim)
         co_await claim(tradeID);
+    RefreshWallet();
     co_await Load(tradeID);
 }
 
@@ -330,6 +336,11 @@ void UITradeViewWidget::LoadAndShowVehicle() {
     window->SetActive(false);
     viewVehicleWidget->GetNode().SetActive(true);
     viewVehicleWidget->Init(currentTrade.vin, ctx, Bind(this, &UITradeViewWidget::ShowDetailedWidget));
+}
+
+void UITradeViewWidget::RefreshWallet() const {
+    if (ctx)
+        ctx->GetPlayerProfile(true);
 }
 
 void UITradeViewWidget::OpenProfile(std::shared_ptr<SocialProfile> profile) const {

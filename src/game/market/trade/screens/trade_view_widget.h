@@ -16,8 +16,9 @@ class UITradeOffersListWidget;
 class UITradeSendOfferPanel;
 class UITradeViewVehicleWidget;
 
-/// A claim that the market browser makes for a lot: the car, the gold of a sale, or the gold of a bid.
-using LotClaim = std::function<Task<>(std::string tradeID)>;
+/// A claim that the market browser makes for a lot: the car, the gold of a sale, or the gold of a bid. True when the
+/// server gave what was claimed.
+using LotClaim = std::function<Task<bool>(std::string tradeID)>;
 
 /// When a lot opened and when it ends.
 class UITradeInfoView final : public Component {
@@ -155,6 +156,8 @@ private:
     Task<> Cancel();
     Task<> Claim(LotClaim claim);
     void OpenProfile(std::shared_ptr<SocialProfile> profile) const;
+    /// After gold has moved, so that the wallet on the screen says what is left.
+    void RefreshWallet() const;
     Color ColorOf(TradeStatus status) const;
 
     UITimeoutViewHelper timeoutViewHelper;
