@@ -213,9 +213,9 @@ Task<> UITradeViewWidget::ShowIcon(VIN vin, DateTime cacheAfter, int fill) {
 void UITradeViewWidget::Update() {
     timeoutViewHelper.Refresh();
     // A lot that came with the list has not been loaded here, so it has no age to tell.
-    lastUpdateTimeText->SetText(isManuallyRefreshTimeout            ? "..."
-                                : lastUpdateTime == DateTime()      ? ""
-                                                                    : Formatters::FormatUtcDateAgo(lastUpdateTime));
+    lastUpdateTimeText->SetText(isManuallyRefreshTimeout       ? "..."
+                                : lastUpdateTime == DateTime() ? ""
+                                                               : Formatters::FormatUtcDateAgo(lastUpdateTime));
     if (drawnActive && !IsNullOrEmpty(currentTrade) &&
         LotRules{currentTrade, currentUID, DateTime::UtcNow()}.IsTimeOver())
         ViewTradeData(currentTrade);

@@ -6,6 +6,7 @@
 #include "game/api/vehicles/icons_service.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/car_manager.h"
+#include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/social/clubs/club_service.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/owner_social_profile_service.h"
@@ -198,6 +199,7 @@ void SocialProfileDialog::Begin() {
     if (CarManager::ins)
         CarManager::ins->Init();
     ownersHistoryWidget->Hide();
+    inTradeViewWidget->Hide();
     vehicleData.reset();
     shownVin = {};
 }
@@ -261,6 +263,7 @@ void SocialProfileDialog::InitBlockWidget(const SocialProfile& p) {
 Task<> SocialProfileDialog::InitInTradeViewWidget(VIN vin) {
     shownVin = vin;
     vehicleData.reset();
+    inTradeViewWidget->Init(vin);
     auto record = co_await Services::Get<VehicleService>()->GetOtherVehicle(vin);
     // A slower answer for a car chosen before is not the car that shows now.
     if (vin == shownVin)

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class InTradeViewWidget;
 class VehicleLikesWidget;
 
 /// One car of the strip: its name and the picture last taken of it on this device.
@@ -120,6 +121,7 @@ public:
     Ref<UIFollowersWidget> followersWidget;
     Ref<BlockUnblockWidget> blockWidget;
     Ref<UIVehicleOwnersHistoryWidget> ownersHistoryWidget;
+    Ref<InTradeViewWidget> inTradeViewWidget;
     Ref<Node> deletedLayout;
     Ref<Node> normalLayout;
 
