@@ -13,6 +13,7 @@
 #include "game/garage/screens/photo_dialog.h"
 #include "game/garage/screens/rename_vehicle_dialog.h"
 #include "game/market/sale/screens/in_trade_view_widget.h"
+#include "game/market/trade/screens/auction_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -87,7 +88,8 @@ void GarageDialog::UpdateVehicleInfoPanel() {
     selectedCarPanel->SetActive(car && !car->inTrade);
     sellCarButton->SetActive(!car || !car->inTrade);
     if (car && car->inTrade)
-        inTradeViewWidget->Init(car->vin);
+        inTradeViewWidget->Init(car->vin,
+                                [hub = Ref<GarageDialog>(*this)](const TradeLot& lot) { hub->OpenMarketAt(lot); });
     else
         inTradeViewWidget->Hide();
     vehicleLikesWidget->Init(car, ctx->gameContext->currentPlayerProfile, Bind(this, &GarageDialog::ShowLikedBy));
@@ -152,6 +154,14 @@ void GarageDialog::Reopen() {
 void GarageDialog::OpenCarShop() {
     ctx->gameContext->ChangeState<GameStateAutodealer>();
     Close();
+}
+
+void GarageDialog::OpenMarket() {
+    OpenDialog<AuctionDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenMarketAt(const wire::TradeLot& lot) {
+    OpenDialog<AuctionDialog>(ctx->gameContext.Lock(), lot);
 }
 
 void GarageDialog::OpenTuningDialog() {

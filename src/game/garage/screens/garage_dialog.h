@@ -2,6 +2,7 @@
 
 #include "game/garage/my_garage_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
+#include "wire/trade/trade_lot.h"
 
 namespace game {
 
@@ -28,6 +29,10 @@ public:
     void GoToMap();
     void OpenCarsList();
     void OpenCarShop();
+    /// The players' car market.
+    void OpenMarket();
+    /// The market's view of one lot, such as that of the car on show.
+    void OpenMarketAt(const wire::TradeLot& lot);
     /// Does nothing while no car stands on the place, and refuses a car that is on the market.
     void OpenTuningDialog();
     void OpenRenameVehicleDialog();

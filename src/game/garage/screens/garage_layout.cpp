@@ -62,6 +62,7 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
+            Button("Market", Icon::Gavel).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
             IconButton(Icon::Height, "Switches").Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),

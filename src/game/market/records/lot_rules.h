@@ -5,8 +5,11 @@
 
 namespace game {
 
+using wire::TradeFilter;
 using wire::TradeLot;
+using wire::TradeLotList;
 using wire::TradeOffer;
+using wire::TradeOfferAction;
 
 /// What a lot means to one player at one moment: its shown state and what that player may do with it. Every date of
 /// a lot is UTC and compared as it came. It reads the lot and changes nothing.

@@ -8,10 +8,6 @@
 
 namespace game {
 
-using wire::TradeFilter;
-using wire::TradeLotList;
-using wire::TradeOfferAction;
-
 /// A lot with the picture of its car, as the lot view shows it.
 struct LotWithIcon {
     TradeLot lot;
