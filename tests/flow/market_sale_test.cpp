@@ -45,7 +45,8 @@ TEST_F(MarketSaleFlow, TheCarGoesUpFromTheGarageAndKeepsOffTheRoadUntilItsLotIsO
 
     const TradeLot composed = sale->newTradeLot;
     Play({R"(click "Put it up")", R"(expect "Are you sure you want to sell your vehicle")", R"(click "Yes")",
-          R"(expect "Trade is Open.")", R"(click "OK")", "expect-state Garage", R"(expect "On the market")",
+          R"(expect "Trade is Open.")", R"(click "OK")", R"(expect "Cancel the lot")", "key Escape",
+          R"(expect-no "Cancel the lot")", "key Escape", "expect-state Garage", R"(expect "On the market")",
           R"(expect "MAX BID: 1,100")", R"(expect "BIDS: 0")", R"(expect "23 Hours 59 Min")"});
     const VIN onSale = Garage().CurrentCarData()->vin;
     EXPECT_TRUE(Garage().CurrentCarData()->inTrade);

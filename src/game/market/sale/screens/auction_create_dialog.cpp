@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/storage/serializers.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/market/trade/screens/auction_dialog.h"
 #include "game/market/trade/trade_service.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
@@ -143,10 +144,26 @@ Task<> AuctionCreateDialog::OpenConfirmed() {
     }
     if (loading)
         loading->Close();
-    // The garage brings the car out again, now with its lot, though the list of cars no longer holds it.
+    // The garage brings the car out again when the market closes, now with its lot, though the list of cars no
+    // longer holds it.
     MyCurrentGarageVehicleHolder::SelectVehicle(opened.vin);
-    BackToGarage();
+    ShowInMarket(opened);
     ShowSuccessPopUp("Trade is Open. Congratulations! Don't forget to accept Offer.");
+}
+
+void AuctionCreateDialog::GoToTrade() {
+    ShowInMarket(currentVehicleTrade);
+}
+
+void AuctionCreateDialog::ShowInMarket(TradeLot lot) {
+    Close();
+    UI().Open<AuctionDialog>(WhenClosed(Bind(this, &AuctionCreateDialog::ReopenGarage)), ctx->gameContext.Lock(),
+                             std::move(lot));
+}
+
+void AuctionCreateDialog::ReopenGarage() {
+    if (ctx->gameContext->TryGet<MyGarageContext>())
+        UI().Open<GarageDialog>(ctx);
 }
 
 void AuctionCreateDialog::BackButtonActions() {
@@ -155,8 +172,7 @@ void AuctionCreateDialog::BackButtonActions() {
 
 void AuctionCreateDialog::BackToGarage() {
     Close();
-    if (ctx->gameContext->TryGet<MyGarageContext>())
-        UI().Open<GarageDialog>(ctx);
+    ReopenGarage();
 }
 
 void AuctionCreateDialog::ShowHowItWorksPanel() {

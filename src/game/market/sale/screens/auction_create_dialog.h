@@ -21,8 +21,10 @@ public:
     /// Back to the garage.
     void BackButtonActions() override;
 
-    /// Asks first.
+    /// Asks first, and shows the new lot in the market.
     void OpenTrade();
+    /// To the lot that the car has already.
+    void GoToTrade();
     void ShowHowItWorksPanel();
     void HideHowItWorksPanel();
     void OnTradePeriodSelected(int ignored);
@@ -68,6 +70,8 @@ private:
     void OnValidateInputBuyNowPrice(int price) { newTradeLot.priceBuyNow = NewPrice(price); }
     void SetButtonInteractable(bool flag) const;
     void BackToGarage();
+    void ShowInMarket(TradeLot lot);
+    void ReopenGarage();
 };
 
 } // namespace game

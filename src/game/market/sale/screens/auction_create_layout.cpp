@@ -19,6 +19,7 @@ void Layout(AuctionCreateDialog& dialog) {
                 Card({
                     Row({Symbol(Icon::Gavel).Accent(), Label("This car is on the market already").Grow()}),
                     Caption("Its lot runs until it ends or you cancel it."),
+                    Button("See its lot", Icon::OpenInNew).OnClick(&Self::GoToTrade),
                 }).Inactive().Into(dialog.inTradeMSG),
                 Card({
                     Row({Symbol(Icon::Help).Accent(), Label("How it works").Grow(),

@@ -12,8 +12,8 @@ void InTradeViewWidget::UITradeStatePreview::Init(const TradeLot& lot) {
     timeoutHelper.Clear();
     const LotRules rules{lot, CurrentPlayerProvider::uid, DateTime::UtcNow()};
     priceText->SetText("MAX BID: " + Formatters::FormatGold(rules.GetMinOfferPrice()));
-    offersCountText->SetText("BIDS: " +
-                             Formatters::FormatTradBidsCount(lot.offers ? static_cast<int>(lot.offers->size()) : 0));
+    // A figure, since the caption names the bids already.
+    offersCountText->SetText(fmt::format("BIDS: {}", lot.offers ? lot.offers->size() : 0));
     if (rules.TradeState() == LotRules::State::Completed)
         timeoutText->SetText(Formatters::FormatTradeStatus(rules.CompleteReason()));
     else
@@ -25,16 +25,19 @@ void InTradeViewWidget::Layout(InTradeViewWidget& widget) {
     using namespace kit;
     UITradeStatePreview& preview = widget.tradeStatePreview;
     Build(widget, Clickable(Row({
-                                Symbol(Icon::Gavel).Accent(),
-                                Column({
-                                    Label("On the market").OneLine(),
-                                    Caption().OneLine().Into(preview.priceText),
-                                }).Gap(space::none),
-                                Column({
-                                    Label().OneLine().Accent().Into(preview.timeoutText),
-                                    Caption().OneLine().Into(preview.offersCountText),
-                                }).Gap(space::none),
-                            }).Padding(space::normal, space::tight))
+                                    Symbol(Icon::Gavel).Accent(),
+                                    Column({
+                                               Label("On the market").OneLine(),
+                                               Caption().OneLine().Into(preview.priceText),
+                                           })
+                                        .Gap(space::none),
+                                    Column({
+                                               Label().OneLine().Accent().Into(preview.timeoutText),
+                                               Caption().OneLine().Into(preview.offersCountText),
+                                           })
+                                        .Gap(space::none),
+                                })
+                                .Padding(space::normal, space::tight))
                       .Named("In trade")
                       .Styled(Emphasis::Overlay)
                       .OnClick(&InTradeViewWidget::ClickWidget));
