@@ -38,6 +38,7 @@ void OfferItemView::Init(bool isInbox, CarBuyOffer shownOffer, bool completed) {
     offer = std::move(shownOffer);
     costText->SetText(std::to_string(offer.offerPrice));
     carIDText->SetText(offer.carData.carID);
+    boughtBadge->SetActive(isCompleted);
     Deselect();
     LoadProfile();
 }

@@ -25,6 +25,7 @@ public:
     Ref<UiText> nicknameText;
     Ref<UiText> carIDText;
     Ref<UiText> costText;
+    Ref<Node> boughtBadge;
     bool IsInbox = false;
     Ref<Node> checkbox;
     Ref<CarTradingOffersDialog> dialog;

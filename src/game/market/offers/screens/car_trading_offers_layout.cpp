@@ -12,6 +12,7 @@ void OfferItemView::Layout(OfferItemView& row) {
                                  Label("...").Literal().OneLine().Into(row.nicknameText),
                                  Caption().OneLine().Into(row.carIDText),
                              }).Grow(),
+                             Badge("Bought").Into(row.boughtBadge),
                              Stat(theme::goldIcon).Into(row.costText),
                              Symbol(Icon::CheckCircle).Accent().Into(row.checkbox),
                          }).Padding(space::normal, space::tight))
@@ -34,16 +35,14 @@ void Layout(CarTradingOffersDialog& dialog) {
                     tab("Received", Icon::Mail, dialog.inboxCheckbox).OnClick(&CarTradingOffersDialog::SelectInbox),
                     tab("Sent", Icon::Send, dialog.sentCheckbox).OnClick(&CarTradingOffersDialog::SelectSent),
                 }),
-                Stack({
-                    Column({
-                        EmptyState(Icon::Mail, "Nobody has offered gold for your cars.").Into(dialog.emptyInboxText),
-                        List().ContentInto(dialog.inboxContent),
-                    }).Into(dialog.scrollPanelInbox),
-                    Column({
-                        EmptyState(Icon::Send, "You have made no offer.").Into(dialog.emptySentText),
-                        List().ContentInto(dialog.sentContent),
-                    }).Into(dialog.scroolPanelSent),
-                }).Grow(),
+                Column({
+                    EmptyState(Icon::Mail, "Nobody has offered gold for your cars.").Into(dialog.emptyInboxText),
+                    List().ContentInto(dialog.inboxContent).Grow(),
+                }).Grow().Into(dialog.scrollPanelInbox),
+                Column({
+                    EmptyState(Icon::Send, "You have made no offer.").Into(dialog.emptySentText),
+                    List().ContentInto(dialog.sentContent).Grow(),
+                }).Grow().Into(dialog.scroolPanelSent),
             }).Grow(),
             Panel({
                 Column({
@@ -61,7 +60,7 @@ void Layout(CarTradingOffersDialog& dialog) {
                         .OnClick(&CarTradingOffersDialog::GetCar),
                 }).Into(dialog.infoPanel),
             }).Width(size::sidebar).AlignSelf(Align::Start),
-        }).AlignItems(Align::Start).Grow(),
+        }).AlignItems(Align::Stretch).Grow(),
     });
 }
 

@@ -21,8 +21,9 @@ void PurchaseCarOfferDialog::OnOpen(std::shared_ptr<SocialProfile> otherPlayer, 
     carData = std::move(car);
     LogInfo("{} car data {}", carData->carID, carData->vin);
     carName->SetText(carData->carID);
+    // From the least the owner accepts up to all of the player's gold.
     const float least = carData->tuning ? static_cast<float>(carData->tuning->minPrice) : 0;
-    offerGoldSlider->SetRange(least, std::max(least, mostGold));
+    offerGoldSlider->SetRange(least, std::max(least, static_cast<float>(playerCurrency->Gold())));
     offerGoldSlider->SetValue(least);
     SetCost(offerGoldSlider->Value());
 }
@@ -55,8 +56,9 @@ Task<> PurchaseCarOfferDialog::Upload() {
         co_return;
     }
     co_await Services::Get<CurrencyService>()->Get();
-    ShowSuccessMessage("Purchase offer sent. Now you need to wait for confirmation of the seller");
-    UI().Open<MessageWithBalanceDialog>(std::to_string(cost));
+    // Then what the offer put aside, and what is left.
+    ShowSuccessMessage("Purchase offer sent. Now you need to wait for confirmation of the seller",
+                       [sent = std::to_string(cost)] { UI().Open<MessageWithBalanceDialog>(sent); });
     Close();
 }
 

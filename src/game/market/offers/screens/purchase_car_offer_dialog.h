@@ -8,12 +8,10 @@ namespace game {
 class Currency;
 struct SocialProfile;
 
-/// Offers gold for another player's car, from the least its owner accepts up. The gold leaves the wallet at once and
-/// waits on the server until the owner answers or the offer is taken back.
+/// Offers gold for another player's car, from the least its owner accepts up to all the gold the player has. The gold
+/// leaves the wallet at once and waits on the server until the owner answers or the offer is taken back.
 class PurchaseCarOfferDialog final : public BasePopUpDialog {
 public:
-    static constexpr float mostGold = 100'000;
-
     void OnOpen(std::shared_ptr<SocialProfile> otherPlayer, std::shared_ptr<CarData> car);
 
     void SetCost(float value);

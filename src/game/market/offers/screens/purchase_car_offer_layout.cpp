@@ -7,12 +7,12 @@ namespace {
 
 void LayoutOffer(PurchaseCarOfferDialog& dialog) {
     PopUp(dialog, "Offer gold for this car", {
-        Row({Symbol(Icon::DirectionsCar), Label().OneLine().Into(dialog.carName).Grow(),
-             Stat(theme::goldIcon).Into(dialog.goldBalance)}),
+        Row({Symbol(Icon::DirectionsCar), Label().OneLine().Into(dialog.carName).Grow()}),
         Text("The gold leaves your wallet now, and comes back if the owner says no or you take the offer back."),
-        Slider(0, PurchaseCarOfferDialog::mostGold, 0).WholeNumbers().Into(dialog.offerGoldSlider)
+        Slider(0, 1, 0).WholeNumbers().Into(dialog.offerGoldSlider)
             .OnChange(&PurchaseCarOfferDialog::SetCost),
         Row({Text("You offer").Grow(), Stat(theme::goldIcon).Into(dialog.currentCostText)}),
+        Row({Caption("Your gold").Grow(), Stat(theme::goldIcon).Into(dialog.goldBalance)}),
         Actions({
             Button("Cancel", Icon::Close).OnClick(&PurchaseCarOfferDialog::Close),
             Button("Send the offer", Icon::Send).Primary().Focused().Into(dialog.sendOfferButton)

@@ -17,8 +17,9 @@ public:
     static void Layout(SimpleCarView& view);
 
     void Init(const std::string& name, std::shared_ptr<Texture> icon, Action onSelect);
-    void SetIcon(std::shared_ptr<Texture> icon);
-    void SetSelected(bool selected) const;
+    void SetCarIcon(std::shared_ptr<Texture> icon);
+    void Select() const;
+    void Deselect() const;
     void SelectCar() const;
 
     Ref<UiText> carName;
