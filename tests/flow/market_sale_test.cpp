@@ -1,3 +1,4 @@
+#include "engine/assets/image.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -6,10 +7,12 @@
 #include "game/api/wallet/redeem_code_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/garage/screens/my_cars_dialog.h"
 #include "game/market/sale/screens/auction_create_dialog.h"
 #include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/market/trade/trade_service.h"
 #include "game/ui/formatting/formatters.h"
+#include "game/world/cameras/icons_camera.h"
 
 namespace game {
 namespace {
@@ -143,6 +146,19 @@ TEST_F(MarketSaleFlow, TheBadgeShowsTheHighestBidOrHowTheLotEnded) {
     badge->Init(car);
     Play({"wait 1"});
     EXPECT_FALSE(badge->IsShowed());
+}
+
+TEST_F(MarketSaleFlow, OnlyAPlainVinNamesTheGaragesPictureOfACar) {
+    const Path folder = IconsCamera::MyCarsIconsDirPath();
+    const Bytes picture = Image(IVec2(4, 4), colors::white).ToPng();
+    WriteFile(folder / "PLAIN_1.png", picture, FileKind::Replaceable);
+    WriteFile(folder.parent_path() / "outside.png", picture, FileKind::Replaceable);
+    EXPECT_TRUE(AuctionCreateDialog::GetVehicleIconSprite(VIN("PLAIN_1")));
+    for (const std::string& vin : {std::string("../outside"), std::string(".."), std::string("a/../../outside"),
+                                   std::string("PLAIN_1\0", 8), std::string()}) {
+        EXPECT_FALSE(AuctionCreateDialog::GetVehicleIconSprite(VIN(vin))) << vin;
+        EXPECT_FALSE(MyCarsDialog::GetDefaultCarSprite(VIN(vin))) << vin;
+    }
 }
 
 } // namespace
