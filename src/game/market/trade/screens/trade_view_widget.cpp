@@ -180,12 +180,15 @@ void UITradeViewWidget::ViewTradeData(const TradeLot& trade) {
 }
 
 Task<> UITradeViewWidget::ShowSeller(UID seller, int fill) {
-    userInfoWidet->GetNode().SetActive(false);
+    // The same lot drawn again keeps its card meanwhile.
+    if (seller != shownSeller)
+        userInfoWidet->GetNode().SetActive(false);
     const std::shared_ptr<SocialProfile> profile = co_await LoadProfile(seller);
     if (fill != fills || !profile)
         co_return;
     userInfoWidet->Init(*profile, Bind(this, [this, profile] { OpenProfile(profile); }));
     userInfoWidet->GetNode().SetActive(true);
+    shownSeller = seller;
 }
 
 Task<> UITradeViewWidget::ShowBuyer(UID buyer, int fill) {
