@@ -155,7 +155,6 @@ Task<> UITradeOffersListWidget::FillRow(Ref<UITradeOfferItem> row, TradeOffer of
         row->ShowBidder(*profile);
     else
         row->GetNode().SetActive(false); // a bidder who cannot be shown is left out
-
 }
 
 } // namespace game
