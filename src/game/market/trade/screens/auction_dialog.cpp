@@ -9,6 +9,7 @@
 #include "game/api/vehicles/icons_service.h"
 #include "game/core/contexts/game_context.h"
 #include "game/garage/car_manager.h"
+#include "game/garage/screens/garage_dialog.h"
 #include "game/market/records/filter_inputs.h"
 #include "game/ui/formatting/formatters.h"
 
@@ -375,7 +376,14 @@ void AuctionDialog::BackButtonActions() {
         SelectTab(shownTab);
         return;
     }
+    LeaveToGarage();
+}
+
+void AuctionDialog::LeaveToGarage() {
     Close();
+    if (!UI().GetOpenedDialog<GarageDialog>())
+        if (const auto garage = ctx->TryGet<MyGarageContext>())
+            UI().Open<GarageDialog>(garage);
 }
 
 } // namespace game

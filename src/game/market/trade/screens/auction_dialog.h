@@ -131,6 +131,8 @@ public:
     void OnOpen(TradeLot lot);
     void OnOpen(std::string tradeID);
     void BackButtonActions() override;
+    /// Closes the market for the garage, also when the screen that opened it does not come back by itself.
+    void LeaveToGarage();
 
     // The lists
     void SelectTab(int index);

@@ -114,10 +114,16 @@ void UITradeOfferItem::OnEnable() {
     priceText->SetText("");
 }
 
-void UITradeOfferItem::Init(int price, DateTime time, const SocialProfile& userModel) {
+void UITradeOfferItem::Init(int price, DateTime time) {
+    // A row of the pool may still show the bidder of another lot.
+    profileView->Nickname->SetText("");
+    profileView->ClubName->SetText("");
     bidTimeText->SetText(Formatters::FormatUtcDateAgo(time));
-    profileView->Init(userModel, {});
     priceText->SetText(Formatters::FormatGold(price));
+}
+
+void UITradeOfferItem::ShowBidder(const SocialProfile& userModel) const {
+    profileView->Init(userModel, {});
 }
 
 void UITradeOfferItem::MarkAsHighestBid(bool highest) const {
@@ -133,8 +139,9 @@ void UITradeOffersListWidget::InitAsync(const TradeLot& trade) {
     emptyText->SetActive(offers.empty());
     const int fill = ++fills;
     itemsPool->InitItems(static_cast<int>(offers.size()), [&](int i, UITradeOfferItem& row) {
+        row.GetNode().SetActive(true);
+        row.Init(offers[i].price, offers[i].time);
         row.MarkAsHighestBid(i == 0);
-        row.GetNode().SetActive(false);
         FillRow(row, offers[i], fill);
     });
 }
@@ -142,10 +149,12 @@ void UITradeOffersListWidget::InitAsync(const TradeLot& trade) {
 Task<> UITradeOffersListWidget::FillRow(Ref<UITradeOfferItem> row, TradeOffer offer, int fill) {
     const std::shared_ptr<SocialProfile> profile = co_await LoadProfile(offer.uid);
     // A row that the pool has handed to a later filling shows another bid by now.
-    if (fill != fills || !row || !profile)
+    if (fill != fills || !row)
         co_return;
-    row->GetNode().SetActive(true);
-    row->Init(offer.price, offer.time, *profile);
+    if (profile)
+        row->ShowBidder(*profile);
+    else
+        row->GetNode().SetActive(false); // a bidder who cannot be shown is left out
 }
 
 } // namespace game

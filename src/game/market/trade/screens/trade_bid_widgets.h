@@ -103,7 +103,9 @@ class UITradeOfferItem final : public Component {
 public:
     static void Layout(UITradeOfferItem& item);
 
-    void Init(int price, DateTime time, const SocialProfile& userModel);
+    /// The bid shows at once; its bidder when the profile has come.
+    void Init(int price, DateTime time);
+    void ShowBidder(const SocialProfile& userModel) const;
     void MarkAsHighestBid(bool highest) const;
 
     Ref<UIProfileView> profileView;

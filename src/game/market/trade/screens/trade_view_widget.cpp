@@ -9,6 +9,7 @@
 #include "game/core/contexts/game_context.h"
 #include "game/core/registry/db.h"
 #include "game/market/dealer/autodealer_lib.h"
+#include "game/market/trade/screens/auction_dialog.h"
 #include "game/market/trade/screens/trade_bid_widgets.h"
 #include "game/market/trade/screens/trade_view_vehicle_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
@@ -22,6 +23,12 @@ namespace game {
 namespace {
 
 constexpr Color grey{0.5f, 0.5f, 0.5f, 1};
+
+/// After the player has a car in the garage from the market, the garage shows it.
+void LeaveMarket() {
+    if (const Ref<AuctionDialog> market = UI().GetOpenedDialog<AuctionDialog>())
+        market->LeaveToGarage();
+}
 
 } // namespace
 
@@ -180,12 +187,15 @@ void UITradeViewWidget::ViewTradeData(const TradeLot& trade) {
 }
 
 Task<> UITradeViewWidget::ShowSeller(UID seller, int fill) {
-    userInfoWidet->GetNode().SetActive(false);
+    // The same lot drawn again keeps its card meanwhile.
+    if (seller != shownSeller)
+        userInfoWidet->GetNode().SetActive(false);
     const std::shared_ptr<SocialProfile> profile = co_await LoadProfile(seller);
     if (fill != fills || !profile)
         co_return;
     userInfoWidet->Init(*profile, Bind(this, [this, profile] { OpenProfile(profile); }));
     userInfoWidet->GetNode().SetActive(true);
+    shownSeller = seller;
 }
 
 Task<> UITradeViewWidget::ShowBuyer(UID buyer, int fill) {
@@ -274,7 +284,7 @@ Task<> UITradeViewWidget::BuyNow() {
     if (LotRules{bought, currentUID, DateTime::UtcNow()}.IsBuyer() && bought.status == TradeStatus::Closed)
         ShowSuccessMessage(
             "Congratulations! You have successfully purchased this vehicle. You can now find it in your Garage.",
-            [] { UI().CloseAllDialogs(); });
+            &LeaveMarket);
 }
 
 // The seller's buttons
@@ -303,7 +313,7 @@ Task<> UITradeViewWidget::ClaimVehicleAction() {
     ViewTradeData(currentTrade);
     ShowSuccessPopUp(
         fmt::format("The trade {} for your vehicle has been successfully closed", TradeIDToString(currentTrade)),
-        [] { UI().CloseAllDialogs(); });
+        &LeaveMarket);
 }
 
 // Claims and the rest

@@ -164,6 +164,7 @@ private:
     std::shared_ptr<GameContext> ctx;
     TradeLot currentTrade;
     UID currentUID;
+    UID shownSeller;
     DateTime lastUpdateTime;
     std::shared_ptr<TradeOfferAction> newOffer = std::make_shared<TradeOfferAction>();
     bool isBidAsyncRunning = false;
