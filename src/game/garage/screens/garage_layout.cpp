@@ -39,7 +39,7 @@ void LayoutHub(GarageDialog& dialog) {
                 .Into(dialog.selectedCarPanel),
             IconButton(Icon::Sell, "Sell").Quiet().Into(dialog.sellCarButton).OnClick(&GarageDialog::OpenSellCar),
         }).Padding(space::loose, space::normal).Background(color::panel).At(Anchor::Top),
-        Widget(&InTradeViewWidget::Layout).Into(dialog.inTradeViewWidget).At(Anchor::Top, {0, size::control * 3}),
+        Widget(&InTradeViewWidget::Layout).Into(dialog.inTradeViewWidget).At(Anchor::Top, {0, size::control * 3 + space::normal}),
         Widget(&AchievementViewer::Layout).Named("Achievements").At(Anchor::Right).Into(dialog.achievementViewer),
         Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
             .Into(dialog.vehicleLikedByWidget),
@@ -51,6 +51,8 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
+            // Up here, since the row along the bottom is full once the radio opens.
+            Button("Market", Icon::Gavel).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             Button("Decorate", Icon::Handyman).Styled(Emphasis::Overlay).Into(dialog.decorateButton)
                 .OnClick(&GarageDialog::OpenGarageEditor),
         }).At(Anchor::TopLeft, {0, size::control * 2}),
@@ -62,7 +64,6 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
-            Button("Market", Icon::Gavel).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
             IconButton(Icon::Height, "Switches").Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
