@@ -2,7 +2,9 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
+#include "game/social/profiles/screens/change_avatar_dialog.h"
 #include "game/social/profiles/screens/social_dialog.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
@@ -155,6 +157,80 @@ TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {
     EXPECT_TRUE(toggle->FollowButton->IsActive());
     EXPECT_FALSE(Services::GetI<IFollowersService>()->Data()->IsFollowedFromMe(other));
     ForgiveErrors();
+}
+
+/// A board of a hundred others, with the player's own record at `ownRank`: among them, or below them.
+class StandInBoards final : public LeaderboardService {
+public:
+    explicit StandInBoards(int64_t ownRank) : LeaderboardService(nullptr, nullptr), ownRank(ownRank) {}
+
+    Task<std::optional<LeaderboardResults>> TryGetMyLeaderboardRecords(LeaderboardConfig config) override {
+        asked.push_back(config);
+        const auto me = std::static_pointer_cast<SocialProfile>(Container::Get<GameContext>()->currentPlayerProfile);
+        const auto row = [&](int64_t rank, std::shared_ptr<SocialProfile> profile) {
+            const bool mine = profile == me;
+            return LeaderboardRecord{.record = {.ownerId = profile->uid, .score = 1000 * rank, .rank = rank},
+                                     .Profile = std::move(profile),
+                                     .IsMyResult = mine};
+        };
+        LeaderboardResults results;
+        for (int64_t rank = 1; rank <= topRecords; ++rank) {
+            auto other = std::make_shared<SocialProfile>();
+            other->uid = UID(fmt::format("other{}", rank));
+            other->nick = fmt::format("Other{}", rank);
+            results.records.push_back(row(rank, rank == ownRank ? me : other));
+        }
+        results.MyResults.push_back(row(ownRank, me));
+        co_return results;
+    }
+
+    int64_t ownRank;
+    std::vector<LeaderboardConfig> asked;
+};
+
+TEST_F(SocialScreenFlow, TheOwnProfileShowsAnEventsBoardWithTheOwnRowEvenBelowTheTop) {
+    for (const int64_t ownRank : {150, 7}) {
+        const auto boards = std::make_shared<StandInBoards>(ownRank);
+        Services::Register<LeaderboardService>(boards);
+        Play({"click #Profile", "click \"Events\"", "click \"Harbour Road Run\"", "expect \"World best\""});
+        ASSERT_EQ(boards->asked.size(), 1u);
+        EXPECT_EQ(boards->asked[0].leaderboardID, "checkpoint-harbour-road");
+        EXPECT_EQ(boards->asked[0].format, LeaderboardConfig::Format::Time) << "a race keeps times";
+
+        const Ref<UserProfileDialog> profile = UI().GetOpenedDialog<UserProfileDialog>();
+        const auto rows = profile->leaderboardWidget->content->GetComponentsInChildren<LeaderboardWidgetItemView>();
+        std::vector<std::string> marked;
+        for (const auto& row : rows)
+            if (row->selection->IsActive())
+                marked.push_back(row->rankText->GetText());
+        EXPECT_EQ(marked, std::vector{std::to_string(ownRank)});
+        EXPECT_EQ(rows.size(), ownRank > LeaderboardService::topRecords ? 101u : 100u) << ownRank;
+        EXPECT_EQ(rows.back()->rankText->GetText(), ownRank > LeaderboardService::topRecords ? "150" : "100");
+
+        // The back key first puts the board away, and then leaves the profile.
+        Play({"key Escape"});
+        EXPECT_FALSE(profile->leaderboardWidget->GetNode().IsActive());
+        EXPECT_TRUE(profile);
+        Play({"key Escape", "expect-state Garage"});
+        Services::UnRegister<LeaderboardService>();
+    }
+}
+
+TEST_F(SocialScreenFlow, ThePickerOffersTheShippedPicturesAndTheServerKeepsTheChoice) {
+    Play({"click #Profile", "click \"Change picture\""});
+    const Ref<ChangeAvatarDialog> picker = UI().GetOpenedDialog<ChangeAvatarDialog>();
+    const auto views = picker->content->GetComponentsInChildren<ChangeAvatarView>();
+    ASSERT_EQ(views.size(), 12u);
+    EXPECT_TRUE(views.front()->currentMark->IsActive()) << "a new player has the first";
+    EXPECT_EQ(std::ranges::count_if(views, [](const auto& view) { return view->currentMark->IsActive(); }), 1);
+
+    Play({"click #avatar_7", "expect \"Avatar changed.\"", "click \"OK\""});
+    EXPECT_FALSE(UI().GetOpenedDialog<ChangeAvatarDialog>());
+    EXPECT_EQ(Context().currentPlayerProfile->avatar, "avatar_7");
+    EXPECT_THAT(Requests("profile/avatar/change").back(), testing::HasSubstr("avatar_7"));
+    Restart();
+    Play({"expect-state Garage"});
+    EXPECT_EQ(Context().currentPlayerProfile->avatar, "avatar_7") << "kept on the server";
 }
 
 } // namespace

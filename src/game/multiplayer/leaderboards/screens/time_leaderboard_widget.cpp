@@ -1,31 +1,40 @@
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/theme/theme.h"
 
 namespace game {
 
 void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
     using namespace kit;
-    Build(row, Row({
-                       Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
-                       Symbol(Icon::Person).Accent().Into(row.selection),
-                       Column({
-                                  Label().Literal().OneLine().Into(row.nicknameText),
-                                  Caption().Literal().OneLine().Muted().Into(row.clubText),
-                              })
-                           .Gap(space::none)
-                           .Grow(),
-                       Caption().Literal().OneLine().Muted().Into(row.vehicleText),
-                       Label().OneLine().Into(row.scoreText),
-                   })
-                   .Padding(space::normal, space::tight)
-                   .Background(color::panel));
+    Build(row,
+          Row({
+                  Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
+                  Stack({
+                            Picture().Size(size::smallControl).Into(row.avatar),
+                            Symbol(Icon::Person, size::icon / 2).Accent().Into(row.selection).At(Anchor::BottomRight),
+                        })
+                      .Size(size::smallControl),
+                  Column({
+                             Label().Literal().OneLine().Into(row.nicknameText),
+                             Caption().Literal().OneLine().Muted().Into(row.clubText),
+                         })
+                      .Gap(space::none)
+                      .Grow(),
+                  Caption().Literal().OneLine().Muted().Into(row.vehicleText),
+                  Label().OneLine().Into(row.scoreText),
+              })
+              .Padding(space::normal, space::tight)
+              .Background(color::panel));
 }
 
 void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter) {
     rankText->SetText(std::to_string(record.record.rank));
+    const auto picture = record.Profile->GetSpriteAvatar();
+    avatar->sprite = picture ? Sprite::Of(picture) : theme::SpriteOf(Icon::AccountCircle);
     nicknameText->SetText(record.Profile->nick);
     clubText->SetText(record.Profile->club);
     // The car by its model: a whole VIN is no name to read in a list.
@@ -70,6 +79,7 @@ void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
                         Widget(&LeaderboardRecordResultItem::LayoutPersonalBest).Into(widget.personalBestResult).Grow(),
                     })
                     .Gap(space::loose),
+                Caption("Nobody has a score here yet.").Muted().Inactive().Into(widget.emptyText),
                 List().ContentInto(widget.content).Height(size::tile),
             })
             .Gap(space::tight));
@@ -86,8 +96,13 @@ Task<> TimeLeaderboardWidget::Init(LeaderboardConfig leaderboardConfig) {
     worldBestResult->InitWorldRecord(results->records, formatter);
     personalBestResult->InitMyRecord(results->MyResults, formatter);
     content->DestroyChildren();
+    emptyText->SetActive(results->records.empty());
     for (const LeaderboardRecord& record : results->records)
         InstantiateItem(record);
+    // Below the top, the player still finds their own place.
+    const auto mine = std::ranges::find_if(results->MyResults, &LeaderboardRecord::IsMyResult);
+    if (mine != results->MyResults.end() && std::ranges::none_of(results->records, &LeaderboardRecord::IsMyResult))
+        InstantiateItem(*mine);
     GetNode().SetActive(true);
 }
 

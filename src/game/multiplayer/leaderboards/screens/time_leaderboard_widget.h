@@ -8,13 +8,14 @@
 
 namespace game {
 
-/// One record of a board: rank, player, car and score. The player's own is marked.
+/// One record of a board: rank, player with picture, car and score. The player's own is marked.
 class LeaderboardWidgetItemView final : public Component {
 public:
     static void Layout(LeaderboardWidgetItemView& row);
     void Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter);
 
     Ref<UiText> rankText;
+    Ref<UiImage> avatar;
     Ref<UiText> nicknameText;
     Ref<UiText> clubText;
     Ref<UiText> vehicleText;
@@ -37,8 +38,8 @@ private:
     void Show(const LeaderboardRecord* record, const LeaderboardConfig& formatter);
 };
 
-/// An event's board: the best score, the player's best, and the top hundred. It stays as it was until a request
-/// answers, and shows only once one has.
+/// An event's board: the best score, the player's best, and the top hundred, with the player's own row after them
+/// when it stands lower. It stays as it was until a request answers, and shows only once one has.
 class TimeLeaderboardWidget final : public UIBaseElement {
 public:
     static void Layout(TimeLeaderboardWidget& widget);
@@ -47,6 +48,7 @@ public:
 
     ItemTemplate<LeaderboardWidgetItemView> rowTemplate;
     Ref<Node> content;
+    Ref<Node> emptyText;
     Ref<LeaderboardRecordResultItem> worldBestResult;
     Ref<LeaderboardRecordResultItem> personalBestResult;
 
