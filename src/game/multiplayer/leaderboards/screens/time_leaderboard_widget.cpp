@@ -10,25 +10,21 @@ namespace game {
 
 void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
     using namespace kit;
-    Build(row,
-          Row({
-                  Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
-                  Stack({
-                            Picture().Size(size::smallControl).Into(row.avatar),
-                            Symbol(Icon::Person, size::icon / 2).Accent().Into(row.selection).At(Anchor::BottomRight),
-                        })
-                      .Size(size::smallControl),
-                  Column({
-                             Label().Literal().OneLine().Into(row.nicknameText),
-                             Caption().Literal().OneLine().Muted().Into(row.clubText),
-                         })
-                      .Gap(space::none)
-                      .Grow(),
-                  Caption().Literal().OneLine().Muted().Into(row.vehicleText),
-                  Label().OneLine().Into(row.scoreText),
-              })
-              .Padding(space::normal, space::tight)
-              .Background(color::panel));
+    Build(row, Row({
+                       Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
+                       Picture().Size(size::smallControl).Into(row.avatar),
+                       Column({
+                                  Label().Literal().OneLine().Into(row.nicknameText),
+                                  Caption().Literal().OneLine().Muted().Into(row.clubText),
+                              })
+                           .Gap(space::none)
+                           .Grow(),
+                       Badge("You").Into(row.selection),
+                       Caption().Literal().OneLine().Muted().Into(row.vehicleText),
+                       Label().OneLine().Into(row.scoreText),
+                   })
+                   .Padding(space::normal, space::tight)
+                   .Background(color::panel));
 }
 
 void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter) {

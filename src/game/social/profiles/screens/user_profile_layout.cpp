@@ -31,7 +31,7 @@ void LayoutProfile(UserProfileDialog& dialog) {
                 Scroll(Grid(size::card).ContentInto(dialog.statisticsContent)).Grow().Into(dialog.statisticsWidget),
                 Widget(&AchievementsWidget::Layout).Into(dialog.achievementsWidget).Grow().Inactive(),
                 Row({
-                    Widget(&GameEventsWidget::Layout).Into(dialog.gameEventsWidget).Width(size::panel),
+                    Widget(&GameEventsWidget::Layout).Into(dialog.gameEventsWidget).Width(size::panel).Grow(0),
                     Column({
                         EmptyState(Icon::Leaderboard, "Choose an event to see its board.").Into(dialog.leaderboardHint),
                         Widget(&TimeLeaderboardWidget::Layout).Into(dialog.leaderboardWidget),
