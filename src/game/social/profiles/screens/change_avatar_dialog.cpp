@@ -33,8 +33,9 @@ void ChangeAvatarDialog::OnOpen() {
 Task<> ChangeAvatarDialog::ChangeAvatar(std::string id) {
     if (!co_await ctx->ChangeAvatar(id))
         co_return;
-    UIBaseElement::ShowSuccessMessage(" Avatar changed.");
+    // Closed first, so that the message keeps the focus that the picker hands back.
     Close();
+    UIBaseElement::ShowSuccessMessage(" Avatar changed.");
 }
 
 } // namespace game
