@@ -76,6 +76,11 @@ TEST_F(Clubs, AnOwnerIsSucceededAndTheLastMemberClosesTheDoor) {
     ASSERT_TRUE(Admit(bob) && Admit(cat) && SetsRole(ann, cat, 2));
     EXPECT_TRUE(ann.Does("club/my/leave"));
     EXPECT_EQ(Roles(), List(0, 1));
+    const Json news = cat.Get("notifies/user");
+    const auto& catsNews = news.At("msgs").AsArray();
+    ASSERT_GE(catsNews.size(), 2u);
+    EXPECT_EQ(List(catsNews.end()[-2].At("params").At("role"), catsNews.back().At("tid")), List("owner", 703))
+        << "the heir hears of the new role, and every member of the leaving";
     EXPECT_TRUE(cat.Does("club/my/invite/player", ann.id));
     EXPECT_TRUE(cat.Does("club/my/leave") && bob.Does("club/my/leave"));
     EXPECT_TRUE(ann.Does("club/name/available", "Hoppers"));

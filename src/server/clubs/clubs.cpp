@@ -132,7 +132,10 @@ void LeaveClub(Call& call) {
 
     if (mine.role == ClubRole::OWNER) {
         const auto admin = std::ranges::find(rest, ClubRole::ADMIN, &ClubMember::role);
-        WriteRole(call, (admin != rest.end() ? *admin : rest.front()).uid.ToString(), ClubRole::OWNER);
+        const std::string heir = (admin != rest.end() ? *admin : rest.front()).uid.ToString();
+        WriteRole(call, heir, ClubRole::OWNER);
+        TellMemberFromCaller(call, heir, NotificationType::CLUB_ROLE_CHANGED, mine.club,
+                             {{"role", RoleName(ClubRole::OWNER)}});
     }
     TellMembersOfCaller(call, mine.club, NotificationType::CLUB_MEMBER_LEFT);
 }
