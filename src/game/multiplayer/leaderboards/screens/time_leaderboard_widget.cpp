@@ -33,6 +33,7 @@ void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const Lead
     avatar->sprite = picture ? Sprite::Of(picture) : theme::SpriteOf(Icon::AccountCircle);
     nicknameText->SetText(record.Profile->nick);
     clubText->SetText(record.Profile->club);
+    clubText->GetNode().SetActive(!record.Profile->club.empty()); // else the name stands alone, centred
     // The car by its model: a whole VIN is no name to read in a list.
     const std::string car = record.CarID ? record.CarID->ToString() : std::string();
     vehicleText->SetText(car.substr(0, car.find('_')));
@@ -63,7 +64,7 @@ void LeaderboardRecordResultItem::Show(const LeaderboardRecord* record, const Le
         recordResultText->SetText(formatter.FormatScore(record->record.score));
 }
 
-void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
+void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget, std::optional<float> listHeight) {
     using namespace kit;
     widget.rowTemplate = &LeaderboardWidgetItemView::Layout;
     Build(
@@ -76,9 +77,11 @@ void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
                     })
                     .Gap(space::loose),
                 Caption("Nobody has a score here yet.").Muted().Inactive().Into(widget.emptyText),
-                List().ContentInto(widget.content).Height(size::tile),
+                listHeight ? List().ContentInto(widget.content).Height(*listHeight)
+                           : List().ContentInto(widget.content).Grow(),
             })
-            .Gap(space::tight));
+            .Gap(space::tight)
+            .Grow(listHeight ? 0 : 1));
     widget.GetNode().SetActive(false);
 }
 

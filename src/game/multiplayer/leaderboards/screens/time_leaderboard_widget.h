@@ -5,6 +5,7 @@
 #include "game/ui/dialogs/ui_base_element.h"
 #include "game/ui/kit/item_template.h"
 #include "game/ui/theme/icons.h"
+#include "game/ui/theme/theme.h"
 
 namespace game {
 
@@ -42,7 +43,10 @@ private:
 /// when it stands lower. It stays as it was until a request answers, and shows only once one has.
 class TimeLeaderboardWidget final : public UIBaseElement {
 public:
-    static void Layout(TimeLeaderboardWidget& widget);
+    /// A list of a few rows' height, for a screen that holds more.
+    static void Layout(TimeLeaderboardWidget& widget) { Layout(widget, theme::size::tile); }
+    /// A list that takes whatever height the widget is given.
+    static void LayoutFilling(TimeLeaderboardWidget& widget) { Layout(widget, std::nullopt); }
 
     Task<> Init(LeaderboardConfig leaderboardConfig);
 
@@ -53,6 +57,7 @@ public:
     Ref<LeaderboardRecordResultItem> personalBestResult;
 
 private:
+    static void Layout(TimeLeaderboardWidget& widget, std::optional<float> listHeight);
     void InstantiateItem(const LeaderboardRecord& record);
 
     LeaderboardConfig formatter;

@@ -34,9 +34,9 @@ void LayoutProfile(UserProfileDialog& dialog) {
                     Widget(&GameEventsWidget::Layout).Into(dialog.gameEventsWidget).Width(size::panel).Grow(0),
                     Column({
                         EmptyState(Icon::Leaderboard, "Choose an event to see its board.").Into(dialog.leaderboardHint),
-                        Widget(&TimeLeaderboardWidget::Layout).Into(dialog.leaderboardWidget),
+                        Widget(&TimeLeaderboardWidget::LayoutFilling).Into(dialog.leaderboardWidget).Grow(),
                     }).Grow(),
-                }).AlignItems(Align::Start).Grow().Inactive().Into(dialog.gameEventsPage),
+                }).AlignItems(Align::Stretch).Grow().Inactive().Into(dialog.gameEventsPage),
             }).Gap(space::loose).Grow(),
             Section("Friends", {Widget(&UIFollowersWidget::Layout).Into(dialog.followersWidget)})
                 .Width(size::sidebar),
