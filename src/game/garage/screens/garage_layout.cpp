@@ -48,6 +48,7 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             IconButton(Icon::People, "Friends").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSocial),
             IconButton(Icon::Shield, "Clubs").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenClubs),
+            IconButton(Icon::Gavel, "Market").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
@@ -62,7 +63,6 @@ void LayoutHub(GarageDialog& dialog) {
         Row({
             Button("My cars", Icon::Garage).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarsList),
             Button("Dealer", Icon::Storefront).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenCarShop),
-            Button("Market", Icon::Gavel).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             Button("Tuning", Icon::Build).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenTuningDialog),
             IconButton(Icon::Height, "Switches").Styled(Emphasis::Overlay).OnClick(&GarageDialog::ToggleSwitches),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),
