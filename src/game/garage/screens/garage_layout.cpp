@@ -48,6 +48,7 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             IconButton(Icon::People, "Friends").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSocial),
             IconButton(Icon::Shield, "Clubs").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenClubs),
+            IconButton(Icon::Gavel, "Market").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),

@@ -56,7 +56,7 @@ std::string FormatVehicleLikes(int likesCount, int likesCountDifference) {
 }
 
 std::string FormatTradBidsCount(int count) {
-    return count == 0 ? "No bids" : count == 1 ? "1 bid" : fmt::format("{} bids", count);
+    return std::to_string(count);
 }
 
 std::string FormatRoundedPercent(double percent) {

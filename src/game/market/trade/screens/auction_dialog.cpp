@@ -75,7 +75,8 @@ void UITradeLotItem::Init(const TradeLot& trade, UITimeoutViewHelper& timeoutHel
     priceText->SetText(Formatters::FormatGold(rules.GetMinOfferPrice()));
     uidText->SetText(Formatters::FormatUID(trade.uid));
     vehicleTypeText->SetText(EnumName(trade.type));
-    offersCountText->SetText(Formatters::FormatTradBidsCount(hasOffers ? static_cast<int>(trade.offers->size()) : 0));
+    const int bids = hasOffers ? static_cast<int>(trade.offers->size()) : 0;
+    offersCountText->SetText(bids == 0 ? "No bids" : bids == 1 ? "1 bid" : fmt::format("{} bids", bids));
     currentBidMinBidText->SetText(hasOffers ? "Current Bid: " : "Min Bid: ");
     vinText->SetText(Formatters::FormatVIN(trade.vin));
     tradeIDText->SetText(Formatters::FormatTID(trade.tradeID));
