@@ -52,8 +52,6 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
-            // Up here, since the row along the bottom is full once the radio opens.
-            Button("Market", Icon::Gavel).Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             Button("Decorate", Icon::Handyman).Styled(Emphasis::Overlay).Into(dialog.decorateButton)
                 .OnClick(&GarageDialog::OpenGarageEditor),
         }).At(Anchor::TopLeft, {0, size::control * 2}),

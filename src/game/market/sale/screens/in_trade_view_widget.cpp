@@ -12,8 +12,8 @@ void InTradeViewWidget::UITradeStatePreview::Init(const TradeLot& lot) {
     timeoutHelper.Clear();
     const LotRules rules{lot, CurrentPlayerProvider::uid, DateTime::UtcNow()};
     priceText->SetText("MAX BID: " + Formatters::FormatGold(rules.GetMinOfferPrice()));
-    // A figure, since the caption names the bids already.
-    offersCountText->SetText(fmt::format("BIDS: {}", lot.offers ? lot.offers->size() : 0));
+    offersCountText->SetText("BIDS: " +
+                             Formatters::FormatTradBidsCount(lot.offers ? static_cast<int>(lot.offers->size()) : 0));
     if (rules.TradeState() == LotRules::State::Completed)
         timeoutText->SetText(Formatters::FormatTradeStatus(rules.CompleteReason()));
     else
