@@ -38,9 +38,16 @@ Task<bool> RoomClient::Connect() {
         socket.onMessage.SubscribePermanently([this](const std::string& text) { Hear(text); });
         socket.onBinary.SubscribePermanently([this](const std::string& bytes) { HearBinary(bytes); });
         socket.onClosed.SubscribePermanently([this] {
+            const bool asked = std::exchange(closing, false);
             room.reset();
             views.clear();
             onDisconnected.Raise();
+            if (!asked) {
+                const std::string why = socket.LastError();
+                LogWarning("The connection to the room service was lost: {}",
+                           why.empty() ? "the server closed it" : why);
+                onConnectionLost.Raise();
+            }
         });
     }
     const std::optional<BackendSession>& session = Services::Get<BackendConnectionService>()->Session();
@@ -61,6 +68,7 @@ Task<bool> RoomClient::Connect() {
 Task<> RoomClient::Disconnect() {
     room.reset();
     views.clear();
+    closing = socket.IsOpen();
     co_await socket.Close();
 }
 

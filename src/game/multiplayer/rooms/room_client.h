@@ -83,6 +83,8 @@ public:
     Event<const RoomPacket&> onPacket;
     Event<> onKicked;
     Event<> onDisconnected;
+    /// After `onDisconnected`, when the game did not ask for it: the server went away, or closed the socket.
+    Event<> onConnectionLost;
 
     /// Packets dropped because they could not be read; a copy never sees them.
     int droppedPackets = 0;
@@ -99,6 +101,7 @@ private:
     engine::WebSocket socket;
     int64_t lastCid = 0;
     bool wired = false;
+    bool closing = false; ///< the game is closing the socket itself
     std::map<int, RoomView> views;
     std::map<int64_t, double> pings; ///< sent at, by cid
 };
