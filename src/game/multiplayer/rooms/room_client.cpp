@@ -107,22 +107,24 @@ Task<bool> RoomClient::JoinLobby() {
 }
 
 Task<RoomReply> RoomClient::CreateRoom(wire::RoomCreate create) {
-    RoomReply reply = co_await Call(RoomMessageKind::Create, create);
-    if (reply.IsOk())
-        Entered(FromJson<wire::RoomState>(reply.body));
-    co_return reply;
+    return Enter(RoomMessageKind::Create, ToJson(create, {.writeNulls = true}));
 }
 
 Task<RoomReply> RoomClient::JoinRoom(std::string name, std::string password) {
-    RoomReply reply = co_await Call(RoomMessageKind::Join, wire::RoomJoin{std::move(name), std::move(password)});
-    if (reply.IsOk())
-        Entered(FromJson<wire::RoomState>(reply.body));
-    co_return reply;
+    return Enter(RoomMessageKind::Join,
+                 ToJson(wire::RoomJoin{std::move(name), std::move(password)}, {.writeNulls = true}));
 }
 
-void RoomClient::Entered(wire::RoomState state) {
-    room = std::move(state);
+Task<RoomReply> RoomClient::Enter(RoomMessageKind kind, Json request) {
+    entering = true;
+    RoomReply reply = co_await Call(kind, std::move(request));
+    entering = false;
     views.clear();
+    if (reply.IsOk())
+        room = FromJson<wire::RoomState>(reply.body);
+    for (const std::string& text : std::exchange(heldBack, {}))
+        Hear(text);
+    co_return reply;
 }
 
 Task<> RoomClient::LeaveRoom() {
@@ -189,6 +191,10 @@ void RoomClient::Hear(const std::string& text) {
         return;
     }
     using enum RoomMessageKind;
+    if (!envelope.cid && entering && envelope.kind != RoomList) {
+        heldBack.push_back(text);
+        return;
+    }
     if (envelope.cid) {
         // The answers that nobody waits for: a ping's, and refusals of what was sent without waiting.
         if (const auto sent = pings.find(*envelope.cid); sent != pings.end()) {
