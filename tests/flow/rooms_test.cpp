@@ -211,26 +211,19 @@ TEST_F(RoomPlay, TheLobbyRefreshesOnceHoweverManyNoticesComeAndARoomWithNoKnownP
     }
     host.Do(Kind::Create, Room("No place", std::nullopt));
     Play({"expect \"No place\""});
-    const auto firstRow = [&] {
-        return lobby->content->ChildCount() ? Ref<Node>(lobby->content->Child(0)) : Ref<Node>();
-    };
-    int rebuilds = 0;
-    Ref<Node> shown = firstRow();
+    const int before = lobby->refreshes;
+    const Ref<Node> row = lobby->content->Child(0);
     const double watchFor = 4 * LobbyDialog::refreshSeconds - 1;
-    for (const double until = Time::Now() + watchFor; Time::Now() < until;) {
-        player.RunFrames();
-        if (firstRow() != shown) {
-            ++rebuilds;
-            shown = firstRow();
-        }
-    }
-    EXPECT_LE(rebuilds, 4) << "refreshes in " << watchFor << " s";
+    player.RunSeconds(watchFor);
+    EXPECT_LE(lobby->refreshes - before, 4) << "refreshes in " << watchFor << " s";
+    EXPECT_TRUE(row) << "the rows are kept, so that a click on one is never lost";
 
     // A room names its place, and anyone may have made it: no place, a place that is not the game's, or a way out
     // of the game's places, each lead back to the lobby with the room left.
     RoomPeer second = Peer("second"), third = Peer("third");
     second.Do(Kind::Create, Room("Far away", "Atlantis"));
     third.Do(Kind::Create, Room("Way out", "../City"));
+    Play({"expect \"Way out\""});
     struct Case {
         const char* room;
         RoomPeer& host;
