@@ -183,8 +183,18 @@ TEST_F(RoomPlay, APeerWhoseCarCannotBeBuiltIsLeftOutAndALostRoomLeavesThePlayerD
 
     RoomPeer other = Peer("other");
     other.Do(Kind::Join, Json::Members{{"name", "Meeting point"}, {"password", ""}});
-    other.Do(Kind::Instantiate, Car(vin, here + Vec3(0, 0, 12)));
-    Play({"expect-other-car count = 1"});
+    const Json otherCar = other.Do(Kind::Instantiate, Car(vin, here + Vec3(0, 0, 12)));
+    // Its lamps, switched while its copy here is still being built, find nothing to switch; once it stands, they do.
+    const auto lamps = [&] {
+        other.Do(Kind::Rpc, Json::Members{{"viewId", otherCar.At("viewId")},
+                                          {"method", wire::carRpcs[0]},
+                                          {"args", Json::Array{true}},
+                                          {"sender", 0}});
+    };
+    lamps();
+    Play({"expect-other-car count = 1", "wait 1", "expect-other-car tailLights = 0"});
+    lamps();
+    Play({"expect-other-car tailLights = 1"});
     EXPECT_TRUE(broken.Await(Kind::PlayerLeft, std::chrono::seconds(1)).IsNull()) << "the player left the room";
 
     // The room's socket closes under the game, as it does when the player signs in to rooms elsewhere: the others'
