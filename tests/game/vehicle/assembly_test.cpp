@@ -409,9 +409,9 @@ TEST_F(Assembly, LooseGroundGripsLessAndThrowsDust) {
         RunSeconds(4);
         hub.throttleInput = 0;
         const Wheel& wheel = *car.suspension->wheels[2];
-        const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.currentGroundConfig->groundType,
+        const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.CurrentGroundConfig()->groundType,
                                 wheel.wheelCollider->forwardFriction.stiffness,
-                                wheel.currentGroundConfig->idleParticles.Find()};
+                                wheel.CurrentGroundConfig()->idleParticles.Find()};
         car.GetNode().DestroyNow();
         return result;
     };

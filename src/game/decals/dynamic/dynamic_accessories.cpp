@@ -43,9 +43,9 @@ void ExhaustDynamicAccessory::OnInit() {
 void ExhaustDynamicAccessory::FixedUpdate() {
     if (!car)
         return;
-    if (car->engineLoad >= leastSmokingLoad)
+    if (car->EngineLoad() >= leastSmokingLoad)
         exhaustParticles->Emit(1);
-    if (car->inBoost && car->currentAcceleration > 0)
+    if (car->InBoost() && car->CurrentAcceleration() > 0)
         boostParticles->Emit(1);
 }
 

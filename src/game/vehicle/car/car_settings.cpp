@@ -75,16 +75,16 @@ void CarSettings::ForcedDeactivateNeutralGearbox() {
 }
 
 void CarSettings::TestEngineThrottleOn() {
-    if (!myVehicleController->engineIsOn)
+    if (!myVehicleController->EngineIsOn())
         myVehicleController->StartEngine(false);
 }
 
 void CarSettings::SetRpmToTestEngine(float rpm) {
-    myVehicleController->engineRPM = rpm;
+    myVehicleController->SetEngineRPM(rpm);
 }
 
 void CarSettings::StopEngine() {
-    if (myVehicleController->engineIsOn)
+    if (myVehicleController->EngineIsOn())
         myVehicleController->StopEngine();
 }
 

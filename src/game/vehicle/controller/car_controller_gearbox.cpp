@@ -87,7 +87,7 @@ void CarController::ShiftAutomatically() {
     bool grounded = false;
     float rpmSum = 0;
     for (const Ref<Wheel>& wheel : driveWheels) {
-        slipping |= wheel->forwardSlipNormalized > slipToHoldGear;
+        slipping |= wheel->ForwardSlipNormalized() > slipToHoldGear;
         grounded |= wheel->IsGrounded();
         rpmSum += wheel->RPM();
     }

@@ -68,20 +68,20 @@ void VehicleVFX::OnDestroy() {
 }
 
 void VehicleVFX::EmitFromTyre(const Wheel& wheel, bool slipping, float strength) const {
-    const GroundConfig& ground = *wheel.currentGroundConfig;
+    const GroundConfig& ground = *wheel.CurrentGroundConfig();
     const Ref<ParticleSystem> cloud = slipping ? ground.slipParticles : ground.idleParticles;
     if (!cloud)
         return;
     if (ground.temperatureDependent)
-        strength *= wheel.wheelTemperature;
+        strength *= wheel.WheelTemperature();
     if (ground.speedDependent)
         strength *=
-            Clamp01(std::max(vehicle->currentSpeed, wheel.Radius() * pi * wheel.RPM() / 30) / thickestDustSpeed);
+            Clamp01(std::max(vehicle->CurrentSpeed(), wheel.Radius() * pi * wheel.RPM() / 30) / thickestDustSpeed);
 
     const Vec3 thrown =
-        wheel.GetNode().TransformDirection({wheel.hit.sidewaysSlip, 0, -Clamp(wheel.hit.forwardSlip, -4, 4)});
-    cloud->Emit({.position = wheel.position,
-                 .velocity = vehicle->rb->Velocity() + thrown,
+        wheel.GetNode().TransformDirection({wheel.GetHit().sidewaysSlip, 0, -Clamp(wheel.GetHit().forwardSlip, -4, 4)});
+    cloud->Emit({.position = wheel.Position(),
+                 .velocity = vehicle->RB()->Velocity() + thrown,
                  .size = std::max(strength * cloud->settings.startSize, 1.0f),
                  .lifetime = strength * cloud->settings.startLifetime,
                  .color = cloud->settings.startColor});

@@ -43,7 +43,7 @@ void BaseVehicleInput::EnableEmergencyLight(std::optional<bool> on) {
 }
 
 void BaseVehicleInput::ActiveCarEngine(bool on) {
-    if (!myVehicle || myVehicle->engineIsOn == on)
+    if (!myVehicle || myVehicle->EngineIsOn() == on)
         return;
     on ? myVehicle->StartEngine(false) : myVehicle->StopEngine();
 }

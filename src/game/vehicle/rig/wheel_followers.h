@@ -22,7 +22,8 @@ public:
 
 private:
     void LateUpdate() override {
-        GetNode().SetLocalEulerAngles(ToEuler(wheel->hubAngle) * Vec3(1, isInverse ? -1 : 1, isInverseCamber ? -1 : 1));
+        GetNode().SetLocalEulerAngles(ToEuler(wheel->GetHubAngle()) *
+                                      Vec3(1, isInverse ? -1 : 1, isInverseCamber ? -1 : 1));
     }
 };
 

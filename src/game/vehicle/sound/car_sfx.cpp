@@ -46,17 +46,17 @@ void CarSFX::Init() {
 void CarSFX::Update() {
     VehicleSFX::Update();
     UpdateTurbo();
-    SetLoop(*boostSource, car->inBoost ? 1 : 0, 1);
+    SetLoop(*boostSource, car->InBoost() ? 1 : 0, 1);
     const float wind =
-        car->isPlayerVehicle ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->currentSpeed) : 0;
+        car->isPlayerVehicle ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->CurrentSpeed()) : 0;
     SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
 }
 
 void CarSFX::UpdateTurbo() {
-    const float spool = car->currentTurbo;
+    const float spool = car->CurrentTurbo();
     SetLoop(*turboSource, spool * maxTurboVolume, Lerp(minTurboPith, maxTurboPith, spool));
 
-    const bool throttleShut = car->currentAcceleration < blowOffThreshold || car->InChangeGear();
+    const bool throttleShut = car->CurrentAcceleration() < blowOffThreshold || car->InChangeGear();
     if (spool > blowOffThreshold && throttleShut &&
         Time::UnscaledNow() - lastBlowOffTime > minTimeBetweenBlowOffSounds) {
         lastBlowOffTime = Time::UnscaledNow();

@@ -45,10 +45,10 @@ void EngineSoundBridge::Update() {
         return;
     sound->SetEnabled(true);
     MotorState& state = sound->State();
-    state.running = controller->engineRPM > 0;
-    state.rpm = controller->engineRPM;
+    state.running = controller->EngineRPM() > 0;
+    state.rpm = controller->EngineRPM();
     state.shifting = controller->InChangeGear();
-    state.throttle = controller->engineLoad != 0 && !(releaseLoadDuringShifting && state.shifting);
+    state.throttle = controller->EngineLoad() != 0 && !(releaseLoadDuringShifting && state.shifting);
     state.reversing = controller->CurrentGearIndex() == 0;
     state.speed = controller->SpeedInHour();
 }

@@ -93,21 +93,21 @@ void VehicleSFX::FixedUpdate() {
 }
 
 void VehicleSFX::UpdateLanding() {
-    const Wheel& highest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::maxReachedWheelHeight);
-    const float height = highest.maxReachedWheelHeight;
+    const Wheel& highest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::MaxReachedWheelHeight);
+    const float height = highest.MaxReachedWheelHeight();
     if (height <= mediumReachedWheelHeight || !highest.IsGrounded())
         return;
 
     if (Time::Now() - std::exchange(lastLandingTime, Time::Now()) >= minTimeBetweenSuspensionSounds) {
-        const Wheel& hardest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::suspensionPosDiff);
-        const float force = hardest.suspensionPosDiff * hardest.wheelCollider->suspensionDistance * 10;
+        const Wheel& hardest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::SuspensionPosDiff);
+        const float force = hardest.SuspensionPosDiff() * hardest.wheelCollider->suspensionDistance * 10;
         otherEffectsSource->pitch = Random::Shared().Range(0.6f, 1.4f);
         otherEffectsSource->PlayOneShot(height > highReachedWheelHeight ? Sounds().highSuspension
                                                                         : Sounds().mediumSuspension,
                                         Clamp01(force + 0.4f));
     }
     for (const Ref<Wheel>& wheel : vehicle->wheels)
-        wheel->maxReachedWheelHeight = 0;
+        wheel->ClearMaxReachedWheelHeight();
 }
 
 void VehicleSFX::UpdatePump() {
@@ -136,8 +136,8 @@ void VehicleSFX::UpdatePump() {
 void VehicleSFX::UpdateGroundSound(AudioSource& source, const VehicleSoundsDB::GroundSound& sound, bool isPaved) {
     std::optional<float> slip;
     for (const Ref<Wheel>& wheel : vehicle->wheels)
-        if ((wheel->currentGroundConfig->groundType <= GroundType::Asphalt) == isPaved)
-            slip = std::max(slip.value_or(0), wheel->slipNormalized);
+        if ((wheel->CurrentGroundConfig()->groundType <= GroundType::Asphalt) == isPaved)
+            slip = std::max(slip.value_or(0), wheel->SlipNormalized());
 
     const bool slipping = slip >= squealingSlip;
     const float target = !slip || SpeedShare() == 0 ? 0 : slipping ? Clamp01(*slip - 0.5f) : SpeedShare();
@@ -167,7 +167,7 @@ void VehicleSFX::NoteScraping(VehicleController&, const Collision& collision) {
 }
 
 float VehicleSFX::SpeedShare() const {
-    return Clamp01(vehicle->currentSpeed / loudestSpeed);
+    return Clamp01(vehicle->CurrentSpeed() / loudestSpeed);
 }
 
 } // namespace game
