@@ -8,16 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float maxTurboVolume = 0.35f;
-constexpr float minTurboPith = 0.6f;
-constexpr float maxTurboPith = 1.5f;
-constexpr float maxBlowOffVolume = 0.7f;
 constexpr float blowOffThreshold = 0.2f; ///< of spool and of throttle
-constexpr double minTimeBetweenBlowOffSounds = 1;
-constexpr float windSoundStartSpeed = 12; ///< m/s
-constexpr float windSoundMaxSpeed = 50;
-constexpr float windSoundStartPitch = 0.7f;
-constexpr float windSoundMaxPitch = 1.4f;
 
 const Template registration("SFX/VehicleSFX", [](Node& node) { node.AddComponent<CarSFX>(); });
 
@@ -35,25 +26,27 @@ void CarSFX::Init() {
     boostSource = AddSource("Master/EngineSounds", Sounds().boost);
     speedWindSource = AddSource("Master/VehicleSounds", Sounds().wind);
 
-    car->backFireAction.Subscribe(
-        Bind(this, [this] { otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires)); }));
+    // The player may fit a turbo or a bottle later, so these listen always and stay silent without them.
+    updateAction.Subscribe(Bind(this, &CarSFX::UpdateTurbo));
+    updateAction.Subscribe(Bind(this, &CarSFX::UpdateBoost));
+    updateAction.Subscribe(Bind(this, &CarSFX::UpdateWind));
+
+    car->backFireAction.Subscribe(Bind(this, &CarSFX::PlayBackFire));
     car->onStartEngineAction.Subscribe(
         Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().startEngine); }));
     car->onStopEngineAction.Subscribe(
         Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().stopEngine); }));
 }
 
-void CarSFX::Update() {
-    VehicleSFX::Update();
-    UpdateTurbo();
-    SetLoop(*boostSource, car->InBoost() ? 1 : 0, 1);
-    const float wind =
-        car->isPlayerVehicle ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->CurrentSpeed()) : 0;
-    SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
+void CarSFX::PlayBackFire() {
+    if (!Sounds().backFires.empty())
+        otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires));
 }
 
 void CarSFX::UpdateTurbo() {
-    const float spool = car->CurrentTurbo();
+    if (!car->engine.enableTurbo)
+        return SetLoop(*turboSource, 0, 1);
+    const float spool = std::max(car->CurrentTurbo(), 0.0f);
     SetLoop(*turboSource, spool * maxTurboVolume, Lerp(minTurboPith, maxTurboPith, spool));
 
     const bool throttleShut = car->CurrentAcceleration() < blowOffThreshold || car->InChangeGear();
@@ -62,6 +55,17 @@ void CarSFX::UpdateTurbo() {
         lastBlowOffTime = Time::UnscaledNow();
         otherEffectsSource->PlayOneShot(Sounds().turboBlowOff, maxBlowOffVolume * spool);
     }
+}
+
+void CarSFX::UpdateBoost() {
+    SetLoop(*boostSource, car->nitro.enableBoost && car->InBoost() ? 1 : 0, 1);
+}
+
+void CarSFX::UpdateWind() {
+    const float wind = car->isPlayerVehicle && windSoundMaxSpeed > windSoundStartSpeed
+                           ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->CurrentSpeed())
+                           : 0;
+    SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
 }
 
 } // namespace game
