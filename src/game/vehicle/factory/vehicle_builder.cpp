@@ -2,7 +2,6 @@
 
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
-#include "engine/render/lighting/reflection_probe.h"
 #include "game/core/profiles/profiles.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessory_group_tuner.h"
@@ -15,6 +14,7 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/effects/vehicle_vfx.h"
+#include "game/vehicle/factory/car_resources.h"
 #include "game/vehicle/input/garage_vehicle_input.h"
 #include "game/vehicle/input/local_multiplayer_input.h"
 #include "game/vehicle/input/local_vehicle_input.h"
@@ -25,16 +25,11 @@
 #include "game/vehicle/sound/car_sfx.h"
 #include "game/vehicle/sound/engine_sound_bridge.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
-#include "game/world/graphics/reflection_settings.h"
 
 namespace game {
 namespace {
 
 constexpr Vec3 reflectionProbePosition{0, 1.2f, 0};
-constexpr float reflectionProbeSize = 7; ///< metres; just the car
-
-// Slippery, so that a bumper that meets the road scrapes along it.
-const auto carBodyMaterial = std::make_shared<const PhysicsMaterial>(PhysicsMaterial{"CarBody", 0.05f, 0});
 
 template <class Bridge>
 Bridge& AddInput(CarSettings& vehicle) {
@@ -46,7 +41,7 @@ Bridge& AddInput(CarSettings& vehicle) {
 } // namespace
 
 VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlayer) {
-    vehicle->ApplyPhysicsMaterial(carBodyMaterial);
+    AddCarBodyPhysicsMaterialToCollision();
     SetSuspension(isLocalPlayer);
     SetCalculatedVehicleBounds();
     SetCameraCenterPivotByVehicleBounds();
@@ -108,9 +103,9 @@ VehicleBuilder& VehicleBuilder::AddVehicleVFX() {
 VehicleBuilder& VehicleBuilder::AddRealtimeReflection(bool isLocalPlayer) {
     if (!isLocalPlayer)
         return *this;
-    Node& node = vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition);
-    node.AddComponent<ReflectionProbe>().size = Vec3(reflectionProbeSize);
-    node.AddComponent<DynamicReflectionsSettings>();
+    const Ref<Node> probe = RealtimeReflectionsProvider().GetRealtimeReflection(vehicle->GetNode());
+    probe->SetLocalPosition(reflectionProbePosition);
+    probe->SetLocalScale(Vec3(1));
     return *this;
 }
 
@@ -198,10 +193,12 @@ void VehicleBuilder::SetSuspension(bool isSuspensionControllable) {
     controller.InitWheels(suspension.wheels);
 }
 
+void VehicleBuilder::AddCarBodyPhysicsMaterialToCollision() {
+    vehicle->ApplyPhysicsMaterial(PhysicMaterialsProvider().GetCarBody());
+}
+
 void VehicleBuilder::SetCalculatedVehicleBounds() {
-    vehicle->vehicleBound = {};
-    for (const Ref<MeshRenderer>& panel : Present({{vehicle->body, vehicle->body2, vehicle->body3}}))
-        vehicle->vehicleBound.Encapsulate(panel->WorldBounds());
+    vehicle->vehicleBound = VehicleCalculateBoundsStrategy::Calculate(*vehicle);
 }
 
 void VehicleBuilder::SetCameraCenterPivotByVehicleBounds() {

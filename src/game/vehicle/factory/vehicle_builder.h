@@ -49,6 +49,7 @@ private:
     VehicleTuner& Hub() const;
 
     void SetSuspension(bool isSuspensionControllable);
+    void AddCarBodyPhysicsMaterialToCollision();
     void SetCalculatedVehicleBounds();
     void SetCameraCenterPivotByVehicleBounds();
     void ApplyAdditionalLight();
