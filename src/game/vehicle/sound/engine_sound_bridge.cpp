@@ -33,7 +33,7 @@ void EngineSoundBridge::OnDisable() {
         sound->SetEnabled(false);
 }
 
-void EngineSoundBridge::Start() {
+void EngineSoundBridge::StartSound() {
     if (const Ref<Camera> camera = Camera::Main())
         camera->GetNode().GetOrAddComponent<AudioListener>();
     if (const Ref<AudioListener> ownEars = controller->GetNode().GetComponent<AudioListener>())
