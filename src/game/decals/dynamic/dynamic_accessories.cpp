@@ -36,8 +36,8 @@ void ExhaustDynamicAccessory::Preview() {
 }
 
 void ExhaustDynamicAccessory::OnInit() {
-    car->backFireAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnBackFire));
-    car->onStartEngineAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnStartEngine));
+    car->BackFireAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnBackFire));
+    car->OnStartEngineAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnStartEngine));
 }
 
 void ExhaustDynamicAccessory::FixedUpdate() {

@@ -53,12 +53,12 @@ void ReplaceBedMeshes(const Node& layer, const Model& bedFrame, const Model& bed
 
 void CarSettings::TeleportAt(Vec3 position, Quat rotation) {
     if (myVehicleController)
-        myVehicleController->beforeResetVehicleAction.Raise();
+        myVehicleController->BeforeResetVehicleAction.Raise();
     carRigidbody->SetVelocity({});
     carRigidbody->SetAngularVelocity({});
     GetNode().SetPose(position, rotation);
     if (myVehicleController)
-        myVehicleController->afterResetVehicleAction.Raise();
+        myVehicleController->AfterResetVehicleAction.Raise();
 }
 
 void CarSettings::TeleportVehicle() {

@@ -63,9 +63,9 @@ void CarController::UpdateBrakes() {
 
 void CarController::RaiseStatusEvents() {
     if (const bool braking = currentBrake > 0; std::exchange(lastIsBraking, braking) != braking)
-        onBrakingStatusChanged.Raise(braking);
+        OnBrakingStatusChanged.Raise(braking);
     if (const bool reversing = currentGear == reverseGear; std::exchange(lastIsRearDrive, reversing) != reversing)
-        onRearDriveStatusChanged.Raise(reversing);
+        OnRearDriveStatusChanged.Raise(reversing);
 }
 
 } // namespace game

@@ -95,13 +95,13 @@ public:
     float steerWheelMaxAngle = 0;
     Ref<DamageableObject> engineDamageableObject; ///< a worn engine may fail to start
 
-    Event<float> onStartEngineAction; ///< with the seconds of cranking
-    Event<> onStopEngineAction;
-    Event<> backFireAction;
-    Event<int> onChangeGearAction;
-    Event<bool> onBrakingStatusChanged;
-    Event<bool> onRearDriveStatusChanged;
-    Callback<bool> onSetEngineSoundActiveCallback;
+    Event<float> OnStartEngineAction; ///< with the seconds of cranking
+    Event<> OnStopEngineAction;
+    Event<> BackFireAction;
+    Event<int> OnChangeGearAction;
+    Event<bool> OnBrakingStatusChanged;
+    Event<bool> OnRearDriveStatusChanged;
+    Callback<bool> OnSetEngineSoundActiveCallback;
 
 protected:
     void Awake() override;

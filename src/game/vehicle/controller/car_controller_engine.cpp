@@ -22,8 +22,8 @@ void CarController::StartEngine(bool stopsWhenIdle) {
         return;
     starterClock = 0;
     engineRPM = 0;
-    onStartEngineAction.Raise(startEngineDellay);
-    onSetEngineSoundActiveCallback(true);
+    OnStartEngineAction.Raise(startEngineDellay);
+    OnSetEngineSoundActiveCallback(true);
 
     if (!stopsWhenIdle)
         return;
@@ -38,7 +38,7 @@ void CarController::StartEngine(bool stopsWhenIdle) {
 void CarController::StopEngine() {
     engineIsOn = false;
     engineRPM = 0;
-    onStopEngineAction.Raise();
+    OnStopEngineAction.Raise();
 }
 
 void CarController::AwakeEngine() {
@@ -194,7 +194,7 @@ void CarController::BoostUpdate() {
 
 void CarController::TryBackfire() {
     if (Random::Shared().Chance(engine.probabilityBackfire))
-        backFireAction.Raise();
+        BackFireAction.Raise();
 }
 
 } // namespace game

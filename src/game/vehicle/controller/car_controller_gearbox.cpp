@@ -33,7 +33,7 @@ void CarController::RefreshDriveWheels() {
 void CarController::SetCurrentGear(int gear) {
     gear = Clamp(gear, reverseGear, TopGear());
     if (std::exchange(currentGear, gear) != gear)
-        onChangeGearAction.Raise(gear);
+        OnChangeGearAction.Raise(gear);
 }
 
 void CarController::NextGear() {

@@ -52,10 +52,10 @@ public:
     EnumMeasurementSystem measurementSystem = EnumMeasurementSystem::KM;
     bool isPlayerVehicle = false;
 
-    Event<VehicleController&, const Collision&> collisionAction;
-    Event<VehicleController&, const Collision&> collisionStayAction;
-    Event<> beforeResetVehicleAction;
-    Event<> afterResetVehicleAction;
+    Event<VehicleController&, const Collision&> CollisionAction;
+    Event<VehicleController&, const Collision&> CollisionStayAction;
+    Event<> BeforeResetVehicleAction;
+    Event<> AfterResetVehicleAction;
 
 protected:
     void Awake() override;
@@ -70,8 +70,8 @@ protected:
     float prevVelocityAngle = 0;
 
 private:
-    void OnCollisionEnter(const Collision& collision) override { collisionAction.Raise(*this, collision); }
-    void OnCollisionStay(const Collision& collision) override { collisionStayAction.Raise(*this, collision); }
+    void OnCollisionEnter(const Collision& collision) override { CollisionAction.Raise(*this, collision); }
+    void OnCollisionStay(const Collision& collision) override { CollisionStayAction.Raise(*this, collision); }
 
     void MeasureBody();
     void AddDetectionBox();

@@ -80,9 +80,9 @@ void VehicleVFX::Init(float backRimWidth, float frontRimWidth) {
     backTireTrackWidth = LerpUnclamped(minTireTrailWidth, maxTireTrailWidth, WidthShare(backRimWidth));
     frontTireTrackWidth = LerpUnclamped(minTireTrailWidth, maxTireTrailWidth, WidthShare(frontRimWidth));
     activeTrails.resize(vehicle->wheels.size());
-    vehicle->beforeResetVehicleAction.Subscribe(Bind(this, &VehicleVFX::ReleaseAllTrails));
-    vehicle->collisionAction.Subscribe(Bind(this, &VehicleVFX::OnImpact));
-    vehicle->collisionStayAction.Subscribe(Bind(this, &VehicleVFX::OnScrape));
+    vehicle->BeforeResetVehicleAction.Subscribe(Bind(this, &VehicleVFX::ReleaseAllTrails));
+    vehicle->CollisionAction.Subscribe(Bind(this, &VehicleVFX::OnImpact));
+    vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleVFX::OnScrape));
 }
 
 void VehicleVFX::Update() {

@@ -242,7 +242,7 @@ void VehicleBuilder::AddVehicleSFX() {
 
     auto& bridge = vehicle->GetNode().AddChild("EngineSound").AddComponent<EngineSoundBridge>();
     Hub().engineSoundsComponent = bridge;
-    vehicle->myVehicleController->onSetEngineSoundActiveCallback =
+    vehicle->myVehicleController->OnSetEngineSoundActiveCallback =
         Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
 }
 

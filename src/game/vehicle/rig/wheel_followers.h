@@ -34,8 +34,8 @@ public:
     }
 
 private:
-    void OnEnable() override { wheel->onCamberChanged.Subscribe(Bind(this, &SetCamberFromWheel::ChangeCamber)); }
-    void OnDisable() override { wheel->onCamberChanged.UnsubscribeAll(*this); }
+    void OnEnable() override { wheel->OnCamberChanged.Subscribe(Bind(this, &SetCamberFromWheel::ChangeCamber)); }
+    void OnDisable() override { wheel->OnCamberChanged.UnsubscribeAll(*this); }
 };
 
 class WorldPosFromWheelCollider : public Component {

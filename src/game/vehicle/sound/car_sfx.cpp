@@ -27,14 +27,14 @@ void CarSFX::Init() {
     speedWindSource = AddSource("Master/VehicleSounds", Sounds().wind);
 
     // The player may fit a turbo or a bottle later, so these listen always and stay silent without them.
-    updateAction.Subscribe(Bind(this, &CarSFX::UpdateTurbo));
-    updateAction.Subscribe(Bind(this, &CarSFX::UpdateBoost));
-    updateAction.Subscribe(Bind(this, &CarSFX::UpdateWind));
+    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateTurbo));
+    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateBoost));
+    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateWind));
 
-    car->backFireAction.Subscribe(Bind(this, &CarSFX::PlayBackFire));
-    car->onStartEngineAction.Subscribe(
+    car->BackFireAction.Subscribe(Bind(this, &CarSFX::PlayBackFire));
+    car->OnStartEngineAction.Subscribe(
         Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().startEngine); }));
-    car->onStopEngineAction.Subscribe(
+    car->OnStopEngineAction.Subscribe(
         Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().stopEngine); }));
 }
 

@@ -48,11 +48,11 @@ void VehicleSFX::Init() {
     suspensionLiftSource = AddSource("Master/SuspensionSounds");
     previousSuspensionPositions.resize(vehicle->wheels.size());
 
-    vehicle->collisionAction.Subscribe(Bind(this, &VehicleSFX::PlayCollision));
+    vehicle->CollisionAction.Subscribe(Bind(this, &VehicleSFX::PlayCollision));
     if (!Sounds().groundSounds.empty())
-        updateAction.Subscribe(Bind(this, &VehicleSFX::UpdateWheelSounds));
-    updateAction.Subscribe(Bind(this, &VehicleSFX::UpdateFrictionSounds));
-    vehicle->collisionStayAction.Subscribe(Bind(this, &VehicleSFX::PlayFriction));
+        UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateWheelSounds));
+    UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateFrictionSounds));
+    vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleSFX::PlayFriction));
     InitHydraulicsSFX();
 }
 

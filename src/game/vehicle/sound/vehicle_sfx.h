@@ -8,7 +8,7 @@ namespace game {
 
 /// What any vehicle sounds like: tyres, pumps, landings, crashes, scraping and the horn. It stands under the root.
 ///
-/// Each frame it runs what `updateAction` holds; a car that lacks a source or clip for a sound simply never adds
+/// Each frame it runs what `UpdateAction` holds; a car that lacks a source or clip for a sound simply never adds
 /// that sound's update.
 class VehicleSFX : public Component {
 public:
@@ -36,7 +36,7 @@ public:
     float defaultMagnitudeDivider = 20; ///< m/s at which an impact without a range of its own is loudest
     float playFrictionTime = 0.5f;      ///< seconds over which scraping dies away after the last contact
 
-    Event<> updateAction;
+    Event<> UpdateAction;
 
 protected:
     static const VehicleSoundsDB& Sounds();
@@ -62,7 +62,7 @@ private:
         double lastContactTime = 0;
     };
 
-    void Update() override { updateAction.Raise(); }
+    void Update() override { UpdateAction.Raise(); }
     void FixedUpdate() override;
 
     void UpdateLanding();

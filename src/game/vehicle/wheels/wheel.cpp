@@ -31,7 +31,7 @@ void Wheel::Init() {
     wheelCollider = GetNode().GetComponent<WheelCollider>();
     InitDamageObject();
     SetCurrentGroundConfig(GroundDetectionManager::GetDefaultGroundConfig());
-    vehicle->afterResetVehicleAction.Subscribe(Bind(this, &Wheel::ForgetSlip));
+    vehicle->AfterResetVehicleAction.Subscribe(Bind(this, &Wheel::ForgetSlip));
     UpdateWheelCollidersPos();
     isInitialized = true;
 }
@@ -65,7 +65,7 @@ void Wheel::SetSteerAngle(float angle) {
 
 void Wheel::SetCamber(float angle) {
     camber = angle;
-    onCamberChanged.Raise(angle);
+    OnCamberChanged.Raise(angle);
 }
 
 void Wheel::SetWheelColliderRadius(float radius) {

@@ -98,7 +98,7 @@ public:
 
     Ref<WheelCollider> wheelCollider;
 
-    Event<float> onCamberChanged;
+    Event<float> OnCamberChanged;
 
 protected:
     virtual void OnFixedUpdate() {}
