@@ -317,6 +317,65 @@ TEST_F(Assembly, EveryEngineShiftsUpAndOutrunsTheStockOne) {
     EXPECT_GT(speedAfterSprint("default", "default", "street"), stock + 3);
 }
 
+TEST_F(Assembly, ABottleOfNitroEmptiesAndRefillsOnlyAfterAPause) {
+    build.nitroPreset = "street"; // three seconds in the bottle
+    CarSettings& car = Spawn();
+    const MyVehicleController& controller = *car.myVehicleController;
+    hub.throttleInput = 1;
+    RunSeconds(1);
+    ASSERT_TRUE(controller.EngineIsOn());
+    ASSERT_FLOAT_EQ(controller.BoostAmount(), 3);
+
+    hub.isActiveNitro = true;
+    RunFrames(); // the controls reach the car in the next step
+    float boosted = 0;
+    while (controller.BoostAmount() > 0 && boosted < 5) {
+        RunFrames();
+        EXPECT_TRUE(controller.InBoost());
+        boosted += Time::FixedDelta();
+    }
+    EXPECT_NEAR(boosted, 3, 0.05f);
+    RunFrames();
+    EXPECT_FALSE(controller.InBoost()) << "held, but empty";
+
+    hub.isActiveNitro = false;
+    RunSeconds(1.9);
+    EXPECT_FLOAT_EQ(controller.BoostAmount(), 0) << "it waits before it refills";
+    RunSeconds(1.1);
+    EXPECT_NEAR(controller.BoostAmount(), 0.3f, 0.03f) << "a second of refilling";
+    hub.isActiveNitro = true;
+    RunFrames(2);
+    EXPECT_TRUE(controller.InBoost()) << "what has come back can be used at once";
+}
+
+TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires) {
+    CarSettings& car = Spawn();
+    MyVehicleController& controller = *car.myVehicleController;
+    int backfires = 0;
+    controller.BackFireAction.Subscribe(Bind(&car, [&] { ++backfires; }));
+    car.ForcedActivateNeutralGearbox();
+    hub.throttleInput = 1;
+
+    float highest = 0;
+    int cutOffs = 0;
+    bool wasCut = false;
+    for (int step = 0; step < 600; ++step) {
+        RunFrames();
+        highest = std::max(highest, controller.EngineRPM());
+        if (controller.InCutOff() && wasCut)
+            EXPECT_EQ(controller.EngineLoad(), 0) << "it does not pull while the sparks are cut";
+        cutOffs += controller.InCutOff() && !wasCut;
+        wasCut = controller.InCutOff();
+    }
+    const EngineConfig& engine = controller.engine;
+    EXPECT_GT(highest, engine.cutOffRPM - 1);
+    EXPECT_LT(highest, engine.cutOffRPM + 500);
+    EXPECT_GE(cutOffs, 5) << "it bounces off the limit again and again";
+    EXPECT_GT(backfires, 0);
+    EXPECT_LT(backfires, cutOffs);
+    EXPECT_LT(std::abs(controller.CurrentSpeed()), 0.1f) << "neutral";
+}
+
 TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
     struct Road : IWaypointGraph {
         int WaypointCount() const override { return 3; }
