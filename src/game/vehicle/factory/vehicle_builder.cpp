@@ -51,11 +51,11 @@ VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlay
 
 VehicleBuilder& VehicleBuilder::ApplyGenericTuningComposition() {
     ApplyAdditionalLight();
-    Hub().RefreshNeonOnCar(*data);
+    ApplyNeon();
     ApplyLicensePlates();
     Hub().rims.ApplyRimsAndTiresOrCustomRims();
-    Hub().InitSpinners();
-    Hub().suspensionTuner->ApplySuspensionAndWheelSettings();
+    ApplySpinners();
+    ApplySuspensionParamsAndWheelsBase();
     ApplyPhysicParams();
     ApplyGearboxAndEngineConfigs();
     ApplyDynamicAccessories();
@@ -69,7 +69,7 @@ VehicleBuilder& VehicleBuilder::ApplyIntegratedTuningComposition() {
     bodyParts.InitVisor();
     bodyParts.InitCooler();
     SetupBed();
-    bodyParts.InitInterior();
+    SetupInterior();
     return *this;
 }
 
@@ -145,7 +145,7 @@ VehicleBuilder& VehicleBuilder::EnableBedControls(bool enabled) {
     return *this;
 }
 
-VehicleBuilder& VehicleBuilder::SetSpawnPosition(Vec3 position, Quat rotation) {
+VehicleBuilder& VehicleBuilder::SetSpawnPositionAndRotation(Vec3 position, Quat rotation) {
     vehicle->TeleportAt(position, rotation);
     return *this;
 }
@@ -236,14 +236,29 @@ void VehicleBuilder::ApplyGearboxAndEngineConfigs() {
 }
 
 void VehicleBuilder::AddVehicleSFX() {
-    auto& sfx = Instantiate<CarSFX>("SFX/VehicleSFX", vehicle->GetNode());
-    sfx.Init();
-    sfx.SetHorn(data->tuning->soundHorn);
+    Instantiate<CarSFX>("SFX/VehicleSFX", vehicle->GetNode()).Init();
+    SetupHornSound();
 
     auto& bridge = vehicle->GetNode().AddChild("EngineSound").AddComponent<EngineSoundBridge>();
     Hub().engineSoundsComponent = bridge;
     vehicle->myVehicleController->OnSetEngineSoundActiveCallback =
         Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
+}
+
+void VehicleBuilder::SetupHornSound() {
+    vehicle->GetNode().GetComponentInChildren<CarSFX>()->SetHorn(data->tuning->soundHorn);
+}
+
+void VehicleBuilder::ApplyNeon() {
+    Hub().RefreshNeonOnCar(*data);
+}
+
+void VehicleBuilder::ApplySpinners() {
+    Hub().InitSpinners();
+}
+
+void VehicleBuilder::ApplySuspensionParamsAndWheelsBase() {
+    Hub().suspensionTuner->ApplySuspensionAndWheelSettings();
 }
 
 void VehicleBuilder::ApplyLicensePlates() {
@@ -290,6 +305,10 @@ void VehicleBuilder::ApplyPainter() {
 
 void VehicleBuilder::SetupBed() {
     Hub().bodyPartsTuner.SetupBed(data->tuning->visualDetails.bed);
+}
+
+void VehicleBuilder::SetupInterior() {
+    Hub().bodyPartsTuner.InitInterior();
 }
 
 } // namespace game
