@@ -24,15 +24,15 @@ constexpr float thickestDustSpeed = 30; ///< m/s
 
 /// Grit, flakes of paint and dust thrown off kerbs, walls and poles.
 constexpr ParticleSystem::Settings debris{
-    .burst = 16,
+    .burst = 22,
     .spread = 70,
-    .radius = 0.1f,
-    .startSpeed = 3.5f,
-    .startSize = 0.05f,
-    .startLifetime = 0.8f,
-    .startColor = Color::Rgb(0x9a8f80),
+    .radius = 0.12f,
+    .startSpeed = 4,
+    .startSize = 0.07f,
+    .startLifetime = 0.9f,
+    .startColor = Color::Rgb(0xb3a794),
     .variation = 0.6f,
-    .endTint = Color::Rgb(0xc8bca8, 0),
+    .endTint = Color::Rgb(0xd8cdb8, 0),
     .growth = 2.5f,
     .gravity = 6,
     .drag = 1.5f,
