@@ -19,6 +19,7 @@
 #include "game/vehicle/sound/vehicle_sfx.h"
 #include "game/vehicle/suspension/suspension_link.h"
 #include "game/vehicle/wheels/rim_settings.h"
+#include "support/matchers.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -522,6 +523,13 @@ TEST_F(Assembly, AWornOutEngineNeverStartsAndADeadWheelStandsOnNothing) {
     wheel.RestoreObject();
     RunSeconds(0.5);
     EXPECT_TRUE(wheel.IsGrounded());
+
+    // A knock moves it, a wider track moves it too, and mending takes back only the knock.
+    const Vec3 mount = wheel.GetNode().LocalPosition();
+    wheel.MoveObject({0, 0.04f, 0.03f});
+    wheel.GetNode().SetLocalPosition(wheel.GetNode().LocalPosition() + Vec3(0.1f, 0, 0));
+    wheel.RestoreObject();
+    EXPECT_THAT(wheel.GetNode().LocalPosition(), testing_support::IsNear(mount + Vec3(0.1f, 0, 0)));
 }
 
 TEST_F(Assembly, APlateSparksOnlyWhileItsBodyMoves) {

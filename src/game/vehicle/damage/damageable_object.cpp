@@ -35,11 +35,12 @@ void MovableDamageable::InitDamageObject() {
 }
 
 void MovableDamageable::RestoreObject() {
-    GetNode().SetLocalPosition(initialPos);
+    GetNode().SetLocalPosition(GetNode().LocalPosition() - std::exchange(moved, {}));
     DamageableObject::RestoreObject();
 }
 
 void MovableDamageable::MoveObject(Vec3 offset) {
+    moved += offset;
     GetNode().SetLocalPosition(GetNode().LocalPosition() + offset);
 }
 

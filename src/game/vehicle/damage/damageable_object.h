@@ -44,7 +44,8 @@ private:
     float healthPercent = 1;
 };
 
-/// Damage that knocks it out of place; a restore puts it back where it was first found.
+/// Damage that knocks it out of place; a restore takes back what the damage moved, and only that, so that a rig
+/// that has moved it meanwhile keeps its own change.
 class MovableDamageable : public DamageableObject {
 public:
     void InitDamageObject() override;
@@ -52,10 +53,12 @@ public:
     /// Shifts it, in its parent's space, from where it is now.
     virtual void MoveObject(Vec3 offset);
 
+    /// Where it stood when its health was first taken.
     Vec3 InitialPos() const { return initialPos; }
 
 private:
     Vec3 initialPos;
+    Vec3 moved; ///< by damage, since the last restore
 };
 
 } // namespace game
