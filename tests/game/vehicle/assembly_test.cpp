@@ -353,7 +353,14 @@ TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires
     CarSettings& car = Spawn();
     MyVehicleController& controller = *car.myVehicleController;
     int backfires = 0;
-    controller.BackFireAction.Subscribe(Bind(&car, [&] { ++backfires; }));
+    int flames = 0;
+    const auto pipes = car.GetNode().GetComponentsInChildren<ParticleSystem>();
+    controller.BackFireAction.Subscribe(Bind(&car, [&] {
+        ++backfires;
+        flames += static_cast<int>(std::ranges::count_if(pipes, [](const Ref<ParticleSystem>& flame) {
+            return flame->GetNode().name == "Backfire" && flame->IsPlaying();
+        }));
+    }));
     car.ForcedActivateNeutralGearbox();
     hub.throttleInput = 1;
 
@@ -374,6 +381,7 @@ TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires
     EXPECT_GE(cutOffs, 5) << "it bounces off the limit again and again";
     EXPECT_GT(backfires, 0);
     EXPECT_LT(backfires, cutOffs);
+    EXPECT_EQ(flames, 2 * backfires) << "both tail pipes flame at each";
     EXPECT_LT(std::abs(controller.CurrentSpeed()), 0.1f) << "neutral";
 }
 

@@ -5,6 +5,8 @@
 #include "engine/base/random.h"
 #include "engine/render/drawables/particle_system.h"
 #include "game/core/layers.h"
+#include "game/vehicle/car/car_model.h"
+#include "game/vehicle/controller/car_controller.h"
 #include "game/vehicle/wheels/wheel.h"
 #include "game/world/effects/effects_manager.h"
 
@@ -36,6 +38,18 @@ constexpr ParticleSystem::Settings debris{
     .growth = 2.5f,
     .gravity = 6,
     .drag = 1.5f,
+};
+
+/// A short tongue of fire from a tail pipe.
+constexpr ParticleSystem::Settings backFireFlame{
+    .burst = 9,
+    .startSpeed = 5,
+    .startSize = 0.3f,
+    .startLifetime = 0.16f,
+    .startColor = Color::Rgb(0xffb040),
+    .variation = 0.35f,
+    .endTint = Color::Rgb(0xff3010, 0),
+    .growth = 1.6f,
 };
 
 /// Chips of chrome and glass when two cars meet.
@@ -83,6 +97,38 @@ void VehicleVFX::Init(float backRimWidth, float frontRimWidth) {
     vehicle->BeforeResetVehicleAction.Subscribe(Bind(this, &VehicleVFX::ReleaseAllTrails));
     vehicle->CollisionAction.Subscribe(Bind(this, &VehicleVFX::OnImpact));
     vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleVFX::OnScrape));
+
+    if (const Ref<CarController> car = vehicle.As<CarController>()) {
+        for (const Ref<Node>& pipe : vehicle->GetNode().Children()) {
+            if (pipe->name != CarModel::tailpipe)
+                continue;
+            Ref<ParticleSystem> flame = pipe->AddChild("Backfire").AddComponent<ParticleSystem>();
+            flame->settings = backFireFlame;
+            backFireFlames.push_back(flame);
+        }
+        car->BackFireAction.Subscribe(Bind(this, &VehicleVFX::ShowBackFire));
+    }
+}
+
+void VehicleVFX::ShowBackFire() {
+    if (!vehicle->VehicleIsVisible())
+        return;
+    // Carried along with the car, as the exhaust gas is, and not left hanging where the pipe was.
+    const Vec3 carried = vehicle->RB()->Velocity();
+    const ParticleSystem::Settings& look = backFireFlame;
+    for (const Ref<ParticleSystem>& flame : backFireFlames) {
+        const Node& pipe = flame->GetNode();
+        for (int i = 0; i < look.burst; ++i) {
+            const Vec3 wobble(flameRandom.Range(-0.3f, 0.3f), flameRandom.Range(-0.2f, 0.3f), 0);
+            const float share = flameRandom.Range(1 - look.variation, 1 + look.variation);
+            flame->Emit(
+                {.position = pipe.Position(),
+                 .velocity = carried + pipe.TransformDirection(wobble + axis::forward * look.startSpeed * share),
+                 .size = look.startSize * share,
+                 .lifetime = look.startLifetime * share,
+                 .color = look.startColor});
+        }
+    }
 }
 
 void VehicleVFX::Update() {

@@ -39,6 +39,7 @@ private:
     void OnImpact(VehicleController&, const Collision& collision);
     void OnScrape(VehicleController&, const Collision& collision);
     void ThrowSparks(const Collision& collision) const;
+    void ShowBackFire();
     Ref<ParticleSystem> ImpactParticles(Layer layer, float magnitude);
     Node& ParentForEffects();
 
@@ -46,7 +47,9 @@ private:
     Ref<Node> parentForEffects;
     Ref<ParticleSystem> defaultCollisionParticles;
     std::vector<CollissionParticles> collisionParticlesList; ///< the first that fits is played
-    std::vector<Ref<TrailRenderer>> activeTrails;            ///< for each wheel
+    std::vector<Ref<ParticleSystem>> backFireFlames;         ///< at the tail pipes
+    Random flameRandom{0}; ///< its own, so that the look of a flame never changes the game's numbers
+    std::vector<Ref<TrailRenderer>> activeTrails; ///< for each wheel
     std::vector<Ref<TrailRenderer>> freeTrails;
     float currentBackWheelWidth = 0;
     float currentFrontWheelWidth = 0;
