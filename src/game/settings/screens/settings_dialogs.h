@@ -6,14 +6,21 @@
 
 namespace game {
 
+class GameSettingsDialog;
+class GraphicsSettingsDialog;
+class AudioSettingsDialog;
+class CreditsDialog;
+class RedeemCodeDialog;
+
 /// The menu of the settings. Its pages open over it.
 class SettingsDialog final : public BaseDialogWithGameContext {
 public:
-    template <class Page>
-    void OpenPage() {
-        UI().Open<Page>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)));
-    }
+    void OpenGameSettingsDialog() { OpenPage<GameSettingsDialog>(); }
+    void OpenGraphicsSettings() { OpenPage<GraphicsSettingsDialog>(); }
+    void OpenAudioSettings() { OpenPage<AudioSettingsDialog>(); }
     void OpenControlSettingsDialog();
+    void OpenPromocodesDialog() { OpenPage<RedeemCodeDialog>(); }
+    void OpenAbout() { OpenPage<CreditsDialog>(); }
     /// The menu makes way for the language screen, and comes back when that closes.
     void SelectLanguage();
     void Logout();
@@ -22,6 +29,10 @@ public:
     void OpenBenchmarkAction();
 
 private:
+    template <class Page>
+    void OpenPage() {
+        UI().Open<Page>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)));
+    }
     /// Forgets every setting, the session among them, and quits.
     static void DoLogout();
 

@@ -2,14 +2,13 @@
 
 #include "engine/render/lighting/environment.h"
 #include "engine/scene/node.h"
-#include "game/core/storage/settings_assistant.h"
+#include "game/settings/graphics_quality_manager.h"
 
 namespace game {
 
 void MainLight::ApplyGraphicsSettings() {
     light = GetNode().GetComponent<Light>();
-    const int shadows = SettingsAssistant::QualityShadows.Get();
-    light->shadows = shadows <= 0 ? Light::Shadows::None : shadows == 1 ? Light::Shadows::Hard : Light::Shadows::Soft;
+    ShadowQualitySettings::ApplyToLight(light);
 }
 
 void MainLight::Update() {
