@@ -9,10 +9,20 @@
 #include "game/core/signals.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/status/fps_display.h"
+#include "game/world/graphics/post_effects_settings.h"
 
 namespace game {
 
 using namespace SettingsAssistant;
+
+void GraphicsQualityManager::Awake() {
+    ins = this;
+    auto& finish = GetNode().GetOrAddComponent<PostEffects>();
+    finish.bloom = PostEffects::Bloom{};
+    finish.depthOfField = {.start = 120, .end = 700};
+    finish.colorAdjustments = {.contrast = 1.04f, .saturation = 1.06f};
+    GetNode().GetOrAddComponent<PostEffectsSettings>();
+}
 
 void GraphicsQualityManager::GraphicSettingsChanged() const {
     FpsWidgetShowHide();
@@ -24,13 +34,12 @@ void GraphicsQualityManager::FpsWidgetShowHide() {
     ApplySettings::DisplayFPS();
 }
 
-void GraphicsQualityManager::SetGraphicSettingsParams() const {
+void GraphicsQualityManager::SetGraphicSettingsParams() {
     MainGraphicsSettingsChange();
     VsyncAndFpsLimiterRefreshFromSettings();
     ApplyUpscale();
     AntialiasingRefreshFromSettings();
     ApplyLODBias();
-    ApplyPostEffects();
 }
 
 void GraphicsQualityManager::MainGraphicsSettingsChange() {
@@ -63,13 +72,6 @@ void GraphicsQualityManager::AntialiasingRefreshFromSettings() {
 void GraphicsQualityManager::ApplyLODBias() {
     LogInfo("Apply ApplyLODBias : {}", QualityLODBias.Get());
     Renderer::Get().quality.detailBias = QualityLODBias.Get();
-}
-
-void GraphicsQualityManager::ApplyPostEffects() const {
-    auto& effects = GetNode().GetOrAddComponent<PostEffects>();
-    effects.bloom = {.active = isEnabledBloom.Get()};
-    effects.depthOfField = {.active = isEnabledDepthOfField.Get(), .start = 120, .end = 700};
-    effects.colorAdjustments = {.active = isEnabledColorCorrection.Get(), .contrast = 1.04f, .saturation = 1.06f};
 }
 
 void ShadowQualitySettings::ApplyToLight(Ref<Light> light) {

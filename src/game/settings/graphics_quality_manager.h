@@ -21,18 +21,18 @@ public:
     void GraphicSettingsChanged() const;
 
 private:
-    void Awake() override { ins = this; }
+    /// Also makes the finish of the picture, which its settings then switch.
+    void Awake() override;
     void Start() override { GraphicSettingsChanged(); }
 
     static void FpsWidgetShowHide();
-    void SetGraphicSettingsParams() const;
+    static void SetGraphicSettingsParams();
     // The steps of the above, in the order in which they are applied.
     static void MainGraphicsSettingsChange();
     static void VsyncAndFpsLimiterRefreshFromSettings();
     static void ApplyUpscale();
     static void AntialiasingRefreshFromSettings();
     static void ApplyLODBias();
-    void ApplyPostEffects() const;
 };
 
 /// The shadows of one light, as the player's settings allow them.

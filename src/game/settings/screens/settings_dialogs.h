@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "game/core/contexts/game_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
+#include "wire/wallet/redeem_code.h"
 
 namespace game {
 
@@ -71,6 +72,9 @@ public:
     Ref<UiText> statusText;
 
 private:
+    /// At most one check every five seconds, counted from the end of the last.
+    Task<> CheckCodeAsync(std::string code);
+    void RedeemCodeResult(const wire::RedeemCode& redeem);
     void ShowStatusMessage(std::string message, Color color);
 
     double nextCheck = 0;
