@@ -51,7 +51,7 @@ Task<> GameStateFreeride::Enter() {
 }
 
 Task<> GameStateFreeride::BuildCity() {
-    const std::shared_ptr<GameplayContext> gameplay = GameplayContext::Create(*ctx);
+    const std::shared_ptr<GameplayContext> gameplay = CreateGameplayContext(*ctx);
     FreerideContext& freeride = *gameplay->freeride;
 
     ctx->loadingMessage = "Loading: City...";
@@ -69,8 +69,10 @@ Task<> GameStateFreeride::BuildCity() {
     co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
 
     ctx->loadingMessage = "Loading: Player Vehicle...";
+    if (!builder->LocationScriptableData())
+        throw Error("The city has no spawn points");
     const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
-        gameplay->player->vehicleData, TeleportsScriptable::Load("City")->GetRandomPosition());
+        gameplay->player->vehicleData, builder->LocationScriptableData()->GetRandomPosition());
     Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
 
     ctx->loadingMessage = "Loading: Initialize Vehicle...";

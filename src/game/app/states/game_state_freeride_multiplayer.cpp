@@ -52,7 +52,7 @@ Task<> GameStateFreerideMultiplayer::BuildLobby() {
         avatar = profile->avatar;
     }
     Log("Loading: Lobby...");
-    gameplay = GameplayContext::Create(*ctx);
+    gameplay = CreateGameplayContext(*ctx);
     vin = gameplay->player->vehicleData ? gameplay->player->vehicleData->vin : VIN();
 
     Log("Loading: Initialize Lobby...");

@@ -17,9 +17,9 @@ std::shared_ptr<GameEventRepeaterContext> GameEventRepeaterDanceState::CreateEve
 
 Task<EventStateContext> GameEventRepeaterDanceState::EnterState(EventStateContext) {
     GameplayContext& gameplay = *GameplayCtx;
-    if (!gameplay.city->currentCityEvent)
+    if (!gameplay.city->CurrentCityEvent())
         throw Error("The repeater has no place of its own in the city");
-    const Ref<CityEvent> stage = gameplay.city->currentCityEvent;
+    const Ref<CityEvent> stage = gameplay.city->CurrentCityEvent();
     const int entry = ++entries;
     const std::shared_ptr<GameEventRepeaterContext> run = ctx = CreateEventContext();
     co_await run->RegisterNewGame();

@@ -6,6 +6,7 @@
 #include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "game/world/freeride/minimap_service.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ FreerideContext::FreerideContext(GameplayContext& gameplayContext)
 void FreerideContext::SetVehicle(CarSettings& car) {
     currentVehicle = car;
     gameplayContext->player->vehicle = car;
+    Services::Get<MiniMapService>()->SetPlayerCarToMinimapCamera(car.GetNode());
 }
 
 void FreerideContext::EnterFreerideGameMode() const {
@@ -56,7 +58,7 @@ FreerideContext& FreerideContext::SetGameEventsHolder(CityGameEventsHolder& hold
 }
 
 GameEventStateMachine& FreerideContext::EventStateMachine() const {
-    return *gameplayContext->city->eventStateMachine;
+    return gameplayContext->city->EventStateMachine();
 }
 
 } // namespace game

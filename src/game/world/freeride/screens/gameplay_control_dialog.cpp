@@ -89,8 +89,8 @@ void GameplayControlDialog::TogglePanel(PanelSuspensionButtonsEnum panelType) {
 
 void FreeridePauseDialog::OnOpen() {
     map->Init(ctx);
-    if (ctx->gameEventsHolder)
-        eventsWidget->Init(ctx->gameEventsHolder->allEventTriggers, ctx->currentVehicle,
+    if (ctx->GameEventsHolder())
+        eventsWidget->Init(ctx->GameEventsHolder()->AllEventTriggers(), ctx->currentVehicle,
                            Bind(this, &FreeridePauseDialog::Resume));
 }
 
