@@ -16,6 +16,7 @@
 #include "game/world/city/teleports.h"
 #include "game/world/freeride/freeride_context.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "game/world/freeride/minimap_service.h"
 #include "game/world/loading/scene_factory.h"
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
@@ -71,16 +72,35 @@ Task<> GameStateFreeride::BuildCity() {
     ctx->loadingMessage = "Loading: Player Vehicle...";
     if (!builder->LocationScriptableData())
         throw Error("The city has no spawn points");
-    const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
-        gameplay->player->vehicleData, builder->LocationScriptableData()->GetRandomPosition());
-    Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
+    const Ref<CarSettings> car = co_await SpawnPlayerVehicle(gameplay->player->vehicleData,
+                                                             builder->LocationScriptableData()->GetRandomPosition());
+    NotifyVehicleSpawn(*car);
 
     ctx->loadingMessage = "Loading: Initialize Vehicle...";
-    camera->InitializeCamera(*car);
+    InitCamera(*camera, *car);
     freeride.SetVehicle(*car);
+    ctx->loadingMessage = "Loading: Initialize Mini Map...";
+    InitMiniMap(*car);
 
     ctx->loadingMessage = "Done...";
     freeride.EnterFreerideGameMode();
+}
+
+Task<Ref<CarSettings>> GameStateFreeride::SpawnPlayerVehicle(std::shared_ptr<VehicleData> data, Vec3 position) {
+    co_return co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(std::move(data),
+                                                                                              position);
+}
+
+void GameStateFreeride::NotifyVehicleSpawn(CarSettings& car) {
+    Signals::Vehicle.OnPlayerVehicleSpawned.Raise(car);
+}
+
+void GameStateFreeride::InitCamera(FreerideCameraManager& camera, CarSettings& car) {
+    camera.InitializeCamera(car);
+}
+
+void GameStateFreeride::InitMiniMap(CarSettings& car) {
+    Services::Get<MiniMapService>()->SetPlayerCarToMinimapCamera(car.GetNode());
 }
 
 Task<> GameStateFreeride::ReturnToGarage() {

@@ -6,7 +6,6 @@
 #include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/minimap_service.h"
 
 namespace game {
 
@@ -16,7 +15,6 @@ FreerideContext::FreerideContext(GameplayContext& gameplayContext)
 void FreerideContext::SetVehicle(CarSettings& car) {
     currentVehicle = car;
     gameplayContext->player->vehicle = car;
-    Services::Get<MiniMapService>()->SetPlayerCarToMinimapCamera(car.GetNode());
 }
 
 void FreerideContext::EnterFreerideGameMode() const {
