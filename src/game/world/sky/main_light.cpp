@@ -2,13 +2,11 @@
 
 #include "engine/render/lighting/environment.h"
 #include "engine/scene/node.h"
-#include "game/settings/graphics_quality_manager.h"
 
 namespace game {
 
-void MainLight::ApplyGraphicsSettings() {
+void MainLight::OnEnable() {
     light = GetNode().GetComponent<Light>();
-    ShadowQualitySettings::ApplyToLight(light);
 }
 
 void MainLight::Update() {
