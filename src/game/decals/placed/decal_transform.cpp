@@ -90,12 +90,12 @@ void DecalGroupTransform::OnRemovePart(const DecalTransform& decal) {
 
 void DecalGroupTransform::OnPartChanged() {
     InitMirrorState();
-    isDirty = true;
+    SetDirty(true);
 }
 
 void DecalGroupTransform::SetName(std::string name) {
     data->name = std::move(name);
-    isDirty = true;
+    SetDirty(true);
 }
 
 void DecalGroupTransform::ChangeMirrorState(bool isMirrored) {

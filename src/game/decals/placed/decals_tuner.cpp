@@ -44,7 +44,7 @@ void DecalsTuner::AttachToBedGroup(DecalGroupTransform& group, bool attach) {
 
 void DecalsTuner::ChangePlacement(DecalGroupTransform& group, DecalPlacement placement) {
     group.data->placement = placement;
-    group.isDirty = true;
+    group.SetDirty(true);
     ForceRenderDecalGroup(group);
 }
 
