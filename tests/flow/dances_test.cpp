@@ -79,8 +79,8 @@ protected:
         EXPECT_FALSE(UI().GetOpenedDialog<GameplayClassicDanceDialog>());
         EXPECT_FALSE(UI().GetOpenedDialog<GameplayShowDanceDialog>());
         EXPECT_FALSE(UI().GetOpenedDialog<GameplayRepeaterDialog>());
-        EXPECT_FALSE(Container::Get<BotsController>()->currentActiveBot &&
-                     Container::Get<BotsController>()->currentActiveBot->IsVehicleSpawned);
+        EXPECT_FALSE(Container::Get<BotsController>()->CurrentActiveBot() &&
+                     Container::Get<BotsController>()->CurrentActiveBot()->IsVehicleSpawned);
         Play({"wait 3"});
         const auto song = Music().GetCurrentAudioClip();
         EXPECT_FALSE(Music().IsPlaying() && song && song->name == "Clicks") << "the dance's song plays on";
@@ -190,7 +190,7 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
     ASSERT_TRUE(dialog);
     RepeaterGame& game = dialog->Game();
     ASSERT_EQ(game.botsMoves.size(), 1u);
-    EXPECT_TRUE(Container::Get<BotsController>()->currentActiveBot->IsVehicleSpawned);
+    EXPECT_TRUE(Container::Get<BotsController>()->CurrentActiveBot()->IsVehicleSpawned);
 
     dialog->PressHopButton(game.botsMoves[0]);
     EXPECT_EQ(game.CurrentWave, 2);

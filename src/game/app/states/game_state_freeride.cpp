@@ -37,7 +37,7 @@ const Template city("Scenes/City", Node::Builder([](Node& root) {
 } // namespace
 
 Task<> GameStateFreeride::Enter() {
-    ctx->loadingMessage = "Loading: Initialization...";
+    ctx->SetLoadingMessage("Loading: Initialization...");
     UI().Open<LoadingDialog>(ctx);
     UI().CloseAllExcludingThis<LoadingDialog>();
     try {
@@ -55,9 +55,9 @@ Task<> GameStateFreeride::BuildCity() {
     const std::shared_ptr<GameplayContext> gameplay = CreateGameplayContext(*ctx);
     FreerideContext& freeride = *gameplay->freeride;
 
-    ctx->loadingMessage = "Loading: City...";
+    ctx->SetLoadingMessage("Loading: City...");
     co_await sceneFactory->CreateFreeridePlayingsScene();
-    ctx->loadingMessage = "Loading: Initialize City...";
+    ctx->SetLoadingMessage("Loading: Initialize City...");
     const auto builder = std::make_shared<SceneBuilder>(SceneFactory::SCENE_NAME, gameplay);
     Ref<FreerideCameraManager> camera;
     Ref<CityGameEventsHolder> eventsHolder;
@@ -69,20 +69,20 @@ Task<> GameStateFreeride::BuildCity() {
     co_await builder->InitSceneManagers();
     co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
 
-    ctx->loadingMessage = "Loading: Player Vehicle...";
+    ctx->SetLoadingMessage("Loading: Player Vehicle...");
     if (!builder->LocationScriptableData())
         throw Error("The city has no spawn points");
     const Ref<CarSettings> car = co_await SpawnPlayerVehicle(gameplay->player->vehicleData,
                                                              builder->LocationScriptableData()->GetRandomPosition());
     NotifyVehicleSpawn(*car);
 
-    ctx->loadingMessage = "Loading: Initialize Vehicle...";
+    ctx->SetLoadingMessage("Loading: Initialize Vehicle...");
     InitCamera(*camera, *car);
     freeride.SetVehicle(*car);
-    ctx->loadingMessage = "Loading: Initialize Mini Map...";
+    ctx->SetLoadingMessage("Loading: Initialize Mini Map...");
     InitMiniMap(*car);
 
-    ctx->loadingMessage = "Done...";
+    ctx->SetLoadingMessage("Done...");
     freeride.EnterFreerideGameMode();
 }
 

@@ -132,7 +132,7 @@ Task<std::shared_ptr<Bot>> GameEventStateHopping::SpawnBot(std::shared_ptr<Bot> 
         bot = Container::Get<BotsController>()->GetRandomBotInfo();
     co_await bot->SpawnVehicle(position, rotation);
     BotHeadLightTurOnTrigger(*bot, GameplayCtx->city->skyType);
-    Container::Get<BotsController>()->currentActiveBot = *bot;
+    Container::Get<BotsController>()->SetActiveBot(*bot);
     botVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(*bot->Vehicle, position);
     botVehiclePositionHolder->StartMagnetize();
     co_return bot;

@@ -47,7 +47,7 @@ Task<std::shared_ptr<Bot>> GameEventRepeaterDanceState::SpawnRandomBot(Vec3 spaw
     BotsController& bots = *Container::Get<BotsController>();
     std::shared_ptr<Bot> bot = co_await bots.GetRandomBotInfo()->SpawnVehicle(spawnPosition, rotation);
     BotHeadLightTurOnTrigger(*bot, GameplayCtx->city->skyType);
-    bots.currentActiveBot = *bot;
+    bots.SetActiveBot(*bot);
     botVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(*bot->Vehicle, spawnPosition);
     botVehiclePositionHolder->StartMagnetize();
     if (bot->VehicleController)
