@@ -1,4 +1,5 @@
 #include "driver/screen.h"
+#include "engine/audio/audio.h"
 #include "engine/base/system/folders.h"
 #include "engine/render/lighting/post_effects.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -10,6 +11,7 @@
 #include "game/settings/graphics_quality_manager.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/world/audio/music_manager.h"
+#include "game/world/audio/volume_channels.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,19 @@ TEST_F(Settings, TheGraphicsSwitchesApplyAtOnceAndShowWhatIsStoredEachTimeThePag
     Play({"expect High", "click \"#Less Shadows\"", "expect Normal"});
     EXPECT_EQ(SettingsAssistant::QualityShadows.Get(), 2);
     EXPECT_EQ(Renderer::Get().quality.shadows, 2);
+}
+
+TEST_F(Settings, AVolumeIsHeardAtOnceAndStoredWhenItsPageCloses) {
+    const auto masterDecibels = [] {
+        return Audio::Get().Group(VolumeChannel::Of(AudioMixerExposedVolParams::MasterVol).group)->decibels;
+    };
+    Play(
+        {"include sign-in", "include first-car", "click #Settings", "click Audio", "wait 0.5", "key Left", "key Left"});
+    EXPECT_LT(masterDecibels(), -0.5f) << "heard while the slider moves";
+    EXPECT_EQ(SettingsAssistant::MasterVolume.Get(), 1) << "nothing is written while it moves";
+    Play({"key Escape", "wait 0.5"});
+    EXPECT_LT(SettingsAssistant::MasterVolume.Get(), 1);
+    EXPECT_NEAR(masterDecibels(), ConvertToAudioMixerVolValue(SettingsAssistant::MasterVolume.Get()), 1e-4f);
 }
 
 TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
@@ -163,7 +178,7 @@ TEST_F(Settings, TheGarageStaysSilentWhileItsMusicIsOffAcrossARestartAndTheCityS
     const auto radio = [] { return ManagerLocator::Get<IMusicManager>(); };
     Play({"include sign-in", "include first-car", "wait 3"});
     ASSERT_TRUE(radio()->IsPlaying());
-    Play({"click #Settings", "click Audio", "wait 0.5", "click \"#Less Music in the garage\"", "key Escape", "wait 0.5",
+    Play({"click #Settings", "click Audio", "wait 0.5", "click \"#Music in the garage\"", "key Escape", "wait 0.5",
           "key Escape", "wait 5"});
     EXPECT_FALSE(radio()->IsPlaying());
     EXPECT_FALSE(SettingsAssistant::PlayMusicInGarage.Get());

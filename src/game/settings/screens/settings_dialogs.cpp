@@ -28,6 +28,10 @@ void CreditsDialog::Update() {
         {offset.x, Clamp(offset.y - axis * speed * Time::Delta(), 0.0f, ScrollContent->Range().y)});
 }
 
+void AudioSettingsDialog::GarageMusicActive(bool on) {
+    SettingsAssistant::PlayMusicInGarage.Set(on);
+}
+
 void SettingsDialog::OpenControlSettingsDialog() {
     UI().Open<ControlSettingsDialog>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)), ctx->inputStateMachine);
 }

@@ -47,7 +47,11 @@ private:
 // All that these do is in their rows.
 class GameSettingsDialog final : public BasePopUpDialog {};
 class GraphicsSettingsDialog final : public BasePopUpDialog {};
-class AudioSettingsDialog final : public BasePopUpDialog {};
+class AudioSettingsDialog final : public BasePopUpDialog {
+public:
+    /// Whether the radio plays in the garage, from the next song on.
+    void GarageMusicActive(bool on);
+};
 
 /// Who made the game. The vertical axis of the menus rolls the text, as fast as it is pushed.
 class CreditsDialog final : public BasePopUpDialog {

@@ -8,7 +8,8 @@
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/audio/volume_channels.h"
+#include "engine/ui/controls/toggle.h"
+#include "game/world/audio/screens/volume_controller.h"
 
 namespace game::kit {
 namespace {
@@ -70,13 +71,8 @@ void LayoutGraphics(GraphicsSettingsDialog& dialog) {
 }
 
 Element Fader(std::string text, AudioMixerExposedVolParams parameter) {
-    const VolumeChannel channel = VolumeChannel::Of(parameter);
-    return Slider(std::move(text), 0, 1, channel.setting.Get()).Edit<engine::Slider>([channel](engine::Slider& slider) {
-        slider.onValueChanged.SubscribePermanently([channel](float volume) {
-            channel.Apply(volume);
-            channel.setting.Set(volume);
-        });
-    });
+    return Slider(std::move(text), 0, 1, VolumeChannel::Of(parameter).setting.Get())
+        .With<VolumeController>([parameter](VolumeController& fader) { fader.volumeExposedParameter = parameter; });
 }
 
 void LayoutAudio(AudioSettingsDialog& dialog) {
@@ -84,7 +80,10 @@ void LayoutAudio(AudioSettingsDialog& dialog) {
     PopUp(dialog, "Audio", {
         Fader("Everything", MasterVol).Focused(), Fader("Music", MusicVol), Fader("Interface", UISoundsVol),
         Fader("Effects", SoundEffectsVol), Fader("Car", VehicleSoundsVol), Fader("Engine", EngineSoundsVol),
-        Fader("Hydraulics", SuspensionSoundsVol), SettingRow("Music in the garage", PlayMusicInGarage, offOrOn),
+        Fader("Hydraulics", SuspensionSoundsVol),
+        Toggle("Music in the garage")
+            .Edit<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetOnSilently(PlayMusicInGarage.Get()); })
+            .OnChange(&AudioSettingsDialog::GarageMusicActive),
     });
 }
 
