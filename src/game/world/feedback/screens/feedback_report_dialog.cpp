@@ -35,7 +35,8 @@ void FeedbackReportDialog::OnOpen() {
     report = feedbackService->GetEmptyReport();
     buttonSendReport->interactable = false;
     ShowLayout(layoutReportForm);
-    ratingsListView.Init(report, Bind(this, &FeedbackReportDialog::OnAllRatingsSetAction));
+    // The list is the dialog's own, so it holds the dialog weakly.
+    ratingsListView.Init(report, [dialog = Ref<FeedbackReportDialog>(this)] { dialog->OnAllRatingsSetAction(); });
 }
 
 void FeedbackReportDialog::OnAllRatingsSetAction() {
