@@ -57,7 +57,7 @@ TEST_F(Assembly, AHundredCarsLeaveNothingBehind) {
     const std::vector<std::string> models = CarModel::AllIDs();
     const auto driveOne = [&](const std::string& model) {
         CarSettings& car = ground.SpawnStock(model);
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         hub.EnableLight();
         hub.OnFrontLeftHop.Raise();
         RunFrames(3);
@@ -114,7 +114,8 @@ TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
             testing_support::LogWatch::Current().TakeErrors(),
             testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("out of range"))));
 
-        hub.throttleInput = hub.steeringInput = 1;
+        hub.SetThrottleInput(1);
+        hub.UpdateSteerInput(1);
         hub.OnFrontLeftHop.Raise();
         RunSeconds(3);
         EXPECT_TRUE(IsFinite(car.GetNode().Position()));
@@ -132,17 +133,17 @@ TEST_F(Assembly, LampsFollowThePedalsAndTheSwitches) {
             std::erase_if(types, [&](VehicleLightType type) { return !IsLit(car, type); });
             return types;
         };
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         RunSeconds(5);
         EXPECT_THAT(lit(), testing::IsEmpty());
 
-        hub.throttleInput = 0;
-        hub.brakeReverseInput = 1;
+        hub.SetThrottleInput(0);
+        hub.SetBrakeReverseInput(1);
         EXPECT_THAT(lit(), testing::ElementsAre(REAR_TAIL_LIGHT, BRAKE_LIGHT));
         RunSeconds(3);
         EXPECT_THAT(lit(), testing::ElementsAre(REAR_WHITE_LIGHT));
 
-        hub.brakeReverseInput = 0;
+        hub.SetBrakeReverseInput(0);
         hub.EnableLight();
         hub.EmergencyLigh();
         EXPECT_THAT(lit(), testing::IsSupersetOf({FRONT_TAIL_LIGHT, REAR_TAIL_LIGHT, EMERGENCY_LIGHT_ALL}));
@@ -281,7 +282,7 @@ TEST_F(Assembly, BiggerRimsRaiseTheCarAndKeepTheirPaint) {
 TEST_F(Assembly, EveryGearboxFollowsTheSettingAndForcedNeutralCutsTheDrive) {
     CarSettings& first = Spawn();
     const CarSettings& second = ground.SpawnStock("Marlin", {20, 0.2f, 0});
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(2);
     first.ForcedActivateNeutralGearbox();
     const float speed = first.controller->Speed();
@@ -303,7 +304,7 @@ TEST_F(Assembly, EveryEngineShiftsUpAndOutrunsTheStockOne) {
         build.gearboxPreset = gearbox;
         build.nitroPreset = nitro;
         CarSettings& car = ground.Spawn(data);
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         hub.isActiveNitro = true;
         RunSeconds(14);
         const float speed = car.myVehicleController->SpeedInHour();
@@ -414,7 +415,7 @@ TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
     };
     const CarSettings& own = ground.Spawn(data, {0, 0.2f, 20});
     RunSeconds(2);
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     hub.EnableLight();
     hub.OnAdditiveFrontLift.Raise(WheelSide::TWO, -1);
     RunFrames(3);
@@ -447,7 +448,7 @@ TEST_F(Assembly, ACarStrikesSparksOffAWallAndNotOffTheRoad) {
                                      [](const Ref<ParticleSystem>& sparks) { return sparks->IsPlaying(); });
     };
     CarSettings& car = Spawn();
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(5);
     EXPECT_EQ(sparking(), 0);
 
@@ -566,9 +567,9 @@ TEST_F(Assembly, LooseGroundGripsLessAndThrowsDust) {
     const auto sprint = [&](Vec3 start) {
         CarSettings& car = ground.Spawn(data, start);
         RunSeconds(2);
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         RunSeconds(4);
-        hub.throttleInput = 0;
+        hub.SetThrottleInput(0);
         const Wheel& wheel = *car.suspension->wheels[2];
         const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.CurrentGroundConfig()->groundType,
                                 wheel.wheelCollider->forwardFriction.stiffness,
