@@ -323,7 +323,7 @@ TEST_F(Assembly, ABottleOfNitroEmptiesAndRefillsOnlyAfterAPause) {
     build.nitroPreset = "street"; // three seconds in the bottle
     CarSettings& car = Spawn();
     const MyVehicleController& controller = *car.myVehicleController;
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(1);
     ASSERT_TRUE(controller.EngineIsOn());
     ASSERT_FLOAT_EQ(controller.BoostAmount(), 3);
@@ -363,7 +363,7 @@ TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires
         }));
     }));
     car.ForcedActivateNeutralGearbox();
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
 
     float highest = 0;
     int cutOffs = 0;
@@ -467,13 +467,13 @@ TEST_F(Assembly, AWallIsStruckToDebrisAndACarToGlints) {
         CarSettings& car = ground.Spawn(data, {0, 0.2f, -40});
         RunSeconds(2);
         Node& obstacle = place(car.GetNode().Position() + Vec3(0, 0, 14));
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         float seconds = 0;
         while (seconds < 5 && thrown("Debris") + thrown("Glints") == 0) {
             RunFrames();
             seconds += Time::FixedDelta();
         }
-        hub.throttleInput = 0;
+        hub.SetThrottleInput(0);
         const std::pair result{thrown("Debris"), thrown("Glints")};
         car.GetNode().DestroyNow();
         obstacle.DestroyNow();
@@ -508,7 +508,7 @@ TEST_F(Assembly, AWornOutEngineNeverStartsAndADeadWheelStandsOnNothing) {
     EXPECT_FLOAT_EQ(engine.HealthPercent(), 0.5f);
     engine.SetDamage(1000);
     EXPECT_TRUE(engine.IsDead());
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(3);
     EXPECT_FALSE(controller.EngineIsOn()) << "it cranks, and cranks again, but never catches";
     EXPECT_TRUE(controller.IsStarting() || controller.EngineRPM() == 0);
@@ -517,10 +517,10 @@ TEST_F(Assembly, AWornOutEngineNeverStartsAndADeadWheelStandsOnNothing) {
     engine.RestoreObject();
     RunSeconds(1);
     EXPECT_TRUE(controller.EngineIsOn());
-    hub.throttleInput = 0;
-    hub.brakeReverseInput = 1;
+    hub.SetThrottleInput(0);
+    hub.SetBrakeReverseInput(1);
     RunSeconds(3);
-    hub.brakeReverseInput = 0;
+    hub.SetBrakeReverseInput(0);
 
     Wheel& wheel = *car.suspension->wheels[0];
     ASSERT_TRUE(wheel.IsGrounded());
