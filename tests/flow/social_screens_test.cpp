@@ -171,9 +171,8 @@ public:
         const auto me = std::static_pointer_cast<SocialProfile>(Container::Get<GameContext>()->currentPlayerProfile);
         const auto row = [&](int64_t rank, std::shared_ptr<SocialProfile> profile) {
             const bool mine = profile == me;
-            return LeaderboardRecord{.record = {.ownerId = profile->uid, .score = 1000 * rank, .rank = rank},
-                                     .Profile = std::move(profile),
-                                     .IsMyResult = mine};
+            return LeaderboardRecord({.ownerId = profile->uid, .score = 1000 * rank, .rank = rank}, std::move(profile),
+                                     mine);
         };
         LeaderboardResults results;
         for (int64_t rank = 1; rank <= topRecords; ++rank) {
@@ -182,7 +181,7 @@ public:
             other->nick = fmt::format("Other{}", rank);
             results.records.push_back(row(rank, rank == ownRank ? me : other));
         }
-        results.MyResults.push_back(row(ownRank, me));
+        results.ownerRecords.push_back(row(ownRank, me));
         co_return results;
     }
 
