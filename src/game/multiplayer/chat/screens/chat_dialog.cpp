@@ -40,7 +40,7 @@ void ChatTabView::Init(const std::string& title, int unread, bool current, Actio
 std::shared_ptr<ChatsContext> ChatDialog::ChatsOf(GameContext& game) {
     if (auto found = game.TryGet<ChatsContext>())
         return found;
-    const auto chats = std::make_shared<ChatsContext>(ChatConfig::Provide());
+    const auto chats = std::make_shared<ChatsContext>(ChatConfigProvider::Provide());
     game.Attach(chats);
     chats->Start();
     return chats;
@@ -85,7 +85,7 @@ std::optional<ChatButtonData> ChatDialog::ClubChannel() const {
 void ChatDialog::CloseChannelsOfFormerClubs() {
     const std::optional<ChatButtonData> club = ClubChannel();
     for (const std::string& id : chats->ChatIds())
-        if (wire::ChatTypeOf(id) == ChatType::CHAT_TYPE_CLUB && (!club || id != club->ChatID))
+        if (ChatConfig::ProviderTypeByChatID(id) == ChatType::CHAT_TYPE_CLUB && (!club || id != club->ChatID))
             chats->DisconnectOrCloseChat(id);
 }
 
@@ -161,7 +161,7 @@ void ChatDialog::UpdateChatHistoryView() {
     if (const auto current = chats->CurrentChatChannel) {
         for (const ChatShortMsg& line : current->RawMessages())
             lineTemplate.Create(*lines).Init(line);
-        current->IsDirty = false;
+        current->ClearDirtyFlag();
         current->unread = 0;
     }
     ScrollToBottom();
@@ -169,7 +169,7 @@ void ChatDialog::UpdateChatHistoryView() {
 
 void ChatDialog::UpdateAddList() {
     addList->DestroyChildren();
-    std::vector<ChatButtonData> channels = chats->Config.defaultChannels;
+    std::vector<ChatButtonData> channels = chats->Config.DefaultChannels();
     if (std::optional<ChatButtonData> club = ClubChannel())
         channels.push_back(*std::move(club));
     for (const ChatButtonData& channel : channels) {
