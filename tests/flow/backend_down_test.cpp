@@ -7,7 +7,9 @@
 #include "game/core/registry/registries.h"
 #include "game/multiplayer/backend/backend_connection_service.h"
 #include "game/multiplayer/chat/chats_context.h"
+#include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
+#include "game/ui/dialogs/i_dialog_manager.h"
 #include "server/server.h"
 #include "support/log_watch.h"
 
@@ -160,6 +162,50 @@ TEST_F(BackendDown, TheTopThePlayersOwnRecordAndTheRecordsAroundItReadBackWithPr
         testing_support::LogWatch::Current().Count("Service LeaderboardService is not initialized to execute command."),
         2);
     testing_support::LogWatch::Current().TakeErrors();
+}
+
+TEST_F(BackendDown, ChannelsOpenFromTheListAsTabsAndCloseBackToMain) {
+    Play({"include sign-in", "include first-car", "click #Chat", "expect \"Main\""});
+    const Ref<ChatDialog> chat = UI().GetOpenedDialog<ChatDialog>();
+    using Ids = std::vector<std::string>;
+    const auto tabsAre = [&](const Ids& expected) {
+        player.WaitOut([&]() -> std::optional<std::string> {
+            Ids ids;
+            for (const auto& tab : chat->chatTabsWidget->spawnedButtons)
+                ids.push_back(tab->IsActive() ? "[" + tab->ChatID() + "]" : tab->ChatID());
+            if (ids == expected)
+                return std::nullopt;
+            return fmt::format("the tabs are {}", fmt::join(ids, " "));
+        });
+    };
+    const auto offered = [&] {
+        Ids ids;
+        for (const auto& row :
+             chat->addNewChatWindow->spawnedItemsContent->GetComponentsInChildren<AddNewChatItemView>())
+            ids.push_back(row->ChatID());
+        return ids;
+    };
+    tabsAre({"[main]"});
+    EXPECT_FALSE(chat->chatTabsWidget->spawnedButtons[0]->closeBtn->IsActive()) << "main is never closed";
+
+    Play({"click \"#Open a channel\"", "click \"Cruisers\""});
+    tabsAre({"main", "[group#cruisers]"});
+    Play({"click \"#Open a channel\""});
+    EXPECT_EQ(offered(), (Ids{"group#hoppers", "game#market"})) << "an open channel is not offered";
+    Play({"click \"Hoppers\""});
+    tabsAre({"main", "group#cruisers", "[group#hoppers]"});
+    Play({"click \"#Open a channel\"", "click \"Trade talk\""});
+    tabsAre({"main", "group#cruisers", "group#hoppers", "[game#market]"});
+    Play({"expect-failure disabled click \"#Open a channel\""}); // every channel is open
+
+    Play({"click \"#Close this channel\""});
+    tabsAre({"[main]", "group#cruisers", "group#hoppers"});
+    Play({"click \"#Open a channel\"", "expect \"Trade talk\""});
+
+    // Back puts away the list first, then the settings, and only then the chat.
+    Play({"key Escape", "expect-no \"Trade talk\"", "click \"#Chat settings\"", "expect \"Show preview chat\"",
+          "key Escape", "expect-no \"Show preview chat\""});
+    Play({"expect \"Write a message\"", "key Escape", "expect-no \"Write a message\""});
 }
 
 } // namespace
