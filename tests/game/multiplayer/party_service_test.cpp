@@ -53,5 +53,26 @@ TEST_F(Parties, AClosedPartyIsGoneFromTheScreensAndOnlyThatParty) {
     EXPECT_FALSE(service->CurrentParty());
 }
 
+TEST_F(Parties, MembersWhoJoinAndLeaveAreKeptOnceEachAndOnlyForThePartyOfTheEvent) {
+    const auto member = [](const char* id) { return UserPresence{.userId = UID(id), .username = id}; };
+    Party party;
+    party.partyId = "p1";
+    party.presences = {member("me")};
+    Hear(SocketMessageKind::Party, party);
+    Hear(SocketMessageKind::PartyPresence,
+         wire::PartyPresenceEvent{.partyId = "p1", .joins = {member("ana"), member("bo"), member("ana")}});
+    Hear(SocketMessageKind::PartyPresence, wire::PartyPresenceEvent{.partyId = "p1", .leaves = {member("bo")}});
+    service->RemoveFlagIsDirty();
+    Hear(SocketMessageKind::PartyPresence, wire::PartyPresenceEvent{.partyId = "other", .joins = {member("cy")}});
+    EXPECT_FALSE(service->isDirty);
+    EXPECT_EQ(log.Count("Something went wrong, currentParty is null"), 1);
+
+    std::vector<std::string> names;
+    for (const UserPresence& presence : service->CurrentParty()->Presences())
+        names.push_back(presence.username);
+    EXPECT_EQ(names, (std::vector<std::string>{"me", "ana"}));
+    EXPECT_EQ(log.Count("Player bo left the party p1"), 1);
+}
+
 } // namespace
 } // namespace game

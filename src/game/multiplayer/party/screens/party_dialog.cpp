@@ -35,9 +35,9 @@ void PartyDialog::Update() {
 }
 
 void PartyDialog::Redraw() {
-    const std::optional<Party>& party = service->CurrentParty();
+    const std::shared_ptr<const IPartyRef> party = service->CurrentParty();
     members->DestroyChildren();
-    leaveButton->SetActive(party.has_value());
+    leaveButton->SetActive(party != nullptr);
     createButton->SetActive(!party && service->IsInitialized());
     if (!service->IsInitialized() && !party) {
         partyState->SetText("Parties are not available right now.");
@@ -47,9 +47,9 @@ void PartyDialog::Redraw() {
         partyState->SetText("You are not in a party. Invite a player below to start one.");
         return;
     }
-    partyState->SetText(fmt::format("Party of {} of {}", party->presences.size(), party->maxSize));
-    for (const UserPresence& member : party->presences)
-        rowTemplate.Create(*members).Init(member.username, member.userId == party->leader.userId ? "Leader" : "", {},
+    partyState->SetText(fmt::format("Party of {} of {}", party->Presences().size(), party->MaxSize()));
+    for (const UserPresence& member : party->Presences())
+        rowTemplate.Create(*members).Init(member.username, member.userId == party->Leader().userId ? "Leader" : "", {},
                                           {});
 }
 
@@ -63,9 +63,9 @@ Task<> PartyDialog::LoadOnlinePlayers() {
             continue;
         const UID uid = player->uid;
         const std::string nick = player->nick;
-        const std::optional<Party>& party = service->CurrentParty();
+        const std::shared_ptr<const IPartyRef> party = service->CurrentParty();
         const bool isMember =
-            party && std::ranges::find(party->presences, uid, &UserPresence::userId) != party->presences.end();
+            party && std::ranges::find(party->Presences(), uid, &UserPresence::userId) != party->Presences().end();
         rowTemplate.Create(*online).Init(
             player->nick, isMember ? "In your party" : "Online",
             isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
