@@ -166,7 +166,7 @@ Task<> UIVehicleOwnersHistoryWidget::LoadOwners(std::shared_ptr<VehicleData> veh
 Task<> UIVehicleOwnersHistoryWidget::LoadStatistics(VIN vin, int load) {
     const auto stats = co_await Services::Get<StatsService>()->GetVehicleStats(std::move(vin));
     if (load == loads && stats)
-        ShowStatistics(*stats);
+        ShowStatistics(stats);
 }
 
 void UIVehicleOwnersHistoryWidget::View(const std::vector<OwnerProfile>& owners, std::shared_ptr<GameContext> ctx) {
@@ -179,14 +179,8 @@ void UIVehicleOwnersHistoryWidget::View(const std::vector<OwnerProfile>& owners,
     });
 }
 
-void UIVehicleOwnersHistoryWidget::ShowStatistics(const BaseViewStatsProvider& stats) {
-    statisticsContent->DestroyChildren();
-    for (const StatView& line : stats.statsView) {
-        LogInfo("Title - {0} Value - {1}", line.stat.title, line.value);
-        kit::Text(fmt::format("{0}: {1}", line.stat.title, line.value))
-            .Literal()
-            .BuildOn(Node::Create("Stat", statisticsContent));
-    }
+void UIVehicleOwnersHistoryWidget::ShowStatistics(std::shared_ptr<const BaseViewStatsProvider> stats) {
+    statistics->Init(nullptr, std::move(stats)); // a car's: its road and its contests
 }
 
 // The screen

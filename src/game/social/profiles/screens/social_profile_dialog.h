@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/stats/stats_providers.h"
+#include "game/events/stats/screens/statistics_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/social_context.h"
 #include "game/social/profiles/view_profile_context.h"
@@ -78,12 +78,12 @@ public:
     /// Replies that come for a car shown before are dropped.
     void Init(std::shared_ptr<VehicleData> vehicleData, std::shared_ptr<GameContext> ctx);
     void View(const std::vector<OwnerProfile>& owners, std::shared_ptr<GameContext> ctx);
-    void ShowStatistics(const BaseViewStatsProvider& stats);
+    void ShowStatistics(std::shared_ptr<const BaseViewStatsProvider> stats);
     void Close() { Hide(); }
 
     Ref<Node> parentOfScrollView;
     ItemTemplate<UIVehicleOwnerItemView> itemTemplate = &UIVehicleOwnerItemView::Layout;
-    Ref<Node> statisticsContent;
+    Ref<UIStatisticsWidget> statistics;
     Ref<UiText> noOwnersText;
     Ref<UiText> title;
 

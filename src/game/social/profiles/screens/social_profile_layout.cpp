@@ -43,7 +43,7 @@ void UIVehicleOwnersHistoryWidget::Layout(UIVehicleOwnersHistoryWidget& widget) 
             Caption("Nobody owned it before.").Muted().Into(widget.noOwnersText),
             Column().Gap(space::none).ContentInto(widget.parentOfScrollView),
         }),
-        Section("Statistics", {Column().Gap(space::none).ContentInto(widget.statisticsContent)}),
+        Section("Statistics", {Widget(&UIStatisticsWidget::Layout).Into(widget.statistics)}),
     }).Width(size::sidebar));
 }
 
