@@ -164,7 +164,8 @@ TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {
 }
 
 TEST_F(SocialScreenFlow, TheStatisticsShowThePlayersCarsAndContestsCountersInTabsOfTheirOwn) {
-    Play({"click #Profile", "expect \"Player\""});
+    // The car in the garage has its counters shown too; the page settles before the test draws its own.
+    Play({"click #Profile", "expect \"Contests\"", "wait 1"});
     const Ref<UIStatisticsWidget> statistics = UI().GetOpenedDialog<UserProfileDialog>()->statistics;
     const auto shown = [](const Ref<Node>& content) {
         std::vector<std::string> lines;
