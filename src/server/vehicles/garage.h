@@ -30,7 +30,8 @@ bool IsMyVehicle(Call& call, const std::string& vin);
 bool IsVinFree(Call& call, const std::string& vin);
 /// A car fresh from the dealer, in the stock build of its model or with what the dealer offers for it. Refuses a VIN
 /// that is taken or was ever used.
-void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build);
+void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build,
+                   const std::vector<StaticProp>& statics = {});
 /// For a car that leaves the game. A car passes to another player only with its VIN, never by a new purchase of it.
 void RetireVin(Call& call, const std::string& vin);
 

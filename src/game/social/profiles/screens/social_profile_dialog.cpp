@@ -146,9 +146,46 @@ void UIVehicleOwnerItemView::Init(const OwnerProfile& owner, Action onSelectActi
     OnOpenProfileCallback = std::move(onSelectAction);
 }
 
+namespace {
+
+/// "subType" reads "Sub type".
+std::string KeyAsWords(std::string_view key) {
+    std::string words;
+    for (const char c : key) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !words.empty())
+            words += ' ';
+        words += words.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                               : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
+} // namespace
+
+void UIVehiclePropertyItem::Init(const StaticProp& prop) {
+    keyText->SetText(KeyAsWords(prop.key));
+    valueText->SetText(prop.value);
+}
+
+void UIVehicleStaticPropertiesWidget::Init(std::span<const StaticProp> staticProps) {
+    parent->DestroyChildren();
+    for (const StaticProp& prop : staticProps)
+        itemTemplate.Create(*parent).Init(prop);
+}
+
+void UIVehicleOwnersHistoryWidget::ShowStaticProps(std::span<const StaticProp> staticProps) {
+    staticPropsWidget->Init(staticProps);
+    staticPropsSection->SetActive(!staticProps.empty());
+}
+
+void UIVehicleOwnersHistoryWidget::HideStaticProps() {
+    staticPropsSection->SetActive(false);
+}
+
 void UIVehicleOwnersHistoryWidget::Init(std::shared_ptr<VehicleData> vehicleData, std::shared_ptr<GameContext> ctx) {
     const int load = ++loads;
     title->SetText(vehicleData->carID);
+    ShowStaticProps(vehicleData->GetStaticProps());
     LoadOwners(vehicleData, ctx, load);
     LoadStatistics(vehicleData->vin, load);
     Show();
