@@ -10,11 +10,11 @@ namespace game {
 void RimsPartsScrollItemView::Layout(RimsPartsScrollItemView& row) {
     using namespace kit;
     Build(row, Clickable(Row({
-                             Symbol(Icon::Extension),
+                             ModelPicture().Size(size::largeIcon).Into(row.part3DHolder),
                              Label().OneLine().Grow().Into(row.nameText),
                              Caption().OneLine().Into(row.detailText),
                              Symbol(Icon::Check, size::icon * 0.75f).Accent().Into(row.borderSelectedImage),
-                         }).Padding(space::normal, space::tight))
+                         }).Padding(space::tight))
                    .Named("Part")
                    .OnClick(&RimsPartsScrollItemView::Select));
 }
