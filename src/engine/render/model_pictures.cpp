@@ -43,6 +43,21 @@ std::vector<Vec3> CornersOf(const Node& stand) {
     return corners;
 }
 
+/// What glows adds its light without covering anything, so it leaves no alpha in a picture drawn over nothing.
+/// Here it covers as much as it is bright, which over a dark panel looks as it looked before the camera.
+void CoverWhatGlows(Image& picture) {
+    for (Pixel& pixel : picture.Pixels()) {
+        const int alpha = pixel.a;
+        const auto premultiplied = [&](uint8_t channel) { return alpha == 0 ? channel : channel * alpha / 255; };
+        const int r = premultiplied(pixel.r), g = premultiplied(pixel.g), b = premultiplied(pixel.b);
+        const int cover = std::max({alpha, r, g, b});
+        if (cover == alpha || cover == 0)
+            continue;
+        pixel = {static_cast<uint8_t>(r * 255 / cover), static_cast<uint8_t>(g * 255 / cover),
+                 static_cast<uint8_t>(b * 255 / cover), static_cast<uint8_t>(cover)};
+    }
+}
+
 Atmosphere LightOfPictures(const std::optional<Atmosphere>& chosen) {
     const Ref<Environment> scene = Environment::Current();
     Atmosphere light = chosen ? *chosen : scene ? scene->atmosphere : Atmosphere::Studio();
@@ -189,7 +204,8 @@ void ModelPictures::Photograph(Node& stand, IVec2 size, Side side, Picture& pict
     Renderer::Get().DrawCamera(*camera, film.get());
     stand.SetActive(false);
 
-    const Image drawn = film->Read().Resized(size);
+    Image drawn = film->Read().Resized(size);
+    CoverWhatGlows(drawn);
     if (picture.texture && picture.texture->Size() == size)
         picture.texture->Update(drawn, {0, 0});
     else

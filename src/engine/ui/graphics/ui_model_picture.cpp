@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/render/texture.h"
+#include "engine/ui/events/focus.h"
 #include "engine/ui/graphics/painter.h"
 
 namespace engine {
@@ -53,10 +54,13 @@ void UiModelPicture::LateUpdate() {
     if (!pictures || key.empty() || size.x <= 0 || size.y <= 0 || rect.VisibleScreenRect().IsEmpty())
         return;
 
-    if (turning != 0) {
+    const Focus* focus = Focus::Find();
+    const Ref<Node> focused = focus ? focus->Selected() : nullptr;
+    const float turns = turning != 0 ? turning : focused && GetNode().IsWithin(*focused) ? turningWhenFocused : 0;
+    if (turns != 0) {
         if (!sitting)
             sitting = pictures->Seat(stage);
-        turned = std::fmod(turned + turning * Time::Delta(), 360.0f);
+        turned = std::fmod(turned + turns * Time::Delta(), 360.0f);
         sitting->Ask(size, {side.yaw + turned, side.pitch});
         return;
     }

@@ -27,6 +27,8 @@ public:
     /// Degrees a second about the vertical. While it is not 0 the model stands on a stand of its own and is
     /// photographed anew every frame, so keep it for the one that is looked at.
     float turning = 0;
+    /// The same, only while the focus is on a control that holds it, as a tile that the player is about to choose.
+    float turningWhenFocused = 0;
 
 private:
     void OnDisable() override;
