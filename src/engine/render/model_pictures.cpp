@@ -86,7 +86,36 @@ void CopyLooks(const Node& from, Node& to) {
     }
 }
 
+/// Folds what the node and its active children show, and where, into `hash`.
+void HashLooks(const Node& node, const Mat4& toRoot, uint64_t& hash) {
+    const auto mix = [&](const void* bytes, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            hash = (hash ^ static_cast<const uint8_t*>(bytes)[i]) * 0x100000001b3;
+    };
+    if (const Ref<MeshRenderer> renderer = node.GetComponent<MeshRenderer>(); renderer && renderer->IsEnabled()) {
+        const std::array<const void*, 2> shared{renderer->mesh.get(), renderer->material.get()};
+        mix(shared.data(), sizeof(shared));
+        mix(&renderer->tint, sizeof(renderer->tint));
+        // A thousandth of a millimetre is no change that a picture shows.
+        const Mat4 pose = toRoot * node.WorldMatrix();
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) {
+                const auto rounded = static_cast<int64_t>(std::round(pose[column][row] * 1e6f));
+                mix(&rounded, sizeof(rounded));
+            }
+    }
+    for (const Ref<Node>& child : node.Children())
+        if (child->IsActive())
+            HashLooks(*child, toRoot, hash);
+}
+
 } // namespace
+
+std::string ModelPictures::LookOf(const Node& original) {
+    uint64_t hash = 0xcbf29ce484222325;
+    HashLooks(original, original.InverseWorldMatrix(), hash);
+    return fmt::format("look/{:016x}", hash);
+}
 
 ModelPictures::Stage ModelPictures::Placing(std::shared_ptr<Model> model) {
     return [model = std::move(model)](Node& stand) {

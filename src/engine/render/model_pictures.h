@@ -70,6 +70,9 @@ public:
     /// Stages what the node and those below it show as they stand now, in its own frame, without anything that they
     /// do: a copy of the meshes of something that lives in a scene, such as a group on a car.
     static Stage CopyOf(Ref<Node> original);
+    /// A key for what `CopyOf` would stage: the same while the meshes, their materials and their poses within the
+    /// node stay the same, so that an unchanged group keeps its picture when its list is built again.
+    static std::string LookOf(const Node& original);
 
     /// The picture of that key at that size in pixels: taken already, or to be taken when its turn comes, with the
     /// model that `stage` puts on a stand then. Whoever asks for the same key must show the same model.

@@ -11,6 +11,9 @@ namespace engine {
 /// rectangle can be seen; until it comes, the rectangle shows the last one, or nothing.
 class UiModelPicture final : public Graphic {
 public:
+    /// Degrees a second: how a model that the player has chosen, or is about to choose, turns.
+    static constexpr float usualTurning = 60;
+
     /// The model that `stage` puts on a stand, named by `key`: whatever shows that key must show the same model.
     void Show(std::string key, ModelPictures::Stage stage);
     void Clear();

@@ -28,7 +28,6 @@ namespace {
 
 /// Elements face -Z; a tile sees them from the front and a little to the side, and turns the one with the focus.
 constexpr ModelPictures::Side elementSide{.yaw = 28, .pitch = 16};
-constexpr float previewSpin = 75;
 
 /// Back to the hub, which builds the garage anew from the server and brings the car out.
 void OpenHub(GarageEditCustomizeContext& ctx) {
@@ -182,7 +181,7 @@ void BuildingElementDBItemView::Init(std::shared_ptr<Model> model, const Buildin
     nameText->SetText(element.name);
     onSelected = std::move(onSelectedCallback);
     accesories3DHolder->side = elementSide;
-    accesories3DHolder->turningWhenFocused = previewSpin;
+    accesories3DHolder->turningWhenFocused = UiModelPicture::usualTurning;
     accesories3DHolder->Show(element.assetRef, ModelPictures::Placing(std::move(model)));
 }
 

@@ -25,8 +25,6 @@ namespace {
 constexpr char rimPartsTag[] = "Rim parts";
 /// Rim parts face along +X; their rows see that face from a little to the side and above.
 constexpr ModelPictures::Side partSide{.yaw = -110, .pitch = 16};
-/// Degrees a second that the chosen part turns.
-constexpr float partTurning = 60;
 
 std::string PartName(int id) {
     const AccessorySettings* asset = DB::Get<AccessoriesDB>().GetAccessoryAsset(id);
@@ -72,7 +70,7 @@ void RimsPartsScrollItemView::Init(std::shared_ptr<RimsPartData> record, Callbac
 
 void RimsPartsScrollItemView::OnSelect() const {
     borderSelectedImage->SetActive(true);
-    part3DHolder->turning = partTurning;
+    part3DHolder->turning = UiModelPicture::usualTurning;
 }
 
 void RimsPartsScrollItemView::OnDeselect() const {
