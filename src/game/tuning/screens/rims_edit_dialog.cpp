@@ -382,6 +382,9 @@ void RimsEditDialog::OnDialogClose() {
 void RimPartsCatalogueDialog::Item::Init(int number, const std::string& name, Callback<int> callback) {
     id = number;
     label->SetText(name);
+    ShowAccessory(*picture, number);
+    picture->side = partSide;
+    picture->turningWhenFocused = UiModelPicture::usualTurning;
     onChosen = std::move(callback);
 }
 

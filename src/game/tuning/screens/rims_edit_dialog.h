@@ -114,6 +114,7 @@ public:
         void Init(int id, const std::string& name, Callback<int> onChosen);
         void Choose();
 
+        Ref<UiModelPicture> picture;
         Ref<UiText> label;
 
     private:
