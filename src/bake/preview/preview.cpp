@@ -71,22 +71,13 @@ void GatherPoints(const ModelNode& node, const Mat4& parent, std::vector<Vec3>& 
 /// Brings the camera as near as it can come with the whole model in the picture.
 void Frame(Camera& camera, const ModelNode& model, const Shot& shot) {
     const Quat rotation = FromEuler({shot.pitch, shot.yaw, 0});
-    const Vec2 slope = Vec2(shot.size) * (std::tan(Radians(fieldOfView / 2)) / margin / shot.size.y);
     std::vector<Vec3> points;
-    GatherPoints(model, glm::mat4_cast(glm::conjugate(rotation)), points);
-
-    // Each side of the view is pushed in until it touches; the camera stands where they meet.
-    Rect sides{Vec2(infinity), Vec2(-infinity)};
-    float nearest = infinity;
-    for (const Vec3 seen : points) {
-        sides = {glm::min(sides.min, Vec2(seen) + slope * seen.z), glm::max(sides.max, Vec2(seen) - slope * seen.z)};
-        nearest = std::min(nearest, seen.z);
-    }
-    const Vec2 distances = sides.Size() / (2.0f * slope);
-    const float distance = std::max(distances.x, distances.y);
-    camera.GetNode().SetPose(rotation * Vec3(sides.Center(), -distance), rotation);
-    const float gap = std::max(distance + nearest, 0.01f);
-    camera.lens = {fieldOfView, gap / 10, gap * 60};
+    GatherPoints(model, Mat4(1), points);
+    const auto [position, lens] =
+        FrameAround(points, rotation, fieldOfView, static_cast<float>(shot.size.x) / shot.size.y, margin);
+    camera.GetNode().SetPose(position, rotation);
+    // The floor reaches far beyond the model.
+    camera.lens = {fieldOfView, lens.nearClip, lens.nearClip * 600};
 }
 
 Image Photograph(ModelData data, const Shot& shot, std::optional<float> ground) {

@@ -10,6 +10,7 @@
 #include "engine/net/http_client.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/window.h"
+#include "engine/render/model_pictures.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/ui.h"
 
@@ -78,6 +79,7 @@ private:
     Renderer renderer{window};
     Ui ui;
     SceneTree scenes;
+    ModelPictures modelPictures; ///< after the scenes, to photograph what their late hooks asked for
 };
 
 } // namespace engine

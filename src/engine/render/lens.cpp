@@ -18,6 +18,30 @@ Mat4 Lens::Projection(float aspect) const {
     return projection;
 }
 
+Framing FrameAround(std::span<const Vec3> points, Quat rotation, float fieldOfView, float aspect, float margin) {
+    const float rise = std::tan(Radians(fieldOfView / 2)) / margin;
+    const Vec2 slope(rise * aspect, rise);
+    const Quat inverse = glm::conjugate(rotation);
+
+    // Each side of the view is pushed in until it touches; the camera stands where they meet.
+    Rect sides{Vec2(infinity), Vec2(-infinity)};
+    float nearest = infinity;
+    float farthest = -infinity;
+    for (const Vec3 point : points) {
+        const Vec3 seen = inverse * point;
+        sides = {glm::min(sides.min, Vec2(seen) + slope * seen.z), glm::max(sides.max, Vec2(seen) - slope * seen.z)};
+        nearest = std::min(nearest, seen.z);
+        farthest = std::max(farthest, seen.z);
+    }
+    if (points.empty())
+        return {Vec3(0), {.fieldOfView = fieldOfView}};
+    const Vec2 distances = sides.Size() / (2.0f * slope);
+    const float distance = std::max(distances.x, distances.y);
+    const float gap = std::max(distance + nearest, 0.01f);
+    return {rotation * Vec3(sides.Center(), -distance),
+            {.fieldOfView = fieldOfView, .nearClip = gap / 10, .farClip = std::max(distance + farthest, gap) * 1.5f}};
+}
+
 Mat4 ViewMatrix(Vec3 position, Quat rotation) {
     const Quat inverse = glm::conjugate(rotation);
     return Compose(inverse * -position, inverse);

@@ -2,6 +2,8 @@
 
 #include "engine/math/geometry.h"
 
+#include <span>
+
 namespace engine {
 
 /// How much of the world a camera or a projector takes in, looking along its +Z.
@@ -18,6 +20,15 @@ struct Lens {
     /// To clip space. `aspect` is width over height.
     Mat4 Projection(float aspect) const;
 };
+
+/// Where a camera turned by `rotation` stands nearest to the points with every one of them in its picture, leaving
+/// the share `margin` - 1 free at the edges, and a lens that holds them between its clip planes. The picture is
+/// `aspect` wide for 1 high.
+struct Framing {
+    Vec3 position;
+    Lens lens;
+};
+Framing FrameAround(std::span<const Vec3> points, Quat rotation, float fieldOfView, float aspect, float margin);
 
 /// From the world into the space of something that stands there, whatever its scale.
 Mat4 ViewMatrix(Vec3 position, Quat rotation);

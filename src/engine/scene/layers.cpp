@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 std::array<std::string, layerCount>& Names() {
-    static std::array<std::string, layerCount> names{"Default", "", "Ignore Raycast", "", "", "UI"};
+    static std::array<std::string, layerCount> names{"Default", "", "Ignore Raycast", "", "", "UI", "Portrait"};
     return names;
 }
 

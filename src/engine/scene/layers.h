@@ -12,6 +12,7 @@ enum class Layer : uint8_t {
     Default = 0,
     IgnoreRaycast = 2,
     UI = 5,
+    Portrait = 6, ///< what is being photographed for a screen, which only its own camera sees
     FirstFree = 8,
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/json/record.h"
+#include "engine/ui/graphics/ui_model_picture.h"
+#include "game/core/registry/db.h"
 
 namespace game {
 
@@ -21,6 +23,11 @@ AccessoriesDB AccessoriesDB::Load() {
     }
     std::ranges::sort(db.accessories, {}, &AccessorySettings::id);
     return db;
+}
+
+void ShowAccessory(UiModelPicture& picture, int id) {
+    const AccessorySettings* accessory = DB::Get<AccessoriesDB>().GetAccessoryAsset(id);
+    picture.Show(fmt::format("Accessories/ac_{}", id), ModelPictures::Placing(accessory ? accessory->model : nullptr));
 }
 
 } // namespace game

@@ -3,6 +3,10 @@
 #include "engine/render/model.h"
 #include "game/prelude.h"
 
+namespace engine {
+class UiModelPicture;
+}
+
 namespace game {
 
 /// One model that can be put on a car or on a rim. Its first mesh is the one that is painted.
@@ -24,5 +28,9 @@ struct AccessoriesDB {
 
     static AccessoriesDB Load();
 };
+
+/// Shows the accessory of that id in a row's model picture, as it comes from the catalogue; an unknown id shows
+/// nothing.
+void ShowAccessory(UiModelPicture& picture, int id);
 
 } // namespace game

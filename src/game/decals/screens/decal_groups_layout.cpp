@@ -40,9 +40,11 @@ void UIDecalGroupItemView::Layout(UIDecalGroupItemView& row) {
     using namespace kit;
     using Self = UIDecalGroupItemView;
     Build(row, Choosable(Row({
-                             Picture().Size(size::smallControl).Into(row.image),
+                             ModelPicture().Size(size::largeIcon).Into(row.preview3DHolder),
                              Column({
-                                 Label().Literal().OneLine().Into(row.groupName),
+                                 Row({Picture().Size(size::icon).Into(row.image),
+                                      Label().Literal().OneLine().Grow().Into(row.groupName)})
+                                     .Gap(space::tight),
                                  Row({
                                      Caption().OneLine().Into(row.groupSidePosition),
                                      Caption("·"),
@@ -56,7 +58,7 @@ void UIDecalGroupItemView::Layout(UIDecalGroupItemView& row) {
                                      Badge("Removed", color::danger).Into(row.badges.badgeRemoved),
                                  }).Gap(space::tight),
                              }).Grow(),
-                         }).Padding(space::normal, space::tight))
+                         }).Padding(space::tight))
                    .Into(row.selectMask)
                    .OnClick(&Self::Click));
 }

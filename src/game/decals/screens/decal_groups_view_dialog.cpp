@@ -4,6 +4,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/focus.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/screens/camera_side_widgets.h"
@@ -23,6 +24,18 @@ Sprite IconOf(const DecalGroupTransform& group) {
     return PictureOf(DB::Get<DecalsDB>().GetDecalByID(group.data->decals.front()->spriteID));
 }
 
+/// A group's picture looks at the side of the car that its decals were placed from, a little from the front.
+ModelPictures::Side SideOf(DecalSide side) {
+    switch (GetOriginalSide(side)) {
+    case DecalSide::LEFT: return {.yaw = 110, .pitch = 12};
+    case DecalSide::RIGHT: return {.yaw = -110, .pitch = 12};
+    case DecalSide::TOP: return {.yaw = 160, .pitch = 70};
+    case DecalSide::FRONT: return {.yaw = 160, .pitch = 12};
+    case DecalSide::BACK: return {.yaw = 20, .pitch = 12};
+    default: return {};
+    }
+}
+
 } // namespace
 
 void UIDecalGroupItemView::Init(const DecalGroupTransform& group, Sprite icon, Action onSelect, bool isSelected) {
@@ -37,12 +50,17 @@ void UIDecalGroupItemView::Init(const DecalGroupTransform& group, Sprite icon, A
     ShowAttachedToBedBadge(record.attachToBed);
     image->sprite = std::move(icon);
     image->GetNode().SetActive(static_cast<bool>(image->sprite));
+    if (group.transform) {
+        preview3DHolder->side = SideOf(record.side);
+        preview3DHolder->Show(ModelPictures::LookOf(*group.transform), ModelPictures::CopyOf(group.transform));
+    }
     OnSelectCallback = std::move(onSelect);
     Select(isSelected);
 }
 
 void UIDecalGroupItemView::Select(bool on) const {
     selectMask->SetOnSilently(on);
+    preview3DHolder->turning = on ? UiModelPicture::usualTurning : 0;
 }
 
 void UIDecalGroupsViewWidget::Init(const std::vector<DecalsTuner::Group>& groups, const DecalsTuner::Group& selected,

@@ -25,6 +25,7 @@ public:
 
     Ref<UiText> groupName, groupSidePosition, groupPlacement;
     Ref<UiImage> image;
+    Ref<UiModelPicture> preview3DHolder;
     Ref<engine::Toggle> selectMask;
     Ref<Node> badgeCopy, badgeAttachedToBed, badgeMirror;
     TrackableItemUI badges;

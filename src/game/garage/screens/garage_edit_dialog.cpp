@@ -1,10 +1,13 @@
 #include "game/garage/screens/garage_edit_dialog.h"
 
+#include "engine/assets/assets.h"
 #include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
+#include "engine/render/model.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/garage/my_garage_context.h"
@@ -14,7 +17,6 @@
 #include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/helpers/node_helpers.h"
-#include "game/ui/helpers/ui_3d_camera.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/pop_ups/message_dialogs.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
@@ -24,9 +26,8 @@
 namespace game {
 namespace {
 
-/// Degrees a second that a catalogue preview turns, and the tilt that shows its top.
-constexpr float previewSpin = 75;
-constexpr float previewTilt = 20;
+/// Elements face -Z; a tile sees them from the front and a little to the side, and turns the one with the focus.
+constexpr ModelPictures::Side elementSide{.yaw = 28, .pitch = 16};
 
 /// Back to the hub, which builds the garage anew from the server and brings the car out.
 void OpenHub(GarageEditCustomizeContext& ctx) {
@@ -171,27 +172,17 @@ void GarageEditDialog::OnDialogClose() {
     ctx->ExitEditMode();
 }
 
-void BuildingElementDBItemView::Init(Node& model, const BuildingElementAsset& element, Action onSelectedCallback) {
+void BuildingElementDBItemView::Init(std::shared_ptr<Model> model, const BuildingElementAsset& element,
+                                     Action onSelectedCallback) {
     priceGoldText->SetText(Formatters::FormatGold(element.goldCost));
     priceGold->SetActive(element.goldCost > 0);
     priceMoneyText->SetText(Formatters::FormatMoney(element.moneyCost));
     priceMoney->SetActive(element.moneyCost > 0);
     nameText->SetText(element.name);
     onSelected = std::move(onSelectedCallback);
-
-    const Bounds bounds = CalculateMeshBounds(model);
-    const Vec3 size = bounds.Size();
-    float factor = std::numeric_limits<float>::max();
-    for (int i = 0; i < 3; ++i)
-        factor = std::min(factor, size[i] > 0 ? boundSizeOf3DView[i] / size[i] : 1.0f);
-    // Turned about its own middle, wherever its model has its origin.
-    Node& pivot = Node::Create("Pivot", accesories3DHolder);
-    model.SetParent(pivot);
-    model.SetLocalRotation(Quat());
-    model.SetLocalScale(Vec3(factor));
-    model.SetLocalPosition(-bounds.Center() * factor);
-    accesories3DHolder->SetLayerOfSubtree(Layer::UI);
-    preview = pivot;
+    accesories3DHolder->side = elementSide;
+    accesories3DHolder->turningWhenFocused = UiModelPicture::usualTurning;
+    accesories3DHolder->Show(element.assetRef, ModelPictures::Placing(std::move(model)));
 }
 
 void BuildingElementDBItemView::OnSelected() {
@@ -199,15 +190,8 @@ void BuildingElementDBItemView::OnSelected() {
         onSelected();
 }
 
-void BuildingElementDBItemView::Update() {
-    if (preview)
-        preview->SetLocalRotation(AngleAxis(previewTilt, axis::right) *
-                                  AngleAxis(static_cast<float>(Time::Now()) * previewSpin, axis::up));
-}
-
 void AddBuildingElementsDialog::OnOpen() {
     choosing = false;
-    CanvasTo3D();
     roomText->SetText(
         fmt::format("{} of {} places taken", ctx->Controller->Elements().size(), wire::mostGarageElements));
     FillContent();
@@ -224,14 +208,14 @@ Task<> AddBuildingElementsDialog::FillContent() {
         tile.nameText->SetText(asset.name);
         tiles.emplace_back(tile, asset);
     }
-    // One preview at a time, in the catalogue's order; each tile shows before its model arrives.
+    // One model at a time, in the catalogue's order; each tile shows before its model arrives.
     for (const auto& [tile, asset] : tiles) {
-        const Ref<Node> model = co_await asset.InstantiateAsync({});
-        if (mine != opening || !tile) {
-            DestroySilent(model);
+        const std::shared_ptr<Model> model = co_await Assets::LoadAsync<Model>(asset.assetRef);
+        if (mine != opening || !tile)
             co_return;
-        }
-        tile->Init(*model, asset, Bind(this, [this, asset] { OnSelected(asset); }));
+        if (!model)
+            throw Error("The garage element {} could not be loaded", asset.assetRef);
+        tile->Init(model, asset, Bind(this, [this, asset] { OnSelected(asset); }));
     }
 }
 
@@ -249,7 +233,6 @@ Task<> AddBuildingElementsDialog::OnSelected(BuildingElementAsset asset) {
 void AddBuildingElementsDialog::CancelAssetsLoading() {
     ++opening;
     content->DestroyChildren();
-    UI3DCamera(false);
 }
 
 void AddBuildingElementsDialog::BackButtonActions() {

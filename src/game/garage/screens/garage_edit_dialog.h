@@ -4,6 +4,10 @@
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/kit/item_template.h"
 
+namespace engine {
+class Model;
+}
+
 namespace game {
 
 class LockPanelButton;
@@ -83,22 +87,18 @@ class BuildingElementDBItemView final : public Component {
 public:
     static void Layout(BuildingElementDBItemView& tile);
 
-    /// Fits `preview`, a copy of the element's model, into the tile and spins it.
-    void Init(Node& preview, const BuildingElementAsset& element, Action onSelectedCallback);
+    /// Shows the element's model, which turns while the tile has the focus.
+    void Init(std::shared_ptr<Model> model, const BuildingElementAsset& element, Action onSelectedCallback);
     void OnSelected();
 
-    Ref<Node> accesories3DHolder;
+    Ref<UiModelPicture> accesories3DHolder;
     Ref<UiText> nameText;
     Ref<Node> priceGold;
     Ref<UiText> priceGoldText;
     Ref<Node> priceMoney;
     Ref<UiText> priceMoneyText;
-    Vec3 boundSizeOf3DView{130, 110, 130}; ///< canvas units, which the model camera draws a metre each
 
 private:
-    void Update() override;
-
-    Ref<Node> preview;
     Action onSelected;
 };
 

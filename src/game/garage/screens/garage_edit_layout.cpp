@@ -23,7 +23,7 @@ void BuildingElementItemView::Layout(BuildingElementItemView& row) {
 void BuildingElementDBItemView::Layout(BuildingElementDBItemView& tile) {
     using namespace kit;
     Build(tile, Clickable(Column({
-                              Stack().Size(size::tile - 2 * space::normal, 150).Into(tile.accesories3DHolder),
+                              ModelPicture().Size(size::tile - 2 * space::normal, 150).Into(tile.accesories3DHolder),
                               Label().OneLine().Centered().Into(tile.nameText),
                               Row({
                                   Stat(theme::goldIcon).Into(tile.priceGoldText).Do([&tile](Node& node) {

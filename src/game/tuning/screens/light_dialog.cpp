@@ -1,8 +1,11 @@
 #include "game/tuning/screens/light_dialog.h"
 
+#include "engine/assets/assets.h"
 #include "engine/base/log.h"
+#include "engine/render/model.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/tuning/lights/vehicle_lights_tuning.h"
@@ -18,6 +21,11 @@ void AdditionalLightItemView::Init(VehicleAdditionalLightDataItem entry, int ite
     onSelectedAction = std::move(onEntry);
     OnSelectedIndex = std::move(onIndex);
     labelText->SetText(Formatters::FormatAdditionalLight(item.id));
+    // Lamps shine along +Z: the picture looks into the lens, a little from the side.
+    content->side = {.yaw = 160, .pitch = 12};
+    content->turningWhenFocused = UiModelPicture::usualTurning;
+    const std::string address = "Lamps/" + item.id;
+    content->Show(address, ModelPictures::Placing(Assets::Load<Model>(address)));
 }
 
 void AdditionalLightItemView::OnSelected() {

@@ -18,6 +18,7 @@ public:
               Callback<const VehicleAdditionalLightDataItem&> onEntry, Callback<int> onIndex);
     void OnSelected();
 
+    Ref<UiModelPicture> content;
     Ref<UiText> labelText;
     Ref<engine::Toggle> selector; ///< lit for the lamp being placed
     int index = 0;

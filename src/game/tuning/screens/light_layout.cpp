@@ -9,7 +9,8 @@ namespace game {
 void AdditionalLightItemView::Layout(AdditionalLightItemView& item) {
     using namespace kit;
     item.GetNode().name = "Lamp";
-    Build(item, Choosable(Row({Symbol(Icon::Lightbulb), Label().OneLine().Into(item.labelText).Grow()}))
+    Build(item, Choosable(Row({ModelPicture().Size(size::largeIcon).Into(item.content),
+                               Label().OneLine().Into(item.labelText).Grow()}))
                     .Into(item.selector)
                     .OnClick(&AdditionalLightItemView::OnSelected));
 }

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessories_db.h"
@@ -22,6 +23,8 @@ namespace game {
 namespace {
 
 constexpr char rimPartsTag[] = "Rim parts";
+/// Rim parts face along +X; their rows see that face from a little to the side and above.
+constexpr ModelPictures::Side partSide{.yaw = -110, .pitch = 16};
 
 std::string PartName(int id) {
     const AccessorySettings* asset = DB::Get<AccessoriesDB>().GetAccessoryAsset(id);
@@ -57,10 +60,22 @@ void FrameRim(Node& target) {
 
 void RimsPartsScrollItemView::Init(std::shared_ptr<RimsPartData> record, Callback<RimsPartsScrollItemView&> callback) {
     data = std::move(record);
+    ShowAccessory(*part3DHolder, data->id);
+    part3DHolder->side = partSide;
     nameText->SetText(PartName(data->id));
     detailText->SetText(data->spin ? "Spins" : data->mirror ? "Mirrored" : "");
     onSelected = std::move(callback);
     OnDeselect();
+}
+
+void RimsPartsScrollItemView::OnSelect() const {
+    borderSelectedImage->SetActive(true);
+    part3DHolder->turning = UiModelPicture::usualTurning;
+}
+
+void RimsPartsScrollItemView::OnDeselect() const {
+    borderSelectedImage->SetActive(false);
+    part3DHolder->turning = 0;
 }
 
 void RimsPartsScrollItemView::Select() {
@@ -367,6 +382,9 @@ void RimsEditDialog::OnDialogClose() {
 void RimPartsCatalogueDialog::Item::Init(int number, const std::string& name, Callback<int> callback) {
     id = number;
     label->SetText(name);
+    ShowAccessory(*picture, number);
+    picture->side = partSide;
+    picture->turningWhenFocused = UiModelPicture::usualTurning;
     onChosen = std::move(callback);
 }
 

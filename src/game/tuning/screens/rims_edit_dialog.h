@@ -20,9 +20,11 @@ public:
 
     void Init(std::shared_ptr<RimsPartData> record, Callback<RimsPartsScrollItemView&> onSelected);
     void Select();
-    void OnSelect() const { borderSelectedImage->SetActive(true); }
-    void OnDeselect() const { borderSelectedImage->SetActive(false); }
+    /// The chosen part turns in its row.
+    void OnSelect() const;
+    void OnDeselect() const;
 
+    Ref<UiModelPicture> part3DHolder;
     Ref<UiText> nameText;
     Ref<UiText> detailText;
     Ref<Node> borderSelectedImage;
@@ -112,6 +114,7 @@ public:
         void Init(int id, const std::string& name, Callback<int> onChosen);
         void Choose();
 
+        Ref<UiModelPicture> picture;
         Ref<UiText> label;
 
     private:

@@ -10,19 +10,20 @@ namespace game {
 void RimsPartsScrollItemView::Layout(RimsPartsScrollItemView& row) {
     using namespace kit;
     Build(row, Clickable(Row({
-                             Symbol(Icon::Extension),
+                             ModelPicture().Size(size::largeIcon).Into(row.part3DHolder),
                              Label().OneLine().Grow().Into(row.nameText),
                              Caption().OneLine().Into(row.detailText),
                              Symbol(Icon::Check, size::icon * 0.75f).Accent().Into(row.borderSelectedImage),
-                         }).Padding(space::normal, space::tight))
+                         }).Padding(space::tight))
                    .Named("Part")
                    .OnClick(&RimsPartsScrollItemView::Select));
 }
 
 void RimPartsCatalogueDialog::Item::Layout(Item& item) {
     using namespace kit;
-    Build(item, Clickable(Row({Symbol(Icon::Add).Accent(), Label().OneLine().Grow().Into(item.label)})
-                              .Padding(space::normal, space::tight))
+    Build(item, Clickable(Column({ModelPicture().Height(size::largeIcon * 1.5f).Into(item.picture),
+                                  Label().OneLine().Centered().Into(item.label)})
+                              .Padding(space::tight))
                     .Named("Catalogue part")
                     .OnClick(&Item::Choose));
 }
@@ -75,8 +76,8 @@ void LayoutCatalogue(RimPartsCatalogueDialog& dialog) {
     dialog.itemTemplate = &Catalogue::Item::Layout;
     PopUp(dialog, "Add a part", {
         Scroll(Column({
-            Section("Rim parts", {GridOfColumns(2).ContentInto(dialog.rimParts)}),
-            Section("Other accessories", {GridOfColumns(2).ContentInto(dialog.otherParts)}),
+            Section("Rim parts", {GridOfColumns(3).ContentInto(dialog.rimParts)}),
+            Section("Other accessories", {GridOfColumns(3).ContentInto(dialog.otherParts)}),
         })),
         Actions({Button("Cancel", Icon::ArrowBack).OnClick(&Catalogue::Cancel)}),
     });

@@ -12,6 +12,7 @@ class Slider;
 class TextField;
 class Toggle;
 class UiImage;
+class UiModelPicture;
 class UiRect;
 class UiText;
 } // namespace engine

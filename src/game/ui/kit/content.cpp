@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ui/kit/containers.h"
 
@@ -77,6 +78,10 @@ Element Picture(Sprite sprite) {
     return Drawn("Picture", std::move(sprite), colors::white).Edit<UiImage>([](UiImage& image) {
         image.preserveAspect = true;
     });
+}
+
+Element ModelPicture() {
+    return Element("Model picture", {Element("Model").With<UiModelPicture>()}).Background(color::well);
 }
 
 Element Swatch(Color shown) {

@@ -26,6 +26,9 @@ Element Emblem(Icon icon, Color tone = color::accent);
 Element Message(std::string text = "");
 /// Keeps the proportions of its sprite. Give it a size.
 Element Picture(Sprite sprite = {});
+/// A model on a sunken patch, seen from above one side and framed to fill it, in the light of the scene. `Into` gives
+/// its `UiModelPicture`, to which a row says what to show. Give it a size.
+Element ModelPicture();
 /// A rounded patch of one colour.
 Element Swatch(Color shown = colors::white);
 /// `Into` gives the `UiImage` whose `fillAmount` is the progress.

@@ -22,6 +22,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
 #include "game/ui/kit/containers.h"

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessories_db.h"
@@ -32,7 +33,14 @@ void AccessoryItemView::Init(AccessoryTuner::Part shown, Callback<AccessoryTuner
     badges.Init(*part);
     groupText->SetText(fmt::format("ID:{0}", part->data->group));
     groupName->SetText(ModelName(part->data->id));
+    if (part->transform)
+        preview3DHolder->Show(ModelPictures::LookOf(*part->transform), ModelPictures::CopyOf(part->transform));
     Select(isSelected);
+}
+
+void AccessoryItemView::Select(bool on) {
+    selectMask->SetActive(on);
+    preview3DHolder->turning = on ? UiModelPicture::usualTurning : 0;
 }
 
 void AccessoryItemView::OnClick() {

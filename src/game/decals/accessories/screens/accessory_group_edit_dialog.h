@@ -19,9 +19,11 @@ public:
     static void Layout(AccessoryItemView& row);
 
     void Init(AccessoryTuner::Part part, Callback<AccessoryTuner::Part> onSelect, bool isSelected);
-    void Select(bool on) { selectMask->SetActive(on); }
+    /// The chosen part turns in its row.
+    void Select(bool on);
     void OnClick();
 
+    Ref<UiModelPicture> preview3DHolder;
     Ref<UiText> groupName;
     Ref<UiText> groupText;
     Ref<Node> selectMask;

@@ -11,13 +11,14 @@ namespace game {
 void AccessoryItemView::Layout(AccessoryItemView& row) {
     using namespace kit;
     Build(row, Clickable(Row({
-                             Symbol(Icon::Check).Accent().Into(row.selectMask),
+                             ModelPicture().Size(size::largeIcon).Into(row.preview3DHolder),
                              Column({Label().OneLine().Into(row.groupName), Caption().OneLine().Into(row.groupText)})
                                  .Grow(),
                              Badge("New").Into(row.badges.badgeNew),
                              Badge("Changed", color::muted).Into(row.badges.badgeDirty),
                              Badge("Removed", color::muted).Into(row.badges.badgeRemoved),
-                         }).Padding(space::normal, space::tight))
+                             Symbol(Icon::Check).Accent().Into(row.selectMask),
+                         }).Padding(space::tight))
                    .OnClick(&AccessoryItemView::OnClick));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/storage/storage_object.h"
 #include "game/decals/community/community_groups_preview_controller.h"
@@ -23,15 +24,16 @@ constexpr int historySize = 20;
 void AccGroupItemView::Layout(AccGroupItemView& row) {
     using namespace kit;
     Build(row, Clickable(Row({
-                                 Symbol(Icon::Check).Accent().Into(row.selectMask),
+                                 ModelPicture().Size(size::largeIcon).Into(row.preview3DHolder),
                                  Column({Label().Literal().OneLine().Into(row.groupName),
                                          Caption().OneLine().Into(row.partsCount)})
                                      .Grow(),
                                  Badge("Mirrored", color::muted).Into(row.mirrorBadge),
                                  Badge("On the bed", color::muted).Into(row.attachToBedBadge),
                                  Badge("Copy", color::muted).Into(row.copyBadge),
+                                 Symbol(Icon::Check).Accent().Into(row.selectMask),
                              })
-                             .Padding(space::normal, space::tight))
+                             .Padding(space::tight))
                    .OnClick(&AccGroupItemView::OnClick));
 }
 
@@ -45,11 +47,14 @@ void AccGroupItemView::Init(AccessoryGroupTuner::Group shown, Callback<Accessory
     mirrorBadge->SetActive(record.isMirrored);
     attachToBedBadge->SetActive(record.attachToBed);
     copyBadge->SetActive(record.IsCopy());
+    if (group->transform)
+        preview3DHolder->Show(ModelPictures::LookOf(*group->transform), ModelPictures::CopyOf(group->transform));
     Select(isSelected);
 }
 
 void AccGroupItemView::Select(bool on) {
     selectMask->SetActive(on);
+    preview3DHolder->turning = on ? UiModelPicture::usualTurning : 0;
 }
 
 void AccGroupItemView::OnClick() {

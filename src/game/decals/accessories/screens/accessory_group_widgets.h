@@ -23,6 +23,7 @@ public:
     void Select(bool on);
     void OnClick();
 
+    Ref<UiModelPicture> preview3DHolder;
     Ref<UiText> groupName;
     Ref<UiText> partsCount;
     Ref<Node> selectMask;

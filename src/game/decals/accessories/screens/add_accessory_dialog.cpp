@@ -3,6 +3,7 @@
 #include "engine/base/text/text.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessories_db.h"
@@ -28,7 +29,7 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
 void AccesoriesScrollItemView::Layout(AccesoriesScrollItemView& item) {
     using namespace kit;
     Build(item, Clickable(Column({
-                                     Symbol(Icon::Widgets, size::largeIcon).Accent(),
+                                     ModelPicture().Height(size::tile / 2).Into(item.detail),
                                      Label().OneLine().Centered().Into(item.textName),
                                      Caption().OneLine().Centered().Into(item.textID),
                                  })
@@ -38,6 +39,8 @@ void AccesoriesScrollItemView::Layout(AccesoriesScrollItemView& item) {
 
 void AccesoriesScrollItemView::Init(const AccessorySettings& accessory, Callback<std::string> onSelect) {
     id = std::to_string(accessory.id);
+    ShowAccessory(*detail, accessory.id);
+    detail->turningWhenFocused = UiModelPicture::usualTurning;
     textName->SetText(accessory.Name());
     textID->SetText(fmt::format("No. {0}", accessory.id));
     onSelectAccessory = std::move(onSelect);

@@ -18,6 +18,7 @@ public:
     void Init(const AccessorySettings& accessory, Callback<std::string> onSelect);
     void Select();
 
+    Ref<UiModelPicture> detail;
     Ref<UiText> textName;
     Ref<UiText> textID;
 

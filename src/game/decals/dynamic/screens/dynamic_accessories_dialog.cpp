@@ -1,6 +1,8 @@
 #include "game/decals/dynamic/screens/dynamic_accessories_dialog.h"
 
+#include "engine/assets/templates.h"
 #include "engine/base/log.h"
+#include "engine/ui/graphics/ui_model_picture.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/dynamic/dynamic_accessories_db.h"
@@ -25,6 +27,13 @@ void DynamicAccessoryItemView::Init(std::string templateId, int shownIndex, Call
     index = shownIndex;
     onSelectedIndex = std::move(onSelected);
     selectMask->SetActive(isSelected);
+    content->GetNode().Parent()->SetActive(false);
+}
+
+void DynamicAccessoryItemView::ShowModel(const std::string& address) {
+    content->GetNode().Parent()->SetActive(true);
+    content->turningWhenFocused = UiModelPicture::usualTurning;
+    content->Show(address, [address](Node& stand) { Instantiate(address, stand); });
 }
 
 void DynamicAccessoryItemView::OnSelected() {
@@ -131,6 +140,7 @@ void DynamicAccessoriesDialog::OnButtonAddAccessory() {
     cataloguePool->InitItems(static_cast<int>(kinds.size()), [&](int i, DynamicAccessoryItemView& row) {
         row.GetNode().SetActive(true);
         row.Init(kinds[i].id, i, Bind(this, &DynamicAccessoriesDialog::OnAddNewAccessory));
+        row.ShowModel(kinds[i].address);
     });
 }
 

@@ -20,8 +20,11 @@ public:
     static void Layout(DynamicAccessoryItemView& row);
 
     void Init(std::string templateId, int index, Callback<int> onSelectedIndex, bool isSelected = false);
+    /// For a row of the catalogue, the accessory of that template.
+    void ShowModel(const std::string& address);
     void OnSelected();
 
+    Ref<UiModelPicture> content;
     Ref<UiText> labelText;
     Ref<Node> selectMask;
 

@@ -12,9 +12,10 @@ namespace game {
 void DynamicAccessoryItemView::Layout(DynamicAccessoryItemView& row) {
     using namespace kit;
     Build(row, Clickable(Row({
-                             Symbol(Icon::Check).Accent().Into(row.selectMask),
+                             ModelPicture().Size(size::largeIcon).Into(row.content),
                              Label().OneLine().Grow().Into(row.labelText),
-                         }).Padding(space::normal, space::tight))
+                             Symbol(Icon::Check).Accent().Into(row.selectMask),
+                         }).Padding(space::tight))
                    .OnClick(&DynamicAccessoryItemView::OnSelected));
 }
 
