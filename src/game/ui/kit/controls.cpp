@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ui/kit/containers.h"
 #include "game/ui/kit/content.h"
+#include "game/ui/kit/keyboard.h"
 #include "game/ui/theme/interface_sounds.h"
 
 namespace game::kit {
@@ -232,6 +233,7 @@ Element TextField(std::string placeholder, Icon icon) {
         field.display = Named<UiText>(field, "Input");
         field.placeholder = Named<UiText>(field, "Placeholder");
         field.caretColor = color::accent;
+        field.buildKeyboard = &BuildKeyboard;
     }));
 }
 
