@@ -59,9 +59,10 @@ void OnScreenKeyboard::Open(TextField& target) {
     field = target;
     before = target.GetText();
     numeric = target.content == TextField::Content::Integer || target.content == TextField::Content::Decimal;
-    if (title)
-        if (const Ref<UiText> hint = target.placeholder.As<UiText>())
-            title->SetText(hint->GetText());
+    if (const Ref<UiText> hint = target.placeholder.As<UiText>(); title && target.purpose.empty() && hint)
+        title->SetText(hint->GetText());
+    else if (title)
+        title->SetText(target.purpose);
     Build();
     Place();
     Focus::Get().visible = true;

@@ -51,6 +51,8 @@ public:
     bool multiline = false;
     bool readOnly = false;
     Color caretColor = colors::white;
+    /// What is typed here, for the on-screen keyboard's title; its placeholder stands in when this is empty.
+    std::string purpose;
     /// Makes an on-screen keyboard, which the field then opens on itself.
     std::function<OnScreenKeyboard&()> buildKeyboard;
 

@@ -264,6 +264,11 @@ Element Dropdown(std::vector<std::string> options) {
 }
 
 Element Field(std::string text, Element control) {
+    // A field's keyboard is titled as the line is, which says more than a placeholder such as "None".
+    control.Do([text](Node& node) {
+        if (const Ref<engine::TextField> field = node.GetComponentInChildren<engine::TextField>(Inactive::Include))
+            field->purpose = text;
+    });
     return Row({Text(text).Grow(labelShare), control.Grow()}).Named(text).Padding(space::normal, 0);
 }
 
