@@ -180,15 +180,26 @@ TEST_F(Keyboard, ADigitFieldGetsDigitsAndTheMachinesKeyboardStillTypes) {
     EXPECT_FALSE(keyboard);
 }
 
-TEST_F(Keyboard, APointerClickOnTheFieldOpensNoKeys) {
+TEST_F(Keyboard, APointerClickOnTheFieldOpensNoKeysAndOneBesideTheKeysIsDone) {
+    const auto click = [&](Vec2 pixel) {
+        input.ReportPointer({PointerInput::Kind::Down, pointer_id::leftMouse, pixel});
+        input.ReportPointer({PointerInput::Kind::Up, pointer_id::leftMouse, pixel});
+        RunFrames();
+    };
     form.field->EndEditing();
     RunFrames();
-    const Vec2 middle = form.field->GetRect().ScreenRect().Center();
-    input.ReportPointer({PointerInput::Kind::Down, pointer_id::leftMouse, middle});
-    input.ReportPointer({PointerInput::Kind::Up, pointer_id::leftMouse, middle});
-    RunFrames();
+    click(form.field->GetRect().ScreenRect().Center());
     EXPECT_TRUE(form.field->IsEditing());
     EXPECT_FALSE(form.field->Keyboard());
+
+    const Ref<engine::OnScreenKeyboard> keyboard = Open();
+    Press(keyboard, U"ok");
+    RunFrames();
+    click(keyboard->panel->ScreenRect().min + Vec2(4)); // on the panel, between the keys
+    EXPECT_TRUE(keyboard);
+    click({2, 2});
+    EXPECT_FALSE(keyboard);
+    EXPECT_EQ(form.sent, "ok");
 }
 
 TEST_F(Keyboard, KeysThatOutliveTheirFieldCloseQuietly) {

@@ -49,6 +49,18 @@ std::vector<RowShape> DigitRows() {
     };
 }
 
+/// Lies behind the keys over the whole screen: a press anywhere else is as good as Done, as a click away from a field
+/// ends its editing.
+class Sheet final : public Component, public PressHandler {
+public:
+    explicit Sheet(OnScreenKeyboard& keyboard) : keyboard(keyboard) {}
+
+private:
+    void OnPointerDown(const PointerEvent&) override { keyboard->Finish(); }
+
+    Ref<OnScreenKeyboard> keyboard;
+};
+
 char32_t Upper(char32_t character) {
     return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
 }
@@ -65,6 +77,12 @@ void OnScreenKeyboard::Open(TextField& target) {
         title->SetText(target.purpose);
     Build();
     Place();
+    Node& sheet = GetNode().AddChild("Sheet");
+    sheet.SetSiblingIndex(0);
+    sheet.AddComponent<Graphic>().catchesPointer = true;
+    sheet.AddComponent<Sheet>(*this);
+    UiRect::Of(sheet).EditHints().ignoreLayout = true;
+    UiRect::Of(sheet).Stretch();
     Focus::Get().visible = true;
     const auto first = std::ranges::find_if(keys, [](const Placed& key) { return key.row == 1; });
     (first != keys.end() ? first->button : keys.front().button)->Select();

@@ -33,6 +33,8 @@ public:
     void Open(TextField& target);
     /// Leaves the field as it is now, and gives the selection back to it.
     void Close();
+    /// As the Done key: closes, and submits the field as Enter would.
+    void Finish();
 
     /// The buttons of the keys of that kind, in the order in which they stand.
     std::vector<Ref<Button>> KeysOf(KeyKind kind) const;
@@ -68,7 +70,6 @@ private:
     void ShowFaces();
     void Place();
     void OnPadButton(const InputControl& control);
-    void Finish();
     void Abandon();
 
     Ref<TextField> field;
