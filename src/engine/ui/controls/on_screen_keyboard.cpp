@@ -71,18 +71,13 @@ void OnScreenKeyboard::Open(TextField& target) {
     field = target;
     before = target.GetText();
     numeric = target.content == TextField::Content::Integer || target.content == TextField::Content::Decimal;
-    if (const Ref<UiText> hint = target.placeholder.As<UiText>(); title && target.purpose.empty() && hint)
-        title->SetText(hint->GetText());
-    else if (title)
-        title->SetText(target.purpose);
+    if (title) {
+        const Ref<UiText> hint = target.placeholder.As<UiText>();
+        title->SetText(target.purpose.empty() && hint ? hint->GetText() : target.purpose);
+    }
     Build();
     Place();
-    Node& sheet = GetNode().AddChild("Sheet");
-    sheet.SetSiblingIndex(0);
-    sheet.AddComponent<Graphic>().catchesPointer = true;
-    sheet.AddComponent<Sheet>(*this);
-    UiRect::Of(sheet).EditHints().ignoreLayout = true;
-    UiRect::Of(sheet).Stretch();
+    LaySheet();
     Focus::Get().visible = true;
     const auto first = std::ranges::find_if(keys, [](const Placed& key) { return key.row == 1; });
     (first != keys.end() ? first->button : keys.front().button)->Select();
@@ -141,6 +136,15 @@ void OnScreenKeyboard::OnCancel() {
     Abandon();
 }
 
+void OnScreenKeyboard::LaySheet() {
+    Node& sheet = GetNode().AddChild("Sheet");
+    sheet.SetSiblingIndex(0);
+    sheet.AddComponent<Graphic>().catchesPointer = true;
+    sheet.AddComponent<Sheet>(*this);
+    UiRect::Of(sheet).EditHints().ignoreLayout = true;
+    UiRect::Of(sheet).Stretch();
+}
+
 void OnScreenKeyboard::Build() {
     const std::vector<RowShape> shapes = numeric ? DigitRows() : TextRows(field->multiline);
     for (int row = 0; row < std::ssize(shapes); ++row) {
@@ -165,14 +169,11 @@ void OnScreenKeyboard::Press(const Placed& key) {
     if (!field || closing)
         return;
     switch (key.kind) {
-    case Character: {
-        const RowShape shape = (numeric ? DigitRows() : TextRows(false))[key.row];
-        const char32_t character = (symbols ? shape.symbols : shape.letters)[key.column];
-        Type(shifted || capsLock ? Upper(character) : character);
+    case Character:
+        Type(CharacterOf(key));
         if (std::exchange(shifted, false))
             ShowFaces();
         return;
-    }
     case Shift: shifted = !shifted; return ShowFaces();
     case CapsLock:
         capsLock = !capsLock;
@@ -193,13 +194,18 @@ void OnScreenKeyboard::Type(char32_t character) {
     field->Type(EncodeUtf8(std::u32string(1, character)));
 }
 
+char32_t OnScreenKeyboard::CharacterOf(const Placed& key) const {
+    // The rows' characters are the same with or without the key for a new line.
+    const RowShape shape = (numeric ? DigitRows() : TextRows(false))[key.row];
+    const char32_t character = (symbols ? shape.symbols : shape.letters)[key.column];
+    return shifted || capsLock ? Upper(character) : character;
+}
+
 void OnScreenKeyboard::ShowFaces() {
-    const std::vector<RowShape> shapes = numeric ? DigitRows() : TextRows(false);
     for (const Placed& key : keys) {
         const Ref<UiText> caption = key.button->GetNode().GetComponentInChildren<UiText>();
         if (key.kind == Character && caption) {
-            const char32_t character = (symbols ? shapes[key.row].symbols : shapes[key.row].letters)[key.column];
-            caption->SetText(EncodeUtf8(std::u32string(1, shifted || capsLock ? Upper(character) : character)));
+            caption->SetText(EncodeUtf8(std::u32string(1, CharacterOf(key))));
         } else if (key.kind == Symbols && caption) {
             caption->SetText(symbols ? "abc" : "#+=");
         }

@@ -10,7 +10,7 @@ class UiText;
 /// Keys on the screen that type into one text field, for a player who holds only a gamepad. The field opens it when
 /// a pad submits it, and it closes when the field's editing ends. It types through the field, so that the field's
 /// limit, content and mask hold as they do for the keyboard. While it is open, keys and pads reach nothing else; the
-/// keyboard of the machine still types into the field.
+/// keyboard of the machine still types into the field, and the pad's other buttons are shortcuts (see `OnPadButton`).
 ///
 /// Whoever builds it (see `TextField::buildKeyboard`) gives it its frame and the builders of its rows and keys; the
 /// keyboard lays out the keys that suit the field, and destroys its node when it closes.
@@ -40,12 +40,11 @@ public:
     std::vector<Ref<Button>> KeysOf(KeyKind kind) const;
     /// The character key that types this now, if any.
     Ref<Button> KeyFor(char32_t character) const;
-    Ref<TextField> Target() const { return field; }
 
     Ref<UiRect> panel;   ///< the keys' frame: it is moved to the top of the screen when the field lies low
     Ref<Node> rows;      ///< within the panel
     Ref<UiText> preview; ///< shows the field's text as the field shows it, with the caret
-    Ref<UiText> title;   ///< gets the field's placeholder
+    Ref<UiText> title;   ///< gets the field's `purpose`, or else its placeholder
     RowBuilder buildRow;
     KeyBuilder buildKey;
     KeyLighter lightKey;
@@ -65,6 +64,8 @@ private:
     void OnCancel() override;
 
     void Build();
+    void LaySheet();
+    char32_t CharacterOf(const Placed& key) const;
     void Press(const Placed& key);
     void Type(char32_t character);
     void ShowFaces();
