@@ -2,7 +2,11 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
+#include "game/events/stats/stats_service.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
+#include "game/social/profiles/owner_social_profile_service.h"
+#include "game/social/profiles/screens/change_avatar_dialog.h"
 #include "game/social/profiles/screens/social_dialog.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
@@ -155,6 +159,212 @@ TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {
     EXPECT_TRUE(toggle->FollowButton->IsActive());
     EXPECT_FALSE(Services::GetI<IFollowersService>()->Data()->IsFollowedFromMe(other));
     ForgiveErrors();
+}
+
+/// A board of a hundred others, with the player's own record at `ownRank`: among them, or below them.
+class StandInBoards final : public LeaderboardService {
+public:
+    explicit StandInBoards(int64_t ownRank) : LeaderboardService(nullptr, nullptr), ownRank(ownRank) {}
+
+    Task<std::optional<LeaderboardResults>> TryGetMyLeaderboardRecords(LeaderboardConfig config) override {
+        asked.push_back(config);
+        const auto me = std::static_pointer_cast<SocialProfile>(Container::Get<GameContext>()->currentPlayerProfile);
+        const auto row = [&](int64_t rank, std::shared_ptr<SocialProfile> profile) {
+            const bool mine = profile == me;
+            return LeaderboardRecord{.record = {.ownerId = profile->uid, .score = 1000 * rank, .rank = rank},
+                                     .Profile = std::move(profile),
+                                     .IsMyResult = mine};
+        };
+        LeaderboardResults results;
+        for (int64_t rank = 1; rank <= topRecords; ++rank) {
+            auto other = std::make_shared<SocialProfile>();
+            other->uid = UID(fmt::format("other{}", rank));
+            other->nick = fmt::format("Other{}", rank);
+            results.records.push_back(row(rank, rank == ownRank ? me : other));
+        }
+        results.MyResults.push_back(row(ownRank, me));
+        co_return results;
+    }
+
+    int64_t ownRank;
+    std::vector<LeaderboardConfig> asked;
+};
+
+TEST_F(SocialScreenFlow, TheOwnProfileShowsAnEventsBoardWithTheOwnRowEvenBelowTheTop) {
+    for (const int64_t ownRank : {150, 7}) {
+        const auto boards = std::make_shared<StandInBoards>(ownRank);
+        Services::Register<LeaderboardService>(boards);
+        Play({"click #Profile", "click \"Events\"", "click \"Harbour Road Run\"", "expect \"World best\""});
+        ASSERT_EQ(boards->asked.size(), 1u);
+        EXPECT_EQ(boards->asked[0].leaderboardID, "checkpoint-harbour-road");
+        EXPECT_EQ(boards->asked[0].format, LeaderboardConfig::Format::Time) << "a race keeps times";
+
+        const Ref<UserProfileDialog> profile = UI().GetOpenedDialog<UserProfileDialog>();
+        const auto rows = profile->leaderboardWidget->content->GetComponentsInChildren<LeaderboardWidgetItemView>();
+        std::vector<std::string> marked;
+        for (const auto& row : rows)
+            if (row->selection->IsActive())
+                marked.push_back(row->rankText->GetText());
+        EXPECT_EQ(marked, std::vector{std::to_string(ownRank)});
+        EXPECT_EQ(rows.size(), ownRank > LeaderboardService::topRecords ? 101u : 100u) << ownRank;
+        EXPECT_EQ(rows.back()->rankText->GetText(), ownRank > LeaderboardService::topRecords ? "150" : "100");
+
+        // The back key first puts the board away, and then leaves the profile.
+        Play({"key Escape"});
+        EXPECT_FALSE(profile->leaderboardWidget->GetNode().IsActive());
+        EXPECT_TRUE(profile);
+        Play({"key Escape", "expect-state Garage"});
+        Services::UnRegister<LeaderboardService>();
+    }
+}
+
+TEST_F(SocialScreenFlow, ThePickerOffersTheShippedPicturesAndTheServerKeepsTheChoice) {
+    Play({"click #Profile", "click \"Change picture\""});
+    const Ref<ChangeAvatarDialog> picker = UI().GetOpenedDialog<ChangeAvatarDialog>();
+    const auto views = picker->content->GetComponentsInChildren<ChangeAvatarView>();
+    ASSERT_EQ(views.size(), 12u);
+    EXPECT_TRUE(views.front()->currentMark->IsActive()) << "a new player has the first";
+    EXPECT_EQ(std::ranges::count_if(views, [](const auto& view) { return view->currentMark->IsActive(); }), 1);
+
+    Play({"click #avatar_7", "expect \"Avatar changed.\"", "click \"OK\""});
+    EXPECT_FALSE(UI().GetOpenedDialog<ChangeAvatarDialog>());
+    EXPECT_EQ(Context().currentPlayerProfile->avatar, "avatar_7");
+    EXPECT_THAT(Requests("profile/avatar/change").back(), testing::HasSubstr("avatar_7"));
+    Restart();
+    Play({"expect-state Garage"});
+    EXPECT_EQ(Context().currentPlayerProfile->avatar, "avatar_7") << "kept on the server";
+}
+
+/// Replies that wait, each at the gate of its key, until the test opens it: so they can be made to come in any order.
+class Gates {
+public:
+    Task<> Pass(const std::string& key) { return gates[key].GetTask(); }
+    void Open(const std::string& key) { gates[key].Complete(); }
+
+private:
+    std::map<std::string, CompletionSource<>> gates;
+};
+
+/// The real car records, each held back by the car's VIN.
+class HeldCarRecords final : public VehicleService {
+public:
+    Task<std::shared_ptr<VehicleData>> GetOtherVehicle(const VIN& vin) override { return Held(vin); }
+
+    Gates gates;
+
+private:
+    Task<std::shared_ptr<VehicleData>> Held(VIN vin) {
+        auto record = co_await VehicleService::GetOtherVehicle(vin);
+        co_await gates.Pass(vin.ToString());
+        co_return record;
+    }
+};
+
+/// The real owners, held back by the first owner's id.
+class HeldOwners final : public OwnerSocialProfileService {
+public:
+    explicit HeldOwners(std::shared_ptr<OwnerSocialProfileService> real)
+        : OwnerSocialProfileService(nullptr), real(std::move(real)) {}
+
+    Task<std::vector<OwnerProfile>> GetProfiles(std::vector<OwnerMeta> owners) override {
+        const std::string key = owners.empty() ? "" : owners.front().uid.ToString();
+        auto profiles = co_await real->GetProfiles(std::move(owners));
+        co_await gates.Pass(key);
+        co_return profiles;
+    }
+
+    Gates gates;
+    std::shared_ptr<OwnerSocialProfileService> real;
+};
+
+/// The real counters of a car, held back by its VIN.
+class HeldCarStats final : public StatsService {
+public:
+    explicit HeldCarStats(std::shared_ptr<StatsService> real) : StatsService({}), real(std::move(real)) {}
+
+    Task<std::shared_ptr<VehiclesStatsProvider>> GetVehicleStats(VIN vin) override {
+        auto stats = co_await real->GetVehicleStats(vin);
+        co_await gates.Pass(vin.ToString());
+        co_return stats;
+    }
+
+    Gates gates;
+    std::shared_ptr<StatsService> real;
+};
+
+/// Two players, each with a car of their own.
+class LateReplyFlow : public SocialScreenFlow {
+protected:
+    void SetUp() override {
+        SocialScreenFlow::SetUp();
+        first = {Context().currentPlayerProfile->uid, OwnCar()};
+        StartAfresh();
+        Play({"include sign-in", "include first-car"});
+        social = Context().CreateSocialContext();
+        second = {Context().currentPlayerProfile->uid, OwnCar()};
+    }
+
+    VIN OwnCar() { return Await(Services::Get<VehicleService>()->GetMyVehicleList()).Vehicles().front()->vin; }
+
+    /// A car's record as though the player had owned it before.
+    std::shared_ptr<VehicleData> OwnedBefore(const std::pair<UID, VIN>& player) {
+        auto record = Await(Services::Get<VehicleService>()->GetOtherVehicle(player.second));
+        record->ownersHistory = std::vector{OwnerMeta{.uid = player.first}};
+        return record;
+    }
+
+    std::pair<UID, VIN> first, second;
+};
+
+TEST_F(LateReplyFlow, TheRecordOfACarChosenBeforeNeverTakesThePlaceOfTheOneShown) {
+    const Ref<SocialProfileDialog> dialog = UI().OpenSingle<SocialProfileDialog>(social, first.first);
+    Play({"wait 2"});
+    const auto held = Services::Register<VehicleService>(std::make_shared<HeldCarRecords>());
+    const auto records = std::static_pointer_cast<HeldCarRecords>(held);
+    dialog->InitInTradeViewWidget(first.second);
+    dialog->InitInTradeViewWidget(second.second);
+    records->gates.Open(second.second.ToString());
+    Play({"wait 0.5"});
+    ASSERT_TRUE(dialog->vehicleData);
+    EXPECT_EQ(dialog->vehicleData->vin.ToString(), second.second.ToString());
+    records->gates.Open(first.second.ToString());
+    Play({"wait 0.5"});
+    EXPECT_EQ(dialog->vehicleData->vin.ToString(), second.second.ToString())
+        << "the late answer was for the car chosen before";
+    Services::Register<VehicleService>(std::make_shared<VehicleService>());
+}
+
+TEST_F(LateReplyFlow, TheOwnersAndCountersOfACarShownBeforeArriveTooLateToShow) {
+    const Ref<SocialProfileDialog> dialog = UI().OpenSingle<SocialProfileDialog>(social, first.first);
+    Play({"wait 2"});
+    const auto owners = std::make_shared<HeldOwners>(Services::Get<OwnerSocialProfileService>());
+    const auto stats = std::make_shared<HeldCarStats>(Services::Get<StatsService>());
+    Services::Register<OwnerSocialProfileService>(owners);
+    Services::Register<StatsService>(stats);
+
+    const Ref<UIVehicleOwnersHistoryWidget> history = dialog->ownersHistoryWidget;
+    history->Init(OwnedBefore(first), Container::Get<GameContext>());
+    history->Init(OwnedBefore(second), Container::Get<GameContext>());
+    owners->gates.Open(second.first.ToString());
+    stats->gates.Open(second.second.ToString());
+    Play({"wait 0.5"});
+    const auto shownOwners = [&] {
+        std::vector<std::string> shown;
+        for (const auto& row : history->parentOfScrollView->GetComponentsInChildren<UIVehicleOwnerItemView>())
+            shown.push_back(row->UserID.ToString());
+        return shown;
+    };
+    ASSERT_EQ(shownOwners(), std::vector{second.first.ToString()});
+    ASSERT_GT(history->statisticsContent->ChildCount(), 0);
+    const Ref<Node> counter = history->statisticsContent->Child(0);
+
+    owners->gates.Open(first.first.ToString());
+    stats->gates.Open(first.second.ToString());
+    Play({"wait 0.5"});
+    EXPECT_EQ(shownOwners(), std::vector{second.first.ToString()}) << "the owners of the car shown before";
+    EXPECT_TRUE(counter) << "the counters were drawn again from the car shown before";
+    Services::Register<OwnerSocialProfileService>(owners->real);
+    Services::Register<StatsService>(stats->real);
 }
 
 } // namespace

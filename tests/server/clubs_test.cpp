@@ -59,7 +59,8 @@ TEST_F(Clubs, RolesDecideWhoMayManage) {
     EXPECT_FALSE(bob.Does("club/my/member/kick", InClub(cat)));
     EXPECT_FALSE(bob.Does("club/my/new/description", "Mine"));
     EXPECT_TRUE(SetsRole(ann, bob, 2));
-    EXPECT_FALSE(SetsRole(bob, ann, 0) || SetsRole(bob, bob, 1) || SetsRole(bob, cat, 1) || SetsRole(ann, cat, 7));
+    EXPECT_FALSE(SetsRole(bob, ann, 0) || SetsRole(bob, bob, 1) || SetsRole(bob, cat, 1) || SetsRole(ann, cat, 7) ||
+                 SetsRole(ann, cat, -1));
     EXPECT_FALSE(bob.Does("club/my/member/kick", InClub(ann)) || bob.Does("club/my/delete"));
     EXPECT_TRUE(bob.Does("club/my/new/description", std::string(600, 'x')));
     EXPECT_EQ(cat.Post("club/data", "Hoppers").At("Description"), Json(std::string(500, 'x')));
@@ -75,6 +76,11 @@ TEST_F(Clubs, AnOwnerIsSucceededAndTheLastMemberClosesTheDoor) {
     ASSERT_TRUE(Admit(bob) && Admit(cat) && SetsRole(ann, cat, 2));
     EXPECT_TRUE(ann.Does("club/my/leave"));
     EXPECT_EQ(Roles(), List(0, 1));
+    const Json news = cat.Get("notifies/user");
+    const auto& catsNews = news.At("msgs").AsArray();
+    ASSERT_GE(catsNews.size(), 2u);
+    EXPECT_EQ(List(catsNews.end()[-2].At("params").At("role"), catsNews.back().At("tid")), List("owner", 703))
+        << "the heir hears of the new role, and every member of the leaving";
     EXPECT_TRUE(cat.Does("club/my/invite/player", ann.id));
     EXPECT_TRUE(cat.Does("club/my/leave") && bob.Does("club/my/leave"));
     EXPECT_TRUE(ann.Does("club/name/available", "Hoppers"));
@@ -106,6 +112,29 @@ TEST_F(Clubs, EachStepOfAClubsLifeIsRefusedToWhoeverLacksTheRight) {
     EXPECT_TRUE(ann.Does("club/my/delete"));
     EXPECT_TRUE(ann.Get("club/my/roles").IsNull());
     EXPECT_TRUE(bob.Does("club/name/available", "Hoppers"));
+}
+
+TEST_F(Clubs, WhoeverAClubChangeTouchesHearsOfItOnce) {
+    ASSERT_TRUE(Admit(bob) && Admit(cat));
+    const auto newsSince = [](const Player& player, const Json& before) {
+        std::vector<Json> types = player.NotificationTypes().AsArray();
+        types.erase(types.begin(), types.begin() + static_cast<std::ptrdiff_t>(before.AsArray().size()));
+        return Json(types);
+    };
+    const Json ann0 = ann.NotificationTypes(), bob0 = bob.NotificationTypes(), cat0 = cat.NotificationTypes();
+
+    EXPECT_TRUE(SetsRole(ann, bob, 2) && SetsRole(ann, bob, 2)); // the second changes nothing
+    EXPECT_EQ(bob.Get("notifies/user").At("msgs").AsArray().back().At("params").At("role"), Json("an admin"));
+    EXPECT_TRUE(bob.Does("club/my/member/kick", InClub(cat)));
+    Player dan = NewPlayer();
+    EXPECT_TRUE(ann.Does("followers/block", dan.id) && dan.Does("club/request/join", "Hoppers"));
+    EXPECT_TRUE(cat.Does("club/request/join", "Hoppers"));
+    EXPECT_TRUE(ann.Does("club/my/delete"));
+
+    // Role 706, removed 705, dissolved 707, asked to join 708; nobody hears of what they did themselves, and a
+    // manager who blocked the asker does not hear the asking.
+    EXPECT_EQ(List(newsSince(ann, ann0), newsSince(bob, bob0), newsSince(cat, cat0)),
+              List(List(708), List(706, 708, 708, 707), List(705)));
 }
 
 TEST_F(Clubs, AskingToJoinOnlyShowsThePlayerToTheManagers) {

@@ -3,6 +3,7 @@
 #include "bake/texture/canvas.h"
 #include "engine/base/json/content.h"
 #include "engine/base/system/folders.h"
+#include "wire/profiles/avatar.h"
 
 namespace bake {
 namespace {
@@ -29,12 +30,6 @@ constexpr Badge playerBadges[] = {
 constexpr Badge botBadges[] = {
     {0xe87c, 0xf0a860, 0x984028}, {0xe9e4, 0x68c8c0, 0x205878}, {0xf10b, 0xc890d8, 0x583080}};
 
-struct AvatarEntry {
-    std::string id;
-
-    void Describe(Fields& fields) { fields("id", id); }
-};
-
 Bytes Paint(const Badge& badge, const Font& icons) {
     const Vec2 centre(side / 2);
     Canvas canvas{IVec2(side)};
@@ -49,14 +44,14 @@ Bytes Paint(const Badge& badge, const Font& icons) {
 void PaintAvatars(Output& output) {
     const Font icons(ReadFile(FontFile("Fonts/Icons")));
     output.Add("Avatars/0.png", Paint(anonymous, icons));
-    for (size_t index = 0; const AvatarEntry& avatar : ReadContent<std::vector<AvatarEntry>>("avatars.json"))
+    for (size_t index = 0; const wire::Avatar& avatar : ReadContent<std::vector<wire::Avatar>>(wire::avatarsFile))
         output.Add("Avatars/" + avatar.id + ".png", Paint(playerBadges[index++ % std::size(playerBadges)], icons));
     for (int number = 1; const Badge& badge : botBadges)
         output.Add(fmt::format("BotsAvatars/{}.png", number++), Paint(badge, icons));
 }
 
 std::vector<Job> PlanAvatars() {
-    return {{"Avatars", {ContentFolder() / "avatars.json", FontFile("Fonts/Icons")}, &PaintAvatars}};
+    return {{"Avatars", {ContentFolder() / wire::avatarsFile, FontFile("Fonts/Icons")}, &PaintAvatars}};
 }
 
 const Recipe recipe(&PlanAvatars);

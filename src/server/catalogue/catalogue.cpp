@@ -105,7 +105,7 @@ Catalogue Catalogue::Read(const Path& contentFolder) {
     Catalogue catalogue{
         .priceLists = ReadPriceLists(contentFolder),
         .startingWallet = ReadStrictly<StartingWallet>(contentFolder / "starting_wallet.json"),
-        .avatars = engine::ReadJsonFile<std::vector<Avatar>>(contentFolder / "avatars.json"),
+        .avatars = engine::ReadJsonFile<std::vector<Avatar>>(contentFolder / wire::avatarsFile),
         .notificationTexts = ReadStrictly<std::map<int, std::string>>(contentFolder / "notifications.json"),
         .eventRewards = ReadStrictly<EventRewards>(contentFolder / "events/rewards.json"),
         .readAt = DateTime::UtcNow(),

@@ -3,6 +3,7 @@
 #include "server/catalogue/dealer_car.h"
 #include "server/catalogue/event_rewards.h"
 #include "wire/prices/price_list.h"
+#include "wire/profiles/avatar.h"
 #include "wire/wallet/redeem_code.h"
 #include "wire/wallet/wallet.h"
 
@@ -42,11 +43,7 @@ struct Catalogue {
         void Describe(Fields& fields);
     };
 
-    struct Avatar {
-        std::string id;
-
-        void Describe(Fields& fields) { fields.Required("id", id); }
-    };
+    using Avatar = wire::Avatar;
 
     /// A mistake is an error that names the file.
     static Catalogue Read(const engine::Path& contentFolder);

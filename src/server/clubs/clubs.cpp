@@ -26,6 +26,23 @@ void TellMembersOfCaller(Call& call, const std::string& club, NotificationType t
             Notify(call, member.uid.ToString(), type, {{"nick", NicknameOf(call, call.player)}, {"club", club}});
 }
 
+/// What the caller did to the player's own membership: the player hears of it even after blocking the caller.
+void TellMemberFromCaller(Call& call, const std::string& player, NotificationType type, const std::string& club,
+                          NotificationParameters more = {}) {
+    NotificationParameters parameters{{"nick", NicknameOf(call, call.player)}, {"club", club}};
+    for (auto& [name, value] : more)
+        parameters[name] = std::move(value);
+    Notify(call, player, type, parameters);
+}
+
+std::string RoleName(ClubRole role) {
+    switch (role) {
+    case ClubRole::OWNER: return "owner";
+    case ClubRole::ADMIN: return "an admin";
+    default: return "a member";
+    }
+}
+
 void WriteRole(Call& call, const std::string& player, ClubRole role) {
     call.db.Run("UPDATE club_members SET role = ? WHERE player = ?", role, player);
 }
@@ -115,13 +132,20 @@ void LeaveClub(Call& call) {
 
     if (mine.role == ClubRole::OWNER) {
         const auto admin = std::ranges::find(rest, ClubRole::ADMIN, &ClubMember::role);
-        WriteRole(call, (admin != rest.end() ? *admin : rest.front()).uid.ToString(), ClubRole::OWNER);
+        const std::string heir = (admin != rest.end() ? *admin : rest.front()).uid.ToString();
+        WriteRole(call, heir, ClubRole::OWNER);
+        TellMemberFromCaller(call, heir, NotificationType::CLUB_ROLE_CHANGED, mine.club,
+                             {{"role", RoleName(ClubRole::OWNER)}});
     }
     TellMembersOfCaller(call, mine.club, NotificationType::CLUB_MEMBER_LEFT);
 }
 
 void DeleteClub(Call& call) {
-    Dissolve(call, RequireOwnedClub(call));
+    const std::string club = RequireOwnedClub(call);
+    for (const ClubMember& member : MembersOf(call, club))
+        if (member.uid.ToString() != call.player)
+            TellMemberFromCaller(call, member.uid.ToString(), NotificationType::CLUB_DISSOLVED, club);
+    Dissolve(call, club);
 }
 
 void PassClubToRandomMember(Call& call, const std::string& name) {
@@ -137,18 +161,24 @@ void DescribeClub(Call& call, const std::string& description) {
 }
 
 void KickMember(Call& call, const PlayerInClub& request) {
-    Require(engine::EqualsIgnoringCase(RequireAuthorityOver(call, request.uid.ToString()), request.clubName));
+    const std::string club = RequireAuthorityOver(call, request.uid.ToString());
+    Require(engine::EqualsIgnoringCase(club, request.clubName));
     call.db.Run("DELETE FROM club_members WHERE player = ?", request.uid.ToString());
+    TellMemberFromCaller(call, request.uid.ToString(), NotificationType::CLUB_YOU_WERE_KICKED, club);
 }
 
 void SetMemberRole(Call& call, const ClubMember& member) {
-    Require(engine::IsEnumerator(member.role));
-    RequireAuthorityOver(call, member.uid.ToString());
+    Require(engine::IsEnumerator(member.role) && member.role != ClubRole::NOT_A_MEMBER);
+    const std::string player = member.uid.ToString();
+    const std::string club = RequireAuthorityOver(call, player);
     if (member.role == ClubRole::OWNER) {
         RequireOwnedClub(call);
         WriteRole(call, call.player, ClubRole::ADMIN);
     }
-    WriteRole(call, member.uid.ToString(), member.role);
+    if (Require(MembershipOf(call, player)).role == member.role)
+        return; // nothing changes, so nothing to tell
+    WriteRole(call, player, member.role);
+    TellMemberFromCaller(call, player, NotificationType::CLUB_ROLE_CHANGED, club, {{"role", RoleName(member.role)}});
 }
 
 } // namespace server

@@ -33,6 +33,12 @@ void AskToJoin(Call& call, const std::string& club) {
     Require(!MembershipOf(call, call.player));
     Require(call.db.Run("INSERT OR IGNORE INTO club_invites VALUES (?, ?, ?, ?)", call.player, name, call.player,
                         call.now));
+    // Those who may let the player in hear of it, unless they want nothing from the player.
+    for (const std::string& manager : call.db.All<std::string>(
+             "SELECT player FROM club_members WHERE club = ? AND role != ? ORDER BY rowid", name, ClubRole::MEMBER))
+        if (!HasBlocked(call, manager, call.player))
+            Notify(call, manager, NotificationType::CLUB_JOIN_REQUEST_RECEIVED,
+                   {{"nick", NicknameOf(call, call.player)}, {"club", name}});
 }
 
 void AcceptInvite(Call& call, const PlayerInClub& invite) {

@@ -89,6 +89,17 @@ TEST_F(Support, APictureThatCannotBeKeptStillArrives) {
     EXPECT_EQ(Load(pictures.Address() + "/red/face.png"), red);
 }
 
+TEST_F(Support, AnIdWithAPathInItReadsNoPictureThatLiesWhereThePathLeads) {
+    const Path cache = WWWTextureLoader::CacheFolder();
+    create_directories(cache);
+    const Bytes picture = Image({2, 2}, red).ToPng();
+    for (const Path& file :
+         {cache / "face", cache / "face.png", cache.parent_path() / "face.png", folder.path / "face"})
+        WriteFile(file, picture, FileKind::Replaceable);
+    for (const char* id : {"face", "face.png", "../face", "../face.png", "../../face", "/etc/passwd"})
+        EXPECT_FALSE(WWWTextureLoader::LoadLocalTextureBySocialID(id)) << id;
+}
+
 TEST_F(Support, TheSupportMailIsEscapedAndCarriesNoDeviceId) {
     EXPECT_EQ(SendEmailDialog::MyEscapeURL("a+b c\nd"), "a%2Bb%20c%0Ad");
 

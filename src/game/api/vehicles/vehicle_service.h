@@ -30,7 +30,7 @@ public:
     Task<UserVehicleListDTO> GetVehicleList(const UID& uid);
     Task<std::shared_ptr<VehicleData>> GetMyVehicle(const VIN& vin);
     /// Of any player.
-    Task<std::shared_ptr<VehicleData>> GetOtherVehicle(const VIN& vin);
+    virtual Task<std::shared_ptr<VehicleData>> GetOtherVehicle(const VIN& vin);
     Task<std::optional<std::vector<LikedVehicle>>> GetLastLikedVehicles();
 
     Task<bool> BuyVehicle(const WalletTransaction& transaction, const VehicleData& shopCarData);

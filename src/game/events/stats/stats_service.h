@@ -13,7 +13,7 @@ public:
     /// Refreshes `playerStats` and gives it; after a failure it is unchanged. With no id it is the own player's.
     Task<std::shared_ptr<PlayerStatsProvider>> GetPlayerStats(UID uid = {});
     /// Never null: empty for a car that the server does not know.
-    Task<std::shared_ptr<VehiclesStatsProvider>> GetVehicleStats(VIN vin);
+    virtual Task<std::shared_ptr<VehiclesStatsProvider>> GetVehicleStats(VIN vin);
 
     const std::shared_ptr<PlayerStatsProvider> playerStats = std::make_shared<PlayerStatsProvider>();
     std::vector<std::shared_ptr<VehiclesStatsProvider>> vehicleStats; ///< the latest reply

@@ -48,7 +48,7 @@ public:
     /// never wait on the backend for more than its time-out.
     virtual Task<> SendResult(std::string leaderboardID, int64_t score, VIN vehicleID);
     /// The top 100 and the player's own record; none when the backend is not there or refused.
-    Task<std::optional<LeaderboardResults>> TryGetMyLeaderboardRecords(LeaderboardConfig config);
+    virtual Task<std::optional<LeaderboardResults>> TryGetMyLeaderboardRecords(LeaderboardConfig config);
 
 private:
     Task<LeaderboardResults> CreateLeaderboard(wire::LeaderboardRecordList list);

@@ -12,7 +12,7 @@ public:
         : profileProvider(std::move(profileProvider)) {}
 
     /// Empty after a failure.
-    Task<std::vector<OwnerProfile>> GetProfiles(std::vector<OwnerMeta> ownersMeta);
+    virtual Task<std::vector<OwnerProfile>> GetProfiles(std::vector<OwnerMeta> ownersMeta);
 
 private:
     std::shared_ptr<IProfileProvider> profileProvider;

@@ -2,6 +2,7 @@
 
 #include "game/core/registry/registries.h"
 #include "game/events/achievements/achievements_service.h"
+#include "game/ui/kit/kit.h"
 #include "game/ui/theme/theme.h"
 
 namespace game {
@@ -26,6 +27,11 @@ ShowUnlockedAchievement::ShowUnlockedAchievement(Ref<AchievementViewer> viewer)
 void ShowUnlockedAchievement::CheckAndShowUnlockedAchievement() const {
     if (achievements->achievementsUnlockedHolder.HasUnlockedAchievement())
         achievementViewer->ShowAchievements();
+}
+
+void AchievementsWidget::Layout(AchievementsWidget& widget) {
+    using namespace kit;
+    Build(widget, GridList(size::card * 2).ContentInto(widget.content));
 }
 
 void AchievementsWidget::Init(const AchievementList& achievements) {

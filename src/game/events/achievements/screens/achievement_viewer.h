@@ -35,11 +35,13 @@ private:
 /// Every achievement of a player, reached or not.
 class AchievementsWidget final : public UIBaseWidget {
 public:
+    static void Layout(AchievementsWidget& widget);
+
     /// Replaces the rows.
     void Init(const AchievementList& achievements);
 
     Ref<Node> content;
-    ItemTemplate<AchievementItemView> achievementItemViewTemplate;
+    ItemTemplate<AchievementItemView> achievementItemViewTemplate = &kit::LayoutAchievement;
 
 private:
     using UIBaseWidget::Init;

@@ -1,8 +1,10 @@
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/theme/theme.h"
 
 namespace game {
 
@@ -10,13 +12,14 @@ void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
     using namespace kit;
     Build(row, Row({
                        Label().OneLine().Accent().Width(size::icon * 2).Into(row.rankText),
-                       Symbol(Icon::Person).Accent().Into(row.selection),
+                       Picture().Size(size::smallControl).Into(row.avatar),
                        Column({
                                   Label().Literal().OneLine().Into(row.nicknameText),
                                   Caption().Literal().OneLine().Muted().Into(row.clubText),
                               })
                            .Gap(space::none)
                            .Grow(),
+                       Badge("You").Into(row.selection),
                        Caption().Literal().OneLine().Muted().Into(row.vehicleText),
                        Label().OneLine().Into(row.scoreText),
                    })
@@ -26,8 +29,11 @@ void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
 
 void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter) {
     rankText->SetText(std::to_string(record.record.rank));
+    const auto picture = record.Profile->GetSpriteAvatar();
+    avatar->sprite = picture ? Sprite::Of(picture) : theme::SpriteOf(Icon::AccountCircle);
     nicknameText->SetText(record.Profile->nick);
     clubText->SetText(record.Profile->club);
+    clubText->GetNode().SetActive(!record.Profile->club.empty()); // else the name stands alone, centred
     // The car by its model: a whole VIN is no name to read in a list.
     const std::string car = record.CarID ? record.CarID->ToString() : std::string();
     vehicleText->SetText(car.substr(0, car.find('_')));
@@ -58,7 +64,7 @@ void LeaderboardRecordResultItem::Show(const LeaderboardRecord* record, const Le
         recordResultText->SetText(formatter.FormatScore(record->record.score));
 }
 
-void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
+void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget, std::optional<float> listHeight) {
     using namespace kit;
     widget.rowTemplate = &LeaderboardWidgetItemView::Layout;
     Build(
@@ -70,9 +76,12 @@ void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget) {
                         Widget(&LeaderboardRecordResultItem::LayoutPersonalBest).Into(widget.personalBestResult).Grow(),
                     })
                     .Gap(space::loose),
-                List().ContentInto(widget.content).Height(size::tile),
+                Caption("Nobody has a score here yet.").Muted().Inactive().Into(widget.emptyText),
+                listHeight ? List().ContentInto(widget.content).Height(*listHeight)
+                           : List().ContentInto(widget.content).Grow(),
             })
-            .Gap(space::tight));
+            .Gap(space::tight)
+            .Grow(listHeight ? 0 : 1));
     widget.GetNode().SetActive(false);
 }
 
@@ -86,8 +95,13 @@ Task<> TimeLeaderboardWidget::Init(LeaderboardConfig leaderboardConfig) {
     worldBestResult->InitWorldRecord(results->records, formatter);
     personalBestResult->InitMyRecord(results->MyResults, formatter);
     content->DestroyChildren();
+    emptyText->SetActive(results->records.empty());
     for (const LeaderboardRecord& record : results->records)
         InstantiateItem(record);
+    // Below the top, the player still finds their own place.
+    const auto mine = std::ranges::find_if(results->MyResults, &LeaderboardRecord::IsMyResult);
+    if (mine != results->MyResults.end() && std::ranges::none_of(results->records, &LeaderboardRecord::IsMyResult))
+        InstantiateItem(*mine);
     GetNode().SetActive(true);
 }
 

@@ -5,16 +5,18 @@
 #include "game/ui/dialogs/ui_base_element.h"
 #include "game/ui/kit/item_template.h"
 #include "game/ui/theme/icons.h"
+#include "game/ui/theme/theme.h"
 
 namespace game {
 
-/// One record of a board: rank, player, car and score. The player's own is marked.
+/// One record of a board: rank, player with picture, car and score. The player's own is marked.
 class LeaderboardWidgetItemView final : public Component {
 public:
     static void Layout(LeaderboardWidgetItemView& row);
     void Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter);
 
     Ref<UiText> rankText;
+    Ref<UiImage> avatar;
     Ref<UiText> nicknameText;
     Ref<UiText> clubText;
     Ref<UiText> vehicleText;
@@ -37,20 +39,25 @@ private:
     void Show(const LeaderboardRecord* record, const LeaderboardConfig& formatter);
 };
 
-/// An event's board: the best score, the player's best, and the top hundred. It stays as it was until a request
-/// answers, and shows only once one has.
+/// An event's board: the best score, the player's best, and the top hundred, with the player's own row after them
+/// when it stands lower. It stays as it was until a request answers, and shows only once one has.
 class TimeLeaderboardWidget final : public UIBaseElement {
 public:
-    static void Layout(TimeLeaderboardWidget& widget);
+    /// A list of a few rows' height, for a screen that holds more.
+    static void Layout(TimeLeaderboardWidget& widget) { Layout(widget, theme::size::tile); }
+    /// A list that takes whatever height the widget is given.
+    static void LayoutFilling(TimeLeaderboardWidget& widget) { Layout(widget, std::nullopt); }
 
     Task<> Init(LeaderboardConfig leaderboardConfig);
 
     ItemTemplate<LeaderboardWidgetItemView> rowTemplate;
     Ref<Node> content;
+    Ref<Node> emptyText;
     Ref<LeaderboardRecordResultItem> worldBestResult;
     Ref<LeaderboardRecordResultItem> personalBestResult;
 
 private:
+    static void Layout(TimeLeaderboardWidget& widget, std::optional<float> listHeight);
     void InstantiateItem(const LeaderboardRecord& record);
 
     LeaderboardConfig formatter;

@@ -3,10 +3,15 @@
 #include "engine/base/log.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/events/achievements/achievements_service.h"
+#include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
+#include "game/social/profiles/screens/change_avatar_dialog.h"
+#include "game/social/profiles/screens/game_events_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/social/profiles/screens/social_dialog.h"
 #include "game/social/profiles/social_service.h"
@@ -26,12 +31,47 @@ void UserProfileDialog::UpdateView() {
 }
 
 Task<> UserProfileDialog::Init() {
+    ShowStatisticsWidget();
     if (const auto profile = ctx->currentPlayerProfile)
         profilePanel->Init(*profile);
     followersWidget->InitMine(Bind(this, [this](std::shared_ptr<SocialProfile> profile) {
         OpenSocialProfile(ctx->CreateSocialContext(), std::move(profile));
     }));
     co_await ShowStatistics();
+    co_await ShowAchievements();
+    gameEventsWidget->Init(Bind(this, &UserProfileDialog::OnSelectLeaderboardToViewAction));
+}
+
+void UserProfileDialog::ShowStatisticsWidget() {
+    ShowTab(*statisticsWidget);
+}
+
+void UserProfileDialog::ShowAchievementsWidget() {
+    ShowTab(achievementsWidget->GetNode());
+}
+
+void UserProfileDialog::ShowGameEventsWidget() {
+    ShowTab(*gameEventsPage);
+}
+
+void UserProfileDialog::ShowTab(const Node& page) {
+    // The tabs follow the page whichever way it was chosen, by a tab or by the code.
+    const std::pair<Ref<engine::Toggle>, Node*> tabs[] = {{statisticsButton, &*statisticsWidget},
+                                                          {achievementsButton, &achievementsWidget->GetNode()},
+                                                          {buttonGameEvents, &*gameEventsPage}};
+    for (const auto& [button, shown] : tabs) {
+        shown->SetActive(shown == &page);
+        button->SetOnSilently(shown == &page);
+    }
+}
+
+Task<> UserProfileDialog::OnSelectLeaderboardToViewAction(LeaderboardConfig config) {
+    co_await leaderboardWidget->Init(std::move(config));
+    leaderboardHint->SetActive(!leaderboardWidget->GetNode().IsActive());
+}
+
+void UserProfileDialog::OpenChangeAvatarDialog() {
+    UI().Open<ChangeAvatarDialog>(WhenClosed(Bind(this, &UserProfileDialog::UpdateView)), ctx);
 }
 
 Task<> UserProfileDialog::ShowStatistics() {
@@ -41,6 +81,11 @@ Task<> UserProfileDialog::ShowStatistics() {
         kit::Text(fmt::format("{0}: {1}", line.stat.title, line.value))
             .Literal()
             .BuildOn(Node::Create("Stat", statisticsContent));
+}
+
+Task<> UserProfileDialog::ShowAchievements() {
+    if (const auto achievements = co_await Services::Get<AchievementsService>()->GetAchievements())
+        achievementsWidget->Init(*achievements);
 }
 
 Task<> UserProfileDialog::CheckIfPlayerCanChangeNick() {
@@ -56,6 +101,11 @@ Task<> UserProfileDialog::CheckIfPlayerCanChangeNick() {
 }
 
 void UserProfileDialog::BackButtonActions() {
+    if (leaderboardWidget->GetNode().IsActive()) {
+        leaderboardWidget->GetNode().SetActive(false);
+        leaderboardHint->SetActive(true);
+        return;
+    }
     if (followersWidget->IsWindowOpen())
         return followersWidget->HideFollowersWindow();
     Close();

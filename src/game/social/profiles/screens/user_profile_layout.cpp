@@ -1,4 +1,7 @@
+#include "game/events/achievements/screens/achievement_viewer.h"
+#include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
+#include "game/social/profiles/screens/game_events_widget.h"
 #include "game/social/profiles/screens/player_panels.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
@@ -9,13 +12,32 @@ namespace game::kit {
 namespace {
 
 void LayoutProfile(UserProfileDialog& dialog) {
+    using Self = UserProfileDialog;
     Page(dialog, "Your profile", {
         Row({
             Widget(&ProfilePanel::Layout).Into(dialog.profilePanel),
-            Button("Change nickname", Icon::Edit).Focused().OnClick(&UserProfileDialog::CheckIfPlayerCanChangeNick),
+            Button("Change picture", Icon::Face).OnClick(&Self::OpenChangeAvatarDialog),
+            Button("Change nickname", Icon::Edit).Focused().OnClick(&Self::CheckIfPlayerCanChangeNick),
         }),
         Row({
-            Section("Statistics", {Scroll(Grid(size::card).ContentInto(dialog.statisticsContent))}).Grow(),
+            Column({
+                TabBar({
+                    Choice("Statistics", Icon::BarChart).Into(dialog.statisticsButton)
+                        .OnClick(&Self::ShowStatisticsWidget),
+                    Choice("Achievements", Icon::EmojiEvents).Into(dialog.achievementsButton)
+                        .OnClick(&Self::ShowAchievementsWidget),
+                    Choice("Events", Icon::Flag).Into(dialog.buttonGameEvents).OnClick(&Self::ShowGameEventsWidget),
+                }),
+                Scroll(Grid(size::card).ContentInto(dialog.statisticsContent)).Grow().Into(dialog.statisticsWidget),
+                Widget(&AchievementsWidget::Layout).Into(dialog.achievementsWidget).Grow().Inactive(),
+                Row({
+                    Widget(&GameEventsWidget::Layout).Into(dialog.gameEventsWidget).Width(size::panel).Grow(0),
+                    Column({
+                        EmptyState(Icon::Leaderboard, "Choose an event to see its board.").Into(dialog.leaderboardHint),
+                        Widget(&TimeLeaderboardWidget::LayoutFilling).Into(dialog.leaderboardWidget).Grow(),
+                    }).Grow(),
+                }).AlignItems(Align::Stretch).Grow().Inactive().Into(dialog.gameEventsPage),
+            }).Gap(space::loose).Grow(),
             Section("Friends", {Widget(&UIFollowersWidget::Layout).Into(dialog.followersWidget)})
                 .Width(size::sidebar),
         }).AlignItems(Align::Start).Grow(),
