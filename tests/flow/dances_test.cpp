@@ -102,7 +102,7 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
         return widget.gameStarted ? std::nullopt : std::optional<std::string>("the dance never started");
     });
     EXPECT_LT(Music().GetCurrentPlaybackTime(), firstBeat - 2);
-    EXPECT_FALSE(Car().myVehicleController->engineIsOn) << "the song is heard, not the engine";
+    EXPECT_FALSE(Car().myVehicleController->EngineIsOn()) << "the song is heard, not the engine";
 
     for (float beat = firstBeat; beat < firstBeat + 3 * beatInterval; beat += beatInterval) {
         WaitForSong(beat - 0.5f);

@@ -2,6 +2,7 @@
 
 #include "bake/cars/palette.h"
 #include "bake/cars/parts/bed_stack.h"
+#include "bake/cars/shape/chassis.h"
 #include "bake/mesh/coarser.h"
 #include "bake/mesh/occlusion.h"
 
@@ -93,6 +94,7 @@ public:
         AddPlate("plate rear", car.shape.tail);
         AddColliders();
         AddProjectorPlaces();
+        AddTailpipes();
         root.extras["isEmptyRoofDisabled"] = !car.shape.cabin.IsConvertible();
         root.extras["isEmptyGrillDisabled"] = true;
         root.extras["isEmptyMoldingDisabled"] = false;
@@ -251,6 +253,11 @@ private:
         for (const Bounds& box : boxes)
             list.push_back(Json::Members{{"center", ToJson(box.Center())}, {"size", ToJson(box.Size())}});
         root.extras["colliders"] = std::move(list);
+    }
+
+    void AddTailpipes() {
+        const Vec3 right = TailpipeEnd(car.shape);
+        root.extras["tailpipes"] = Json::Array{ToJson(right), ToJson(right * Vec3(-1, 1, 1))};
     }
 
     void AddProjectorPlaces() {

@@ -63,8 +63,8 @@ Json Figures(const CarSettings& car) {
         {"rotation", Triple(car.GetNode().EulerAngles())},
         {"speed", controller.SpeedInHour()},
         {"gear", controller.CurrentGear()},
-        {"rpm", controller.engineRPM},
-        {"engineOn", controller.engineIsOn},
+        {"rpm", controller.EngineRPM()},
+        {"engineOn", controller.EngineIsOn()},
         {"wheels", wheels},
         {"dress", Json(DecalFigures(car))},
     };

@@ -182,11 +182,11 @@ TEST_F(ShowCar, ExhaustAndNitroSprayAnswerBackfireStarterAndBoost) {
     RunSeconds(1);
     ASSERT_EQ(playing(), std::tuple(false, false, false, false));
 
-    car.myVehicleController->backFireAction.Raise();
+    car.myVehicleController->BackFireAction.Raise();
     EXPECT_EQ(playing(), std::tuple(false, true, false, false));
 
     // The engine is still off, so only the starter smokes: from halfway through its cranking to its end.
-    car.myVehicleController->onStartEngineAction.Raise(2);
+    car.myVehicleController->OnStartEngineAction.Raise(2);
     RunSeconds(0.9);
     EXPECT_EQ(playing(), std::tuple(false, false, false, false));
     RunSeconds(0.3);

@@ -1,3 +1,5 @@
+#include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/particle_system.h"
 #include "engine/render/drawables/projector.h"
@@ -17,6 +19,7 @@
 #include "game/vehicle/sound/vehicle_sfx.h"
 #include "game/vehicle/suspension/suspension_link.h"
 #include "game/vehicle/wheels/rim_settings.h"
+#include "support/matchers.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -31,6 +34,13 @@ protected:
         CarSettings& car = ground.Spawn(data);
         RunSeconds(2);
         return car;
+    }
+
+    /// Whether any of its sources is playing that clip of the car sounds.
+    static bool Plays(const CarSettings& car, const std::string& clip) {
+        const auto wanted = Assets::Require<AudioClip>("Sounds/Vehicle/" + clip);
+        return std::ranges::any_of(car.GetNode().GetComponentsInChildren<AudioSource>(),
+                                   [&](const auto& source) { return source->clip == wanted && source->IsPlaying(); });
     }
 
     static bool IsLit(const CarSettings& car, VehicleLightType type) {
@@ -308,6 +318,73 @@ TEST_F(Assembly, EveryEngineShiftsUpAndOutrunsTheStockOne) {
     EXPECT_GT(speedAfterSprint("default", "default", "street"), stock + 3);
 }
 
+TEST_F(Assembly, ABottleOfNitroEmptiesAndRefillsOnlyAfterAPause) {
+    build.nitroPreset = "street"; // three seconds in the bottle
+    CarSettings& car = Spawn();
+    const MyVehicleController& controller = *car.myVehicleController;
+    hub.throttleInput = 1;
+    RunSeconds(1);
+    ASSERT_TRUE(controller.EngineIsOn());
+    ASSERT_FLOAT_EQ(controller.BoostAmount(), 3);
+
+    hub.isActiveNitro = true;
+    RunFrames(); // the controls reach the car in the next step
+    float boosted = 0;
+    while (controller.BoostAmount() > 0 && boosted < 5) {
+        RunFrames();
+        EXPECT_TRUE(controller.InBoost());
+        boosted += Time::FixedDelta();
+    }
+    EXPECT_NEAR(boosted, 3, 0.05f);
+    RunFrames();
+    EXPECT_FALSE(controller.InBoost()) << "held, but empty";
+
+    hub.isActiveNitro = false;
+    RunSeconds(1.9);
+    EXPECT_FLOAT_EQ(controller.BoostAmount(), 0) << "it waits before it refills";
+    RunSeconds(1.1);
+    EXPECT_NEAR(controller.BoostAmount(), 0.3f, 0.03f) << "a second of refilling";
+    hub.isActiveNitro = true;
+    RunFrames(2);
+    EXPECT_TRUE(controller.InBoost()) << "what has come back can be used at once";
+}
+
+TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires) {
+    CarSettings& car = Spawn();
+    MyVehicleController& controller = *car.myVehicleController;
+    int backfires = 0;
+    int flames = 0;
+    const auto pipes = car.GetNode().GetComponentsInChildren<ParticleSystem>();
+    controller.BackFireAction.Subscribe(Bind(&car, [&] {
+        ++backfires;
+        flames += static_cast<int>(std::ranges::count_if(pipes, [](const Ref<ParticleSystem>& flame) {
+            return flame->GetNode().name == "Backfire" && flame->IsPlaying();
+        }));
+    }));
+    car.ForcedActivateNeutralGearbox();
+    hub.throttleInput = 1;
+
+    float highest = 0;
+    int cutOffs = 0;
+    bool wasCut = false;
+    for (int step = 0; step < 600; ++step) {
+        RunFrames();
+        highest = std::max(highest, controller.EngineRPM());
+        if (controller.InCutOff() && wasCut)
+            EXPECT_EQ(controller.EngineLoad(), 0) << "it does not pull while the sparks are cut";
+        cutOffs += controller.InCutOff() && !wasCut;
+        wasCut = controller.InCutOff();
+    }
+    const EngineConfig& engine = controller.engine;
+    EXPECT_GT(highest, engine.cutOffRPM - 1);
+    EXPECT_LT(highest, engine.cutOffRPM + 500);
+    EXPECT_GE(cutOffs, 5) << "it bounces off the limit again and again";
+    EXPECT_GT(backfires, 0);
+    EXPECT_LT(backfires, cutOffs);
+    EXPECT_EQ(flames, 2 * backfires) << "both tail pipes flame at each";
+    EXPECT_LT(std::abs(controller.CurrentSpeed()), 0.1f) << "neutral";
+}
+
 TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
     struct Road : IWaypointGraph {
         int WaypointCount() const override { return 3; }
@@ -379,6 +456,90 @@ TEST_F(Assembly, ACarStrikesSparksOffAWallAndNotOffTheRoad) {
     EXPECT_GT(sparking(), 0);
 }
 
+TEST_F(Assembly, AWallIsStruckToDebrisAndACarToGlints) {
+    const auto thrown = [](std::string_view name) {
+        return std::ranges::count_if(SceneTree::Get().FindAll<ParticleSystem>(), [&](const Ref<ParticleSystem>& bits) {
+            return bits->GetNode().name == name && bits->IsPlaying();
+        });
+    };
+    const auto strike = [&](const std::function<Node&(Vec3 ahead)>& place) {
+        CarSettings& car = ground.Spawn(data, {0, 0.2f, -40});
+        RunSeconds(2);
+        Node& obstacle = place(car.GetNode().Position() + Vec3(0, 0, 14));
+        hub.throttleInput = 1;
+        float seconds = 0;
+        while (seconds < 5 && thrown("Debris") + thrown("Glints") == 0) {
+            RunFrames();
+            seconds += Time::FixedDelta();
+        }
+        hub.throttleInput = 0;
+        const std::pair result{thrown("Debris"), thrown("Glints")};
+        car.GetNode().DestroyNow();
+        obstacle.DestroyNow();
+        RunSeconds(2);
+        return result;
+    };
+
+    const auto [wallDebris, wallGlints] = strike([](Vec3 ahead) -> Node& {
+        Node& wall = Node::Create("Wall");
+        wall.AddComponent<BoxCollider>(Vec3(20, 3, 1), ahead + Vec3(0, 1, 0));
+        return wall;
+    });
+    EXPECT_GT(wallDebris, 0);
+    EXPECT_EQ(wallGlints, 0);
+
+    const auto [carDebris, carGlints] = strike([&](Vec3 ahead) -> Node& {
+        return Await(ground.factory->CreateVehicleForAutodealer("Regent", ahead + Vec3(0, 0.2f, 3))).car->GetNode();
+    });
+    EXPECT_EQ(carDebris, 0);
+    EXPECT_GT(carGlints, 0);
+}
+
+TEST_F(Assembly, AWornOutEngineNeverStartsAndADeadWheelStandsOnNothing) {
+    CarSettings& car = Spawn();
+    MyVehicleController& controller = *car.myVehicleController;
+    auto& engine = car.GetNode().AddComponent<DamageableObject>();
+    engine.InitDamageObject();
+    controller.engineDamageableObject = engine;
+    controller.StopEngine();
+
+    engine.SetDamage(engine.Health() / 2);
+    EXPECT_FLOAT_EQ(engine.HealthPercent(), 0.5f);
+    engine.SetDamage(1000);
+    EXPECT_TRUE(engine.IsDead());
+    hub.throttleInput = 1;
+    RunSeconds(3);
+    EXPECT_FALSE(controller.EngineIsOn()) << "it cranks, and cranks again, but never catches";
+    EXPECT_TRUE(controller.IsStarting() || controller.EngineRPM() == 0);
+    EXPECT_LT(std::abs(controller.CurrentSpeed()), 0.1f);
+
+    engine.RestoreObject();
+    RunSeconds(1);
+    EXPECT_TRUE(controller.EngineIsOn());
+    hub.throttleInput = 0;
+    hub.brakeReverseInput = 1;
+    RunSeconds(3);
+    hub.brakeReverseInput = 0;
+
+    Wheel& wheel = *car.suspension->wheels[0];
+    ASSERT_TRUE(wheel.IsGrounded());
+    wheel.SetDamage(wheel.Health());
+    EXPECT_FALSE(wheel.IsGrounded());
+    RunSeconds(0.5);
+    EXPECT_FALSE(wheel.IsGrounded());
+    EXPECT_TRUE(controller.VehicleIsGrounded()) << "the other three still are";
+    wheel.RestoreObject();
+    RunSeconds(0.5);
+    EXPECT_TRUE(wheel.IsGrounded());
+
+    // A knock moves it, a wider track moves it too, and mending takes back only the knock.
+    const Vec3 mount = wheel.GetNode().LocalPosition();
+    wheel.MoveObject({0, 0.04f, 0.03f});
+    wheel.GetNode().SetLocalPosition(wheel.GetNode().LocalPosition() + Vec3(0.1f, 0, 0));
+    wheel.RestoreObject();
+    EXPECT_THAT(wheel.GetNode().LocalPosition(), testing_support::IsNear(mount + Vec3(0.1f, 0, 0)));
+}
+
 TEST_F(Assembly, APlateSparksOnlyWhileItsBodyMoves) {
     const auto sparksAfter = [&](Vec3 velocity) {
         RunSeconds(1.5);
@@ -409,17 +570,20 @@ TEST_F(Assembly, LooseGroundGripsLessAndThrowsDust) {
         RunSeconds(4);
         hub.throttleInput = 0;
         const Wheel& wheel = *car.suspension->wheels[2];
-        const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.currentGroundConfig->groundType,
+        const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.CurrentGroundConfig()->groundType,
                                 wheel.wheelCollider->forwardFriction.stiffness,
-                                wheel.currentGroundConfig->idleParticles.Find()};
+                                wheel.CurrentGroundConfig()->idleParticles.Find(), Plays(car, "Gravel")};
+        EXPECT_NE(Plays(car, "Rolling"), std::get<4>(result)) << "one ground is heard at a time";
         car.GetNode().DestroyNow();
         return result;
     };
-    const auto [onRoad, road, roadGrip, roadDust] = sprint({});
-    const auto [onSand, loose, sandGrip, sandDust] = sprint({100, 0.2f, 0});
+    const auto [onRoad, road, roadGrip, roadDust, roadCrunches] = sprint({});
+    const auto [onSand, loose, sandGrip, sandDust, sandCrunches] = sprint({100, 0.2f, 0});
     EXPECT_EQ(road, GroundType::Asphalt);
     EXPECT_EQ(roadDust, nullptr);
+    EXPECT_FALSE(roadCrunches);
     EXPECT_EQ(loose, GroundType::Sand);
+    EXPECT_TRUE(sandCrunches);
     EXPECT_LT(sandGrip, roadGrip * 0.7f);
     ASSERT_NE(sandDust, nullptr);
     EXPECT_TRUE(sandDust->IsPlaying());

@@ -57,9 +57,9 @@ TEST_P(StockCar, StandsLevelAndStillOnItsTyresUntilItsEngineGivesUp) {
     RunSeconds(0.2);
     hub.throttleInput = 0;
     RunSeconds(8);
-    EXPECT_TRUE(controller.engineIsOn);
+    EXPECT_TRUE(controller.EngineIsOn());
     RunSeconds(3);
-    EXPECT_FALSE(controller.engineIsOn);
+    EXPECT_FALSE(controller.EngineIsOn());
 }
 
 TEST_P(StockCar, AcceleratesInAStraightLineBrakesAndReverses) {
@@ -71,13 +71,13 @@ TEST_P(StockCar, AcceleratesInAStraightLineBrakesAndReverses) {
 
     const Vec3 brakingPoint = body.Position();
     hub.brakeReverseInput = 1;
-    RunUntil(10, [&] { return controller.currentSpeed < 0.1f; });
+    RunUntil(10, [&] { return controller.CurrentSpeed() < 0.1f; });
     const float distance = glm::distance(body.Position(), brakingPoint);
     RecordProperty("braking", fmt::format("{:.0f} m", distance));
     EXPECT_LT(distance, 60);
 
     // For longer than the engine would idle
-    EXPECT_EQ(RunUntil(13, [&] { return !controller.engineIsOn; }), infinity);
+    EXPECT_EQ(RunUntil(13, [&] { return !controller.EngineIsOn(); }), infinity);
     EXPECT_LT(controller.SpeedInHour(), -20);
 }
 
@@ -91,8 +91,8 @@ TEST_P(StockCar, TakesFullLockWithoutRollingOverAndSlidesOnTheHandbrake) {
         float slide = 0;
         for (int frame = 0; frame < 150; ++frame) {
             RunFrames();
-            if (controller.currentSpeed > 4)
-                slide = std::max(slide, std::abs(controller.velocityAngle));
+            if (controller.CurrentSpeed() > 4)
+                slide = std::max(slide, std::abs(controller.VelocityAngle()));
             EXPECT_GT(body.Up().y, 0.95f);
         }
         EXPECT_GT(DeltaAngle(0, body.EulerAngles().y), 45);

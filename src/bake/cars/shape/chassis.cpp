@@ -85,11 +85,16 @@ void AddEngine(const CarShape& shape, Surfaces& chassis) {
 void AddExhaust(const CarShape& shape, Surfaces& chassis) {
     const float axle = shape.wheelbase / 2;
     const float low = FloorHeight(shape, 0) - 0.045f;
-    const Vec2 tail = FloorLine(shape).front() - Vec2(0.05f, 0.075f);
-    const Polyline pipe{
-        {0.24f, 0.45f, axle - 0.25f},          {0.26f, low, axle - 0.6f},   {0.28f, low, -axle + 0.5f},
-        {0.3f, 0.47f, -axle + 0.2f},           {0.3f, 0.47f, -axle - 0.2f}, {0.36f, tail.y, -axle - 0.45f},
-        {0.6f, tail.y - 0.02f, tail.x + 0.3f}, {0.6f, tail.y, tail.x}};
+    const Vec3 end = TailpipeEnd(shape);
+    const Vec2 tail(end.z, end.y);
+    const Polyline pipe{{0.24f, 0.45f, axle - 0.25f},
+                        {0.26f, low, axle - 0.6f},
+                        {0.28f, low, -axle + 0.5f},
+                        {0.3f, 0.47f, -axle + 0.2f},
+                        {0.3f, 0.47f, -axle - 0.2f},
+                        {0.36f, tail.y, -axle - 0.45f},
+                        {0.6f, tail.y - 0.02f, tail.x + 0.3f},
+                        end};
     chassis.AddPair(Finish::Chrome, Tube(RoundCorners(pipe, 0.1f, 2), 0.026f, 8));
     chassis.AddPair(Finish::Dull,
                     Tinted(Cylinder(pipe.back(), pipe.back() + axis::back * 0.002f, 0.021f, 8), tints::gap));
@@ -100,6 +105,11 @@ void AddExhaust(const CarShape& shape, Surfaces& chassis) {
 }
 
 } // namespace
+
+Vec3 TailpipeEnd(const CarShape& shape) {
+    const Vec2 tail = FloorLine(shape).front() - Vec2(0.05f, 0.075f);
+    return {0.6f, tail.y, tail.x};
+}
 
 float FloorHeight(const CarShape& shape, float z) {
     return Curve::Linear(FloorLine(shape)).Evaluate(z);

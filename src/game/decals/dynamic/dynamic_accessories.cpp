@@ -36,16 +36,16 @@ void ExhaustDynamicAccessory::Preview() {
 }
 
 void ExhaustDynamicAccessory::OnInit() {
-    car->backFireAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnBackFire));
-    car->onStartEngineAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnStartEngine));
+    car->BackFireAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnBackFire));
+    car->OnStartEngineAction.Subscribe(Bind(this, &ExhaustDynamicAccessory::OnStartEngine));
 }
 
 void ExhaustDynamicAccessory::FixedUpdate() {
     if (!car)
         return;
-    if (car->engineLoad >= leastSmokingLoad)
+    if (car->EngineLoad() >= leastSmokingLoad)
         exhaustParticles->Emit(1);
-    if (car->inBoost && car->currentAcceleration > 0)
+    if (car->InBoost() && car->CurrentAcceleration() > 0)
         boostParticles->Emit(1);
 }
 

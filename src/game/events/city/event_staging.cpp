@@ -20,7 +20,7 @@ void EventStaging::Begin(FreerideContext& freeride, CityEvent& place, bool showE
     car.TeleportAt(mark.Position(), mark.Rotation());
     playerVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(car, mark.Position());
     playerVehiclePositionHolder->StartMagnetize();
-    engineWasOn = car.myVehicleController && car.myVehicleController->engineIsOn;
+    engineWasOn = car.myVehicleController && car.myVehicleController->EngineIsOn();
     if (car.input)
         car.input->ActiveCarEngine(false);
     engine = car.input;

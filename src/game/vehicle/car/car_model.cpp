@@ -134,6 +134,12 @@ void AddNeon(CarSettings& car) {
     loader.neonTuner = car.neonTuner;
 }
 
+/// Empty nodes at the ends of the tail pipes, facing out behind, where a backfire flames.
+void AddTailpipes(Node& root) {
+    for (const Vec3 end : Extra<std::vector<Vec3>>(root, "tailpipes"))
+        root.AddChild(std::string(CarModel::tailpipe), end).SetLocalRotation(LookRotation(axis::back));
+}
+
 void AddPlates(const Node& root) {
     for (const Ref<Node>& node : WithRole(root, "plate")) {
         Node& lettering = *node->Find("text");
@@ -193,6 +199,7 @@ CarSettings& CarModel::Instantiate(Model& shape, Vec3 position, Quat rotation) c
         AddNeon(car);
         AddBed(car);
         AddPlates(node);
+        AddTailpipes(node);
     });
     return *root.GetComponent<CarSettings>();
 }

@@ -11,6 +11,9 @@ class CarSettings;
 
 /// One model of car as the bake describes it, and the way to make its bare body.
 struct CarModel {
+    /// The name of the nodes at the ends of the tail pipes, facing out behind.
+    static constexpr std::string_view tailpipe = "Tailpipe";
+
     ShopCarData shopCarData;
     float mass = 0;                        ///< kg
     std::shared_ptr<CarTuningData> tuning; ///< the stock build; shared, so clone it

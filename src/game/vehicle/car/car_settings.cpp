@@ -53,12 +53,12 @@ void ReplaceBedMeshes(const Node& layer, const Model& bedFrame, const Model& bed
 
 void CarSettings::TeleportAt(Vec3 position, Quat rotation) {
     if (myVehicleController)
-        myVehicleController->beforeResetVehicleAction.Raise();
+        myVehicleController->BeforeResetVehicleAction.Raise();
     carRigidbody->SetVelocity({});
     carRigidbody->SetAngularVelocity({});
     GetNode().SetPose(position, rotation);
     if (myVehicleController)
-        myVehicleController->afterResetVehicleAction.Raise();
+        myVehicleController->AfterResetVehicleAction.Raise();
 }
 
 void CarSettings::TeleportVehicle() {
@@ -75,16 +75,16 @@ void CarSettings::ForcedDeactivateNeutralGearbox() {
 }
 
 void CarSettings::TestEngineThrottleOn() {
-    if (!myVehicleController->engineIsOn)
+    if (!myVehicleController->EngineIsOn())
         myVehicleController->StartEngine(false);
 }
 
 void CarSettings::SetRpmToTestEngine(float rpm) {
-    myVehicleController->engineRPM = rpm;
+    myVehicleController->SetEngineRPM(rpm);
 }
 
 void CarSettings::StopEngine() {
-    if (myVehicleController->engineIsOn)
+    if (myVehicleController->EngineIsOn())
         myVehicleController->StopEngine();
 }
 

@@ -24,6 +24,8 @@ void CarController::Awake() {
 
     steeringWheels = wheels;
     std::erase_if(steeringWheels, [](const Ref<Wheel>& wheel) { return !wheel->IsSteeringWheel(); });
+    for (const Ref<Wheel>& wheel : steeringWheels)
+        wheelMaxSteerAngle = std::max(wheelMaxSteerAngle, std::abs(wheel->steerPercent));
     if (steerWheel)
         steerWheelStartXAngle = steerWheel->LocalEulerAngles().x;
 }
@@ -53,7 +55,7 @@ void CarController::UpdateBrakes() {
             wheel->SetHandBrake(true);
             continue;
         }
-        const bool locking = antiLock && wheel->forwardSlipNormalized > lockingSlip;
+        const bool locking = antiLock && wheel->ForwardSlipNormalized() > lockingSlip;
         absIsActive |= locking;
         wheel->SetBrakeTorque(locking || (burnout && wheel->driveWheel) ? 0 : currentBrake);
     }
@@ -61,9 +63,9 @@ void CarController::UpdateBrakes() {
 
 void CarController::RaiseStatusEvents() {
     if (const bool braking = currentBrake > 0; std::exchange(lastIsBraking, braking) != braking)
-        onBrakingStatusChanged.Raise(braking);
+        OnBrakingStatusChanged.Raise(braking);
     if (const bool reversing = currentGear == reverseGear; std::exchange(lastIsRearDrive, reversing) != reversing)
-        onRearDriveStatusChanged.Raise(reversing);
+        OnRearDriveStatusChanged.Raise(reversing);
 }
 
 } // namespace game

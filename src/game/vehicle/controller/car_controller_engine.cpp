@@ -22,8 +22,8 @@ void CarController::StartEngine(bool stopsWhenIdle) {
         return;
     starterClock = 0;
     engineRPM = 0;
-    onStartEngineAction.Raise(startEngineDellay);
-    onSetEngineSoundActiveCallback(true);
+    OnStartEngineAction.Raise(startEngineDellay);
+    OnSetEngineSoundActiveCallback(true);
 
     if (!stopsWhenIdle)
         return;
@@ -38,10 +38,10 @@ void CarController::StartEngine(bool stopsWhenIdle) {
 void CarController::StopEngine() {
     engineIsOn = false;
     engineRPM = 0;
-    onStopEngineAction.Raise();
+    OnStopEngineAction.Raise();
 }
 
-void CarController::InitEngine() {
+void CarController::AwakeEngine() {
     maxMotorTorque = engine.maxMotorTorque / static_cast<float>(std::max<size_t>(driveWheels.size(), 1));
     if (startEngineInAwake) {
         engineIsOn = true;
@@ -49,7 +49,15 @@ void CarController::InitEngine() {
     }
 }
 
-void CarController::Crank() {
+float CarController::EngineHealth() const {
+    return engineDamageableObject ? engineDamageableObject->HealthPercent() : 1;
+}
+
+void CarController::SetEngineRPM(float rpm) {
+    engineRPM = rpm;
+}
+
+void CarController::DoStartEngine() {
     if (!starterClock)
         return;
     *starterClock += Time::Delta();
@@ -60,7 +68,8 @@ void CarController::Crank() {
     }
     starterClock.reset();
     engineRPM = MinRPM();
-    engineIsOn = true;
+    // A worn engine catches only by luck; the next press of a pedal tries again.
+    engineIsOn = !engineDamageableObject || Random::Shared().Value() <= EngineHealth();
 }
 
 void CarController::CheckSpeedToStopEngine() {
@@ -78,6 +87,7 @@ void CarController::UpdateEngine() {
 
     ReadPedals();
     UpdateTractionControl();
+    currentAcceleration *= EngineHealth();
     UpdateCutOff();
     engineLoad = 0;
     if (!inCutOff)
@@ -113,7 +123,7 @@ void CarController::UpdateTractionControl() {
         return;
     float slip = 0;
     for (const Ref<Wheel>& wheel : driveWheels)
-        slip += wheel->forwardSlipNormalized / static_cast<float>(driveWheels.size());
+        slip += wheel->ForwardSlipNormalized() / static_cast<float>(driveWheels.size());
     tcsMultiplayer = Clamp01(-2 * (0.5f * steer.tcs + slip - 2));
 }
 
@@ -145,7 +155,8 @@ void CarController::FollowWheels() {
         targetRPM = 0;
     else if (wheelRpm * static_cast<float>(currentGear) > 0 || InHandBrake())
         targetRPM = std::abs(wheelRpm * Ratio(currentGear));
-    const float lag = Clamp(targetRPM, MinRPM(), MaxRPM()) - engineRPM;
+    this->targetRPM = Clamp(targetRPM, MinRPM(), MaxRPM());
+    const float lag = this->targetRPM - engineRPM;
 
     const bool revsUp = std::abs(currentAcceleration) > lightThrottle && lag > 0;
     engineLoad = Clamp(lag / fullLoadLag, -1, 1) * currentAcceleration;
@@ -183,7 +194,7 @@ void CarController::BoostUpdate() {
 
 void CarController::TryBackfire() {
     if (Random::Shared().Chance(engine.probabilityBackfire))
-        backFireAction.Raise();
+        BackFireAction.Raise();
 }
 
 } // namespace game

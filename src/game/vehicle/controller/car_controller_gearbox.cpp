@@ -33,7 +33,7 @@ void CarController::RefreshDriveWheels() {
 void CarController::SetCurrentGear(int gear) {
     gear = Clamp(gear, reverseGear, TopGear());
     if (std::exchange(currentGear, gear) != gear)
-        onChangeGearAction.Raise(gear);
+        OnChangeGearAction.Raise(gear);
 }
 
 void CarController::NextGear() {
@@ -87,7 +87,7 @@ void CarController::ShiftAutomatically() {
     bool grounded = false;
     float rpmSum = 0;
     for (const Ref<Wheel>& wheel : driveWheels) {
-        slipping |= wheel->forwardSlipNormalized > slipToHoldGear;
+        slipping |= wheel->ForwardSlipNormalized() > slipToHoldGear;
         grounded |= wheel->IsGrounded();
         rpmSum += wheel->RPM();
     }

@@ -18,7 +18,7 @@ void MyVehicleController::SetWheelsDrive(std::vector<Ref<Wheel>> newWheels) {
 
 void MyVehicleController::AwakeGearboxAndEngine() {
     AwakeTransmition();
-    InitEngine();
+    AwakeEngine();
 }
 
 void MyVehicleController::ResetVehicle() {

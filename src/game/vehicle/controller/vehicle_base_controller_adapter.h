@@ -14,7 +14,7 @@ public:
         controller->isPlayerVehicle = input->isControllable = isControllable;
     }
 
-    float Speed() const override { return controller->currentSpeed; }
+    float Speed() const override { return controller->CurrentSpeed(); }
 
     float SteerInput() const override { return input->horizontal; }
     void SetSteerInput(float value) override { input->horizontal = value; }
@@ -35,7 +35,7 @@ public:
     void SetMaxSpeedForward(float speed) override { controller->engine.speedLimit = speed; }
 
     bool IsControllable() const override { return input->isControllable && controller->isPlayerVehicle; }
-    Ref<Rigidbody> GetRigidbody() const override { return controller->rb; }
+    Ref<Rigidbody> GetRigidbody() const override { return controller->RB(); }
     Ref<VehicleSuspension> Suspension() const override { return suspension; }
     void SetSuspension(Ref<VehicleSuspension> value) override { suspension = value; }
     void ResetVehicle() override { controller->ResetVehicle(); }

@@ -47,11 +47,11 @@ bool VehicleController::IsScraping(const Collision& collision) const {
 }
 
 void VehicleController::ResetVehicle() {
-    beforeResetVehicleAction.Raise();
+    BeforeResetVehicleAction.Raise();
     rb->SetVelocity({});
     rb->SetAngularVelocity({});
     GetNode().SetPose(rb->Position() + axis::up * resetLift, AngleAxis(ToEuler(rb->Rotation()).y, axis::up));
-    afterResetVehicleAction.Raise();
+    AfterResetVehicleAction.Raise();
 }
 
 void VehicleController::Awake() {

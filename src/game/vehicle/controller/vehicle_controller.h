@@ -32,33 +32,46 @@ public:
     /// Stands it upright, at rest, a little above where it is.
     virtual void ResetVehicle();
 
+    // As of the latest step
+    /// m/s along its forward axis.
+    float CurrentSpeed() const { return currentSpeed; }
+    /// Of the slide, in degrees; positive when it travels to the right of where it points.
+    float VelocityAngle() const { return velocityAngle; }
+    float PrevVelocityAngle() const { return prevVelocityAngle; }
+    /// Whether any wheel touches the ground.
+    bool VehicleIsGrounded() const { return vehicleIsGrounded; }
+    const Ref<Rigidbody>& RB() const { return rb; }
+    /// In its own space.
+    const Bounds& GetBounds() const { return bounds; }
+    /// The longest side of its bounds.
+    float Size() const { return size; }
+
     std::vector<Ref<Wheel>> wheels;
     Ref<Node> com;                            ///< marks the centre of mass
     std::vector<Ref<MeshRenderer>> baseViews; ///< what counts as the body; by default its largest mesh
     EnumMeasurementSystem measurementSystem = EnumMeasurementSystem::KM;
     bool isPlayerVehicle = false;
 
-    Ref<Rigidbody> rb;
-    Bounds bounds;  ///< in its own space
-    float size = 0; ///< the longest side of `bounds`
-
-    bool vehicleIsGrounded = false;
-    float currentSpeed = 0;  ///< m/s along its forward axis
-    float velocityAngle = 0; ///< of the slide; positive when it travels to the right of where it points
-    float prevVelocityAngle = 0;
-
-    Event<VehicleController&, const Collision&> collisionAction;
-    Event<VehicleController&, const Collision&> collisionStayAction;
-    Event<> beforeResetVehicleAction;
-    Event<> afterResetVehicleAction;
+    Event<VehicleController&, const Collision&> CollisionAction;
+    Event<VehicleController&, const Collision&> CollisionStayAction;
+    Event<> BeforeResetVehicleAction;
+    Event<> AfterResetVehicleAction;
 
 protected:
     void Awake() override;
     void FixedUpdate() override;
 
+    Ref<Rigidbody> rb;
+    Bounds bounds;
+    float size = 0;
+    bool vehicleIsGrounded = false;
+    float currentSpeed = 0;
+    float velocityAngle = 0;
+    float prevVelocityAngle = 0;
+
 private:
-    void OnCollisionEnter(const Collision& collision) override { collisionAction.Raise(*this, collision); }
-    void OnCollisionStay(const Collision& collision) override { collisionStayAction.Raise(*this, collision); }
+    void OnCollisionEnter(const Collision& collision) override { CollisionAction.Raise(*this, collision); }
+    void OnCollisionStay(const Collision& collision) override { CollisionStayAction.Raise(*this, collision); }
 
     void MeasureBody();
     void AddDetectionBox();

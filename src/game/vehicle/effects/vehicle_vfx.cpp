@@ -4,6 +4,9 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/render/drawables/particle_system.h"
+#include "game/core/layers.h"
+#include "game/vehicle/car/car_model.h"
+#include "game/vehicle/controller/car_controller.h"
 #include "game/vehicle/wheels/wheel.h"
 #include "game/world/effects/effects_manager.h"
 
@@ -15,11 +18,54 @@ constexpr float minWheelWidth = -0.4f;
 constexpr float maxWheelWidth = 3;
 constexpr float minTireTrailWidth = 0.07f;
 constexpr float maxTireTrailWidth = 0.75f;
+constexpr float minTireTrackOffset = 0.075f;
+constexpr float maxTireTrackOffset = 0.475f;
 constexpr float trailLifetime = 12; ///< seconds
 constexpr Color trailColor{0.03f, 0.03f, 0.03f, 0.55f};
-constexpr float thickestDustSpeed = 30;         ///< m/s
-constexpr float collisionSpeedThreshold = 2.5f; ///< m/s
-constexpr double minTimeBetweenCollisions = 0.1;
+constexpr float thickestDustSpeed = 30; ///< m/s
+
+/// Grit, flakes of paint and dust thrown off kerbs, walls and poles.
+constexpr ParticleSystem::Settings debris{
+    .burst = 22,
+    .spread = 70,
+    .radius = 0.12f,
+    .startSpeed = 4,
+    .startSize = 0.07f,
+    .startLifetime = 0.9f,
+    .startColor = Color::Rgb(0xb3a794),
+    .variation = 0.6f,
+    .endTint = Color::Rgb(0xd8cdb8, 0),
+    .growth = 2.5f,
+    .gravity = 6,
+    .drag = 1.5f,
+};
+
+/// A short tongue of fire from a tail pipe.
+constexpr ParticleSystem::Settings backFireFlame{
+    .burst = 9,
+    .startSpeed = 5,
+    .startSize = 0.3f,
+    .startLifetime = 0.16f,
+    .startColor = Color::Rgb(0xffb040),
+    .variation = 0.35f,
+    .endTint = Color::Rgb(0xff3010, 0),
+    .growth = 1.6f,
+};
+
+/// Chips of chrome and glass when two cars meet.
+constexpr ParticleSystem::Settings glints{
+    .burst = 12,
+    .spread = 85,
+    .startSpeed = 4.5f,
+    .startSize = 0.03f,
+    .startLifetime = 0.6f,
+    .startColor = Color::Rgb(0xeaf4ff),
+    .variation = 0.5f,
+    .endTint = Color::Rgb(0x9ab8d8, 0),
+    .gravity = 9.8f,
+    .drag = 0.8f,
+    .streak = 0.02f,
+};
 
 const Template registration("VFX/VehicleVFX", [](Node& node) { node.AddComponent<VehicleVFX>(); });
 
@@ -30,9 +76,9 @@ Node& EffectsHolder() {
     return *holder;
 }
 
-void ThrowSparks(const Collision& collision) {
-    if (EffectsManager::ins && collision.other && glm::length(collision.relativeVelocity) > collisionSpeedThreshold)
-        EffectsManager::ins->PlayCarCollision(collision.other->material, collision.contacts[0].point);
+/// The share of the rim's range of widths, which sets how wide its marks are and how far out they lie.
+float WidthShare(float rimWidth) {
+    return (rimWidth - minWheelWidth) / (maxWheelWidth - minWheelWidth);
 }
 
 } // namespace
@@ -45,10 +91,44 @@ void VehicleVFX::Init(float backRimWidth, float frontRimWidth) {
     }
     currentBackWheelWidth = backRimWidth;
     currentFrontWheelWidth = frontRimWidth;
+    backTireTrackWidth = LerpUnclamped(minTireTrailWidth, maxTireTrailWidth, WidthShare(backRimWidth));
+    frontTireTrackWidth = LerpUnclamped(minTireTrailWidth, maxTireTrailWidth, WidthShare(frontRimWidth));
     activeTrails.resize(vehicle->wheels.size());
-    vehicle->beforeResetVehicleAction.Subscribe(Bind(this, &VehicleVFX::ReleaseAllTrails));
-    vehicle->collisionAction.Subscribe(Bind(this, &VehicleVFX::OnImpact));
-    vehicle->collisionStayAction.Subscribe(Bind(this, &VehicleVFX::OnScrape));
+    vehicle->BeforeResetVehicleAction.Subscribe(Bind(this, &VehicleVFX::ReleaseAllTrails));
+    vehicle->CollisionAction.Subscribe(Bind(this, &VehicleVFX::OnImpact));
+    vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleVFX::OnScrape));
+
+    if (const Ref<CarController> car = vehicle.As<CarController>()) {
+        for (const Ref<Node>& pipe : vehicle->GetNode().Children()) {
+            if (pipe->name != CarModel::tailpipe)
+                continue;
+            Ref<ParticleSystem> flame = pipe->AddChild("Backfire").AddComponent<ParticleSystem>();
+            flame->settings = backFireFlame;
+            backFireFlames.push_back(flame);
+        }
+        car->BackFireAction.Subscribe(Bind(this, &VehicleVFX::ShowBackFire));
+    }
+}
+
+void VehicleVFX::ShowBackFire() {
+    if (!vehicle->VehicleIsVisible())
+        return;
+    // Carried along with the car, as the exhaust gas is, and not left hanging where the pipe was.
+    const Vec3 carried = vehicle->RB()->Velocity();
+    const ParticleSystem::Settings& look = backFireFlame;
+    for (const Ref<ParticleSystem>& flame : backFireFlames) {
+        const Node& pipe = flame->GetNode();
+        for (int i = 0; i < look.burst; ++i) {
+            const Vec3 wobble(flameRandom.Range(-0.3f, 0.3f), flameRandom.Range(-0.2f, 0.3f), 0);
+            const float share = flameRandom.Range(1 - look.variation, 1 + look.variation);
+            flame->Emit(
+                {.position = pipe.Position(),
+                 .velocity = carried + pipe.TransformDirection(wobble + axis::forward * look.startSpeed * share),
+                 .size = look.startSize * share,
+                 .lifetime = look.startLifetime * share,
+                 .color = look.startColor});
+        }
+    }
 }
 
 void VehicleVFX::Update() {
@@ -68,20 +148,20 @@ void VehicleVFX::OnDestroy() {
 }
 
 void VehicleVFX::EmitFromTyre(const Wheel& wheel, bool slipping, float strength) const {
-    const GroundConfig& ground = *wheel.currentGroundConfig;
+    const GroundConfig& ground = *wheel.CurrentGroundConfig();
     const Ref<ParticleSystem> cloud = slipping ? ground.slipParticles : ground.idleParticles;
     if (!cloud)
         return;
     if (ground.temperatureDependent)
-        strength *= wheel.wheelTemperature;
+        strength *= wheel.WheelTemperature();
     if (ground.speedDependent)
         strength *=
-            Clamp01(std::max(vehicle->currentSpeed, wheel.Radius() * pi * wheel.RPM() / 30) / thickestDustSpeed);
+            Clamp01(std::max(vehicle->CurrentSpeed(), wheel.Radius() * pi * wheel.RPM() / 30) / thickestDustSpeed);
 
     const Vec3 thrown =
-        wheel.GetNode().TransformDirection({wheel.hit.sidewaysSlip, 0, -Clamp(wheel.hit.forwardSlip, -4, 4)});
-    cloud->Emit({.position = wheel.position,
-                 .velocity = vehicle->rb->Velocity() + thrown,
+        wheel.GetNode().TransformDirection({wheel.GetHit().sidewaysSlip, 0, -Clamp(wheel.GetHit().forwardSlip, -4, 4)});
+    cloud->Emit({.position = wheel.Position(),
+                 .velocity = vehicle->RB()->Velocity() + thrown,
                  .size = std::max(strength * cloud->settings.startSize, 1.0f),
                  .lifetime = strength * cloud->settings.startLifetime,
                  .color = cloud->settings.startColor});
@@ -90,23 +170,39 @@ void VehicleVFX::EmitFromTyre(const Wheel& wheel, bool slipping, float strength)
 void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool wanted) {
     if (!wanted)
         return ReleaseTrail(trail);
+    const bool isFront = wheel.axisPosition == AxisPosition::FRONT;
+    const bool isBack = wheel.axisPosition == AxisPosition::BACK;
     if (!trail) {
-        const float width = wheel.axisPosition == AxisPosition::FRONT ? currentFrontWheelWidth : currentBackWheelWidth;
         trail = TakeTrail();
-        trail->startWidth = trail->endWidth =
-            Lerp(minTireTrailWidth, maxTireTrailWidth, InverseLerp(minWheelWidth, maxWheelWidth, width));
+        if (isFront || isBack)
+            trail->startWidth = trail->endWidth = isFront ? frontTireTrackWidth : backTireTrackWidth;
     }
-    trail->GetNode().SetPosition(wheel.GetWheelColliderWorldPostion() +
-                                 wheel.GetNode().Up() * (OffsetHitHeightForTrail - wheel.Radius()));
+
+    // Wider rims stand further out from the collider, and so do their marks.
+    float offset = 0;
+    if (isFront || isBack)
+        offset = LerpUnclamped(minTireTrackOffset, maxTireTrackOffset,
+                               WidthShare(isFront ? currentFrontWheelWidth : currentBackWheelWidth));
+    const float outwards = wheel.side == WheelSide::RIGHT ? offset : wheel.side == WheelSide::LEFT ? -offset : 0;
+    const Vec3 centre = wheel.wheelView ? wheel.wheelView->Position() : wheel.GetWheelColliderWorldPostion();
+    trail->GetNode().SetPosition(centre + wheel.GetNode().Up() * (OffsetHitHeightForTrail - wheel.Radius()) +
+                                 wheel.GetNode().Right() * outwards);
 }
 
-TrailRenderer& VehicleVFX::TakeTrail() {
+Node& VehicleVFX::ParentForEffects() {
     if (!parentForEffects) {
         parentForEffects = EffectsHolder().AddChild(fmt::format("Effects for {0}", vehicle->GetNode().name));
         freeTrails.clear();
+        defaultCollisionParticles = nullptr;
+        collisionParticlesList.clear();
     }
+    return *parentForEffects;
+}
+
+TrailRenderer& VehicleVFX::TakeTrail() {
+    Node& parent = ParentForEffects();
     if (freeTrails.empty()) {
-        auto& fresh = parentForEffects->AddChild("Trail").AddComponent<TrailRenderer>();
+        auto& fresh = parent.AddChild("Trail").AddComponent<TrailRenderer>();
         fresh.time = trailLifetime;
         fresh.facing = axis::up;
         fresh.startColor = trailColor;
@@ -139,6 +235,45 @@ void VehicleVFX::OnImpact(VehicleController&, const Collision& collision) {
         return;
     lastCollisionTime = Time::Now();
     ThrowSparks(collision);
+
+    // Only what drives into a surface breaks bits off it; a glancing touch leaves it whole.
+    const Vec3 velocity = collision.relativeVelocity;
+    const Vec3 direction = glm::length(velocity) > 0.00001f ? glm::normalize(velocity) : Vec3();
+    const float magnitude = glm::length(velocity) * std::abs(glm::dot(direction, collision.contacts[0].normal));
+    if (magnitude <= minMagnitudeForParticleTriggering)
+        return;
+    const Layer layer = collision.other ? collision.other->GetNode().GetLayer() : Layer::Default;
+    if (const Ref<ParticleSystem> particles = ImpactParticles(layer, magnitude)) {
+        for (const ContactPoint& contact : collision.contacts) {
+            particles->GetNode().SetPosition(contact.point);
+            const Vec3 up = std::abs(contact.normal.y) > 0.9f ? axis::forward : axis::up;
+            particles->GetNode().SetRotation(LookRotation(contact.normal, up));
+            particles->Play();
+        }
+    }
+}
+
+Ref<ParticleSystem> VehicleVFX::ImpactParticles(Layer layer, float magnitude) {
+    Node& parent = ParentForEffects();
+    if (!defaultCollisionParticles) {
+        const auto make = [&](std::string_view name, const ParticleSystem::Settings& settings) {
+            Ref<ParticleSystem> system = parent.AddChild(std::string(name)).AddComponent<ParticleSystem>();
+            system->settings = settings;
+            return system;
+        };
+        defaultCollisionParticles = make("Debris", debris);
+        collisionParticlesList = {{make("Glints", glints), {layers::car, layers::wheel, layers::player}}};
+    }
+    const auto found = std::ranges::find_if(collisionParticlesList, [&](const CollissionParticles& entry) {
+        return entry.collisionLayer.Contains(layer) && entry.minMagnitudeCollision <= magnitude &&
+               magnitude < entry.maxMagnitudeCollision;
+    });
+    return found != collisionParticlesList.end() ? found->particles : defaultCollisionParticles;
+}
+
+void VehicleVFX::ThrowSparks(const Collision& collision) const {
+    if (EffectsManager::ins && collision.other && glm::length(collision.relativeVelocity) > collisionSpeedThreshold)
+        EffectsManager::ins->PlayCarCollision(collision.other->material, collision.contacts[0].point);
 }
 
 void VehicleVFX::OnScrape(VehicleController&, const Collision& collision) {

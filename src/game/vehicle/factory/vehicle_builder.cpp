@@ -2,7 +2,6 @@
 
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
-#include "engine/render/lighting/reflection_probe.h"
 #include "game/core/profiles/profiles.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessory_group_tuner.h"
@@ -15,6 +14,7 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/effects/vehicle_vfx.h"
+#include "game/vehicle/factory/car_resources.h"
 #include "game/vehicle/input/garage_vehicle_input.h"
 #include "game/vehicle/input/local_multiplayer_input.h"
 #include "game/vehicle/input/local_vehicle_input.h"
@@ -25,16 +25,11 @@
 #include "game/vehicle/sound/car_sfx.h"
 #include "game/vehicle/sound/engine_sound_bridge.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
-#include "game/world/graphics/reflection_settings.h"
 
 namespace game {
 namespace {
 
 constexpr Vec3 reflectionProbePosition{0, 1.2f, 0};
-constexpr float reflectionProbeSize = 7; ///< metres; just the car
-
-// Slippery, so that a bumper that meets the road scrapes along it.
-const auto carBodyMaterial = std::make_shared<const PhysicsMaterial>(PhysicsMaterial{"CarBody", 0.05f, 0});
 
 template <class Bridge>
 Bridge& AddInput(CarSettings& vehicle) {
@@ -46,7 +41,7 @@ Bridge& AddInput(CarSettings& vehicle) {
 } // namespace
 
 VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlayer) {
-    vehicle->ApplyPhysicsMaterial(carBodyMaterial);
+    AddCarBodyPhysicsMaterialToCollision();
     SetSuspension(isLocalPlayer);
     SetCalculatedVehicleBounds();
     SetCameraCenterPivotByVehicleBounds();
@@ -56,11 +51,11 @@ VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlay
 
 VehicleBuilder& VehicleBuilder::ApplyGenericTuningComposition() {
     ApplyAdditionalLight();
-    Hub().RefreshNeonOnCar(*data);
+    ApplyNeon();
     ApplyLicensePlates();
     Hub().rims.ApplyRimsAndTiresOrCustomRims();
-    Hub().InitSpinners();
-    Hub().suspensionTuner->ApplySuspensionAndWheelSettings();
+    ApplySpinners();
+    ApplySuspensionParamsAndWheelsBase();
     ApplyPhysicParams();
     ApplyGearboxAndEngineConfigs();
     ApplyDynamicAccessories();
@@ -74,7 +69,7 @@ VehicleBuilder& VehicleBuilder::ApplyIntegratedTuningComposition() {
     bodyParts.InitVisor();
     bodyParts.InitCooler();
     SetupBed();
-    bodyParts.InitInterior();
+    SetupInterior();
     return *this;
 }
 
@@ -108,9 +103,9 @@ VehicleBuilder& VehicleBuilder::AddVehicleVFX() {
 VehicleBuilder& VehicleBuilder::AddRealtimeReflection(bool isLocalPlayer) {
     if (!isLocalPlayer)
         return *this;
-    Node& node = vehicle->GetNode().AddChild("ReflectionRealtime", reflectionProbePosition);
-    node.AddComponent<ReflectionProbe>().size = Vec3(reflectionProbeSize);
-    node.AddComponent<DynamicReflectionsSettings>();
+    const Ref<Node> probe = RealtimeReflectionsProvider().GetRealtimeReflection(vehicle->GetNode());
+    probe->SetLocalPosition(reflectionProbePosition);
+    probe->SetLocalScale(Vec3(1));
     return *this;
 }
 
@@ -150,7 +145,7 @@ VehicleBuilder& VehicleBuilder::EnableBedControls(bool enabled) {
     return *this;
 }
 
-VehicleBuilder& VehicleBuilder::SetSpawnPosition(Vec3 position, Quat rotation) {
+VehicleBuilder& VehicleBuilder::SetSpawnPositionAndRotation(Vec3 position, Quat rotation) {
     vehicle->TeleportAt(position, rotation);
     return *this;
 }
@@ -198,10 +193,12 @@ void VehicleBuilder::SetSuspension(bool isSuspensionControllable) {
     controller.InitWheels(suspension.wheels);
 }
 
+void VehicleBuilder::AddCarBodyPhysicsMaterialToCollision() {
+    vehicle->ApplyPhysicsMaterial(PhysicMaterialsProvider().GetCarBody());
+}
+
 void VehicleBuilder::SetCalculatedVehicleBounds() {
-    vehicle->vehicleBound = {};
-    for (const Ref<MeshRenderer>& panel : Present({{vehicle->body, vehicle->body2, vehicle->body3}}))
-        vehicle->vehicleBound.Encapsulate(panel->WorldBounds());
+    vehicle->vehicleBound = VehicleCalculateBoundsStrategy::Calculate(*vehicle);
 }
 
 void VehicleBuilder::SetCameraCenterPivotByVehicleBounds() {
@@ -239,14 +236,29 @@ void VehicleBuilder::ApplyGearboxAndEngineConfigs() {
 }
 
 void VehicleBuilder::AddVehicleSFX() {
-    auto& sfx = Instantiate<CarSFX>("SFX/VehicleSFX", vehicle->GetNode());
-    sfx.Init();
-    sfx.SetHorn(data->tuning->soundHorn);
+    Instantiate<CarSFX>("SFX/VehicleSFX", vehicle->GetNode()).Init();
+    SetupHornSound();
 
     auto& bridge = vehicle->GetNode().AddChild("EngineSound").AddComponent<EngineSoundBridge>();
     Hub().engineSoundsComponent = bridge;
-    vehicle->myVehicleController->onSetEngineSoundActiveCallback =
+    vehicle->myVehicleController->OnSetEngineSoundActiveCallback =
         Callback<bool>(Bind(&bridge, &EngineSoundBridge::SetEngineSoundActive)).Weak();
+}
+
+void VehicleBuilder::SetupHornSound() {
+    vehicle->GetNode().GetComponentInChildren<CarSFX>()->SetHorn(data->tuning->soundHorn);
+}
+
+void VehicleBuilder::ApplyNeon() {
+    Hub().RefreshNeonOnCar(*data);
+}
+
+void VehicleBuilder::ApplySpinners() {
+    Hub().InitSpinners();
+}
+
+void VehicleBuilder::ApplySuspensionParamsAndWheelsBase() {
+    Hub().suspensionTuner->ApplySuspensionAndWheelSettings();
 }
 
 void VehicleBuilder::ApplyLicensePlates() {
@@ -293,6 +305,10 @@ void VehicleBuilder::ApplyPainter() {
 
 void VehicleBuilder::SetupBed() {
     Hub().bodyPartsTuner.SetupBed(data->tuning->visualDetails.bed);
+}
+
+void VehicleBuilder::SetupInterior() {
+    Hub().bodyPartsTuner.InitInterior();
 }
 
 } // namespace game

@@ -33,7 +33,7 @@ public:
     VehicleBuilder& DisableInputs();
     VehicleBuilder& EnableBedControls(bool enabled);
 
-    VehicleBuilder& SetSpawnPosition(Vec3 position, Quat rotation = {});
+    VehicleBuilder& SetSpawnPositionAndRotation(Vec3 position, Quat rotation = {});
     VehicleBuilder& SetCityResetStrategy();
     VehicleBuilder& SetGarageResetStrategy(Vec3 resetPosition);
     VehicleBuilder& SetDefaultResetStrategy();
@@ -49,12 +49,17 @@ private:
     VehicleTuner& Hub() const;
 
     void SetSuspension(bool isSuspensionControllable);
+    void AddCarBodyPhysicsMaterialToCollision();
     void SetCalculatedVehicleBounds();
     void SetCameraCenterPivotByVehicleBounds();
     void ApplyAdditionalLight();
+    void ApplyNeon();
+    void ApplySpinners();
+    void ApplySuspensionParamsAndWheelsBase();
     void ApplyPhysicParams();
     void ApplyGearboxAndEngineConfigs();
     void AddVehicleSFX();
+    void SetupHornSound();
     void ApplyLicensePlates();
     void ApplyDynamicAccessories();
     void LoadAccessoryGroups();
@@ -62,6 +67,7 @@ private:
     void LoadDecals();
     void ApplyPainter();
     void SetupBed();
+    void SetupInterior();
 };
 
 } // namespace game

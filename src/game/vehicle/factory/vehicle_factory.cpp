@@ -81,7 +81,7 @@ Task<SpawnedVehicle> VehicleFactory::CreateVehicleForGarage(VIN vin, Vec3 spawnP
             .AddVehicleVFX()
             .AddGarageVehicleInputControlls()
             .EnableBedControls(true)
-            .SetSpawnPosition(spawnPosition)
+            .SetSpawnPositionAndRotation(spawnPosition)
             .SetGarageResetStrategy(spawnPosition);
     };
     co_return co_await Create(co_await LoadMyCarData(vin),

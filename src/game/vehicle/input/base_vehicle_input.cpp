@@ -19,8 +19,8 @@ void BaseVehicleInput::Init(IVehicleController& vehicleController, MyVehicleCont
     sfx = GetNode().GetComponentInChildren<VehicleSFX>();
     lights = GetNode().GetComponent<VehicleLights>();
     neonTuner = GetNode().GetComponent<VehicleNeonTuner>();
-    vehicle.onBrakingStatusChanged.Subscribe(Bind(this, &BaseVehicleInput::SetStatusBrakingLights));
-    vehicle.onRearDriveStatusChanged.Subscribe(Bind(this, &BaseVehicleInput::SetStatusRearDrive));
+    vehicle.OnBrakingStatusChanged.Subscribe(Bind(this, &BaseVehicleInput::SetStatusBrakingLights));
+    vehicle.OnRearDriveStatusChanged.Subscribe(Bind(this, &BaseVehicleInput::SetStatusRearDrive));
 }
 
 void BaseVehicleInput::ActivateTailLights(std::optional<bool> on) {
@@ -43,7 +43,7 @@ void BaseVehicleInput::EnableEmergencyLight(std::optional<bool> on) {
 }
 
 void BaseVehicleInput::ActiveCarEngine(bool on) {
-    if (!myVehicle || myVehicle->engineIsOn == on)
+    if (!myVehicle || myVehicle->EngineIsOn() == on)
         return;
     on ? myVehicle->StartEngine(false) : myVehicle->StopEngine();
 }

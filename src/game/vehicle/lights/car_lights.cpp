@@ -2,9 +2,24 @@
 
 namespace game {
 
+void CarLights::ActiveBrakeFlares(bool on) {
+    FlaresActive(newBackFlares, on, brakesActive);
+    AdditionalFlaresActive(VehicleLightType::BRAKE_LIGHT, on);
+}
+
+void CarLights::ActiveHeadlightFlares(bool on) {
+    FlaresActive(newFrontFlares, on, false);
+    AdditionalFlaresActive(VehicleLightType::FRONT_TAIL_LIGHT, on);
+}
+
+void CarLights::ActiveWhiteBackRideFlares(bool on) {
+    FlaresActive(newBackRideFlares, on, false);
+    AdditionalFlaresActive(VehicleLightType::REAR_WHITE_LIGHT, on);
+}
+
 void CarLights::ActiveEmergencyFlares(bool on) {
-    Switch({}, VehicleLightType::EMERGENCY_LIGHT_RED, on);
-    Switch({}, VehicleLightType::EMERGENCY_LIGHT_ORANGE, on);
+    AdditionalFlaresActive(VehicleLightType::EMERGENCY_LIGHT_RED, on);
+    AdditionalFlaresActive(VehicleLightType::EMERGENCY_LIGHT_ORANGE, on);
 }
 
 void CarLights::BackRedLightsActivate(bool on) {
@@ -18,11 +33,11 @@ void CarLights::BackWhiteLightsActive(bool on) {
     ActiveWhiteBackRideFlares(on);
 }
 
-void CarLights::ActivateTailLights(bool on) {
+void CarLights::OpenLioghtsAnimationUpdate(bool open) {
     const Ref<HeadlightAnimationRotate> lamps = carHeadlightAnimation;
-    if (!lamps || on == (lamps->isOpened || lamps->IsPlayingForward()))
+    if (!lamps || open == (lamps->isOpened || lamps->IsPlayingForward()))
         return;
-    on ? lamps->Open() : lamps->Close();
+    open ? lamps->Open() : lamps->Close();
 }
 
 void CarLights::DisableAllLights() {
@@ -50,14 +65,17 @@ void CarLights::Update() {
     BackRedLightsActivate(brakesActive);
 }
 
-void CarLights::Switch(std::span<const Ref<Flare>> flares, VehicleLightType type, bool on, bool bright) {
+void CarLights::FlaresActive(std::span<const Ref<Flare>> flares, bool active, bool setMaxIntencity) const {
     for (const Ref<Flare>& flare : flares) {
-        flare->color.a = bright ? maxIntencity : minIntencity;
-        flare->GetNode().SetActive(on);
+        flare->color.a = setMaxIntencity ? maxIntencity : minIntencity;
+        flare->GetNode().SetActive(active);
     }
+}
+
+void CarLights::AdditionalFlaresActive(VehicleLightType type, bool active) const {
     for (const Ref<VehicleAdditionalLight>& lamp : flaresAdditional)
         if (lamp->lightType == type)
-            lamp->ActiveFlares(on);
+            lamp->ActiveFlares(active);
 }
 
 } // namespace game

@@ -9,15 +9,16 @@ namespace game {
 /// Lights for a model that has no light groups: its flares and lamps follow `brakesActive` and a few switches.
 class CarLights : public Component {
 public:
-    void ActiveBrakeFlares(bool on) { Switch(newBackFlares, VehicleLightType::BRAKE_LIGHT, on, brakesActive); }
-    void ActiveHeadlightFlares(bool on) { Switch(newFrontFlares, VehicleLightType::FRONT_TAIL_LIGHT, on); }
-    void ActiveWhiteBackRideFlares(bool on) { Switch(newBackRideFlares, VehicleLightType::REAR_WHITE_LIGHT, on); }
+    void ActiveBrakeFlares(bool on);
+    void ActiveHeadlightFlares(bool on);
+    void ActiveWhiteBackRideFlares(bool on);
     void ActiveEmergencyFlares(bool on);
     void ActivateEmergencyLights() { ActiveEmergencyFlares(emergencyLigthsActive = !emergencyLigthsActive); }
     void BackRedLightsActivate(bool on);
     void BackWhiteLightsActive(bool on);
-    /// Opens or shuts pop-up headlamps.
-    void ActivateTailLights(bool on);
+    void ActivateTailLights(bool on) { OpenLioghtsAnimationUpdate(on); }
+    /// Opens or shuts pop-up headlamps, unless they are so already or on their way.
+    void OpenLioghtsAnimationUpdate(bool open);
     void DisableAllLights();
     void RemoveAdditionalLight(size_t index);
 
@@ -35,7 +36,9 @@ private:
     void Awake() override;
     void Update() override;
 
-    void Switch(std::span<const Ref<Flare>> flares, VehicleLightType type, bool on, bool bright = false);
+    /// Bright at `maxIntencity`, else dimmed to `minIntencity`.
+    void FlaresActive(std::span<const Ref<Flare>> flares, bool active, bool setMaxIntencity) const;
+    void AdditionalFlaresActive(VehicleLightType type, bool active) const;
 
     bool emergencyLigthsActive = false;
 };

@@ -21,17 +21,36 @@ void VehicleNeonTuner::ChangeNeon(CarNeonType type, std::vector<Color> neonColor
     colors = std::move(neonColors);
     intencity.duration = pulsePeriod;
     color.duration = colorPeriod;
-    intencity.start = color.start = Time::Now();
 
     mat = neonProjectors[0]->material->Copy();
     for (const Ref<Projector>& projector : neonProjectors)
         projector->material = mat;
     ShowProjectors(type != CarNeonType::NONE);
 
-    isAnimated = type > CarNeonType::STATIC && IsEnumerator(type) && !colors.empty();
+    if (type == CarNeonType::STATIC)
+        SetStaticNeon();
+    else if (IsAnimatedNeonType(type))
+        InitializeAnimatedNeon();
+    else
+        StopAnimation();
+}
+
+bool VehicleNeonTuner::IsAnimatedNeonType(CarNeonType type) {
+    return type > CarNeonType::STATIC && IsEnumerator(type);
+}
+
+void VehicleNeonTuner::SetStaticNeon() {
+    StopAnimation();
     mat->brightness = steadyBrightness;
-    if (type == CarNeonType::STATIC && !colors.empty())
+    if (!colors.empty())
         mat->color = colors[0];
+}
+
+void VehicleNeonTuner::InitializeAnimatedNeon() {
+    mat->brightness = steadyBrightness; // and so it stays without a pulse
+    ResetIntencityTime();
+    ResetTime();
+    isAnimated = !colors.empty();
 }
 
 void VehicleNeonTuner::SetActive(bool on) {

@@ -14,6 +14,10 @@ public:
     /// The driver's switch. An animation goes on in the dark.
     void SetActive(bool on);
     bool HasNeon() const { return !neonProjectors.empty(); }
+    /// The types that cycle through their colours; all do so alike, with the colours and periods they are given.
+    static bool IsAnimatedNeonType(CarNeonType type);
+    /// Its colours stay as they are from now on.
+    void StopAnimation() { isAnimated = false; }
 
     std::vector<Ref<Projector>> neonProjectors;
     CarNeonType neonType = CarNeonType::NONE;
@@ -39,6 +43,11 @@ private:
     };
 
     void FixedUpdate() override;
+
+    void SetStaticNeon();
+    void InitializeAnimatedNeon();
+    void ResetTime() { color.start = Time::Now(); }
+    void ResetIntencityTime() { intencity.start = Time::Now(); }
 
     void ShowProjectors(bool on);
     Color GetNextColor();

@@ -22,7 +22,8 @@ public:
 
 private:
     void LateUpdate() override {
-        GetNode().SetLocalEulerAngles(ToEuler(wheel->hubAngle) * Vec3(1, isInverse ? -1 : 1, isInverseCamber ? -1 : 1));
+        GetNode().SetLocalEulerAngles(ToEuler(wheel->GetHubAngle()) *
+                                      Vec3(1, isInverse ? -1 : 1, isInverseCamber ? -1 : 1));
     }
 };
 
@@ -33,8 +34,8 @@ public:
     }
 
 private:
-    void OnEnable() override { wheel->onCamberChanged.Subscribe(Bind(this, &SetCamberFromWheel::ChangeCamber)); }
-    void OnDisable() override { wheel->onCamberChanged.UnsubscribeAll(*this); }
+    void OnEnable() override { wheel->OnCamberChanged.Subscribe(Bind(this, &SetCamberFromWheel::ChangeCamber)); }
+    void OnDisable() override { wheel->OnCamberChanged.UnsubscribeAll(*this); }
 };
 
 class WorldPosFromWheelCollider : public Component {

@@ -35,7 +35,7 @@ void TachometerWidget::Update() {
     const MyVehicleController& controller = *car->myVehicleController;
     const int gear = controller.CurrentGear();
     gearText->SetText(gear < 0 ? "R" : gear == 0 ? "N" : std::to_string(gear));
-    tachometer->fillAmount = controller.engineRPM / controller.MaxRPM();
+    tachometer->fillAmount = controller.EngineRPM() / controller.MaxRPM();
 }
 
 } // namespace game

@@ -8,16 +8,7 @@
 namespace game {
 namespace {
 
-constexpr float maxTurboVolume = 0.35f;
-constexpr float minTurboPith = 0.6f;
-constexpr float maxTurboPith = 1.5f;
-constexpr float maxBlowOffVolume = 0.7f;
 constexpr float blowOffThreshold = 0.2f; ///< of spool and of throttle
-constexpr double minTimeBetweenBlowOffSounds = 1;
-constexpr float windSoundStartSpeed = 12; ///< m/s
-constexpr float windSoundMaxSpeed = 50;
-constexpr float windSoundStartPitch = 0.7f;
-constexpr float windSoundMaxPitch = 1.4f;
 
 const Template registration("SFX/VehicleSFX", [](Node& node) { node.AddComponent<CarSFX>(); });
 
@@ -35,33 +26,46 @@ void CarSFX::Init() {
     boostSource = AddSource("Master/EngineSounds", Sounds().boost);
     speedWindSource = AddSource("Master/VehicleSounds", Sounds().wind);
 
-    car->backFireAction.Subscribe(
-        Bind(this, [this] { otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires)); }));
-    car->onStartEngineAction.Subscribe(
+    // The player may fit a turbo or a bottle later, so these listen always and stay silent without them.
+    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateTurbo));
+    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateBoost));
+    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateWind));
+
+    car->BackFireAction.Subscribe(Bind(this, &CarSFX::PlayBackFire));
+    car->OnStartEngineAction.Subscribe(
         Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().startEngine); }));
-    car->onStopEngineAction.Subscribe(
+    car->OnStopEngineAction.Subscribe(
         Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().stopEngine); }));
 }
 
-void CarSFX::Update() {
-    VehicleSFX::Update();
-    UpdateTurbo();
-    SetLoop(*boostSource, car->inBoost ? 1 : 0, 1);
-    const float wind =
-        car->isPlayerVehicle ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->currentSpeed) : 0;
-    SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
+void CarSFX::PlayBackFire() {
+    if (!Sounds().backFires.empty())
+        otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires));
 }
 
 void CarSFX::UpdateTurbo() {
-    const float spool = car->currentTurbo;
+    if (!car->engine.enableTurbo)
+        return SetLoop(*turboSource, 0, 1);
+    const float spool = std::max(car->CurrentTurbo(), 0.0f);
     SetLoop(*turboSource, spool * maxTurboVolume, Lerp(minTurboPith, maxTurboPith, spool));
 
-    const bool throttleShut = car->currentAcceleration < blowOffThreshold || car->InChangeGear();
+    const bool throttleShut = car->CurrentAcceleration() < blowOffThreshold || car->InChangeGear();
     if (spool > blowOffThreshold && throttleShut &&
         Time::UnscaledNow() - lastBlowOffTime > minTimeBetweenBlowOffSounds) {
         lastBlowOffTime = Time::UnscaledNow();
         otherEffectsSource->PlayOneShot(Sounds().turboBlowOff, maxBlowOffVolume * spool);
     }
+}
+
+void CarSFX::UpdateBoost() {
+    SetLoop(*boostSource, car->nitro.enableBoost && car->InBoost() ? 1 : 0, 1);
+}
+
+void CarSFX::UpdateWind() {
+    const float wind = car->isPlayerVehicle && windSoundMaxSpeed > windSoundStartSpeed
+                           ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->CurrentSpeed())
+                           : 0;
+    SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
 }
 
 } // namespace game

@@ -33,7 +33,7 @@ void EngineSoundBridge::OnDisable() {
         sound->SetEnabled(false);
 }
 
-void EngineSoundBridge::Start() {
+void EngineSoundBridge::StartSound() {
     if (const Ref<Camera> camera = Camera::Main())
         camera->GetNode().GetOrAddComponent<AudioListener>();
     if (const Ref<AudioListener> ownEars = controller->GetNode().GetComponent<AudioListener>())
@@ -45,10 +45,10 @@ void EngineSoundBridge::Update() {
         return;
     sound->SetEnabled(true);
     MotorState& state = sound->State();
-    state.running = controller->engineRPM > 0;
-    state.rpm = controller->engineRPM;
+    state.running = controller->EngineRPM() > 0;
+    state.rpm = controller->EngineRPM();
     state.shifting = controller->InChangeGear();
-    state.throttle = controller->engineLoad != 0 && !(releaseLoadDuringShifting && state.shifting);
+    state.throttle = controller->EngineLoad() != 0 && !(releaseLoadDuringShifting && state.shifting);
     state.reversing = controller->CurrentGearIndex() == 0;
     state.speed = controller->SpeedInHour();
 }

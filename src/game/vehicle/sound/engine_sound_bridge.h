@@ -14,6 +14,8 @@ public:
     void SetNewSound(const MotorTone& tone);
     void SetMaxRpm(float maxRpm) { sound->State().maxRpm = maxRpm; }
     void SetEngineSoundActive(bool on) { isOn = on; }
+    /// Lets the main camera, and only it, hear the engine.
+    void StartSound();
 
     Ref<MotorSound> sound;
     bool releaseLoadDuringShifting = true;
@@ -21,7 +23,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void Start() override;
+    void Start() override { StartSound(); }
     void Update() override;
 
     Ref<CarController> controller;

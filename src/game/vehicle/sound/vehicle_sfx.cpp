@@ -16,17 +16,24 @@ constexpr float loudestSpeed = 30;    ///< m/s
 constexpr float inaudible = 0.002f;
 
 constexpr double quietAfterLoad = 0.5; ///< seconds, in which cars settle
-constexpr float mediumReachedWheelHeight = 0.4f;
-constexpr float highReachedWheelHeight = 0.8f;
-constexpr double minTimeBetweenSuspensionSounds = 0.2;
 constexpr float JERK_THRESHOLD = 0.004f;
 constexpr float MAX_ALLOWED_UPPER_SUSPENSION_POSITION = 0.05f;
 constexpr float MAX_ALLOWED_LOWER_SUSPENSION_POSITION = 0.75f;
 
 constexpr float squealingSlip = 0.9f;
 constexpr float groundSoundRate = 10; ///< a second
-constexpr double minTimeBetweenCollisions = 0.1;
-constexpr float playFrictionTime = 0.5f; ///< seconds over which scraping dies away
+constexpr float loudestDivider = 40;  ///< m/s; no impact needs to be harder than this to be heard in full
+constexpr float scrapingSpeed = 1;    ///< m/s
+
+/// The first that fits the layer and the speed.
+const VehicleSoundsDB::ColissionEvent* FindEvent(const std::vector<VehicleSoundsDB::ColissionEvent>& events,
+                                                 Layer layer, float magnitude) {
+    const auto found = std::ranges::find_if(events, [&](const auto& event) {
+        return event.collisionMask.Contains(layer) && event.minMagnitudeCollision <= magnitude &&
+               magnitude < event.maxMagnitudeCollision;
+    });
+    return found != events.end() ? &*found : nullptr;
+}
 
 } // namespace
 
@@ -39,13 +46,14 @@ void VehicleSFX::Init() {
     hornSource = AddSource("Master/VehicleSounds");
     otherEffectsSource = AddSource("Master/VehicleSounds");
     suspensionLiftSource = AddSource("Master/SuspensionSounds");
-    pavedSource = AddSource("Master/VehicleSounds", Sounds().paved.idleGroundClip);
-    looseSource = AddSource("Master/VehicleSounds", Sounds().loose.idleGroundClip);
-    frictionSource = AddSource("Master/VehicleSounds", Sounds().friction);
     previousSuspensionPositions.resize(vehicle->wheels.size());
 
-    vehicle->collisionAction.Subscribe(Bind(this, &VehicleSFX::PlayCollision));
-    vehicle->collisionStayAction.Subscribe(Bind(this, &VehicleSFX::NoteScraping));
+    vehicle->CollisionAction.Subscribe(Bind(this, &VehicleSFX::PlayCollision));
+    if (!Sounds().groundSounds.empty())
+        UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateWheelSounds));
+    UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateFrictionSounds));
+    vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleSFX::PlayFriction));
+    InitHydraulicsSFX();
 }
 
 void VehicleSFX::SetHorn(std::string_view name) {
@@ -54,7 +62,32 @@ void VehicleSFX::SetHorn(std::string_view name) {
 }
 
 void VehicleSFX::PlayHorn() {
+    if (!hornSource->clip)
+        return;
+    hornSource->Stop();
+    hornSource->volume = 1;
     hornSource->Play();
+}
+
+void VehicleSFX::SetMaxReachedWheelHeight() {
+    for (const Ref<Wheel>& wheel : vehicle->wheels) {
+        if (wheel->MaxReachedWheelHeight() > maxReachedWheelHeight) {
+            maxReachedWheelHeight = wheel->MaxReachedWheelHeight();
+            maxWheel = wheel;
+        }
+    }
+}
+
+void VehicleSFX::ResetMaxReachedWheelHeight() {
+    for (const Ref<Wheel>& wheel : vehicle->wheels)
+        wheel->ClearMaxReachedWheelHeight();
+    maxReachedWheelHeight = 0;
+    maxWheel = nullptr;
+}
+
+void VehicleSFX::InitHydraulicsSFX() {
+    frontWheelHydraulicSFX = Sounds().frontWheelHydraulicSFX;
+    rearWheelHydraulicSFX = Sounds().rearWheelHydraulicSFX;
 }
 
 const VehicleSoundsDB& VehicleSFX::Sounds() {
@@ -74,40 +107,47 @@ AudioSource& VehicleSFX::AddSource(std::string_view mixerGroup, VehicleSoundsDB:
 void VehicleSFX::SetLoop(AudioSource& source, float volume, float pitch) {
     source.volume = volume;
     source.pitch = pitch;
-    if (const bool audible = volume > inaudible; audible != source.IsPlaying())
+    if (const bool audible = volume > inaudible && source.clip; audible != source.IsPlaying())
         audible ? source.Play() : source.Stop();
 }
 
-void VehicleSFX::Update() {
-    UpdateGroundSound(*pavedSource, Sounds().paved, true);
-    UpdateGroundSound(*looseSource, Sounds().loose, false);
-    const float fade = 1 - Clamp01(static_cast<float>(Time::Now() - lastFrictionTime) / playFrictionTime);
-    SetLoop(*frictionSource, SpeedShare() * fade, Lerp(0.4f, 1.2f, SpeedShare()));
+float VehicleSFX::SpeedShare() const {
+    return Clamp01(vehicle->CurrentSpeed() / loudestSpeed);
 }
 
 void VehicleSFX::FixedUpdate() {
     if (SceneTree::Get().TimeSinceLoad() < quietAfterLoad)
         return;
-    UpdateLanding();
+    if (Sounds().lowSuspension || Sounds().mediumSuspension || Sounds().highSuspension)
+        UpdateLanding();
     UpdatePump();
 }
 
 void VehicleSFX::UpdateLanding() {
-    const Wheel& highest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::maxReachedWheelHeight);
-    const float height = highest.maxReachedWheelHeight;
-    if (height <= mediumReachedWheelHeight || !highest.IsGrounded())
+    Ref<Wheel> hardest;
+    for (const Ref<Wheel>& wheel : vehicle->wheels)
+        if (!wheel->IsDead() && (!hardest || wheel->SuspensionPosDiff() > hardest->SuspensionPosDiff()))
+            hardest = wheel;
+    const float force = hardest ? hardest->SuspensionPosDiff() * hardest->wheelCollider->suspensionDistance * 10 : 0;
+
+    SetMaxReachedWheelHeight();
+    if (!maxWheel || !maxWheel->IsGrounded())
+        return; // still in the air: the heights keep adding up
+    VehicleSoundsDB::Clip clip;
+    if (maxReachedWheelHeight > highReachedWheelHeight)
+        clip = Sounds().highSuspension;
+    else if (maxReachedWheelHeight > mediumReachedWheelHeight)
+        clip = Sounds().mediumSuspension;
+    if (!clip)
         return;
 
-    if (Time::Now() - std::exchange(lastLandingTime, Time::Now()) >= minTimeBetweenSuspensionSounds) {
-        const Wheel& hardest = **std::ranges::max_element(vehicle->wheels, {}, &Wheel::suspensionPosDiff);
-        const float force = hardest.suspensionPosDiff * hardest.wheelCollider->suspensionDistance * 10;
+    const auto played = lastPlaySoundTime.find(clip.get());
+    if (played == lastPlaySoundTime.end() || Time::Now() - played->second >= minTimeBetweenSuspensionSounds) {
+        lastPlaySoundTime[clip.get()] = Time::Now();
         otherEffectsSource->pitch = Random::Shared().Range(0.6f, 1.4f);
-        otherEffectsSource->PlayOneShot(height > highReachedWheelHeight ? Sounds().highSuspension
-                                                                        : Sounds().mediumSuspension,
-                                        Clamp01(force + 0.4f));
+        otherEffectsSource->PlayOneShot(clip, Clamp01(force + 0.4f));
     }
-    for (const Ref<Wheel>& wheel : vehicle->wheels)
-        wheel->maxReachedWheelHeight = 0;
+    ResetMaxReachedWheelHeight();
 }
 
 void VehicleSFX::UpdatePump() {
@@ -127,47 +167,100 @@ void VehicleSFX::UpdatePump() {
     if (target < MAX_ALLOWED_UPPER_SUSPENSION_POSITION || target > MAX_ALLOWED_LOWER_SUSPENSION_POSITION ||
         suspensionLiftSource->IsPlaying())
         return;
-    const bool isFront = moved->axisPosition == AxisPosition::FRONT;
-    suspensionLiftSource->clip =
-        Random::Shared().Pick(isFront ? Sounds().frontWheelHydraulicSFX : Sounds().rearWheelHydraulicSFX);
+    const auto& clips = moved->axisPosition == AxisPosition::FRONT ? frontWheelHydraulicSFX : rearWheelHydraulicSFX;
+    if (clips.empty())
+        return;
+    suspensionLiftSource->clip = Random::Shared().Pick(clips);
     suspensionLiftSource->Play();
 }
 
-void VehicleSFX::UpdateGroundSound(AudioSource& source, const VehicleSoundsDB::GroundSound& sound, bool isPaved) {
-    std::optional<float> slip;
-    for (const Ref<Wheel>& wheel : vehicle->wheels)
-        if ((wheel->currentGroundConfig->groundType <= GroundType::Asphalt) == isPaved)
-            slip = std::max(slip.value_or(0), wheel->slipNormalized);
-
-    const bool slipping = slip >= squealingSlip;
-    const float target = !slip || SpeedShare() == 0 ? 0 : slipping ? Clamp01(*slip - 0.5f) : SpeedShare();
-    if (const auto& clip = slipping ? sound.slipGroundClip : sound.idleGroundClip; source.clip != clip) {
-        source.clip = clip;
-        source.Stop();
+void VehicleSFX::UpdateWheelSounds() {
+    const auto& known = Sounds().groundSounds;
+    for (const Ref<Wheel>& wheel : vehicle->wheels) {
+        if (wheel->IsDead() || !wheel->CurrentGroundConfig())
+            continue;
+        const GroundType type = wheel->CurrentGroundConfig()->groundType;
+        WheelSound& heard = wheelSounds[type];
+        if (!heard.source) {
+            const auto own = std::ranges::find(known, type, &VehicleSoundsDB::GroundSound::groundType);
+            heard.sound = own != known.end() ? &*own : &known.front();
+            heard.source = AddSource("Master/VehicleSounds", heard.sound->idleGroundClip);
+        }
+        ++heard.wheelsCount;
+        heard.slip = std::max(heard.slip, wheel->SlipNormalized());
     }
-    const float volume = Lerp(source.volume, target, groundSoundRate * Time::Delta());
-    SetLoop(source, volume, Lerp(0.7f, 1.2f, volume));
+
+    for (auto& [type, heard] : wheelSounds) {
+        const bool slipping = heard.slip >= squealingSlip;
+        const VehicleSoundsDB::Clip& clip = slipping ? heard.sound->slipGroundClip : heard.sound->idleGroundClip;
+        float target = slipping ? Clamp01(heard.slip - 0.5f) : SpeedShare();
+        if (SpeedShare() == 0 || heard.wheelsCount == 0 || !clip)
+            target = 0;
+        AudioSource& source = *heard.source;
+        if (clip && source.clip != clip) {
+            source.clip = clip;
+            source.Stop();
+        }
+        const float volume = Lerp(source.volume, target, groundSoundRate * Time::Delta());
+        SetLoop(source, volume, Lerp(0.7f, 1.2f, volume));
+        heard.slip = 0;
+        heard.wheelsCount = 0;
+    }
+}
+
+void VehicleSFX::UpdateFrictionSounds() {
+    for (auto& [clip, scraping] : frictionSounds) {
+        const float since = static_cast<float>(Time::Now() - scraping.lastContactTime);
+        if (since > playFrictionTime) {
+            SetLoop(*scraping.source, 0, 0);
+            continue;
+        }
+        SetLoop(*scraping.source, SpeedShare() * (1 - since / playFrictionTime), Lerp(0.4f, 1.2f, SpeedShare()));
+    }
+}
+
+float VehicleSFX::Magnitude(const Collision& collision) const {
+    if (!collision.otherBody)
+        return glm::length(collision.relativeVelocity);
+    return glm::distance(vehicle->RB()->Velocity(), collision.otherBody->Velocity());
 }
 
 void VehicleSFX::PlayCollision(VehicleController&, const Collision& collision) {
     if (!vehicle->VehicleIsVisible() || Time::Now() - lastCollisionTime < minTimeBetweenCollisions)
         return;
     lastCollisionTime = Time::Now();
-    const float magnitude = glm::length(collision.relativeVelocity);
-    const auto& events = Sounds().collisionEvents;
-    const auto event = std::find_if(events.begin(), events.end() - 1,
-                                    [&](const auto& candidate) { return magnitude < candidate.maxMagnitudeCollision; });
+
+    const float magnitude = Magnitude(collision);
+    const Layer layer = collision.other ? collision.other->GetNode().GetLayer() : Layer::Default;
+    VehicleSoundsDB::Clip clip = Sounds().defaultCollisionClip;
+    float divider = defaultMagnitudeDivider;
+    if (const auto* event = FindEvent(Sounds().collisionEvents, layer, magnitude)) {
+        clip = event->audioClip;
+        if (std::isfinite(event->maxMagnitudeCollision))
+            divider = event->maxMagnitudeCollision;
+    }
+    divider = Clamp(divider, 0, loudestDivider);
     otherEffectsSource->pitch = 1;
-    otherEffectsSource->PlayOneShot(event->audioClip, Clamp01(magnitude / event->maxMagnitudeCollision));
+    otherEffectsSource->PlayOneShot(clip, divider > 0 ? Clamp01(magnitude / divider) : 1);
 }
 
-void VehicleSFX::NoteScraping(VehicleController&, const Collision& collision) {
-    if (vehicle->IsScraping(collision))
-        lastFrictionTime = Time::Now();
-}
+void VehicleSFX::PlayFriction(VehicleController&, const Collision& collision) {
+    if (vehicle->CurrentSpeed() < scrapingSpeed || !vehicle->IsScraping(collision))
+        return;
+    const Layer layer = collision.other ? collision.other->GetNode().GetLayer() : Layer::Default;
+    const auto* event = FindEvent(Sounds().frictionEvents, layer, Magnitude(collision));
+    currentFrictionClip = event ? event->audioClip : Sounds().defaultFrictionClip;
+    if (!currentFrictionClip)
+        return;
 
-float VehicleSFX::SpeedShare() const {
-    return Clamp01(vehicle->currentSpeed / loudestSpeed);
+    FrictionSound& scraping = frictionSounds[currentFrictionClip.get()];
+    if (!scraping.source)
+        scraping.source = AddSource("Master/VehicleSounds", currentFrictionClip);
+    scraping.lastContactTime = Time::Now();
+    if (!scraping.source->IsPlaying()) {
+        scraping.source->volume = SpeedShare();
+        scraping.source->Play();
+    }
 }
 
 } // namespace game

@@ -7,6 +7,9 @@
 namespace game {
 
 /// What any vehicle sounds like: tyres, pumps, landings, crashes, scraping and the horn. It stands under the root.
+///
+/// Each frame it runs what `UpdateAction` holds; a car that lacks a source or clip for a sound simply never adds
+/// that sound's update.
 class VehicleSFX : public Component {
 public:
     virtual void Init();
@@ -15,39 +18,72 @@ public:
     void SetHorn(std::string_view name);
     void PlayHorn();
 
+    /// Notes the wheel that has been highest off the ground since the last landing.
+    void SetMaxReachedWheelHeight();
+    void ResetMaxReachedWheelHeight();
+    void InitHydraulicsSFX();
+
     Ref<AudioSource> hornSource;
     Ref<AudioSource> suspensionLiftSource;
-    Ref<AudioSource> otherEffectsSource;
+    Ref<AudioSource> otherEffectsSource; ///< one-shots
+
+    // Landings: metres that a wheel had risen before it came down
+    float mediumReachedWheelHeight = 0.4f;
+    float highReachedWheelHeight = 0.8f;
+    double minTimeBetweenSuspensionSounds = 0.2; ///< seconds, for each clip
+
+    double minTimeBetweenCollisions = 0.1;
+    float defaultMagnitudeDivider = 20; ///< m/s at which an impact without a range of its own is loudest
+    float playFrictionTime = 0.5f;      ///< seconds over which scraping dies away after the last contact
+
+    Event<> UpdateAction;
 
 protected:
     static const VehicleSoundsDB& Sounds();
     AudioSource& AddSource(std::string_view mixerGroup, VehicleSoundsDB::Clip loop = nullptr);
     /// Keeps a loop playing for as long as it can be heard.
     static void SetLoop(AudioSource& source, float volume, float pitch);
-
-    void Update() override;
+    /// How loud the rolling and scraping are at this speed, 0 to 1.
+    float SpeedShare() const;
 
     Ref<VehicleController> vehicle;
 
 private:
+    /// The tyres on one kind of ground, once a wheel has touched it.
+    struct WheelSound {
+        const VehicleSoundsDB::GroundSound* sound = nullptr;
+        Ref<AudioSource> source;
+        float slip = 0;
+        int wheelsCount = 0;
+    };
+
+    struct FrictionSound {
+        Ref<AudioSource> source;
+        double lastContactTime = 0;
+    };
+
+    void Update() override { UpdateAction.Raise(); }
     void FixedUpdate() override;
 
     void UpdateLanding();
     void UpdatePump();
-    void UpdateGroundSound(AudioSource& source, const VehicleSoundsDB::GroundSound& sound, bool isPaved);
+    void UpdateWheelSounds();
+    void UpdateFrictionSounds();
     void PlayCollision(VehicleController&, const Collision& collision);
-    void NoteScraping(VehicleController&, const Collision& collision);
-    float SpeedShare() const;
+    void PlayFriction(VehicleController&, const Collision& collision);
+    float Magnitude(const Collision& collision) const;
 
-    Ref<AudioSource> pavedSource;
-    Ref<AudioSource> looseSource;
-    Ref<AudioSource> frictionSource;
+    std::vector<VehicleSoundsDB::Clip> frontWheelHydraulicSFX, rearWheelHydraulicSFX;
+    std::map<GroundType, WheelSound> wheelSounds;
+    std::map<const AudioClip*, FrictionSound> frictionSounds;
+    VehicleSoundsDB::Clip currentFrictionClip;
 
+    std::map<const AudioClip*, double> lastPlaySoundTime;
+    float maxReachedWheelHeight = 0;
+    Ref<Wheel> maxWheel;
     std::vector<float> previousSuspensionPositions;
     float previousSuspensionPositionDifference = 0;
-    double lastLandingTime = -1;
     double lastCollisionTime = -1;
-    double lastFrictionTime = -1;
 };
 
 } // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/math/math.h"
+#include "engine/scene/layers.h"
 #include "game/prelude.h"
 #include "game/vehicle/ground/ground_config.h"
 
@@ -10,24 +12,32 @@ namespace game {
 struct VehicleSoundsDB {
     using Clip = std::shared_ptr<const AudioClip>;
 
+    /// What the tyres sound like on one kind of ground.
     struct GroundSound {
-        Clip idleGroundClip;
-        Clip slipGroundClip;
+        GroundType groundType = GroundType::Default;
+        Clip idleGroundClip; ///< rolling
+        Clip slipGroundClip; ///< squealing or spraying
     };
 
-    /// Impacts up to `maxMagnitudeCollision` m/s, at which it is loudest.
+    /// A clip for what a car strikes or scrapes: on these layers, from `minMagnitudeCollision` m/s up to (but not
+    /// including) `maxMagnitudeCollision`, at which it is loudest. Without an upper bound the loudness goes by
+    /// the default divider.
     struct ColissionEvent {
         Clip audioClip;
-        float maxMagnitudeCollision = 0;
+        LayerMask collisionMask = LayerMask::All();
+        float minMagnitudeCollision = 0;
+        float maxMagnitudeCollision = infinity;
     };
 
     Clip startEngine, stopEngine, turbo, turboBlowOff, boost, wind;
     std::vector<Clip> backFires;
-    Clip mediumSuspension, highSuspension;
+    Clip lowSuspension, mediumSuspension, highSuspension;
     std::vector<Clip> frontWheelHydraulicSFX, rearWheelHydraulicSFX;
-    GroundSound paved, loose;
-    std::vector<ColissionEvent> collisionEvents; ///< the gentlest first; the last also takes all beyond it
-    Clip friction;
+    std::vector<GroundSound> groundSounds; ///< the first also stands for a ground that has none of its own
+    std::vector<ColissionEvent> collisionEvents;
+    Clip defaultCollisionClip;
+    std::vector<ColissionEvent> frictionEvents;
+    Clip defaultFrictionClip;
     std::map<std::string, Clip, std::less<>> horns; ///< by the name that a build stores
 
     static VehicleSoundsDB Load();

@@ -29,8 +29,9 @@ void Wheel::Init() {
     }
     tuning.emplace(*this, wheelView);
     wheelCollider = GetNode().GetComponent<WheelCollider>();
-    currentGroundConfig = GroundDetectionManager::GetDefaultGroundConfig();
-    vehicle->afterResetVehicleAction.Subscribe(Bind(this, &Wheel::ForgetSlip));
+    InitDamageObject();
+    SetCurrentGroundConfig(GroundDetectionManager::GetDefaultGroundConfig());
+    vehicle->AfterResetVehicleAction.Subscribe(Bind(this, &Wheel::ForgetSlip));
     UpdateWheelCollidersPos();
     isInitialized = true;
 }
@@ -42,6 +43,14 @@ std::optional<float> Wheel::Clearance() const {
 
 float Wheel::GetCurrentRotationRPMAngle() const {
     return RPM() * Time::Delta() * degreesPerRpmSecond;
+}
+
+void Wheel::SetCurrentGroundConfig(std::shared_ptr<const GroundConfig> config) {
+    if (config == currentGroundConfig)
+        return;
+    currentGroundConfig = std::move(config);
+    if (currentGroundConfig)
+        groundStiffness = currentGroundConfig->wheelStiffness;
 }
 
 void Wheel::SetMotorTorque(float torque, bool force) {
@@ -56,7 +65,7 @@ void Wheel::SetSteerAngle(float angle) {
 
 void Wheel::SetCamber(float angle) {
     camber = angle;
-    onCamberChanged.Raise(angle);
+    OnCamberChanged.Raise(angle);
 }
 
 void Wheel::SetWheelColliderRadius(float radius) {
@@ -69,7 +78,7 @@ void Wheel::UpdateGroundHits() {
         ReadContact(*contact);
     } else {
         ForgetSlip();
-        suspensionPos = suspensionPosDiff = 0;
+        suspensionPos = prevSuspensionPos = suspensionPosDiff = 0;
     }
     wheelTemperature = MoveTowards(wheelTemperature, HasForwardSlip() || HasSideSlip(), temperatureChangeSpeed * dt);
 }
@@ -105,26 +114,28 @@ void Wheel::ReadContact(const WheelHit& contact) {
     sidewaysSlipNormalized = currentSidewaysSlip / wheelCollider->sidewaysFriction.extremumSlip;
     slipNormalized = std::max(forwardSlipNormalized, sidewaysSlipNormalized);
 
-    currentGroundConfig = GroundDetectionManager::GetDefaultGroundConfig();
+    std::shared_ptr<const GroundConfig> ground = GroundDetectionManager::GetDefaultGroundConfig();
     if (hit.collider)
-        if (const Ref<IGroundEntity> ground = GroundDetectionManager::GetGroundEntity(hit.collider->GetNode()))
-            currentGroundConfig = ground->GetGroundConfig(hit.point);
+        if (const Ref<IGroundEntity> entity = GroundDetectionManager::GetGroundEntity(hit.collider->GetNode()))
+            ground = entity->GetGroundConfig(hit.point);
+    SetCurrentGroundConfig(std::move(ground));
 
     const float top = wheelCollider->center.y;
     const float compression = InverseLerp(top - wheelCollider->suspensionDistance, top, localPosition.y);
-    suspensionPosDiff = compression - std::exchange(suspensionPos, compression);
+    prevSuspensionPos = std::exchange(suspensionPos, compression);
+    suspensionPosDiff = suspensionPos - prevSuspensionPos;
 }
 
 void Wheel::ForgetSlip() {
     currentForwardSlip = currentSidewaysSlip = 0;
     forwardSlipNormalized = sidewaysSlipNormalized = slipNormalized = 0;
-    currentGroundConfig = GroundDetectionManager::GetDefaultGroundConfig();
+    SetCurrentGroundConfig(GroundDetectionManager::GetDefaultGroundConfig());
 }
 
 void Wheel::UpdateStiffness() {
-    const float stiffness = currentGroundConfig->wheelStiffness;
-    wheelCollider->forwardFriction.stiffness = stiffness;
-    wheelCollider->sidewaysFriction.stiffness = stiffness * Lerp(sideGripWhenSpinning, 1, 2 - forwardSlipNormalized);
+    wheelCollider->forwardFriction.stiffness = groundStiffness;
+    wheelCollider->sidewaysFriction.stiffness =
+        groundStiffness * Lerp(sideGripWhenSpinning, 1, 2 - forwardSlipNormalized);
 }
 
 void Wheel::UpdateBrake() {
@@ -133,11 +144,11 @@ void Wheel::UpdateBrake() {
 }
 
 void Wheel::ApplyAntiRoll() {
-    if (!IsGrounded() || !antiRollWheel || !vehicle->rb)
+    if (!IsGrounded() || !antiRollWheel || !vehicle->RB())
         return;
     const float twist = suspensionPos - antiRollWheel->suspensionPos;
-    const float force = twist * antiRollBar * antiRollAcceleration * vehicle->rb->Mass();
-    vehicle->rb->AddForceAtPosition(GetNode().Up() * force, GetNode().Position());
+    const float force = twist * antiRollBar * antiRollAcceleration * vehicle->RB()->Mass();
+    vehicle->RB()->AddForceAtPosition(GetNode().Up() * force, GetNode().Position());
 }
 
 float Wheel::LeanAngle() const {

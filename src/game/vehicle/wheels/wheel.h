@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/vehicle/damage/damageable_object.h"
 #include "game/vehicle/ground/ground_config.h"
 #include "game/vehicle/records/axes.h"
 #include "game/vehicle/wheels/wheel_tuning.h"
@@ -11,16 +12,18 @@ namespace game {
 class VehicleController;
 
 /// One wheel of a car, beside its `WheelCollider`. In each step it reads the ground and sets grip, brake and
-/// anti-roll; in each frame it works out the pose of what is seen, which a subclass applies.
-class Wheel : public Component {
+/// anti-roll; in each frame it works out the pose of what is seen, which a subclass applies. A dead wheel (no
+/// health left) stands on nothing.
+class Wheel : public MovableDamageable {
 public:
     /// Runs when it is first enabled; later calls do nothing.
     virtual void Init();
 
     float RPM() const { return wheelCollider->Rpm(); }
-    bool IsGrounded() const { return wheelCollider->IsGrounded(); }
+    bool IsGrounded() const { return !IsDead() && wheelCollider->IsGrounded(); }
     bool IsSteeringWheel() const { return !Approximately(steerPercent, 0); }
     float Radius() const { return wheelCollider->radius; }
+    float GetCurrentWheelColliderRadius() const { return Radius(); }
     float CurrentMaxSlip() const { return std::max(currentForwardSlip, currentSidewaysSlip); }
     bool HasForwardSlip() const { return currentForwardSlip > wheelCollider->forwardFriction.asymptoteSlip; }
     bool HasSideSlip() const { return currentSidewaysSlip > wheelCollider->sidewaysFriction.asymptoteSlip; }
@@ -30,6 +33,38 @@ public:
     std::optional<float> Clearance() const;
     /// Degrees that it spins in this frame.
     float GetCurrentRotationRPMAngle() const;
+
+    // As of the latest step. A normalised slip is 1 where the tyre grips best.
+    Vec3 Position() const { return position; }
+    const WheelHit& GetHit() const { return hit; }
+    Vec3 HitPoint() const { return hit.point; }
+    const std::shared_ptr<const GroundConfig>& CurrentGroundConfig() const { return currentGroundConfig; }
+    /// A different one also sets the grip; an empty one keeps the grip as it was.
+    void SetCurrentGroundConfig(std::shared_ptr<const GroundConfig> config);
+    float CurrentForwardSlip() const { return currentForwardSlip; }
+    float CurrentSidewaysSlip() const { return currentSidewaysSlip; }
+    float ForwardSlipNormalized() const { return forwardSlipNormalized; }
+    float SidewaysSlipNormalized() const { return sidewaysSlipNormalized; }
+    float SlipNormalized() const { return slipNormalized; }
+    /// 0 is fully extended and 1 fully compressed.
+    float SuspensionPos() const { return suspensionPos; }
+    float PrevSuspensionPos() const { return prevSuspensionPos; }
+    float SuspensionPosDiff() const { return suspensionPosDiff; }
+    /// 0 to 1: it warms while the tyre slips.
+    float WheelTemperature() const { return wheelTemperature; }
+    /// The grip of the ground under it.
+    float GroundStiffness() const { return groundStiffness; }
+    /// N m that the brakes are asked for; the collider's own rises to it.
+    float CurrentBrakeTorque() const { return currentBrakeTorque; }
+
+    // As of the latest frame in which the car was seen
+    /// Degrees that it has spun, 0 to 360.
+    float CurrentRotateAngle() const { return currentRotateAngle; }
+    /// Lean, steering and camber.
+    Quat GetHubAngle() const { return hubAngle; }
+    /// The greatest clearance since a reader last cleared it, in metres.
+    float MaxReachedWheelHeight() const { return maxReachedWheelHeight; }
+    void ClearMaxReachedWheelHeight() { maxReachedWheelHeight = 0; }
 
     /// Only a driven wheel takes it, unless forced.
     void SetMotorTorque(float torque, bool force = false);
@@ -61,25 +96,9 @@ public:
     bool dependentSuspension = false;  ///< it leans with the other wheel, as on a beam axle
     std::optional<WheelTuning> tuning; ///< once initialised
 
-    // As of the latest step. A normalised slip is 1 where the tyre grips best.
     Ref<WheelCollider> wheelCollider;
-    Vec3 position;
-    WheelHit hit; ///< the latest that there was
-    std::shared_ptr<const GroundConfig> currentGroundConfig;
-    float currentForwardSlip = 0;
-    float currentSidewaysSlip = 0;
-    float forwardSlipNormalized = 0;
-    float sidewaysSlipNormalized = 0;
-    float slipNormalized = 0;
-    float suspensionPos = 0; ///< 0 is fully extended and 1 fully compressed
-    float suspensionPosDiff = 0;
-    float wheelTemperature = 0; ///< 0 to 1
 
-    // As of the latest frame in which the car was seen
-    Quat hubAngle;                   ///< lean, steering and camber
-    float maxReachedWheelHeight = 0; ///< the greatest clearance since a reader last cleared it
-
-    Event<float> onCamberChanged;
+    Event<float> OnCamberChanged;
 
 protected:
     virtual void OnFixedUpdate() {}
@@ -95,7 +114,9 @@ protected:
 
     bool isInitialized = false;
     Vec3 localPosition; ///< of its centre, in the collider's space
+    Vec3 position;
     float currentRotateAngle = 0;
+    Quat hubAngle;
 
 private:
     void OnEnable() override { Init(); }
@@ -111,6 +132,20 @@ private:
 
     Ref<VehicleController> vehicle;
     float currentBrakeTorque = 0;
+
+    WheelHit hit; ///< the latest that there was
+    std::shared_ptr<const GroundConfig> currentGroundConfig;
+    float groundStiffness = 0;
+    float currentForwardSlip = 0;
+    float currentSidewaysSlip = 0;
+    float forwardSlipNormalized = 0;
+    float sidewaysSlipNormalized = 0;
+    float slipNormalized = 0;
+    float suspensionPos = 0;
+    float prevSuspensionPos = 0;
+    float suspensionPosDiff = 0;
+    float wheelTemperature = 0;
+    float maxReachedWheelHeight = 0;
 };
 
 } // namespace game
