@@ -55,6 +55,7 @@ public:
         InputAction& CameraIncline = map["CameraIncline"];
         InputAction& Zoom = map["Zoom"];
         InputAction& CameraFlyUpDown = map["CameraFlyUpDown"];
+        InputAction& ViewNearer = map["ViewNearer"];
     };
 
     struct UIActions : MapView {

@@ -2,11 +2,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/drawables/world_text.h"
+#include "engine/ui/canvas.h"
 #include "game/core/registry/db.h"
 #include "game/decals/custom/custom_decal_editor_controller.h"
 #include "game/decals/editing/decal_groups_tuning_controller.h"
 #include "game/decals/screens/camera_side_widgets.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
+#include "game/ui/kit/kit.h"
 #include "game/world/cameras/garage_camera_manager.h"
 #include "support/garage.h"
 #include "support/scene_test.h"
@@ -292,6 +294,38 @@ TEST_F(DecalEditors, TheZoomSticksKeepTheCameraOffTheCarsBox) {
     camera->SetSide(DecalSide::CUSTOM);
     zoom.Init(*camera, box);
     EXPECT_EQ(zoom.minMoveY, 3);
+}
+
+TEST_F(DecalEditors, PageKeysTriggersAndTheRightStickMoveASideCameraOnly) {
+    Input& input = ground.controls.input;
+    InputDevice& pad = input.AddDevice(DeviceKind::Gamepad, "Pad", std::string(letteredPadLayout));
+    Node& screens = Canvas::Create("Screens").GetNode();
+    UICameraZoomWidget& zoom =
+        *kit::Widget(&UICameraZoomWidget::Layout).AddTo(screens).GetComponent<UICameraZoomWidget>();
+    camera->SetSide(DecalSide::LEFT);
+    zoom.Init(*camera, Bounds::Around({0, 1, 0}, {2, 2, 4}));
+    zoom.Subscribe();
+    const auto held = [&](const std::function<void(bool)>& hold) {
+        const Vec3 before = camera->GetNode().Position();
+        hold(true);
+        RunFrames(3);
+        hold(false);
+        RunFrames();
+        return camera->GetNode().Position() - before;
+    };
+
+    camera->GetNode().SetPosition({-4, 1, 0});
+    EXPECT_GT(held([&](bool down) { input.ReportKey("pageUp", down); }).x, 0); // nearer, from the left
+    EXPECT_GT(held([&](bool down) { input.ReportButton(pad, "rightTrigger", down); }).x, 0);
+    EXPECT_LT(held([&](bool down) { input.ReportButton(pad, "leftTrigger", down); }).x, 0);
+    const Vec3 slid = held([&](bool down) { input.ReportStick(pad, "rightStick", {down ? 1.0f : 0.0f, 0}); });
+    EXPECT_NE(slid.z, 0);
+    EXPECT_EQ(slid.x, 0);
+
+    camera->SetSide(DecalSide::CUSTOM);
+    zoom.Init(*camera, Bounds::Around({0, 1, 0}, {2, 2, 4}));
+    RunSeconds(2); // the camera swings round to turn freely
+    EXPECT_EQ(held([&](bool down) { input.ReportKey("pageDown", down); }), Vec3());
 }
 
 TEST_F(DecalEditors, CustomLayersAreNumberedByTheirPlaceAndCopiedWithTheirLookButNotTheirOrder) {

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/system/folders.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/on_screen_keyboard.h"
 #include "engine/ui/ui.h"
 #include "game/ui/kit/kit.h"
 #include "support/matchers.h"
@@ -90,6 +91,122 @@ TEST_F(Kit, ATallPopUpScrollsItsListAndKeepsItsButtonsOnTheScreen) {
     EXPECT_GT(form.list->GetRect().Size().y, size::thumbnail);
     EXPECT_GT(form.list->Range().y, 0);
     EXPECT_GT(form.list->GetRect().ScreenRect().min.y, done.ScreenRect().max.y);
+}
+
+/// A form with a pad plugged in, whose field was selected when it opened.
+class Keyboard : public Kit {
+protected:
+    using enum engine::OnScreenKeyboard::KeyKind;
+
+    InputDevice& pad = input.AddDevice(DeviceKind::Gamepad, "Pad", std::string(letteredPadLayout));
+
+    Keyboard() { RunFrames(); }
+
+    void Pad(std::string_view button) {
+        input.ReportButton(pad, button, 1);
+        RunFrames();
+        input.ReportButton(pad, button, 0);
+        RunFrames();
+    }
+    Ref<engine::OnScreenKeyboard> Open() {
+        Pad("buttonSouth");
+        return form.field->Keyboard();
+    }
+    std::string Selected() const { return Focus::Get().Selected()->name; }
+    static void Press(const Ref<engine::OnScreenKeyboard>& keyboard, std::u32string_view keys) {
+        for (const char32_t key : keys)
+            keyboard->KeyFor(key)->Press();
+    }
+};
+
+TEST_F(Keyboard, APadTypesOnTheKeysAndDoneSubmitsWhatTheFieldTook) {
+    const Ref<engine::OnScreenKeyboard> keyboard = Open();
+    ASSERT_TRUE(keyboard);
+    EXPECT_EQ(keyboard->title->GetText(), "Name");
+    EXPECT_EQ(Selected(), "Key");
+    EXPECT_EQ(keyboard->KeyFor('q')->GetNode().name, "Key"); // the first letter takes the selection
+    EXPECT_TRUE(keyboard->KeyFor('q')->IsSelected());
+
+    // The direction pad walks the keys and the south button presses one; shift holds for one letter.
+    keyboard->KeysOf(Shift)[0]->Press();
+    input.ReportStick(pad, "dpad", {1, 0});
+    input.ReportStick(pad, "dpad", {});
+    EXPECT_TRUE(keyboard->KeyFor('W')->IsSelected());
+    Pad("buttonSouth");
+    Press(keyboard, U"ee");
+    keyboard->KeysOf(Left)[0]->Press();
+    keyboard->KeysOf(Backspace)[0]->Press();
+    Pad("buttonNorth"); // a space, where the caret stands
+    EXPECT_EQ(form.field->GetText(), "W e");
+    EXPECT_EQ(keyboard->preview->GetText(), "W e");
+    EXPECT_TRUE(form.field->IsEditing());
+
+    keyboard->KeysOf(Done)[0]->Press();
+    RunFrames();
+    EXPECT_EQ(form.sent, "W e");
+    EXPECT_FALSE(keyboard);
+    EXPECT_FALSE(form.field->IsEditing());
+    EXPECT_EQ(Selected(), "Name");
+}
+
+TEST_F(Keyboard, TheFieldsLimitAndMaskHoldAndCancelBringsBackWhatWasThere) {
+    form.field->SetText("ab");
+    form.field->content = engine::TextField::Content::Password;
+    form.field->characterLimit = 4;
+    const Ref<engine::OnScreenKeyboard> keyboard = Open();
+    keyboard->KeysOf(Symbols)[0]->Press();
+    Press(keyboard, U"!@#");
+    EXPECT_EQ(form.field->GetText(), "ab!@");
+    RunFrames();
+    EXPECT_EQ(keyboard->preview->GetText(), "••••");
+
+    Pad("buttonEast");
+    EXPECT_EQ(form.field->GetText(), "ab");
+    EXPECT_FALSE(keyboard);
+    EXPECT_EQ(form.sent, "");
+}
+
+TEST_F(Keyboard, ADigitFieldGetsDigitsAndTheMachinesKeyboardStillTypes) {
+    form.field->content = engine::TextField::Content::Integer;
+    const Ref<engine::OnScreenKeyboard> keyboard = Open();
+    EXPECT_FALSE(keyboard->KeyFor('q'));
+    Press(keyboard, U"-12.");
+    input.onText.Raise("3x");
+    EXPECT_EQ(form.field->GetText(), "-123");
+
+    input.ReportKey("enter", true);
+    RunFrames();
+    EXPECT_EQ(form.sent, "-123");
+    EXPECT_FALSE(keyboard);
+}
+
+TEST_F(Keyboard, APointerClickOnTheFieldOpensNoKeysAndOneBesideTheKeysIsDone) {
+    const auto click = [&](Vec2 pixel) {
+        input.ReportPointer({PointerInput::Kind::Down, pointer_id::leftMouse, pixel});
+        input.ReportPointer({PointerInput::Kind::Up, pointer_id::leftMouse, pixel});
+        RunFrames();
+    };
+    form.field->EndEditing();
+    RunFrames();
+    click(form.field->GetRect().ScreenRect().Center());
+    EXPECT_TRUE(form.field->IsEditing());
+    EXPECT_FALSE(form.field->Keyboard());
+
+    const Ref<engine::OnScreenKeyboard> keyboard = Open();
+    Press(keyboard, U"ok");
+    RunFrames();
+    click(keyboard->panel->ScreenRect().min + Vec2(4)); // on the panel, between the keys
+    EXPECT_TRUE(keyboard);
+    click({2, 2});
+    EXPECT_FALSE(keyboard);
+    EXPECT_EQ(form.sent, "ok");
+}
+
+TEST_F(Keyboard, KeysThatOutliveTheirFieldCloseQuietly) {
+    const Ref<engine::OnScreenKeyboard> keyboard = Open();
+    form.GetNode().Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(keyboard);
 }
 
 } // namespace

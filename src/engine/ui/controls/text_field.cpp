@@ -3,6 +3,7 @@
 #include "engine/async/time.h"
 #include "engine/base/text/text.h"
 #include "engine/input/clipboard.h"
+#include "engine/ui/controls/on_screen_keyboard.h"
 #include "engine/ui/events/focus.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
@@ -45,12 +46,50 @@ void TextField::BeginEditing() {
 }
 
 void TextField::EndEditing() {
-    if (!std::exchange(editing, false))
+    if (!editing)
         return;
+    // The keyboard gives the selection back first, which must find the field still editing.
+    if (keyboard)
+        keyboard->Close();
+    editing = false;
     spelling = false;
     Input::Get().typing = false;
     if (IsActiveAndEnabled())
         onEndEdit.Raise(GetText());
+}
+
+void TextField::Type(std::string_view typed) {
+    Insert(DecodeUtf8(typed));
+}
+
+void TextField::EraseBackwards() {
+    Erase(-1);
+}
+
+void TextField::StepCaret(int step) {
+    const bool collapses = caret != anchor;
+    MoveCaret(collapses ? (step < 0 ? std::min(caret, anchor) : std::max(caret, anchor)) : caret + step, false);
+}
+
+void TextField::Submit() {
+    if (!multiline)
+        onSubmit.Raise(GetText());
+    EndEditing();
+}
+
+std::string TextField::ShownText() const {
+    return EncodeUtf8(content == Content::Password ? std::u32string(characters.size(), passwordDot) : characters);
+}
+
+void TextField::ShowCaretIn(UiText& text) const {
+    const bool lit = std::fmod(Time::UnscaledNow() - caretMovedAt, blinkPeriod) < blinkPeriod / 2;
+    text.marks = {caret, spelling ? std::max(caret - 1, 0) : anchor, lit, caretColor};
+
+    const Rect view = text.GetRect().LocalRect();
+    const Rect mark = text.CaretAt(caret);
+    text.scroll += glm::min(view.max - mark.max, 0.0f) + glm::max(view.min - mark.min, 0.0f);
+    const float gapAtTheEnd = view.max.x - text.CaretAt(static_cast<int>(characters.size())).max.x;
+    text.scroll.x = std::min(text.scroll.x + std::max(gapAtTheEnd, 0.0f), 0.0f);
 }
 
 void TextField::OnMove(Direction direction) {
@@ -67,14 +106,7 @@ void TextField::BeforePaint(Painter& painter) {
         display->scroll = {};
         return;
     }
-    const bool lit = std::fmod(Time::UnscaledNow() - caretMovedAt, blinkPeriod) < blinkPeriod / 2;
-    display->marks = {caret, spelling ? std::max(caret - 1, 0) : anchor, lit, caretColor};
-
-    const Rect view = display->GetRect().LocalRect();
-    const Rect mark = display->CaretAt(caret);
-    display->scroll += glm::min(view.max - mark.max, 0.0f) + glm::max(view.min - mark.min, 0.0f);
-    const float gapAtTheEnd = view.max.x - display->CaretAt(static_cast<int>(characters.size())).max.x;
-    display->scroll.x = std::min(display->scroll.x + std::max(gapAtTheEnd, 0.0f), 0.0f);
+    ShowCaretIn(*display);
 }
 
 void TextField::Awake() {
@@ -107,7 +139,25 @@ void TextField::OnSubmit() {
         return EndEditing();
     }
     BeginEditing();
-    spelling = !byKeyboard && !readOnly;
+    if (byKeyboard || readOnly)
+        return;
+    if (buildKeyboard)
+        OpenKeyboard();
+    else
+        spelling = true;
+}
+
+// While the keys of the on-screen keyboard hold the selection, the field goes on taking what they type.
+void TextField::OnDeselect() {
+    if (!keyboard)
+        EndEditing();
+}
+
+void TextField::OpenKeyboard() {
+    if (keyboard)
+        return;
+    keyboard = buildKeyboard();
+    keyboard->Open(*this);
 }
 
 void TextField::OnPointerDown(const PointerEvent& event) {
@@ -244,8 +294,7 @@ void TextField::MoveCaret(int place, bool extending) {
 
 void TextField::Show() {
     if (display)
-        display->SetText(
-            EncodeUtf8(content == Content::Password ? std::u32string(characters.size(), passwordDot) : characters));
+        display->SetText(ShownText());
     if (placeholder)
         placeholder->SetEnabled(characters.empty());
 }

@@ -4,10 +4,12 @@
 
 namespace engine {
 
+class OnScreenKeyboard;
 class UiText;
 
 /// Takes text from the keyboard while it is being edited, which begins when it is selected, clicked or submitted.
-/// With a gamepad, Submit starts and ends spelling: up and down change a letter, right adds one, left removes it.
+/// When a gamepad submits it, it opens the keys that `buildKeyboard` makes. Without those, the pad spells instead:
+/// up and down change a letter, right adds one, left removes it, and Submit ends.
 class TextField : public Selectable, public DragHandler, public SubmitHandler {
 public:
     enum class Content { Any, Integer, Decimal, Password };
@@ -22,6 +24,23 @@ public:
     void BeginEditing();
     void EndEditing();
 
+    // What the keys of the on-screen keyboard do, as their like on a keyboard would.
+
+    /// What the field would not take is dropped.
+    void Type(std::string_view typed);
+    void EraseBackwards();
+    /// By that many letters; a selection collapses.
+    void StepCaret(int step);
+    /// As Enter: raises `onSubmit`, on a field of one line, and ends editing.
+    void Submit();
+
+    /// As the field shows it: dots for a password.
+    std::string ShownText() const;
+    /// Marks the caret and the selection on a text that shows `ShownText`, and scrolls it to keep the caret seen.
+    void ShowCaretIn(UiText& text) const;
+    /// Open while a gamepad types into it.
+    Ref<OnScreenKeyboard> Keyboard() const { return keyboard; }
+
     void OnMove(Direction direction) override;
     void BeforePaint(Painter& painter) override;
 
@@ -32,6 +51,10 @@ public:
     bool multiline = false;
     bool readOnly = false;
     Color caretColor = colors::white;
+    /// What is typed here, for the on-screen keyboard's title; its placeholder stands in when this is empty.
+    std::string purpose;
+    /// Makes an on-screen keyboard, which the field then opens on itself.
+    std::function<OnScreenKeyboard&()> buildKeyboard;
 
     Event<const std::string&> onValueChanged;
     /// The player pressed Enter; comes before `onEndEdit`.
@@ -42,11 +65,13 @@ protected:
     bool ShowsFocus() const override { return editing || Selectable::ShowsFocus(); }
 
 private:
+    friend class OnScreenKeyboard;
+
     void Awake() override;
     void OnDisable() override;
     void Update() override;
     void OnSelect() override { BeginEditing(); }
-    void OnDeselect() override { EndEditing(); }
+    void OnDeselect() override;
     void OnSubmit() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -57,6 +82,7 @@ private:
     void HandleShortcut(std::string_view key);
     void HandleCaretKey(std::string_view key, bool extending);
     void Spell(Direction direction);
+    void OpenKeyboard();
 
     void ReplaceSelection(std::u32string_view inserted);
     bool Accepts(char32_t character, size_t place) const;
@@ -65,6 +91,7 @@ private:
     void MoveCaret(int place, bool extending);
     void Show();
 
+    Ref<OnScreenKeyboard> keyboard;
     std::u32string characters;
     int caret = 0;
     int anchor = 0; ///< the other end of the selection

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/ui_group.h"
+#include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/sticks/touch_joystick_photo_cam.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/world/cameras/garage_camera_manager.h"
@@ -37,16 +38,19 @@ void UICameraSideSwitcherWidget::Notify(DecalSide side) const {
 void UICameraZoomWidget::Init(GarageCameraManager& camera, Bounds carBounds) {
     bounds = carBounds;
     cameraTransform = camera.GetNode();
-    ShowOrHide(uiGroup, camera.CurrentSide != DecalSide::CUSTOM);
+    fromSide = camera.CurrentSide != DecalSide::CUSTOM;
+    ShowOrHide(uiGroup, fromSide);
     SetUpSide(camera.CurrentSide);
 }
 
 void UICameraZoomWidget::Subscribe() {
+    listening = true;
     moveJoystick->onUpdateValue.Subscribe(Bind(this, &UICameraZoomWidget::OnMoveStick));
     zoomJoystick->onUpdateValue.Subscribe(Bind(this, &UICameraZoomWidget::OnZoomStick));
 }
 
 void UICameraZoomWidget::Unsubscribe() {
+    listening = false;
     moveJoystick->onUpdateValue.Unsubscribe(Bind(this, &UICameraZoomWidget::OnMoveStick));
     zoomJoystick->onUpdateValue.Unsubscribe(Bind(this, &UICameraZoomWidget::OnZoomStick));
 }
@@ -59,6 +63,17 @@ void UICameraZoomWidget::OnMoveStick(Vec2 value) {
 void UICameraZoomWidget::OnZoomStick(Vec2 value) {
     if (OnZoomChanged)
         OnZoomChanged(value.y / ZOOM_FACTOR);
+}
+
+// The devices move the camera as the on-screen sticks do at the same deflection.
+void UICameraZoomWidget::Update() {
+    const Ref<MainInputManager> hub = MainInputManager::ins;
+    if (!listening || !fromSide || !hub)
+        return;
+    if (const Vec2 slide = ClampLength(hub->cameraLook, 1); slide != Vec2())
+        OnMoveStick(slide);
+    if (hub->viewNearer != 0)
+        OnZoomStick({0, std::clamp(hub->viewNearer, -1.0f, 1.0f)});
 }
 
 void UICameraZoomWidget::SetUpSide(DecalSide side) {

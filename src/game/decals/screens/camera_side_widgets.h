@@ -41,7 +41,8 @@ private:
 };
 
 /// Two sticks for a camera that looks from a fixed side: one brings it nearer to the car or further away, the other
-/// slides it across. Both keep it within the car's box, from one metre off it to five times as far.
+/// slides it across. Both keep it within the car's box, from one metre off it to five times as far. The pad's right
+/// stick and the number pad slide it too, and the triggers or Page Up and Page Down bring it nearer.
 class UICameraZoomWidget final : public Component {
 public:
     static void Layout(UICameraZoomWidget& widget);
@@ -68,12 +69,15 @@ public:
     float minMoveX = 0, maxMoveX = 0, minMoveY = 0, maxMoveY = 0, minMoveZ = 0, maxMoveZ = 0;
 
 private:
+    void Update() override;
     void SetUpSide(DecalSide side);
     /// Adds to one coordinate of the camera's position, within that axis's limits.
     void Step(int axis, float value) const;
 
     Ref<Node> cameraTransform;
     Bounds bounds;
+    bool fromSide = false; ///< while the camera turns freely, the sticks and keys leave it alone
+    bool listening = false;
 };
 
 } // namespace game

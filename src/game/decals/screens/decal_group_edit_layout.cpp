@@ -3,6 +3,7 @@
 #include "game/decals/screens/decal_group_edit_dialog.h"
 #include "game/decals/screens/nudge_widget.h"
 #include "game/input/on_screen/sticks/touch_joystick_photo_cam.h"
+#include "game/input/screens/elements/hint_elements.h"
 #include "game/ui/controls/color_picker_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"
@@ -33,6 +34,10 @@ kit::Element Stick(std::string name, Icon icon, Ref<TouchJoystickPhotoCam> UICam
 void UICameraZoomWidget::Layout(UICameraZoomWidget& widget) {
     using namespace kit;
     Build(widget, Row({
+                      Column({
+                          ActionHint("Camera/CameraLook", "Slide view"),
+                          ActionHint("Camera/ViewNearer", "Nearer or further"),
+                      }).Gap(space::tight),
                       Stick("Slide view", Icon::OpenWith, &UICameraZoomWidget::moveJoystick),
                       Stick("Nearer or further", Icon::ZoomIn, &UICameraZoomWidget::zoomJoystick),
                   })
@@ -127,7 +132,8 @@ void Layout(Self& dialog) {
             Toggle("Underside").Inactive().Into(dialog.buttonShowBottom).OnChange(&Self::ShowBottom),
             Widget(&UIRedoUndoWidget::Layout).Into(dialog.undoRedoWidget),
             Caption("Drag a decal to move it, pinch to size it and twist to turn it. With a mouse: drag, the wheel "
-                    "to size, Ctrl and the wheel to turn."),
+                    "to size, Ctrl and the wheel to turn. Keys and pads use the buttons, and slide the view with the "
+                    "number pad or the right stick, nearer with Page Up or the right trigger."),
         }).Width(size::sidebar).At(Anchor::TopRight, {space::screenEdge, 0}),
         Widget(&UICameraZoomWidget::Layout).Into(dialog.cameraZoomWidget).At(Anchor::BottomRight, {space::screenEdge, space::screenEdge}),
     });

@@ -13,7 +13,6 @@ std::optional<std::string_view> GetControlSchemeForDevice(const InputDevice& dev
         return "Keyboard";
     if (device.kind == DeviceKind::Gamepad)
         return "Gamepad";
-    LogWarning("Не удалось определить схему управления для устройства: {}", device.name);
     return std::nullopt;
 }
 
@@ -26,24 +25,25 @@ std::string_view PicturesOfGamepad(const InputDevice& pad) {
 
 } // namespace
 
+// Until the player touches a device, and for a touchscreen, there is no button to show.
 void UIActionButtonHint::UpdateButtonHint() const {
     if (!inputActionReference || !lastUsedDevice)
-        return LogWarning("Action не найдено или устройство не определено.");
-
+        return;
     const std::optional<std::string_view> scheme = GetControlSchemeForDevice(*lastUsedDevice);
     if (!scheme)
-        return LogWarning("Схема управления не найдена для устройства: {}", lastUsedDevice->name);
+        return;
 
+    // A part of a composite that names no scheme serves every device.
     for (const InputBinding& binding : inputActionReference->Bindings())
-        if (binding.isPartOfComposite || binding.InGroup(*scheme))
+        if (binding.InGroup(*scheme) || (binding.isPartOfComposite && binding.groups.empty()))
             return UpdateButtonIcon(scheme == "Gamepad" ? PicturesOfGamepad(*lastUsedDevice) : *scheme,
                                     binding.Display().text);
-    LogWarning("Не найдена привязка для устройства '{}' и схемы '{}'.", lastUsedDevice->name, *scheme);
+    LogWarning("{} has no binding for the {} of {}", inputActionReference->name, *scheme, lastUsedDevice->name);
 }
 
 void UIActionButtonHint::OnEnable() {
     if (!inputActionReference || !buttonImage)
-        return LogWarning("Не все необходимые компоненты настроены.");
+        return LogWarning("A button hint is missing its action or its picture");
 
     lastUsedDevice = MainInputManager::ins->GetLastUsedDevice();
     Input::Get().onDeviceEvent.Subscribe(Bind(this, &UIActionButtonHint::OnDeviceEvent));
@@ -66,7 +66,7 @@ void UIActionButtonHint::UpdateButtonIcon(std::string_view scheme, std::string_v
     if (const auto sprite = DB::Get<VisualControlsMappingDB>().GetSpriteForButton(scheme, buttonName))
         buttonImage->Show(sprite);
     else
-        LogWarning("Спрайт для кнопки '{}' не найден в схеме '{}'.", buttonName, scheme);
+        LogWarning("No picture of the button {} for the {}", buttonName, scheme);
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/input/hints/ui_action_button_hint_hold_bar.h"
 
 #include "engine/async/time.h"
-#include "engine/base/log.h"
 #include "game/core/config/game_settings_db.h"
 #include "game/core/registry/db.h"
 
@@ -45,7 +44,6 @@ void UIActionButtonHintHoldBar::Update() {
 }
 
 void UIActionButtonHintHoldBar::OnHoldCompleted() {
-    LogInfo("Удержание завершено.");
     StopHold();
 }
 

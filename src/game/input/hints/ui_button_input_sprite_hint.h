@@ -12,7 +12,7 @@ public:
     void UpdateButtonIcon(std::string_view schemeName, std::string_view buttonName) const {
         buttonImage->Show(DB::Get<VisualControlsMappingDB>().GetSpriteForButton(schemeName, buttonName));
         if (!buttonImage->Shown())
-            LogWarning("Спрайт для кнопки {} не найден в схеме {}", buttonName, schemeName);
+            LogWarning("No picture of the button {} for the {}", buttonName, schemeName);
     }
 
     Ref<ButtonImage> buttonImage;

@@ -78,6 +78,7 @@ void MainInputManager::ListenToCamera() {
     Follow(camera.CameraFlyUpDown, camMoveUpDown);
     Follow(camera.CameraIncline, camRotateIncline);
     Follow(camera.CameraLook, cameraLook);
+    Follow(camera.ViewNearer, viewNearer);
 }
 
 } // namespace game

@@ -136,6 +136,8 @@ public:
     Vec2 cameraLook;
     float camMoveUpDown = 0;
     float camRotateIncline = 0;
+    /// For a camera that looks from a fixed side: above 0 it comes nearer, below 0 it backs away.
+    float viewNearer = 0;
 
     // The on-screen camera pad writes these.
     void SetCameraRotateInput(Vec2 value) { cameraTouchInput = value; }

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ui/kit/containers.h"
 #include "game/ui/kit/content.h"
+#include "game/ui/kit/keyboard.h"
 #include "game/ui/theme/interface_sounds.h"
 
 namespace game::kit {
@@ -232,6 +233,7 @@ Element TextField(std::string placeholder, Icon icon) {
         field.display = Named<UiText>(field, "Input");
         field.placeholder = Named<UiText>(field, "Placeholder");
         field.caretColor = color::accent;
+        field.buildKeyboard = &BuildKeyboard;
     }));
 }
 
@@ -262,6 +264,11 @@ Element Dropdown(std::vector<std::string> options) {
 }
 
 Element Field(std::string text, Element control) {
+    // A field's keyboard is titled as the line is, which says more than a placeholder such as "None".
+    control.Do([text](Node& node) {
+        if (const Ref<engine::TextField> field = node.GetComponentInChildren<engine::TextField>(Inactive::Include))
+            field->purpose = text;
+    });
     return Row({Text(text).Grow(labelShare), control.Grow()}).Named(text).Padding(space::normal, 0);
 }
 

@@ -66,6 +66,7 @@ inline constexpr float panel = 26;
 /// What lies over the ordinary dialogs, whenever they were opened.
 namespace order {
 inline constexpr int loading = 100;
+inline constexpr int keyboard = 150; ///< the on-screen one, over whatever the field stands in
 inline constexpr int connection = 200;
 inline constexpr int frameRate = 300;
 } // namespace order
