@@ -49,6 +49,9 @@ public:
     /// With another player on the same server, a line also waits `patience` seconds of the wall clock before it
     /// fails, and frames come no faster than the wall clock, so that what one game streams the other can see.
     bool waitsForOthers = false;
+    /// With other players: the folder shared with their scripts, where each leaves the others notes of what it has
+    /// seen that they cannot (`tell` and `hear`).
+    Path notes;
     /// The figures of the frames since the last call.
     Json TakeFrameReport();
 

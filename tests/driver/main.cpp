@@ -61,7 +61,7 @@ int Play(Driver& driver, const Path& script) {
 int main(int argc, char** argv) {
     using namespace driver;
 
-    std::string script, dataFolder, requestsFile;
+    std::string script, dataFolder, requestsFile, notes;
     std::string size = "1280x720";
     int seed = 1;
     bool gallery = false;
@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     commandLine.Option("--requests", requestsFile, "Gets one JSON line for each call to the server");
     commandLine.Flag("--gallery", gallery, "Opens the gallery of controls instead of the game");
     commandLine.Flag("--together", together, "Another player plays on the same server: lines wait for them");
+    commandLine.Option("--notes", notes, "With --together, a folder shared with the others' scripts");
 
     return commandLine.Run(argc, argv, [&] {
         const TemporaryFolder emptyFolder;
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
 
         Driver driver; // first, so that it hears the errors of the start
         driver.waitsForOthers = together;
+        driver.notes = notes;
         std::optional<Application> bareEngine;
         std::optional<WholeGame> wholeGame;
         if (gallery) {

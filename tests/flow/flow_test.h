@@ -73,6 +73,9 @@ protected:
         return found;
     }
 
+    /// For players who talk to the server without a game.
+    std::string ServerUrl() const { return server.Url(); }
+
     /// The server's own database, for what no route lets a player do.
     server::Database ServerDatabase() const { return server::Database(folder.path / "server" / "server.db"); }
 

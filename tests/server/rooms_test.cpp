@@ -1,5 +1,6 @@
 #include "server/backend_player.h"
 #include "server/server_test.h"
+#include "support/room_peer.h"
 #include "wire/rooms/car_packet.h"
 #include "wire/rooms/room_message.h"
 
@@ -11,97 +12,10 @@ namespace {
 using Kind = wire::RoomMessageKind;
 using Code = wire::RoomError::Code;
 
-/// A player on the room socket, who keeps the text events and the packets that come between answers.
-struct RoomPlayer {
+/// A player of the server's tests on the room socket.
+struct RoomPlayer : RoomPeer {
     explicit RoomPlayer(const Player& player)
-        : player(player), socket(player.url, "rooms/socket", BackendPlayer::SignIn(player).At("token").AsText()) {}
-
-    Json Ask(Kind kind, const Json& body = nullptr) {
-        const int64_t cid = ++lastCid;
-        socket.Send(Json(Object{{"kind", static_cast<int>(kind)}, {"cid", cid}, {"body", body}}).Dump());
-        for (;;) {
-            std::optional<WebSocketClient::Message> message = socket.ReceiveAny();
-            if (!message)
-                return nullptr;
-            if (message->binary) {
-                Unbundle(message->data);
-                continue;
-            }
-            Json envelope = Json::Parse(message->data);
-            if (envelope.At("cid") == Json(cid))
-                return envelope;
-            events.push_back(std::move(envelope));
-        }
-    }
-
-    Json Do(Kind kind, const Json& body = nullptr) {
-        const Json answer = Ask(kind, body);
-        EXPECT_FALSE(answer.IsNull() || Is(answer, Kind::Error)) << (answer.IsNull() ? "" : answer.Dump());
-        return answer.At("body");
-    }
-
-    /// The code of the error that answered, or -1.
-    int Refusal(Kind kind, const Json& body = nullptr) {
-        const Json answer = Ask(kind, body);
-        return !answer.IsNull() && Is(answer, Kind::Error) ? static_cast<int>(answer.At("body").At("code").AsInteger())
-                                                           : -1;
-    }
-
-    /// The next event of that kind; those before it are dropped.
-    Json Await(Kind kind, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
-        for (;;) {
-            Json envelope;
-            if (!events.empty()) {
-                envelope = std::move(events.front());
-                events.pop_front();
-            } else {
-                std::optional<WebSocketClient::Message> message = socket.ReceiveAny(patience);
-                if (!message)
-                    return nullptr;
-                if (message->binary) {
-                    Unbundle(message->data);
-                    continue;
-                }
-                envelope = Json::Parse(message->data);
-            }
-            if (Is(envelope, kind))
-                return envelope.At("body");
-        }
-    }
-
-    /// The next packet, if one comes in time.
-    std::optional<std::string> NextPacket(std::chrono::milliseconds patience = std::chrono::milliseconds(500)) {
-        while (packets.empty()) {
-            std::optional<WebSocketClient::Message> message = socket.ReceiveAny(patience);
-            if (!message)
-                return std::nullopt;
-            if (message->binary)
-                Unbundle(message->data);
-            else
-                events.push_back(Json::Parse(message->data));
-        }
-        std::string packet = std::move(packets.front());
-        packets.pop_front();
-        return packet;
-    }
-
-    /// The server sends the stream on in bundles.
-    void Unbundle(const std::string& frame) {
-        const auto split = wire::SplitBundle({reinterpret_cast<const uint8_t*>(frame.data()), frame.size()});
-        ASSERT_TRUE(split) << "not a bundle";
-        for (const std::span<const uint8_t> packet : *split)
-            packets.emplace_back(reinterpret_cast<const char*>(packet.data()), packet.size());
-    }
-
-    static bool Is(const Json& envelope, Kind kind) {
-        return envelope.At("kind").AsInteger() == static_cast<int>(kind);
-    }
-
-    const Player& player;
-    WebSocketClient socket;
-    std::deque<Json> events;
-    std::deque<std::string> packets;
-    int64_t lastCid = 0;
+        : RoomPeer(player.url, BackendPlayer::SignIn(player).At("token").AsText()) {}
 };
 
 int CodeOf(Code code) {
@@ -121,7 +35,7 @@ Json Joining(const std::string& name, const std::string& password = "") {
 }
 
 Json CarData(const std::string& vin = "VIN-1") {
-    return Json::Array{vin, "Anyone", "", "someone else", "0", 1.5, 0.25, -300};
+    return Json::Array{vin, "Anyone", "Not my club", "someone else", "../BotsAvatars/1", 1.5, 0.25, -300};
 }
 
 std::string Packet(int view, float x = 1) {
@@ -178,8 +92,11 @@ TEST_F(Rooms, OnlyTheOwnerStreamsItsCarAndOnlyWellFormedPacketsPass) {
     a.Do(Kind::Create, NewRoom("Meet", 4));
     b.Do(Kind::Join, Joining("Meet"));
     const Json view = a.Do(Kind::Instantiate, Object{{"prefab", wire::networkCarPrefab}, {"data", CarData()}});
-    // The name and id on a car are the socket's, whatever the data said.
-    EXPECT_EQ(view.At("data").AsArray()[static_cast<int>(wire::NetworkCarData::PlayerId)], ann.id);
+    // The name, id, club and picture on a car are the socket's, whatever the data said.
+    const auto shown = [&](wire::NetworkCarData value) { return view.At("data").AsArray()[static_cast<int>(value)]; };
+    EXPECT_EQ(shown(wire::NetworkCarData::PlayerId), ann.id);
+    EXPECT_EQ(shown(wire::NetworkCarData::Club), "");
+    EXPECT_EQ(shown(wire::NetworkCarData::Avatar), ann.Get("profile/my").At("Avatar"));
     EXPECT_EQ(b.Await(Kind::Instantiated), view);
     const int id = static_cast<int>(view.At("viewId").AsInteger());
 

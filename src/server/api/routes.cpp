@@ -15,6 +15,7 @@
 #include "server/storage/containers.h"
 #include "server/storage/storage.h"
 #include "server/trade/market.h"
+#include "server/trade/offers.h"
 #include "server/vehicles/dealer.h"
 #include "server/vehicles/icons.h"
 #include "server/vehicles/likes.h"
@@ -82,6 +83,15 @@ const Route routes[] = {
     Post("trade/lot/take/gold", TakeGold),
     Post("trade/offer/return", ReturnMyOffer),
     Post("trade/offer/return/all", ReturnMyOffers),
+    Post("SendOffer", SendOffer).Taking(carBody),
+    Post("CancelOffer", CancelOffer),
+    Post("DeleteOffer", DeleteOffer),
+    Post("SellCar", SellCar),
+    Post("GetBoughtCar", GetBoughtCar),
+    Get("GetMyOffers", GetMyOffers).OnlyReading(),
+    Post("GetCarPreviewFromOffers", GetCarPreviewFromOffers).OnlyReading(),
+    Post("GetCarPreviewFromSent", GetCarPreviewFromSent).OnlyReading(),
+    Post("GetCarPreviewFromSold", GetCarPreviewFromSold).OnlyReading(),
 
     Post("player/storage/get/my", GetMyObject),
     Post("player/storage/create/my", CreateMyObject).Taking(storedBody),

@@ -102,8 +102,10 @@ engine::Sha256Digest HashPassword(const engine::Bytes& salt, std::string_view pa
 struct Peer {
     std::string player;
     std::string nickname;
+    std::string club;
+    std::string avatar;
     std::shared_ptr<WebSocket> socket;
-    bool ready = false;               ///< the nickname has been read
+    bool ready = false;               ///< the nickname, club and avatar have been read
     std::vector<std::string> waiting; ///< requests that came before that
     bool inLobby = false;
     std::string room; ///< empty outside a room
@@ -338,9 +340,11 @@ void Rooms::State::Instantiate(Peer& peer, wire::RoomInstantiate instantiate, st
     for (int i = 0; i < static_cast<int>(Count); ++i)
         Check(i < static_cast<int>(X) ? IsShortText(data[i], RoomLimits::longestPropertyText) : IsFiniteNumber(data[i]),
               Code::BadInput, "a value of a car that does not fit");
-    // Who drives it is the socket's, whatever the game wrote.
+    // Who drives it is the socket's, whatever the game wrote, and so are the club and picture shown over it.
     data[static_cast<int>(Nickname)] = peer.nickname;
+    data[static_cast<int>(Club)] = peer.club;
     data[static_cast<int>(PlayerId)] = peer.player;
+    data[static_cast<int>(Avatar)] = peer.avatar;
 
     const wire::RoomView view{room.nextView++, peer.actor, instantiate.prefab, std::move(data)};
     room.views[view.viewId] = view;
@@ -445,12 +449,21 @@ std::variant<HttpReply, SocketHandlers> Rooms::Open(HttpRequest& head, std::shar
         state->peers[peer->player] = peer;
     }
     const std::weak_ptr<State> weakState = state;
-    const auto nickname = std::make_shared<std::string>();
+    struct Shown {
+        std::string nick;
+        std::string club;
+        std::string avatar;
+    };
+    const auto shown = std::make_shared<Shown>();
     store.SubmitRead({
-        .work = [nickname, player = peer->player](
-                    Database& db) { *nickname = db.One<std::string>("SELECT nick FROM players WHERE id = ?", player); },
+        .work =
+            [shown, player = peer->player](Database& db) {
+                *shown = db.One<Shown>("SELECT nick, club, avatar FROM players"
+                                       " LEFT JOIN club_members ON player = id WHERE id = ?",
+                                       player);
+            },
         .done =
-            [weakState, peer, nickname](std::exception_ptr failure) {
+            [weakState, peer, shown](std::exception_ptr failure) {
                 const std::shared_ptr<State> held = weakState.lock();
                 if (!held)
                     return;
@@ -459,7 +472,9 @@ std::variant<HttpReply, SocketHandlers> Rooms::Open(HttpRequest& head, std::shar
                     peer->Send(Encode(Kind::Error, RoomError{Code::SessionEnded, "no account"}));
                     return peer->socket->Close();
                 }
-                peer->nickname = *nickname;
+                peer->nickname = shown->nick;
+                peer->club = shown->club;
+                peer->avatar = shown->avatar;
                 peer->ready = true;
                 for (const std::string& text : std::exchange(peer->waiting, {}))
                     held->Receive(peer, text);

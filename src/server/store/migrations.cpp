@@ -317,9 +317,27 @@ CREATE TABLE trade_offers (
 CREATE INDEX trade_offers_by_bidder ON trade_offers (bidder, status);
 )sql";
 
+// A direct offer for a car keeps its gold in escrow while it waits; each bidder has one waiting offer a car.
+constexpr const char* directOffers = R"sql(
+CREATE TABLE direct_offers (
+    id TEXT PRIMARY KEY,
+    vin TEXT NOT NULL,
+    model TEXT NOT NULL,
+    bidder TEXT NOT NULL REFERENCES players,
+    owner TEXT NOT NULL REFERENCES players,
+    price INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    made_at INTEGER NOT NULL,
+    settled_at INTEGER NOT NULL DEFAULT 0
+) STRICT;
+CREATE UNIQUE INDEX one_waiting_offer_per_bidder_and_car ON direct_offers (vin, bidder) WHERE state = 0;
+CREATE INDEX direct_offers_by_owner ON direct_offers (owner, state);
+CREATE INDEX direct_offers_by_bidder ON direct_offers (bidder, state);
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema}, {2, retiredVins},   {3, eventRewards},   {4, signedCarts}, {5, backend},
-    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},
+    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},      {10, directOffers},
 };
 
 } // namespace

@@ -108,12 +108,8 @@ void ReturnHeldOffers(Call& call, const std::string& tid, const std::string& win
 
 /// The car changes hands with its VIN, and its seller joins its history.
 void HandOver(Call& call, const StoredLot& lot, const std::string& buyer) {
-    auto history = Require(call.db.Find<std::vector<wire::OwnerMeta>>(
-        "SELECT earlier_owners FROM vehicles WHERE vin = ? AND owner = ? AND on_market", lot.vin, lot.seller));
-    history.push_back({.uid = lot.seller, .transactionID = lot.tid, .boughtTime = call.now});
-    Require(call.db.Run("UPDATE vehicles SET owner = ?, on_market = 0, private = 0, bought_at = ?, earlier_owners = ?"
-                        " WHERE vin = ?",
-                        buyer, call.now, history, lot.vin) == 1);
+    Require(call.db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ? AND on_market", lot.vin, lot.seller));
+    PassVehicle(call, lot.vin, lot.seller, buyer, lot.tid);
 }
 
 void BackToSeller(Call& call, const StoredLot& lot) {

@@ -38,6 +38,16 @@ void AddToMyGarage(Call& call, const std::string& model, const std::string& vin,
                         std::vector<StaticProp>(), build));
 }
 
+void PassVehicle(Call& call, const std::string& vin, const std::string& seller, const std::string& buyer,
+                 const std::string& deal) {
+    auto history = Require(call.db.Find<std::vector<wire::OwnerMeta>>(
+        "SELECT earlier_owners FROM vehicles WHERE vin = ? AND owner = ?", vin, seller));
+    history.push_back({.uid = seller, .transactionID = deal, .boughtTime = call.now});
+    Require(call.db.Run("UPDATE vehicles SET owner = ?, on_market = 0, private = 0, bought_at = ?, earlier_owners = ?"
+                        " WHERE vin = ?",
+                        buyer, call.now, history, vin) == 1);
+}
+
 void RetireVin(Call& call, const std::string& vin) {
     call.db.Run("INSERT OR IGNORE INTO retired_vins VALUES (?, ?)", vin, call.now);
 }

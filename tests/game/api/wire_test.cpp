@@ -10,6 +10,7 @@
 #include "game/events/achievements/achievement.h"
 #include "game/events/stats/stats_providers.h"
 #include "game/garage/decor/garage_customize_service.h"
+#include "game/market/offers/car_buy_offer.h"
 #include "game/social/clubs/club_data.h"
 #include "game/social/followers/followers_data.h"
 #include "game/social/notifications/notifications_service.h"
@@ -313,6 +314,29 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<wire::TradeLot>(ann, "POST", "trade/lot/take/vehicle", ended);
     Expect<wire::TradeLot>(bob, "POST", "trade/lot/take/gold", ended);
     Expect<bool>(bob, "POST", "trade/lot/close", actionOn(ended));
+
+    // Direct offers: Bob offers gold for the car that Ann bought at once, which she sells him; he offers for the one
+    // she won and takes it back, and then she deletes his second offer for it.
+    const auto offerFor = [&](const std::string& car, int gold) {
+        CarData wanted;
+        wanted.vin = car;
+        return Body(BuyVehicleOfferDto{.offerPrice = gold, .offerCarData = wanted, .otherUID = UID(ann.id)});
+    };
+    const auto first = [&](const Player& player, std::string_view list) {
+        return Answer(player, "GET", "GetMyOffers").At(list).AsArray().at(0).At("ID").AsText();
+    };
+    const auto naming = [](const std::string& offer) { return Body(SimpleOfferDto{.offerID = offer}); };
+    Expect<bool>(bob, "POST", "SendOffer", offerFor(onSale, 5));
+    Expect<CarBuyOfferLists>(ann, "GET", "GetMyOffers");
+    Expect<CarData>(ann, "POST", "GetCarPreviewFromOffers", onSale);
+    Expect<CarData>(bob, "POST", "GetCarPreviewFromSent", onSale);
+    Expect<bool>(ann, "POST", "SellCar", naming(first(ann, "received")));
+    Expect<CarData>(bob, "POST", "GetCarPreviewFromSold", onSale);
+    Expect<bool>(bob, "POST", "GetBoughtCar", first(bob, "completed"));
+    Expect<bool>(bob, "POST", "SendOffer", offerFor(bobsOther, 5));
+    Expect<bool>(bob, "POST", "CancelOffer", naming(first(bob, "sent")));
+    Expect<bool>(bob, "POST", "SendOffer", offerFor(bobsOther, 5));
+    Expect<bool>(ann, "POST", "DeleteOffer", naming(first(ann, "received")));
 
     // A rim that Ann publishes, Bob finds and installs.
     auto rim = std::make_shared<RimData>();

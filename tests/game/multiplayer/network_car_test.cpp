@@ -130,6 +130,16 @@ TEST_F(NetworkCar, StaysWhereItWasSpawnedUntilTheFirstPacketAndTeleportsOnlyWhen
         EXPECT_EQ(strategy.teleported, c.teleports) << c.away << " m with a trigger of " << c.trigger;
         RunFrames();
     }
+
+    // A state that arrives late, of a car at speed: the car is where that state has come by now, and stays there.
+    VehicleInterpolationStrategy late;
+    late.Init({}, remote);
+    const Vec3 here = remote.GetNode().Position();
+    late.AddInput(here - Vec3(0, 0, 4), remote.GetNode().Rotation(), Vec3(0, 0, 20), Vec3(0));
+    RunSeconds(0.2);
+    late.LateUpdate(Time::step);
+    EXPECT_FALSE(late.teleported);
+    EXPECT_TRUE(late.simulationLerpPos);
 }
 
 TEST_F(NetworkCar, FollowsThroughDelayJitterAndLossWithoutSnapping) {

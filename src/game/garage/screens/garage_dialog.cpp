@@ -12,6 +12,8 @@
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/garage/screens/photo_dialog.h"
 #include "game/garage/screens/rename_vehicle_dialog.h"
+#include "game/market/sale/screens/in_trade_view_widget.h"
+#include "game/market/trade/screens/auction_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -26,6 +28,11 @@
 #include "game/vehicle/car/car_model.h"
 
 namespace game {
+namespace {
+
+constexpr char onTheMarket[] = "This car is on the market. It can be tuned again once its lot is over.";
+
+} // namespace
 
 void GarageDialog::OnOpen(bool skipSpawn) {
     skipSpawnVehicle = skipSpawn;
@@ -76,10 +83,15 @@ Task<> GarageDialog::SpawnVehicle() {
 }
 
 void GarageDialog::UpdateVehicleInfoPanel() {
-    sellCarButton->SetActive(true);
     const auto car = ctx->CurrentCarData();
-    // A car on the market cannot be renamed or sold meanwhile.
+    // A car on the market cannot be renamed, sold or put up again meanwhile; its badge tells how the lot goes.
     selectedCarPanel->SetActive(car && !car->inTrade);
+    sellCarButton->SetActive(!car || !car->inTrade);
+    if (car && car->inTrade)
+        inTradeViewWidget->Init(car->vin,
+                                [hub = Ref<GarageDialog>(*this)](const TradeLot& lot) { hub->OpenMarketAt(lot); });
+    else
+        inTradeViewWidget->Hide();
     vehicleLikesWidget->Init(car, ctx->gameContext->currentPlayerProfile, Bind(this, &GarageDialog::ShowLikedBy));
     if (!car) {
         carDetails->SetText("");
@@ -144,9 +156,19 @@ void GarageDialog::OpenCarShop() {
     Close();
 }
 
+void GarageDialog::OpenMarket() {
+    OpenDialog<AuctionDialog>(ctx->gameContext.Lock());
+}
+
+void GarageDialog::OpenMarketAt(const wire::TradeLot& lot) {
+    OpenDialog<AuctionDialog>(ctx->gameContext.Lock(), lot);
+}
+
 void GarageDialog::OpenTuningDialog() {
     if (!ctx->CurrentVehicleHolder->vehicle)
         return ShowMessage("Your car could not be brought out. Choose it again in My cars.");
+    if (ctx->CurrentCarData()->inTrade)
+        return ShowMessage(onTheMarket);
     Close();
     ctx->ChangeGameStateToTuning();
 }
@@ -186,7 +208,7 @@ void GarageDialog::OpenPhotoDialog() {
 }
 
 void GarageDialog::OpenSellCar() {
-    if (!ctx->CurrentCarData())
+    if (!ctx->CurrentCarData() || ctx->CurrentCarData()->inTrade)
         return;
     OpenDialogWithoutBackAction<SellCarFirstDialog>(ctx);
 }

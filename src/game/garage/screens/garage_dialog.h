@@ -2,12 +2,14 @@
 
 #include "game/garage/my_garage_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
+#include "wire/trade/trade_lot.h"
 
 namespace game {
 
 class AchievementViewer;
 class ButtonSelectStudio;
 class CarInfoPanelView;
+class InTradeViewWidget;
 class NotificationIconWidget;
 class ProfilePanel;
 class UINotificationsCenterWidget;
@@ -27,7 +29,11 @@ public:
     void GoToMap();
     void OpenCarsList();
     void OpenCarShop();
-    /// Does nothing while no car stands on the place.
+    /// The players' car market.
+    void OpenMarket();
+    /// The market's view of one lot, such as that of the car on show.
+    void OpenMarketAt(const wire::TradeLot& lot);
+    /// Does nothing while no car stands on the place, and refuses a car that is on the market.
     void OpenTuningDialog();
     void OpenRenameVehicleDialog();
     /// Does nothing in an empty garage.
@@ -47,6 +53,7 @@ public:
     Ref<Node> sellCarButton;
     Ref<Node> selectedCarPanel;
     Ref<CarInfoPanelView> carInfoPanelView;
+    Ref<InTradeViewWidget> inTradeViewWidget;
     Ref<UiText> carDetails;
     Ref<ProfilePanel> profilePanel;
     Ref<ButtonSelectStudio> selectStudioWidget;

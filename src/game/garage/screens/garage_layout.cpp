@@ -6,6 +6,7 @@
 #include "game/garage/screens/garage_pop_ups.h"
 #include "game/garage/screens/my_cars_dialog.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
+#include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/multiplayer/chat/screens/chat_preview_widget.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
@@ -38,6 +39,7 @@ void LayoutHub(GarageDialog& dialog) {
                 .Into(dialog.selectedCarPanel),
             IconButton(Icon::Sell, "Sell").Quiet().Into(dialog.sellCarButton).OnClick(&GarageDialog::OpenSellCar),
         }).Padding(space::loose, space::normal).Background(color::panel).At(Anchor::Top),
+        Widget(&InTradeViewWidget::Layout).Into(dialog.inTradeViewWidget).At(Anchor::Top, {0, size::control * 3 + space::normal}),
         Widget(&AchievementViewer::Layout).Named("Achievements").At(Anchor::Right).Into(dialog.achievementViewer),
         Widget(&UIVehicleLikedByWidget::Layout).At(Anchor::Left, {space::screenEdge, 0})
             .Into(dialog.vehicleLikedByWidget),
@@ -46,6 +48,7 @@ void LayoutHub(GarageDialog& dialog) {
             IconButton(Icon::Groups, "Party").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenParty),
             IconButton(Icon::People, "Friends").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenSocial),
             IconButton(Icon::Shield, "Clubs").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenClubs),
+            IconButton(Icon::Gavel, "Market").Styled(Emphasis::Overlay).OnClick(&GarageDialog::OpenMarket),
             IconButton(Icon::Notifications, "Notifications").Styled(Emphasis::Overlay)
                 .OnClick(&GarageDialog::ToggleNotifications)
                 .Add(Widget(&NotificationIconWidget::Layout).Into(dialog.notificationBadge).At(Anchor::TopRight)),
@@ -96,6 +99,9 @@ void LayoutSell(SellCarFirstDialog& dialog) {
             Button("Keep it", Icon::Close).Focused().OnClick(&SellCarFirstDialog::Cancel),
             Button("Sell it", Icon::Sell).Danger().Into(dialog.fastSellButton).OnClick(&SellCarFirstDialog::Yes),
         }),
+        Divider(),
+        Row({Text("Or let other players bid gold for it.").Grow(),
+             Button("Sell on the market", Icon::Gavel).OnClick(&SellCarFirstDialog::SellOnTrading)}),
     });
 }
 

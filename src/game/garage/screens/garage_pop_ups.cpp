@@ -3,6 +3,7 @@
 #include "engine/base/text/text.h"
 #include "game/core/states/game_states.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/market/sale/screens/auction_create_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/loading/loading_dialog.h"
@@ -37,6 +38,15 @@ Task<> SellCarFirstDialog::Yes() {
         ShowErrorMessage("Failed to sell vehicle!");
 }
 
+Task<> SellCarFirstDialog::SellOnTrading() {
+    if (co_await ctx->IsLastVehicle()) {
+        OpenGarageDialog(false);
+        co_return ShowErrorMessage("You can't sell your last vehicle!");
+    }
+    UI().CloseAllDialogs();
+    UI().Open<AuctionCreateDialog>(ctx);
+}
+
 void SellCarFirstDialog::OpenGarageDialog(bool forceVehicleRespawn) {
     Close();
     // The answer to a sale may come when the player has left the garage.
@@ -49,6 +59,9 @@ void SelectGameModeDialog::PlayFreeRideSinglePlayer() {
 }
 
 void SelectGameModeDialog::PlayFreeRideMultiplayer() {
+    const auto garage = ctx->TryGet<MyGarageContext>();
+    if (const auto car = garage ? garage->CurrentCarData() : nullptr; car && car->inTrade)
+        return ShowMessage("This car is on the market. Choose another in My cars to drive with others.");
     ctx->ChangeState<GameStateFreerideMultiplayer>();
 }
 

@@ -20,6 +20,8 @@ public:
     void OnOpen() { LoadPrice(); }
     void BackButtonActions() override { Cancel(); }
     Task<> Yes();
+    /// On to the market's sale screen, unless it is the player's last car.
+    Task<> SellOnTrading();
     void Cancel() { OpenGarageDialog(false); }
 
     Ref<UiText> coinsGetText;
@@ -35,6 +37,7 @@ private:
 
 class SelectGameModeDialog final : public BaseDialogWithGameContext {
 public:
+    /// A car on the market cannot be driven among others.
     void PlayFreeRideSinglePlayer();
     void PlayFreeRideMultiplayer();
     void EnterBenchmarkState();

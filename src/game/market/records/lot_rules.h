@@ -5,8 +5,11 @@
 
 namespace game {
 
+using wire::TradeFilter;
 using wire::TradeLot;
+using wire::TradeLotList;
 using wire::TradeOffer;
+using wire::TradeOfferAction;
 
 /// What a lot means to one player at one moment: its shown state and what that player may do with it. Every date of
 /// a lot is UTC and compared as it came. It reads the lot and changes nothing.
@@ -54,5 +57,15 @@ struct LotRules {
 
 /// Puts my new bid in place of any earlier one of mine, stamped now, at the end.
 void AddMyOffer(TradeLot& lot, TradeOffer offer, const wire::UID& me, engine::DateTime now);
+
+/// The lot id as players copy it: "TID#" and the id.
+inline std::string TradeIDToString(const TradeLot& lot) {
+    return "TID#" + lot.tradeID;
+}
+
+/// The empty lot stands for none, such as the reply to a request that failed.
+inline bool IsNullOrEmpty(const TradeLot& lot) {
+    return lot.tradeID.empty() || lot.vin.IsEmpty();
+}
 
 } // namespace game

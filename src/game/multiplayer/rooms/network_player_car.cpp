@@ -97,6 +97,7 @@ NetworkPlayerCar& NetworkPlayerCar::Create(const RoomView& view, Node& parent) {
     NetworkPlayerCar& car = holder.AddComponent<NetworkPlayerCar>();
     car.viewId = view.viewId;
     car.owner = view.owner;
+    car.mine = view.owner == car.client->LocalActor();
     car.client->onRpc.Subscribe(Bind(&car, &NetworkPlayerCar::OnRpc));
     car.client->onPacket.Subscribe(Bind(&car, &NetworkPlayerCar::OnPacket));
     car.OnInstantiate(view);

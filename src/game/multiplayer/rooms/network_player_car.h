@@ -47,7 +47,8 @@ public:
     /// Makes the holder of a view and starts building its car.
     static NetworkPlayerCar& Create(const RoomView& view, Node& parent);
 
-    bool IsMine() const { return owner == client->LocalActor(); }
+    /// Whose it is stays as it was made, also once the room is gone.
+    bool IsMine() const { return mine; }
     /// Runs with the player's own car once it is ready.
     void SetOnVehicleSpawnListener(std::function<void(CarSettings&)> action) { OnVehicleSpawned = std::move(action); }
 
@@ -66,6 +67,7 @@ public:
 
     int viewId = 0;
     int owner = 0;
+    bool mine = false;
     bool initialized = false;
     std::string playerName, playerClub, playerID, avatar;
     Ref<CarSettings> car;

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "game/ui/dialogs/ui_base_element.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void NetworkRoomViews::Awake() {
     instance = *this;
     client->onInstantiated.Subscribe(Bind(this, &NetworkRoomViews::Add));
     client->onPlayerLeft.Subscribe(Bind(this, &NetworkRoomViews::OnPlayerLeft));
+    client->onConnectionLost.Subscribe(Bind(this, &NetworkRoomViews::OnConnectionLost));
     for (const auto& [id, view] : client->Views())
         Add(view);
 }
@@ -16,6 +18,7 @@ void NetworkRoomViews::Awake() {
 void NetworkRoomViews::OnDestroy() {
     client->onInstantiated.UnsubscribeAll(*this);
     client->onPlayerLeft.UnsubscribeAll(*this);
+    client->onConnectionLost.UnsubscribeAll(*this);
 }
 
 Task<Ref<NetworkPlayerCar>> NetworkRoomViews::InstantiateOwn(NetworkCarData data,
@@ -48,6 +51,22 @@ void NetworkRoomViews::OnPlayerLeft(const wire::RoomActorLeft& left) {
         entry.second->GetNode().Destroy();
         return true;
     });
+}
+
+void NetworkRoomViews::OnConnectionLost() {
+    // Nobody streams to the others' copies any more: left standing, they would only block the road.
+    int taken = 0;
+    std::erase_if(cars, [&](auto& entry) {
+        if (entry.second && entry.second->IsMine())
+            return false;
+        if (entry.second) {
+            entry.second->GetNode().Destroy();
+            ++taken;
+        }
+        return true;
+    });
+    LogWarning("The room is gone: {} other players' cars were taken away, and the player drives on alone", taken);
+    UIBaseElement::ShowMessage(connectionLostText);
 }
 
 std::vector<Ref<NetworkPlayerCar>> NetworkRoomViews::Cars() const {

@@ -38,9 +38,16 @@ Task<bool> RoomClient::Connect() {
         socket.onMessage.SubscribePermanently([this](const std::string& text) { Hear(text); });
         socket.onBinary.SubscribePermanently([this](const std::string& bytes) { HearBinary(bytes); });
         socket.onClosed.SubscribePermanently([this] {
+            const bool asked = std::exchange(closing, false);
             room.reset();
             views.clear();
             onDisconnected.Raise();
+            if (!asked) {
+                const std::string why = socket.LastError();
+                LogWarning("The connection to the room service was lost: {}",
+                           why.empty() ? "the server closed it" : why);
+                onConnectionLost.Raise();
+            }
         });
     }
     const std::optional<BackendSession>& session = Services::Get<BackendConnectionService>()->Session();
@@ -61,6 +68,7 @@ Task<bool> RoomClient::Connect() {
 Task<> RoomClient::Disconnect() {
     room.reset();
     views.clear();
+    closing = socket.IsOpen();
     co_await socket.Close();
 }
 
@@ -99,22 +107,24 @@ Task<bool> RoomClient::JoinLobby() {
 }
 
 Task<RoomReply> RoomClient::CreateRoom(wire::RoomCreate create) {
-    RoomReply reply = co_await Call(RoomMessageKind::Create, create);
-    if (reply.IsOk())
-        Entered(FromJson<wire::RoomState>(reply.body));
-    co_return reply;
+    return Enter(RoomMessageKind::Create, ToJson(create, {.writeNulls = true}));
 }
 
 Task<RoomReply> RoomClient::JoinRoom(std::string name, std::string password) {
-    RoomReply reply = co_await Call(RoomMessageKind::Join, wire::RoomJoin{std::move(name), std::move(password)});
-    if (reply.IsOk())
-        Entered(FromJson<wire::RoomState>(reply.body));
-    co_return reply;
+    return Enter(RoomMessageKind::Join,
+                 ToJson(wire::RoomJoin{std::move(name), std::move(password)}, {.writeNulls = true}));
 }
 
-void RoomClient::Entered(wire::RoomState state) {
-    room = std::move(state);
+Task<RoomReply> RoomClient::Enter(RoomMessageKind kind, Json request) {
+    entering = true;
+    RoomReply reply = co_await Call(kind, std::move(request));
+    entering = false;
     views.clear();
+    if (reply.IsOk())
+        room = FromJson<wire::RoomState>(reply.body);
+    for (const std::string& text : std::exchange(heldBack, {}))
+        Hear(text);
+    co_return reply;
 }
 
 Task<> RoomClient::LeaveRoom() {
@@ -181,6 +191,10 @@ void RoomClient::Hear(const std::string& text) {
         return;
     }
     using enum RoomMessageKind;
+    if (!envelope.cid && entering && envelope.kind != RoomList) {
+        heldBack.push_back(text);
+        return;
+    }
     if (envelope.cid) {
         // The answers that nobody waits for: a ping's, and refusals of what was sent without waiting.
         if (const auto sent = pings.find(*envelope.cid); sent != pings.end()) {

@@ -83,6 +83,8 @@ public:
     Event<const RoomPacket&> onPacket;
     Event<> onKicked;
     Event<> onDisconnected;
+    /// After `onDisconnected`, when the game did not ask for it: the server went away, or closed the socket.
+    Event<> onConnectionLost;
 
     /// Packets dropped because they could not be read; a copy never sees them.
     int droppedPackets = 0;
@@ -94,11 +96,16 @@ private:
     void Hear(const std::string& text);
     void HearBinary(const std::string& bytes);
     void HearPacket(std::span<const uint8_t> frame);
-    void Entered(wire::RoomState state);
+    Task<RoomReply> Enter(RoomMessageKind kind, Json request);
 
     engine::WebSocket socket;
     int64_t lastCid = 0;
     bool wired = false;
+    bool closing = false; ///< the game is closing the socket itself
+    /// What the room said while the answer to entering it was on its way: the cars and players already there come
+    /// right after that answer, and are heard once the room is the player's.
+    bool entering = false;
+    std::vector<std::string> heldBack;
     std::map<int, RoomView> views;
     std::map<int64_t, double> pings; ///< sent at, by cid
 };

@@ -65,7 +65,10 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
     body.SetVelocity(body.Velocity() + (velocityGoal - body.Velocity()) * k);
     body.SetAngularVelocity(body.AngularVelocity() + (targetAngularVelocity - body.AngularVelocity()) * k);
 
-    const Vec3 offset = targetPosition - p;
+    // How far the car is from where the stream says it is by now. The last state is older the later a packet comes,
+    // or the more of them are lost: at speed, measuring from that state alone would find a car that is right where
+    // it should be metres off, and pull it back or teleport it.
+    const Vec3 offset = projectedPosition - p;
     const float positionDiff = glm::dot(offset, offset);
     const float rotationDiff = AngleDifference(ToEuler(targetRotation), current);
     const float lerpFactorFromSpeed = Clamp01(speed);
@@ -75,7 +78,7 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
     // 4. Far off: there at once.
     if (settings.teleportSquareMagnitudeTrigger > 0 && positionDiff > settings.teleportSquareMagnitudeTrigger) {
         teleported = true;
-        body.GetNode().SetPosition(targetPosition);
+        body.GetNode().SetPosition(projectedPosition);
         body.GetNode().SetRotation(targetRotation);
         return;
     }

@@ -43,10 +43,15 @@ Path IconsCamera::MyCarsIconsDirPath() {
     return Application::Get().DataFolder() / "CarIcons";
 }
 
+std::optional<Path> IconsCamera::MyCarIconFile(const std::string& carID) {
+    if (!IsPlainFileName(carID) || carID.find("..") != std::string::npos)
+        return std::nullopt;
+    return MyCarsIconsDirPath() / (carID + ".png");
+}
+
 std::shared_ptr<Texture> IconsCamera::LoadMyCarIcon(const std::string& carID) {
-    const Path file = MyCarsIconsDirPath() / (carID + ".png");
-    return IsPlainFileName(carID) && std::filesystem::exists(file) ? IconsService::ConvertToSprite(ReadFile(file))
-                                                                   : nullptr;
+    const std::optional<Path> file = MyCarIconFile(carID);
+    return file && std::filesystem::exists(*file) ? IconsService::ConvertToSprite(ReadFile(*file)) : nullptr;
 }
 
 Path IconsCamera::SocialProfilesCarsIconsDirPath() {

@@ -23,6 +23,8 @@ public:
 
     /// Where the icons of the player's own cars are kept.
     static Path MyCarsIconsDirPath();
+    /// Where `MakeIcon` puts the picture of one of them. Nothing for an id that could lead out of that folder.
+    static std::optional<Path> MyCarIconFile(const std::string& carID);
     /// The picture that `MakeIcon` took of one of them, if any.
     static std::shared_ptr<Texture> LoadMyCarIcon(const std::string& carID);
     /// Where the icons of cars seen on other players' profiles are kept.

@@ -110,7 +110,9 @@ void LobbyDialog::OnOpen() {
 
 void LobbyDialog::OnConnectToServer() {
     LogInfo("On connected to server");
-    content->DestroyChildren();
+    for (const Ref<LobbyRoomScrollItem>& row : std::exchange(rows, {}))
+        if (row)
+            row->GetNode().Destroy();
     connectingToServerPanel->SetActive(false);
 }
 
@@ -126,9 +128,15 @@ void LobbyDialog::RefreshRooms() {
     ShowIsConnectedStatus();
     const std::vector<RoomInfo>& rooms = lobbyClient->GetRoomList();
     hasRooms = !rooms.empty();
-    content->DestroyChildren();
-    for (const RoomInfo& room : rooms)
-        rowTemplate.Create(*content).Init(room, *this);
+    // The rows are filled again in place: rows made again under the pointer would swallow a click.
+    std::erase_if(rows, [](const Ref<LobbyRoomScrollItem>& row) { return !row; });
+    for (; rows.size() > rooms.size(); rows.pop_back())
+        rows.back()->GetNode().Destroy();
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        if (i == rows.size())
+            rows.push_back(rowTemplate.Create(*content));
+        rows[i]->Init(rooms[i], *this);
+    }
     noActiveRoomsFoundLayout->SetActive(!hasRooms);
     // However many notices came, one refresh is due: the latest, a few seconds on.
     const int mine = ++refreshes;

@@ -89,12 +89,13 @@ public:
     Ref<CreateRoomPanel> createRoomPanel;
     Ref<QuarlenLobbyClient> lobbyClient;
     bool hasRooms = false;
+    int refreshes = 0; ///< runs so far; only the latest one's next is due, and those it replaced do nothing
 
 private:
     void OnConnectToServer();
     void CloseLoading();
 
-    int refreshes = 0; ///< the one refresh that is due runs; those it replaced do nothing
+    std::vector<Ref<LobbyRoomScrollItem>> rows; ///< under `content`, in the order of the list
 };
 
 /// Asks for a room's password, which the server checks. A wrong one keeps it open to try again.

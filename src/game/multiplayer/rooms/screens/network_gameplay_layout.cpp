@@ -7,11 +7,13 @@ namespace game {
 void BillboardNickname::Layout(BillboardNickname& tag) {
     using namespace kit;
     Build(tag, Stack({
-                   Column({
-                       Label().Literal().OneLine().Shadowed().Centered().Into(tag.userName),
-                       Caption().Literal().OneLine().Accent().Shadowed().Centered().Into(tag.clubName)
-                           .Into(tag.clubPanel),
-                   }).Background(color::scrim).Padding(space::normal, space::tight).At(Anchor::Center)
+                   Row({
+                       Picture().Size(size::smallControl).Into(tag.avatarImg),
+                       Column({
+                           Label().Literal().OneLine().Shadowed().Into(tag.userName),
+                           Caption().Literal().OneLine().Accent().Shadowed().Into(tag.clubName).Into(tag.clubPanel),
+                       }).Gap(space::none),
+                   }).Gap(space::tight).Background(color::scrim).Padding(space::tight).At(Anchor::Center)
                        .Into(tag.tag),
                }).Size(size::popUp / 2, size::control).At(Anchor::Center));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/scene/node.h"
+#include "game/core/profiles/avatar_provider.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/multiplayer/rooms/network_room_views.h"
 #include "game/ui/theme/theme.h"
@@ -20,10 +21,12 @@ int PingBars(int pingMs) {
     return 0;
 }
 
-void BillboardNickname::SetupName(const std::string& newName, const std::string& club, const std::string&) {
+void BillboardNickname::SetupName(const std::string& newName, const std::string& club, const std::string& avatar) {
     userName->SetText(newName);
     clubPanel->SetActive(!club.empty());
     clubName->SetText(club);
+    const std::shared_ptr<Texture> picture = AvatarProvider::Get(avatar);
+    avatarImg->sprite = picture ? Sprite::Of(picture) : theme::SpriteOf(Icon::AccountCircle);
 }
 
 std::pair<Vec3, float> BillboardNickname::Placement(const Settings& settings, float cameraDistance) {
@@ -113,6 +116,12 @@ void NetworkGameplayWidget::UpdateList() {
 }
 
 void NetworkGameplayWidget::Update() {
+    // A room that is lost, or that the player was sent out of, takes its buttons with it.
+    if (networkButtons->IsActive() && !client->InRoom()) {
+        networkButtons->SetActive(false);
+        chatPanel->SetActive(false);
+        playersPanel->SetActive(false);
+    }
     // Who is in the room, and their pings, change while the list is open.
     listedAgo += Time::UnscaledDelta();
     if (playersPanel->IsActive() && listedAgo > listEvery)

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/multiplayer/rooms/lobby_context.h"
 #include "game/multiplayer/rooms/room_chat.h"
@@ -16,7 +17,8 @@ class NetworkPlayerCar;
 int PingBars(int pingMs);
 
 /// The name tag over another player's car: it follows the car on screen, stands higher and reads larger as the car
-/// goes farther, and shows the club when there is one.
+/// goes farther, and shows the player's avatar, and the club when there is one. The avatar is whatever the other
+/// player's game sent, so only one of the game's own pictures is ever shown, and the placeholder otherwise.
 class BillboardNickname final : public Component {
 public:
     struct Settings {
@@ -39,6 +41,7 @@ public:
     Ref<UiText> userName;
     Ref<UiText> clubName;
     Ref<Node> clubPanel;
+    Ref<UiImage> avatarImg;
     Ref<Node> tag;
     Settings settings;
 };

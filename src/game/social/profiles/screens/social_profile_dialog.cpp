@@ -6,6 +6,7 @@
 #include "game/api/vehicles/icons_service.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/car_manager.h"
+#include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/social/clubs/club_service.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/profiles/owner_social_profile_service.h"
@@ -32,19 +33,23 @@ void ShowAvatar(UiImage& image, const BaseProfile& profile) {
 void SimpleCarView::Init(const std::string& name, std::shared_ptr<Texture> picture, Action select) {
     carName->SetText(name);
     onSelect = std::move(select);
-    SetIcon(std::move(picture));
-    SetSelected(false);
+    SetCarIcon(std::move(picture));
+    Deselect();
 }
 
-void SimpleCarView::SetIcon(std::shared_ptr<Texture> picture) {
+void SimpleCarView::SetCarIcon(std::shared_ptr<Texture> picture) {
     loading->SetActive(!picture);
     icon->GetNode().SetActive(static_cast<bool>(picture));
     if (picture)
         icon->sprite = Sprite::Of(picture);
 }
 
-void SimpleCarView::SetSelected(bool selected) const {
-    selectionFrame->SetActive(selected);
+void SimpleCarView::Select() const {
+    selectionFrame->SetActive(true);
+}
+
+void SimpleCarView::Deselect() const {
+    selectionFrame->SetActive(false);
 }
 
 void SimpleCarView::SelectCar() const {
@@ -82,7 +87,7 @@ Task<> CarsLoaderView::Select(std::shared_ptr<SimpleMetaVehicleData> car, Ref<Si
     isSpawnActive = true;
     for (const Ref<SimpleCarView>& view : allcarsView)
         if (view)
-            view->SetSelected(view == tile);
+            view == tile ? view->Select() : view->Deselect();
     std::shared_ptr<Texture> picture;
     try {
         picture = co_await SelectCarAndReturnNewIcon(std::move(car));
@@ -92,7 +97,7 @@ Task<> CarsLoaderView::Select(std::shared_ptr<SimpleMetaVehicleData> car, Ref<Si
     }
     isSpawnActive = false;
     if (tile && picture)
-        tile->SetIcon(picture);
+        tile->SetCarIcon(picture);
 }
 
 Task<std::shared_ptr<Texture>> CarsLoaderView::SelectCarAndReturnNewIcon(std::shared_ptr<SimpleMetaVehicleData> car) {
@@ -198,6 +203,7 @@ void SocialProfileDialog::Begin() {
     if (CarManager::ins)
         CarManager::ins->Init();
     ownersHistoryWidget->Hide();
+    inTradeViewWidget->Hide();
     vehicleData.reset();
     shownVin = {};
 }
@@ -261,6 +267,7 @@ void SocialProfileDialog::InitBlockWidget(const SocialProfile& p) {
 Task<> SocialProfileDialog::InitInTradeViewWidget(VIN vin) {
     shownVin = vin;
     vehicleData.reset();
+    inTradeViewWidget->Init(vin);
     auto record = co_await Services::Get<VehicleService>()->GetOtherVehicle(vin);
     // A slower answer for a car chosen before is not the car that shows now.
     if (vin == shownVin)

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class InTradeViewWidget;
 class VehicleLikesWidget;
 
 /// One car of the strip: its name and the picture last taken of it on this device.
@@ -16,8 +17,9 @@ public:
     static void Layout(SimpleCarView& view);
 
     void Init(const std::string& name, std::shared_ptr<Texture> icon, Action onSelect);
-    void SetIcon(std::shared_ptr<Texture> icon);
-    void SetSelected(bool selected) const;
+    void SetCarIcon(std::shared_ptr<Texture> icon);
+    void Select() const;
+    void Deselect() const;
     void SelectCar() const;
 
     Ref<UiText> carName;
@@ -120,6 +122,7 @@ public:
     Ref<UIFollowersWidget> followersWidget;
     Ref<BlockUnblockWidget> blockWidget;
     Ref<UIVehicleOwnersHistoryWidget> ownersHistoryWidget;
+    Ref<InTradeViewWidget> inTradeViewWidget;
     Ref<Node> deletedLayout;
     Ref<Node> normalLayout;
 

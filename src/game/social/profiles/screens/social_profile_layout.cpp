@@ -1,4 +1,5 @@
 #include "game/social/likes/screens/vehicle_likes_widget.h"
+#include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -71,6 +72,8 @@ void Layout(SocialProfileDialog& dialog) {
             Widget(&UIFollowersWidget::Layout).Into(dialog.followersWidget),
         }).Width(size::sidebar).At(Anchor::TopLeft),
         Widget(&UIVehicleOwnersHistoryWidget::Layout).Into(dialog.ownersHistoryWidget).At(Anchor::TopRight),
+        Widget(&InTradeViewWidget::Layout).Into(dialog.inTradeViewWidget)
+            .At(Anchor::BottomRight, {0, size::thumbnail + space::normal}),
         Row({
             Widget(&CarsLoaderView::Layout).Into(dialog.carsLoaderView).Grow(),
             Button("Car history", Icon::History).OnClick(&SocialProfileDialog::ShowVehicleInfo),
