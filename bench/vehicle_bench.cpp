@@ -26,8 +26,8 @@ void TenDrivenCarsFrame(benchmark::State& state) {
     const std::vector<std::string> models = CarModel::AllIDs();
     for (int i = 0; i < 10; ++i)
         track.ground.SpawnStock(models[i % models.size()], {i * 150, 0.2f, 0});
-    track.ground.controls.hub->throttleInput = 0.6f;
-    track.ground.controls.hub->steeringInput = 0.5f;
+    track.ground.controls.hub->SetThrottleInput(0.6f);
+    track.ground.controls.hub->UpdateSteerInput(0.5f);
     for (auto _ : state)
         track.loop.RunFrame(Time::step);
 }

@@ -26,11 +26,11 @@ protected:
 
     static std::shared_ptr<GameplayContext> Visit() { return Context().TryGet<GameplayContext>(); }
     static CarSettings& Car() { return *Visit()->freeride->currentVehicle; }
-    static GameEventStateMachine& Machine() { return *Visit()->city->eventStateMachine; }
+    static GameEventStateMachine& Machine() { return Visit()->city->EventStateMachine(); }
 
     /// A place of the city with a hopping contest, whose zone is a box twelve metres across.
     CityEventTrigger& PlaceEvent(Vec3 position) {
-        CityGameEventsHolder& holder = *Visit()->freeride->gameEventsHolder;
+        CityGameEventsHolder& holder = *Visit()->freeride->GameEventsHolder();
         Node& place = holder.GetNode().AddChild("Hop spot", position);
         auto& event = place.AddComponent<CityEvent>();
         event.eventData = {.gameplayEventType = HOPPING, .title = "Hop contest", .description = "Jump the highest."};

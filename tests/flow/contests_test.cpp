@@ -28,7 +28,7 @@ protected:
 
     static std::shared_ptr<GameplayContext> Visit() { return Context().TryGet<GameplayContext>(); }
     static CarSettings& Car() { return *Visit()->freeride->currentVehicle; }
-    static GameEventStateMachine& Machine() { return *Visit()->city->eventStateMachine; }
+    static GameEventStateMachine& Machine() { return Visit()->city->EventStateMachine(); }
     static int Wallet() { return Services::Get<CurrencyService>()->data->Money(); }
 
     void Enter(const std::string& event) {

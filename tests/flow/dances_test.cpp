@@ -47,7 +47,7 @@ protected:
 
     /// A stage beside the car, with a place for the bot's car opposite.
     CityEvent& PlaceEvent(GameplayEventType type) {
-        CityGameEventsHolder& holder = *Visit()->freeride->gameEventsHolder;
+        CityGameEventsHolder& holder = *Visit()->freeride->GameEventsHolder();
         Node& place = holder.GetNode().AddChild("Stage", Car().GetNode().Position() + Vec3(40, 0, 0));
         auto& event = place.AddComponent<CityEvent>();
         event.eventData = {.gameplayEventType = type, .title = "Stage"};
@@ -75,12 +75,12 @@ protected:
 
     void ExpectFreeRideAlone() {
         Play({"expect \"KM/H\""});
-        EXPECT_EQ(Visit()->city->eventStateMachine->CurrentState()->Type(), FREE_RIDE);
+        EXPECT_EQ(Visit()->city->EventStateMachine().CurrentState()->Type(), FREE_RIDE);
         EXPECT_FALSE(UI().GetOpenedDialog<GameplayClassicDanceDialog>());
         EXPECT_FALSE(UI().GetOpenedDialog<GameplayShowDanceDialog>());
         EXPECT_FALSE(UI().GetOpenedDialog<GameplayRepeaterDialog>());
-        EXPECT_FALSE(Container::Get<BotsController>()->currentActiveBot &&
-                     Container::Get<BotsController>()->currentActiveBot->IsVehicleSpawned);
+        EXPECT_FALSE(Container::Get<BotsController>()->CurrentActiveBot() &&
+                     Container::Get<BotsController>()->CurrentActiveBot()->IsVehicleSpawned);
         Play({"wait 3"});
         const auto song = Music().GetCurrentAudioClip();
         EXPECT_FALSE(Music().IsPlaying() && song && song->name == "Clicks") << "the dance's song plays on";
@@ -130,14 +130,14 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
     Play({"expect \"COMPLETED\"", "expect \"Score: 15\""});
     // What the results show is what the wallet has gained.
     const auto run =
-        std::dynamic_pointer_cast<GameEventClassicDanceContext>(Visit()->city->eventStateMachine->Context());
+        std::dynamic_pointer_cast<GameEventClassicDanceContext>(Visit()->city->EventStateMachine().Context());
     ASSERT_TRUE(run && run->Rewards);
     EXPECT_EQ(Context().currentPlayerCurrency->Money() - moneyBefore, run->Rewards->Money());
     EXPECT_EQ(Context().currentPlayerCurrency->Xp() - xpBefore, run->Rewards->Xp());
     EXPECT_GT(run->Rewards->Xp(), 0);
     Play({"expect \"" + std::to_string(run->Rewards->Money()) + "\"", "click \"Back to the city\""});
     player.WaitOut([] {
-        return Visit()->city->eventStateMachine->CurrentState()->Type() == FREE_RIDE
+        return Visit()->city->EventStateMachine().CurrentState()->Type() == FREE_RIDE
                    ? std::nullopt
                    : std::optional<std::string>("the dance never ended");
     });
@@ -190,7 +190,7 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
     ASSERT_TRUE(dialog);
     RepeaterGame& game = dialog->Game();
     ASSERT_EQ(game.botsMoves.size(), 1u);
-    EXPECT_TRUE(Container::Get<BotsController>()->currentActiveBot->IsVehicleSpawned);
+    EXPECT_TRUE(Container::Get<BotsController>()->CurrentActiveBot()->IsVehicleSpawned);
 
     dialog->PressHopButton(game.botsMoves[0]);
     EXPECT_EQ(game.CurrentWave, 2);
@@ -202,7 +202,7 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
 
     Play({"expect \"WRONG MOVE\"", "expect \"FINISHED\"", "expect \"Score: 2\"", "click \"Back to the city\""});
     player.WaitOut([] {
-        return Visit()->city->eventStateMachine->CurrentState()->Type() == FREE_RIDE
+        return Visit()->city->EventStateMachine().CurrentState()->Type() == FREE_RIDE
                    ? std::nullopt
                    : std::optional<std::string>("the game never ended");
     });
@@ -216,7 +216,7 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
 }
 
 TEST_F(Dances, ThePizzaDeliveryOpensItsSessionAndItsScreenAndIsLeftOnlyBeforeItStarts) {
-    GameEventStateMachine& machine = *Visit()->city->eventStateMachine;
+    GameEventStateMachine& machine = Visit()->city->EventStateMachine();
     Await(machine.ChangeState<GameEventPizzaDelivery>());
     Play({"expect \"Pizza delivery\""});
     EXPECT_THAT(Requests("game/event/start").back(), testing::HasSubstr(R"("type":14)"));

@@ -1,12 +1,17 @@
 #include "driver/screen.h"
+#include "engine/audio/audio.h"
 #include "engine/base/system/folders.h"
+#include "engine/render/lighting/post_effects.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/toggle.h"
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/settings/graphics_quality_manager.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/world/audio/music_manager.h"
+#include "game/world/audio/volume_channels.h"
 
 namespace game {
 namespace {
@@ -43,6 +48,41 @@ TEST_F(Settings, EveryRowShowsItsDefaultOnAFreshStart) {
     };
     for (const auto& [row, value] : defaults)
         EXPECT_EQ(valueOf(row), value) << row;
+}
+
+TEST_F(Settings, TheGraphicsSwitchesApplyAtOnceAndShowWhatIsStoredEachTimeThePageOpens) {
+    const auto bloom = [] { return GraphicsQualityManager::ins->GetNode().GetComponent<PostEffects>()->bloom->active; };
+    Play({"include sign-in", "include first-car", "click #Settings", "click Graphics", "wait 0.5",
+          "click \"#Bloom, at high quality\""});
+    EXPECT_FALSE(SettingsAssistant::isEnabledBloom.Get());
+    EXPECT_FALSE(bloom());
+
+    Play({"key Escape", "wait 0.5"});
+    SettingsAssistant::isEnabledBloom.Set(true);
+    SettingsAssistant::QualityShadows.Set(3);
+    Play({"click Graphics", "wait 0.5"});
+    EXPECT_TRUE(UI().GetOpenedDialog<GraphicsSettingsDialog>()
+                    ->GetNode()
+                    .FindDescendant("Bloom, at high quality")
+                    ->GetComponentInChildren<engine::Toggle>()
+                    ->IsOn());
+    EXPECT_TRUE(bloom()) << "the switch took up the stored value, and so applied it";
+    Play({"expect High", "click \"#Less Shadows\"", "expect Normal"});
+    EXPECT_EQ(SettingsAssistant::QualityShadows.Get(), 2);
+    EXPECT_EQ(Renderer::Get().quality.shadows, 2);
+}
+
+TEST_F(Settings, AVolumeIsHeardAtOnceAndStoredWhenItsPageCloses) {
+    const auto masterDecibels = [] {
+        return Audio::Get().Group(VolumeChannel::Of(AudioMixerExposedVolParams::MasterVol).group)->decibels;
+    };
+    Play(
+        {"include sign-in", "include first-car", "click #Settings", "click Audio", "wait 0.5", "key Left", "key Left"});
+    EXPECT_LT(masterDecibels(), -0.5f) << "heard while the slider moves";
+    EXPECT_EQ(SettingsAssistant::MasterVolume.Get(), 1) << "nothing is written while it moves";
+    Play({"key Escape", "wait 0.5"});
+    EXPECT_LT(SettingsAssistant::MasterVolume.Get(), 1);
+    EXPECT_NEAR(masterDecibels(), ConvertToAudioMixerVolValue(SettingsAssistant::MasterVolume.Get()), 1e-4f);
 }
 
 TEST_F(Settings, CodesAreTidiedAndRationedAndTheAccountCanBeDeleted) {
@@ -138,7 +178,7 @@ TEST_F(Settings, TheGarageStaysSilentWhileItsMusicIsOffAcrossARestartAndTheCityS
     const auto radio = [] { return ManagerLocator::Get<IMusicManager>(); };
     Play({"include sign-in", "include first-car", "wait 3"});
     ASSERT_TRUE(radio()->IsPlaying());
-    Play({"click #Settings", "click Audio", "wait 0.5", "click \"#Less Music in the garage\"", "key Escape", "wait 0.5",
+    Play({"click #Settings", "click Audio", "wait 0.5", "click \"#Music in the garage\"", "key Escape", "wait 0.5",
           "key Escape", "wait 5"});
     EXPECT_FALSE(radio()->IsPlaying());
     EXPECT_FALSE(SettingsAssistant::PlayMusicInGarage.Get());

@@ -1,7 +1,9 @@
 #include "engine/assets/image.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
+#include "game/events/stats/screens/statistics_widget.h"
 #include "game/events/stats/stats_service.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
@@ -161,6 +163,47 @@ TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {
     ForgiveErrors();
 }
 
+TEST_F(SocialScreenFlow, TheStatisticsShowThePlayersCarsAndContestsCountersInTabsOfTheirOwn) {
+    // The car in the garage has its counters shown too; the page settles before the test draws its own.
+    Play({"click #Profile", "expect \"Contests\"", "wait 1"});
+    const Ref<UIStatisticsWidget> statistics = UI().GetOpenedDialog<UserProfileDialog>()->statistics;
+    const auto shown = [](const Ref<Node>& content) {
+        std::vector<std::string> lines;
+        for (const auto& text : content->GetComponentsInChildren<UiText>())
+            lines.push_back(text->PlainText());
+        return lines;
+    };
+    const auto stat = [](Stats::ID id, const char* title, int value) {
+        return StatView{.stat = {.stat = id, .title = title}, .value = value};
+    };
+    const auto own = std::make_shared<PlayerStatsProvider>();
+    own->statsView = {stat(Stats::ID::PlayerGoldSpent, "Gold spent", 12)};
+    const auto car = std::make_shared<VehiclesStatsProvider>();
+    car->statsView = {stat(Stats::ID::VehicleDrivenDistance, "Distance driven", 40),
+                      stat(Stats::ID::VehicleEventsWin, "Events won", 3),
+                      stat(Stats::ID::VehiclePlayedEvents, "Events played", 5)};
+
+    statistics->Init(own, car);
+    player.RunFrames(2); // what was removed goes at the end of a frame
+    EXPECT_EQ(shown(statistics->playerStatisticsWidget->content), std::vector<std::string>{"Gold spent: 12"});
+    Play({"click \"Contests\""});
+    EXPECT_EQ(shown(statistics->eventsStatisticsWidget->content),
+              (std::vector<std::string>{"Events won: 3", "Events played: 5"}));
+    EXPECT_FALSE(statistics->playerStatisticsWidget->GetNode().IsActive());
+    Play({"click \"Car\""});
+    EXPECT_EQ(shown(statistics->vehicleStatisticsWidget->content), std::vector<std::string>{"Distance driven: 40"});
+
+    // A car's own history has no player tab, and a new car's counters replace the old ones.
+    const auto other = std::make_shared<VehiclesStatsProvider>();
+    other->statsView = {stat(Stats::ID::VehiclePlayedTime, "Time at the wheel", 7)};
+    statistics->Init(nullptr, other);
+    EXPECT_FALSE(statistics->playerStaticticsButton->GetNode().IsActive());
+    EXPECT_FALSE(statistics->eventsStaticticsButton->GetNode().IsActive()) << "a tab with nothing to show";
+    EXPECT_TRUE(statistics->vehicleStatisticsWidget->GetNode().IsActive());
+    player.RunFrames(2);
+    EXPECT_EQ(shown(statistics->vehicleStatisticsWidget->content), std::vector<std::string>{"Time at the wheel: 7"});
+}
+
 /// A board of a hundred others, with the player's own record at `ownRank`: among them, or below them.
 class StandInBoards final : public LeaderboardService {
 public:
@@ -171,9 +214,8 @@ public:
         const auto me = std::static_pointer_cast<SocialProfile>(Container::Get<GameContext>()->currentPlayerProfile);
         const auto row = [&](int64_t rank, std::shared_ptr<SocialProfile> profile) {
             const bool mine = profile == me;
-            return LeaderboardRecord{.record = {.ownerId = profile->uid, .score = 1000 * rank, .rank = rank},
-                                     .Profile = std::move(profile),
-                                     .IsMyResult = mine};
+            return LeaderboardRecord({.ownerId = profile->uid, .score = 1000 * rank, .rank = rank}, std::move(profile),
+                                     mine);
         };
         LeaderboardResults results;
         for (int64_t rank = 1; rank <= topRecords; ++rank) {
@@ -182,7 +224,7 @@ public:
             other->nick = fmt::format("Other{}", rank);
             results.records.push_back(row(rank, rank == ownRank ? me : other));
         }
-        results.MyResults.push_back(row(ownRank, me));
+        results.ownerRecords.push_back(row(ownRank, me));
         co_return results;
     }
 
@@ -355,8 +397,8 @@ TEST_F(LateReplyFlow, TheOwnersAndCountersOfACarShownBeforeArriveTooLateToShow) 
         return shown;
     };
     ASSERT_EQ(shownOwners(), std::vector{second.first.ToString()});
-    ASSERT_GT(history->statisticsContent->ChildCount(), 0);
-    const Ref<Node> counter = history->statisticsContent->Child(0);
+    ASSERT_GT(history->statistics->vehicleStatisticsWidget->content->ChildCount(), 0);
+    const Ref<Node> counter = history->statistics->vehicleStatisticsWidget->content->Child(0);
 
     owners->gates.Open(first.first.ToString());
     stats->gates.Open(first.second.ToString());

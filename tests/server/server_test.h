@@ -21,6 +21,7 @@ protected:
         const std::pair<const char*, const char*> files[] = {
             {"cars/Cheap.json", R"({"name": "Cheap", "price": {"money": 100}})"},
             {"cars/Fine.json", R"({"price": {"gold": 1005, "goldDiscount": 15, "money": 600},
+                "catalogue": {"brand": "HARRIS", "name": "Fine", "year": 1964, "type": "Coupe", "country": "USA"},
                 "tuning": {"paintParams": [{"partType": "BODY", "color": "#1440A8"}], "visualDetails": {"grill": 1}},
                 "shape": {"wheelbase": 2.8, "halfTrack": 0.8, "nose": {"z": 2.4}, "tail": {"z": -2.7},
                           "cabin": {"roofs": ["Steel", "Landau"]}, "grills": [[], []], "extras": ["Visor", "Cooler"]}})"},

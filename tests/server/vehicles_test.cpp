@@ -44,7 +44,10 @@ TEST_F(Vehicles, ABoughtCarIsPaidForAndBelongsToTheBuyer) {
     EXPECT_EQ(List(car.At("UID"), car.At("intrade"), car.At("likedBy"), car.At("owners")),
               List(ann.id, false, List(), List()));
     EXPECT_EQ(car.At("tuning"), FineAsSold());
-    EXPECT_EQ(car.At("statics"), List());
+    // The model's facts, not the ones that the game sent.
+    EXPECT_EQ(car.At("statics"), R"([{"k": "brand", "v": "HARRIS"}, {"k": "year", "v": "1964"},
+        {"k": "type", "v": "Coupe"}, {"k": "country", "v": "USA"}])"_json);
+    EXPECT_EQ(ann.Post("vehicles/vehicle/my", second).At("statics"), List()) << "a model without a catalogue entry";
     EXPECT_EQ(ann.NotificationTypes(), List(1, 800, 800));
     EXPECT_EQ(List(ann.Stat("-271290024"), ann.Stat("-1588919399")), List(2, 855));
 }

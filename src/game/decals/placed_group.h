@@ -16,12 +16,18 @@ public:
     }
 
     const std::string& ID() const override { return data->id; }
+    bool IsMirrored() const { return data->isMirrored; }
 
     /// The mirror image is a snapshot, so this follows every change to what is in the group.
     void InitMirrorState() {
-        if (transform)
-            mirrorGroup.Rebuild(*transform, data->isMirrored);
+        RemoveMirror();
+        CreateMirror();
     }
+    void CreateMirror() {
+        if (transform && IsMirrored())
+            mirrorGroup.Rebuild(*transform, true);
+    }
+    void RemoveMirror() { mirrorGroup.Destroy(); }
 
     /// It stays where it is in the world.
     void ChangeParentOfGroup(Node& parent) {
@@ -36,7 +42,7 @@ public:
     }
 
     void DestroySelf() {
-        mirrorGroup.Destroy();
+        RemoveMirror();
         if (transform)
             transform->Destroy();
     }

@@ -7,39 +7,40 @@ using Items = std::vector<TrackableModificationManager::Item>;
 void TrackableModificationManager::TrackNew(const Item& item) {
     if (!items.emplace(item->ID(), item).second)
         return;
-    item->isNew = true;
-    item->isDirty = item->isRemoved = false;
+    item->SetNew(true);
+    item->SetDirty(false);
+    item->SetRemoved(false);
 }
 
 void TrackableModificationManager::TrackModification(const Item& item) {
     items.emplace(item->ID(), item);
-    if (!item->isNew && !item->isRemoved)
-        item->isDirty = true;
+    if (!item->IsNew() && !item->IsRemoved())
+        item->SetDirty(true);
 }
 
 void TrackableModificationManager::TrackRemoval(const Item& item) {
     const auto entry = items.emplace(item->ID(), item).first;
-    if (entry->second->isNew)
+    if (entry->second->IsNew())
         items.erase(entry);
     else
-        entry->second->isRemoved = true;
+        entry->second->SetRemoved(true);
 }
 
 void TrackableModificationManager::RestoreItem(const std::string& id) {
     if (const auto entry = items.find(id); entry != items.end())
-        entry->second->isRemoved = false;
+        entry->second->SetRemoved(false);
 }
 
 Items TrackableModificationManager::GetNewItems() const {
-    return Where([](const ITrackableItem& item) { return item.isNew && !item.isRemoved; });
+    return Where([](const ITrackableItem& item) { return item.IsNew() && !item.IsRemoved(); });
 }
 
 Items TrackableModificationManager::GetDirtyItems() const {
-    return Where([](const ITrackableItem& item) { return item.isDirty && !item.isRemoved; });
+    return Where([](const ITrackableItem& item) { return item.IsDirty() && !item.IsRemoved(); });
 }
 
 Items TrackableModificationManager::GetRemovedItems() const {
-    return Where([](const ITrackableItem& item) { return item.isRemoved; });
+    return Where([](const ITrackableItem& item) { return item.IsRemoved(); });
 }
 
 Items TrackableModificationManager::GetAllItems() const {
@@ -55,9 +56,9 @@ Items TrackableModificationManager::Where(bool (*matches)(const ITrackableItem&)
 }
 
 void TrackableItemUI::Init(const ITrackableItem& item) const {
-    badgeNew->SetActive(item.isNew);
-    badgeDirty->SetActive(item.isDirty);
-    badgeRemoved->SetActive(item.isRemoved);
+    badgeNew->SetActive(item.IsNew());
+    badgeDirty->SetActive(item.IsDirty());
+    badgeRemoved->SetActive(item.IsRemoved());
 }
 
 } // namespace game

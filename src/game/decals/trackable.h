@@ -14,6 +14,14 @@ public:
 
     virtual const std::string& ID() const = 0;
 
+    bool IsNew() const { return isNew; }
+    bool IsDirty() const { return isDirty; }
+    bool IsRemoved() const { return isRemoved; }
+    void SetNew(bool value) { isNew = value; }
+    void SetDirty(bool value) { isDirty = value; }
+    void SetRemoved(bool value) { isRemoved = value; }
+
+private:
     bool isNew = false;
     bool isDirty = false;
     bool isRemoved = false;

@@ -15,13 +15,29 @@ struct CarFile {
     Price price;
     Json tuning = Json::Members(); ///< where its stock build differs from the shared one
     CarShape shape;
+    Json catalogue = Json::Members(); ///< what the dealer's list shows of the model
 
     void Describe(Fields& fields) {
         fields.Required("price", price);
         fields("tuning", tuning);
         fields("shape", shape);
+        fields("catalogue", catalogue);
     }
 };
+
+/// The facts of a model that its cars carry as their properties, as texts.
+std::vector<wire::StaticProp> ModelFacts(const Json& catalogue) {
+    std::vector<wire::StaticProp> facts;
+    for (const char* key : {"brand", "year", "type", "subType", "country"}) {
+        const Json* value = catalogue.IsObject() ? catalogue.Find(key) : nullptr;
+        if (!value)
+            continue;
+        std::string text = value->IsText() ? value->AsText() : value->Dump();
+        if (!text.empty())
+            facts.push_back({key, std::move(text)});
+    }
+    return facts;
+}
 
 template <class T>
 T ReadStrictly(const Path& file) {
@@ -55,7 +71,9 @@ void ReadCars(const Path& contentFolder, Catalogue& catalogue) {
         car.price.key = file.stem();
         AddPrice(catalogue.priceLists[dealerList], car.price, file);
         try {
-            catalogue.dealerCars.emplace(file.stem(), DealerCar::Make(sharedBuild, car.tuning, car.shape));
+            DealerCar dealerCar = DealerCar::Make(sharedBuild, car.tuning, car.shape);
+            dealerCar.statics = ModelFacts(car.catalogue);
+            catalogue.dealerCars.emplace(file.stem(), std::move(dealerCar));
         } catch (const Error& error) {
             throw Error("{}: {}", file.string(), error.what());
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/api/call.h"
+#include "wire/vehicles/static_prop.h"
 
 namespace server {
 
@@ -52,6 +53,9 @@ struct DealerCar {
 
     Json stockBuild;
     std::vector<Equipment> equipment;
+    /// The model's facts from its catalogue entry (brand, year, type, sub-type, country), which every new car of the
+    /// model starts with.
+    std::vector<wire::StaticProp> statics;
 };
 
 } // namespace server

@@ -54,7 +54,7 @@ void BuyVehicle(Call& call, const VehiclePurchase& purchase) {
 
     Spend(call, accounts::dealer, sale.charge.currency, sale.charge.amount);
     // The price buys the car as the showroom offers it, whatever else the game put on it.
-    AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), sale.car->AsOffered(vehicle.tuning));
+    AddToMyGarage(call, vehicle.carID, vehicle.vin.ToString(), sale.car->AsOffered(vehicle.tuning), sale.car->statics);
     AddToStat(call, call.player, Stat::PlayerBuyedVehicles, 1);
     RaiseStat(call, call.player, Stat::PlayerMaxBuyedVehiclePrice, sale.price.GoldToPay());
     Notify(call, call.player, NotificationType::BUY_VEHICLE, {{"car", purchase.data.carID}});

@@ -29,13 +29,13 @@ bool IsVinFree(Call& call, const std::string& vin) {
                         vin);
 }
 
-void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build) {
+void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build,
+                   const std::vector<StaticProp>& statics) {
     Require(!call.db.Has("SELECT 1 FROM retired_vins WHERE vin = ?", vin));
-    // A new car has none of the properties that its owner may give it later.
+    // A new car has its model's facts, and none of the properties that its owner may give it later.
     Require(call.db.Run("INSERT INTO vehicles (vin, model, owner, bought_at, private, statics, tuning)"
                         " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                        vin, model, call.player, call.now, build.At("isHidden") == Json(true),
-                        std::vector<StaticProp>(), build));
+                        vin, model, call.player, call.now, build.At("isHidden") == Json(true), statics, build));
 }
 
 void PassVehicle(Call& call, const std::string& vin, const std::string& seller, const std::string& buyer,

@@ -30,7 +30,8 @@ bool IsMyVehicle(Call& call, const std::string& vin);
 bool IsVinFree(Call& call, const std::string& vin);
 /// A car fresh from the dealer, in the stock build of its model or with what the dealer offers for it. Refuses a VIN
 /// that is taken or was ever used.
-void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build);
+void AddToMyGarage(Call& call, const std::string& model, const std::string& vin, const Json& build,
+                   const std::vector<StaticProp>& statics = {});
 /// The car changes hands with its VIN, and the seller joins its owners' history under the deal that moved it. Refuses
 /// a car that is not the seller's; the callers check whether it may be sold.
 void PassVehicle(Call& call, const std::string& vin, const std::string& seller, const std::string& buyer,

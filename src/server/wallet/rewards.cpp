@@ -30,9 +30,10 @@ void RequireGrantable(Call& call, const RedeemOffer& offer) {
 }
 
 void Grant(Call& call, const RedeemOffer& offer) {
-    if (offer.type == wire::RedeemCode::Type::Vehicle)
-        return AddToMyGarage(call, offer.data, offer.data + '_' + engine::NewGuid(),
-                             call.catalogue.FindDealerCar(offer.data)->stockBuild);
+    if (offer.type == wire::RedeemCode::Type::Vehicle) {
+        const DealerCar& car = *call.catalogue.FindDealerCar(offer.data);
+        return AddToMyGarage(call, offer.data, offer.data + '_' + engine::NewGuid(), car.stockBuild, car.statics);
+    }
     const Charge earning = Earning(offer);
     Earn(call, accounts::redeemCodes, earning.currency, earning.amount);
 }

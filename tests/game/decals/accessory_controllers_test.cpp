@@ -25,11 +25,11 @@ TEST_F(AccessoryControllers, ANewGroupIsNotMarkedButItsCopyIs) {
     const auto copy = groups.CopySelectedGroup();
     ASSERT_TRUE(copy);
     EXPECT_EQ(groups.SelectedGroup, group);
-    EXPECT_TRUE(copy->isNew);
+    EXPECT_TRUE(copy->IsNew());
     EXPECT_EQ(tracker->GetNewItems().size(), 1u);
 
     groups.RenameCurrentGroup("Chrome");
-    EXPECT_TRUE(group->isDirty);
+    EXPECT_TRUE(group->IsDirty());
     EXPECT_EQ(group->data->name, "Chrome");
 }
 
@@ -82,7 +82,7 @@ TEST_F(AccessoryControllers, WithoutASelectionOrABedNothingHappens) {
     groups.RenameCurrentGroup("Gone");
     EXPECT_TRUE(groups.GroupList().empty());
 
-    EXPECT_TRUE(group->isRemoved);
+    EXPECT_TRUE(group->IsRemoved());
     EXPECT_EQ(tracker->GetAllItems().size(), 1u);
 
     ASSERT_FALSE(groups.CanAttachToBed());

@@ -148,7 +148,7 @@ TEST_F(DecalEditors, ANewGroupWithoutASideIsOnTheLeft) {
     EXPECT_EQ(camera->CurrentSide, DecalSide::LEFT);
     EXPECT_EQ(group->data->side, DecalSide::LEFT);
     EXPECT_EQ(group->data->name, "Group 0");
-    EXPECT_TRUE(group->isNew);
+    EXPECT_TRUE(group->IsNew());
 }
 
 TEST_F(DecalEditors, TheFirstDecalIsPlacedByTheCarsBoxAndTheNextTakesItsPose) {

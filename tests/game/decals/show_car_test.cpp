@@ -148,22 +148,22 @@ TEST_F(ShowCar, ExhaustAndSuperchargerAnswerTheThrottle) {
     const auto flaps = car.GetComponentInChildren<SuperCharger>()->dumpers;
     EXPECT_FALSE(smoke->IsPlaying());
 
-    ground.controls.hub->throttleInput = 1;
+    ground.controls.hub->SetThrottleInput(1);
     RunSeconds(2);
     EXPECT_TRUE(smoke->IsPlaying());
     EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 90, 1);
 
-    ground.controls.hub->throttleInput = 0;
+    ground.controls.hub->SetThrottleInput(0);
     RunSeconds(1);
     EXPECT_NEAR(Angle(flaps->LocalRotation(), Quat()), 0, 1);
 
     // Let go halfway through opening, and the flaps turn back from where they are.
-    ground.controls.hub->throttleInput = 1;
+    ground.controls.hub->SetThrottleInput(1);
     RunSeconds(0.2);
     const float halfway = Angle(flaps->LocalRotation(), Quat());
     EXPECT_GT(halfway, 10);
     EXPECT_LT(halfway, 80);
-    ground.controls.hub->throttleInput = 0;
+    ground.controls.hub->SetThrottleInput(0);
     RunSeconds(0.05);
     EXPECT_LT(Angle(flaps->LocalRotation(), Quat()), halfway);
     RunSeconds(0.5);
@@ -194,16 +194,16 @@ TEST_F(ShowCar, ExhaustAndNitroSprayAnswerBackfireStarterAndBoost) {
     RunSeconds(2.2); // past the end, and the longest life of its smoke
     EXPECT_FALSE(exhaust->exhaustParticles->IsPlaying());
 
-    ground.controls.hub->throttleInput = 1;
+    ground.controls.hub->SetThrottleInput(1);
     RunSeconds(3);
-    ground.controls.hub->throttleInput = 0;
+    ground.controls.hub->SetThrottleInput(0);
     RunSeconds(2);
     // With the button held and no throttle, the bottle vents through the spray; with throttle it burns.
     ground.controls.hub->isActiveNitro = true;
     RunSeconds(0.3);
     EXPECT_TRUE(spray->particles->IsPlaying());
     EXPECT_FALSE(exhaust->boostParticles->IsPlaying());
-    ground.controls.hub->throttleInput = 1;
+    ground.controls.hub->SetThrottleInput(1);
     RunSeconds(0.5);
     EXPECT_TRUE(exhaust->boostParticles->IsPlaying());
 }

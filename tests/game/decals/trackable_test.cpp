@@ -33,7 +33,7 @@ TEST_P(Tracker, EndsEachStoryWithItsMarks) {
         }
     }
     EXPECT_EQ(tracker.GetAllItems().size(), story.isStored ? 1u : 0u);
-    EXPECT_EQ(std::tuple(item->isNew, item->isDirty, item->isRemoved),
+    EXPECT_EQ(std::tuple(item->IsNew(), item->IsDirty(), item->IsRemoved()),
               std::tuple(story.isNew, story.isDirty, story.isRemoved));
 }
 
@@ -52,7 +52,7 @@ TEST(Tracker, AnItemAddedUnderAnEarlierTrackerLeavesNoTraceWhenRemoved) {
     later.TrackRemoval(item);
     later.TrackModification(item);
     EXPECT_TRUE(later.GetRemovedItems().empty());
-    EXPECT_TRUE(item->isNew && !item->isDirty && !item->isRemoved);
+    EXPECT_TRUE(item->IsNew() && !item->IsDirty() && !item->IsRemoved());
 }
 
 TEST(Tracker, ItsListsFollowTheMarksAsTheyAreNow) {
@@ -75,7 +75,8 @@ TEST_F(TrackedRow, ShowsExactlyTheBadgesOfItsItem) {
     Node& row = Node::Create("Row");
     const TrackableItemUI badges{row.AddChild("New"), row.AddChild("Dirty"), row.AddChild("Removed")};
     Item item;
-    item.isNew = item.isRemoved = true;
+    item.SetNew(true);
+    item.SetRemoved(true);
     badges.Init(item);
     EXPECT_TRUE(badges.badgeNew->IsActive() && !badges.badgeDirty->IsActive() && badges.badgeRemoved->IsActive());
 

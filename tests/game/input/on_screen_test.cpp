@@ -20,8 +20,8 @@ using OnScreen = ControlsFixture;
 
 TEST_F(OnScreen, AControlThatGoesAwayWhileHeldLetsGo) {
     const auto held = [&] {
-        return std::array<float, 6>{hub->touchSteering,       hub->touchThrottle,
-                                    hub->touchBrakeReverse,   hub->steerWheelInput,
+        return std::array<float, 6>{hub->TouchSteering(),     hub->TouchThrottle(),
+                                    hub->TouchBrakeReverse(), hub->steerWheelInput,
                                     hub->GetHandbrakeInput(), static_cast<float>(hub->isActiveNitro)};
     };
     Listen(hub->OnChangeCamera, "camera");

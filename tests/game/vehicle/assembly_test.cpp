@@ -57,7 +57,7 @@ TEST_F(Assembly, AHundredCarsLeaveNothingBehind) {
     const std::vector<std::string> models = CarModel::AllIDs();
     const auto driveOne = [&](const std::string& model) {
         CarSettings& car = ground.SpawnStock(model);
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         hub.EnableLight();
         hub.OnFrontLeftHop.Raise();
         RunFrames(3);
@@ -114,7 +114,8 @@ TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
             testing_support::LogWatch::Current().TakeErrors(),
             testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("out of range"))));
 
-        hub.throttleInput = hub.steeringInput = 1;
+        hub.SetThrottleInput(1);
+        hub.UpdateSteerInput(1);
         hub.OnFrontLeftHop.Raise();
         RunSeconds(3);
         EXPECT_TRUE(IsFinite(car.GetNode().Position()));
@@ -132,17 +133,17 @@ TEST_F(Assembly, LampsFollowThePedalsAndTheSwitches) {
             std::erase_if(types, [&](VehicleLightType type) { return !IsLit(car, type); });
             return types;
         };
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         RunSeconds(5);
         EXPECT_THAT(lit(), testing::IsEmpty());
 
-        hub.throttleInput = 0;
-        hub.brakeReverseInput = 1;
+        hub.SetThrottleInput(0);
+        hub.SetBrakeReverseInput(1);
         EXPECT_THAT(lit(), testing::ElementsAre(REAR_TAIL_LIGHT, BRAKE_LIGHT));
         RunSeconds(3);
         EXPECT_THAT(lit(), testing::ElementsAre(REAR_WHITE_LIGHT));
 
-        hub.brakeReverseInput = 0;
+        hub.SetBrakeReverseInput(0);
         hub.EnableLight();
         hub.EmergencyLigh();
         EXPECT_THAT(lit(), testing::IsSupersetOf({FRONT_TAIL_LIGHT, REAR_TAIL_LIGHT, EMERGENCY_LIGHT_ALL}));
@@ -281,7 +282,7 @@ TEST_F(Assembly, BiggerRimsRaiseTheCarAndKeepTheirPaint) {
 TEST_F(Assembly, EveryGearboxFollowsTheSettingAndForcedNeutralCutsTheDrive) {
     CarSettings& first = Spawn();
     const CarSettings& second = ground.SpawnStock("Marlin", {20, 0.2f, 0});
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(2);
     first.ForcedActivateNeutralGearbox();
     const float speed = first.controller->Speed();
@@ -303,7 +304,7 @@ TEST_F(Assembly, EveryEngineShiftsUpAndOutrunsTheStockOne) {
         build.gearboxPreset = gearbox;
         build.nitroPreset = nitro;
         CarSettings& car = ground.Spawn(data);
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         hub.isActiveNitro = true;
         RunSeconds(14);
         const float speed = car.myVehicleController->SpeedInHour();
@@ -322,7 +323,7 @@ TEST_F(Assembly, ABottleOfNitroEmptiesAndRefillsOnlyAfterAPause) {
     build.nitroPreset = "street"; // three seconds in the bottle
     CarSettings& car = Spawn();
     const MyVehicleController& controller = *car.myVehicleController;
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(1);
     ASSERT_TRUE(controller.EngineIsOn());
     ASSERT_FLOAT_EQ(controller.BoostAmount(), 3);
@@ -362,7 +363,7 @@ TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires
         }));
     }));
     car.ForcedActivateNeutralGearbox();
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
 
     float highest = 0;
     int cutOffs = 0;
@@ -414,7 +415,7 @@ TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
     };
     const CarSettings& own = ground.Spawn(data, {0, 0.2f, 20});
     RunSeconds(2);
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     hub.EnableLight();
     hub.OnAdditiveFrontLift.Raise(WheelSide::TWO, -1);
     RunFrames(3);
@@ -447,7 +448,7 @@ TEST_F(Assembly, ACarStrikesSparksOffAWallAndNotOffTheRoad) {
                                      [](const Ref<ParticleSystem>& sparks) { return sparks->IsPlaying(); });
     };
     CarSettings& car = Spawn();
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(5);
     EXPECT_EQ(sparking(), 0);
 
@@ -466,13 +467,13 @@ TEST_F(Assembly, AWallIsStruckToDebrisAndACarToGlints) {
         CarSettings& car = ground.Spawn(data, {0, 0.2f, -40});
         RunSeconds(2);
         Node& obstacle = place(car.GetNode().Position() + Vec3(0, 0, 14));
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         float seconds = 0;
         while (seconds < 5 && thrown("Debris") + thrown("Glints") == 0) {
             RunFrames();
             seconds += Time::FixedDelta();
         }
-        hub.throttleInput = 0;
+        hub.SetThrottleInput(0);
         const std::pair result{thrown("Debris"), thrown("Glints")};
         car.GetNode().DestroyNow();
         obstacle.DestroyNow();
@@ -507,7 +508,7 @@ TEST_F(Assembly, AWornOutEngineNeverStartsAndADeadWheelStandsOnNothing) {
     EXPECT_FLOAT_EQ(engine.HealthPercent(), 0.5f);
     engine.SetDamage(1000);
     EXPECT_TRUE(engine.IsDead());
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(3);
     EXPECT_FALSE(controller.EngineIsOn()) << "it cranks, and cranks again, but never catches";
     EXPECT_TRUE(controller.IsStarting() || controller.EngineRPM() == 0);
@@ -516,10 +517,10 @@ TEST_F(Assembly, AWornOutEngineNeverStartsAndADeadWheelStandsOnNothing) {
     engine.RestoreObject();
     RunSeconds(1);
     EXPECT_TRUE(controller.EngineIsOn());
-    hub.throttleInput = 0;
-    hub.brakeReverseInput = 1;
+    hub.SetThrottleInput(0);
+    hub.SetBrakeReverseInput(1);
     RunSeconds(3);
-    hub.brakeReverseInput = 0;
+    hub.SetBrakeReverseInput(0);
 
     Wheel& wheel = *car.suspension->wheels[0];
     ASSERT_TRUE(wheel.IsGrounded());
@@ -566,9 +567,9 @@ TEST_F(Assembly, LooseGroundGripsLessAndThrowsDust) {
     const auto sprint = [&](Vec3 start) {
         CarSettings& car = ground.Spawn(data, start);
         RunSeconds(2);
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         RunSeconds(4);
-        hub.throttleInput = 0;
+        hub.SetThrottleInput(0);
         const Wheel& wheel = *car.suspension->wheels[2];
         const std::tuple result{car.myVehicleController->SpeedInHour(), wheel.CurrentGroundConfig()->groundType,
                                 wheel.wheelCollider->forwardFriction.stiffness,

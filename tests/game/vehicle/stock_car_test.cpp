@@ -21,9 +21,9 @@ protected:
     }
 
     float Accelerate(float speed) {
-        hub.throttleInput = 1;
+        hub.SetThrottleInput(1);
         const float seconds = RunUntil(30, [&] { return controller.SpeedInHour() >= speed; });
-        hub.throttleInput = 0;
+        hub.SetThrottleInput(0);
         return seconds;
     }
 
@@ -53,9 +53,9 @@ TEST_P(StockCar, StandsLevelAndStillOnItsTyresUntilItsEngineGivesUp) {
     }
 
     hub.SetHandbrakeValue(true);
-    hub.throttleInput = 1;
+    hub.SetThrottleInput(1);
     RunSeconds(0.2);
-    hub.throttleInput = 0;
+    hub.SetThrottleInput(0);
     RunSeconds(8);
     EXPECT_TRUE(controller.EngineIsOn());
     RunSeconds(3);
@@ -70,7 +70,7 @@ TEST_P(StockCar, AcceleratesInAStraightLineBrakesAndReverses) {
     EXPECT_LT(std::abs(body.Position().x), 0.5f);
 
     const Vec3 brakingPoint = body.Position();
-    hub.brakeReverseInput = 1;
+    hub.SetBrakeReverseInput(1);
     RunUntil(10, [&] { return controller.CurrentSpeed() < 0.1f; });
     const float distance = glm::distance(body.Position(), brakingPoint);
     RecordProperty("braking", fmt::format("{:.0f} m", distance));
@@ -84,9 +84,9 @@ TEST_P(StockCar, AcceleratesInAStraightLineBrakesAndReverses) {
 TEST_P(StockCar, TakesFullLockWithoutRollingOverAndSlidesOnTheHandbrake) {
     const auto corner = [&](bool handbrake) {
         car.TeleportAt({0, 0.2f, 0});
-        hub.steeringInput = 0;
+        hub.UpdateSteerInput(0);
         Accelerate(60);
-        hub.steeringInput = 1;
+        hub.UpdateSteerInput(1);
         hub.SetHandbrakeValue(handbrake);
         float slide = 0;
         for (int frame = 0; frame < 150; ++frame) {

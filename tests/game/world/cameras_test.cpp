@@ -111,7 +111,7 @@ TEST_F(FreerideCameras, EveryDrivingCameraFollowsSmoothlyAndStaysOutOfWalls) {
         EXPECT_GT(nearPlane().z, -2.91f) << "behind the wall";
 
         // Away from the wall, and on at speed: no frame jumps further than the car goes.
-        ground.controls.hub->throttleInput = 1;
+        ground.controls.hub->SetThrottleInput(1);
         Vec3 last = rig.GetNode().Position();
         float furthest = 0;
         for (int frame = 0; frame < 240; ++frame) {
@@ -123,7 +123,7 @@ TEST_F(FreerideCameras, EveryDrivingCameraFollowsSmoothlyAndStaysOutOfWalls) {
             last = now;
             ASSERT_GT(nearPlane().z, -2.91f) << frame;
         }
-        ground.controls.hub->throttleInput = 0;
+        ground.controls.hub->SetThrottleInput(0);
         EXPECT_LT(furthest, 0.05f) << "metres beyond the car's own step in one frame";
     }
 }

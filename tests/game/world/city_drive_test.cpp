@@ -104,11 +104,11 @@ protected:
 
             const Vec3 toTarget = target - position;
             const float error = DeltaAngle(car.GetNode().EulerAngles().y, Degrees(std::atan2(toTarget.x, toTarget.z)));
-            hub.steeringInput = Clamp(error / 30, -1.0f, 1.0f);
+            hub.UpdateSteerInput(Clamp(error / 30, -1.0f, 1.0f));
             const float wanted = TurnAhead(path, leg, 30) > 30 ? corner : cruise;
             const float speed = controller.SpeedInHour();
-            hub.throttleInput = speed < wanted ? 1.0f : 0.0f;
-            hub.brakeReverseInput = speed > wanted + 8 ? 1.0f : 0.0f;
+            hub.SetThrottleInput(speed < wanted ? 1.0f : 0.0f);
+            hub.SetBrakeReverseInput(speed > wanted + 8 ? 1.0f : 0.0f);
             RunFrames();
 
             const Vec3 now = car.GetNode().Position();

@@ -14,6 +14,7 @@ class Feedback : public testing_support::ApiTest {
 protected:
     void SetUp() override {
         ApiTest::SetUp();
+        minute = 0; // each test begins its run at the start of the clock
         DateTime::SetClock([] { return start + std::chrono::minutes(minute); });
         Start();
     }

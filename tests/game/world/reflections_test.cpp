@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 #include "game/core/signals.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/world/graphics/direction_light_settings.h"
 #include "game/world/graphics/reflection_settings.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,23 @@ TEST(Reflections, FollowTheStoredQualityAsItChanges) {
         EXPECT_EQ(following.refresh, each.refresh);
         EXPECT_EQ(scenery.resolution, each.sceneryResolution);
         EXPECT_EQ(scenery.refresh, Once);
+    }
+}
+
+TEST(SunShadows, FollowTheStoredQualityWhileTheSunStands) {
+    const TemporaryFolder folder;
+    Application application{{.window = {.size = {64, 64}, .offscreen = true}, .dataFolder = folder.path}};
+    SettingsAssistant::QualityShadows.Set(0);
+    Node& sun = Node::Create("Sun");
+    Light& light = sun.AddComponent<Light>();
+    sun.AddComponent<DirectionLightSettings>();
+    EXPECT_EQ(light.shadows, Light::Shadows::None);
+
+    using enum Light::Shadows;
+    for (const auto [stored, shadows] : {std::pair{1, Hard}, {2, Soft}, {4, Soft}, {0, None}}) {
+        SettingsAssistant::QualityShadows.Set(stored);
+        Signals::General.OnGraphicsSettingsChanged.Raise();
+        EXPECT_EQ(light.shadows, shadows) << stored;
     }
 }
 

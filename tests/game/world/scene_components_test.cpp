@@ -45,7 +45,7 @@ protected:
     }
 
     const std::shared_ptr<GameContext> game = GameContext::Create(nullptr);
-    std::shared_ptr<GameplayContext> gameplay = GameplayContext::Create(*game);
+    std::shared_ptr<GameplayContext> gameplay = CreateGameplayContext(*game);
 };
 
 TEST_F(SceneComponents, TheHolderStartsThoseBelowItFromTheTopDownAndKeepsTheFirstOfAClass) {

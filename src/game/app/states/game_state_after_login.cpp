@@ -38,32 +38,32 @@ Task<bool> GameStateAfterLogin::PreloadData() {
                            "Tuning Shop, Product Price List loaded:");
     co_await LoadPriceList("AccessoriesPriceList", "Loading: Accessories Price List", "Accessories Price List loaded:");
 
-    ctx->loadingMessage = "Loading: Player Profile...";
+    ctx->SetLoadingMessage("Loading: Player Profile...");
     const auto profile = co_await ctx->GetPlayerProfile(true);
     if (!profile)
         co_return false;
 
-    ctx->loadingMessage = "Loading: Notification Messages...";
+    ctx->SetLoadingMessage("Loading: Notification Messages...");
     co_await Services::Get<NotificationsService>()->LoadMessageTemplates();
 
-    ctx->loadingMessage = "Loading: Followers Information...";
+    ctx->SetLoadingMessage("Loading: Followers Information...");
     co_await LoadFollowers();
 
     // The wallet is refreshed under the same text.
-    ctx->loadingMessage = "Loading: Customized Garage...";
+    ctx->SetLoadingMessage("Loading: Customized Garage...");
     co_await Services::Get<GarageCustomizeService>()->LoadOrCreateNew();
     co_await Services::Get<CurrencyService>()->Get();
 
-    ctx->loadingMessage = "Loading: Statistics...";
+    ctx->SetLoadingMessage("Loading: Statistics...");
     co_await Services::Get<StatsService>()->GetPlayerStats();
 
-    ctx->loadingMessage = "Loading: Achievements...";
+    ctx->SetLoadingMessage("Loading: Achievements...");
     co_await Services::Get<AchievementsService>()->GetAchievements();
 
     Services::Get<SocialService>()->StartHeartbeat(heartbeatSeconds);
-    ctx->loadingMessage = "Connect to servers...";
+    ctx->SetLoadingMessage("Connect to servers...");
     ConnectBackendServices(profile->uid);
-    ctx->loadingMessage = "Loading: Your Garage...";
+    ctx->SetLoadingMessage("Loading: Your Garage...");
     co_return true;
 }
 
@@ -73,9 +73,9 @@ Task<> GameStateAfterLogin::ConnectBackendServices(UID player) {
 }
 
 Task<> GameStateAfterLogin::LoadPriceList(std::string name, std::string loading, std::string loaded) {
-    ctx->loadingMessage = loading;
+    ctx->SetLoadingMessage(loading);
     const auto list = co_await Services::Get<GameDataService>()->GetPriceListOf(name);
-    ctx->loadingMessage = loaded + (list ? std::to_string(list->list.size()) : "");
+    ctx->SetLoadingMessage(loaded + (list ? std::to_string(list->list.size()) : ""));
 }
 
 Task<> GameStateAfterLogin::LoadFollowers() {

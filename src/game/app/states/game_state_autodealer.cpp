@@ -8,11 +8,11 @@ namespace game {
 
 Task<> GameStateAutodealer::Enter() {
     UI().Open<LoadingDialog>(ctx);
-    ctx->loadingMessage = "Move to Autodealer...";
+    ctx->SetLoadingMessage("Move to Autodealer...");
     co_await sceneLoader->Load("AutodealerStreet");
-    ctx->loadingMessage = "Updating Autodealer Price List...";
+    ctx->SetLoadingMessage("Updating Autodealer Price List...");
     co_await Services::Get<GameDataService>()->GetPriceListOf(price_lists::autodealer);
-    ctx->loadingMessage = "Done...";
+    ctx->SetLoadingMessage("Done...");
     UI().Open<AutodealerDialog>(ctx->CreateChildContext(std::make_shared<AutodealerContext>(*ctx)));
     UI().Close<LoadingDialog>();
 }

@@ -19,7 +19,7 @@ public:
 private:
     Task<Ref<BenchmarkManager>> InitCameraBenchmark();
     static void OnBenchmarkFinished();
-    void Log(std::string logMessage) { ctx->loadingMessage = std::move(logMessage); }
+    void Log(std::string logMessage) { ctx->SetLoadingMessage(std::move(logMessage)); }
 };
 
 } // namespace game

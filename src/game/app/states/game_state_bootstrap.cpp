@@ -23,7 +23,7 @@ void RecordFirstLaunch() {
 Task<> GameStateBootstrap::Enter() {
     ApplySettings::DisplayFPS();
     UI().Open<LoadingDialog>(ctx);
-    ctx->loadingMessage = "Initialize assets...";
+    ctx->SetLoadingMessage("Initialize assets...");
     co_await NextFrame();
     UI().Close<LoadingDialog>();
 

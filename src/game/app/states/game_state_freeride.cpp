@@ -16,6 +16,7 @@
 #include "game/world/city/teleports.h"
 #include "game/world/freeride/freeride_context.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "game/world/freeride/minimap_service.h"
 #include "game/world/loading/scene_factory.h"
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
@@ -36,7 +37,7 @@ const Template city("Scenes/City", Node::Builder([](Node& root) {
 } // namespace
 
 Task<> GameStateFreeride::Enter() {
-    ctx->loadingMessage = "Loading: Initialization...";
+    ctx->SetLoadingMessage("Loading: Initialization...");
     UI().Open<LoadingDialog>(ctx);
     UI().CloseAllExcludingThis<LoadingDialog>();
     try {
@@ -51,12 +52,12 @@ Task<> GameStateFreeride::Enter() {
 }
 
 Task<> GameStateFreeride::BuildCity() {
-    const std::shared_ptr<GameplayContext> gameplay = GameplayContext::Create(*ctx);
+    const std::shared_ptr<GameplayContext> gameplay = CreateGameplayContext(*ctx);
     FreerideContext& freeride = *gameplay->freeride;
 
-    ctx->loadingMessage = "Loading: City...";
+    ctx->SetLoadingMessage("Loading: City...");
     co_await sceneFactory->CreateFreeridePlayingsScene();
-    ctx->loadingMessage = "Loading: Initialize City...";
+    ctx->SetLoadingMessage("Loading: Initialize City...");
     const auto builder = std::make_shared<SceneBuilder>(SceneFactory::SCENE_NAME, gameplay);
     Ref<FreerideCameraManager> camera;
     Ref<CityGameEventsHolder> eventsHolder;
@@ -68,17 +69,38 @@ Task<> GameStateFreeride::BuildCity() {
     co_await builder->InitSceneManagers();
     co_await SkyChanger::ins->OnInit(gameplay->city->skyType);
 
-    ctx->loadingMessage = "Loading: Player Vehicle...";
-    const Ref<CarSettings> car = co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(
-        gameplay->player->vehicleData, TeleportsScriptable::Load("City")->GetRandomPosition());
-    Signals::Vehicle.OnPlayerVehicleSpawned.Raise(*car);
+    ctx->SetLoadingMessage("Loading: Player Vehicle...");
+    if (!builder->LocationScriptableData())
+        throw Error("The city has no spawn points");
+    const Ref<CarSettings> car = co_await SpawnPlayerVehicle(gameplay->player->vehicleData,
+                                                             builder->LocationScriptableData()->GetRandomPosition());
+    NotifyVehicleSpawn(*car);
 
-    ctx->loadingMessage = "Loading: Initialize Vehicle...";
-    camera->InitializeCamera(*car);
+    ctx->SetLoadingMessage("Loading: Initialize Vehicle...");
+    InitCamera(*camera, *car);
     freeride.SetVehicle(*car);
+    ctx->SetLoadingMessage("Loading: Initialize Mini Map...");
+    InitMiniMap(*car);
 
-    ctx->loadingMessage = "Done...";
+    ctx->SetLoadingMessage("Done...");
     freeride.EnterFreerideGameMode();
+}
+
+Task<Ref<CarSettings>> GameStateFreeride::SpawnPlayerVehicle(std::shared_ptr<VehicleData> data, Vec3 position) {
+    co_return co_await ManagerLocator::Get<IVehicleFactory>()->CreateVehicleForSingleFreeride(std::move(data),
+                                                                                              position);
+}
+
+void GameStateFreeride::NotifyVehicleSpawn(CarSettings& car) {
+    Signals::Vehicle.OnPlayerVehicleSpawned.Raise(car);
+}
+
+void GameStateFreeride::InitCamera(FreerideCameraManager& camera, CarSettings& car) {
+    camera.InitializeCamera(car);
+}
+
+void GameStateFreeride::InitMiniMap(CarSettings& car) {
+    Services::Get<MiniMapService>()->SetPlayerCarToMinimapCamera(car.GetNode());
 }
 
 Task<> GameStateFreeride::ReturnToGarage() {

@@ -6,6 +6,10 @@
 
 namespace game {
 
+class CarSettings;
+class FreerideCameraManager;
+struct VehicleData;
+
 /// The player alone in the city, in the car that stood in the garage. The next state's scene clears it away.
 class GameStateFreeride final : public IGameState {
 public:
@@ -19,6 +23,11 @@ public:
 private:
     Task<> BuildCity();
     Task<> ReturnToGarage();
+    // The steps of building the city that concern the player's car.
+    static Task<Ref<CarSettings>> SpawnPlayerVehicle(std::shared_ptr<VehicleData> data, Vec3 position);
+    static void NotifyVehicleSpawn(CarSettings& car);
+    static void InitCamera(FreerideCameraManager& camera, CarSettings& car);
+    static void InitMiniMap(CarSettings& car);
 
     std::shared_ptr<GameContext> ctx;
     std::shared_ptr<SceneFactory> sceneFactory;

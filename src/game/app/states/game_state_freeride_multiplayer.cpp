@@ -16,6 +16,7 @@
 #include "game/world/city/teleports.h"
 #include "game/world/freeride/freeride_context.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "game/world/freeride/minimap_service.h"
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
@@ -52,7 +53,7 @@ Task<> GameStateFreerideMultiplayer::BuildLobby() {
         avatar = profile->avatar;
     }
     Log("Loading: Lobby...");
-    gameplay = GameplayContext::Create(*ctx);
+    gameplay = CreateGameplayContext(*ctx);
     vin = gameplay->player->vehicleData ? gameplay->player->vehicleData->vin : VIN();
 
     Log("Loading: Initialize Lobby...");
@@ -137,6 +138,7 @@ void GameStateFreerideMultiplayer::OnPlayerVehicleSpawned(CarSettings& car) {
     gameplay->freeride->SetVehicle(car);
     gameplay->freeride->freerideCamera->InitializeCamera(car);
     Log("Loading: Initialize Mini Map...");
+    Services::Get<MiniMapService>()->SetPlayerCarToMinimapCamera(car.GetNode());
     Signals::Vehicle.OnPlayerVehicleSpawned.Raise(car);
     Log("Done...");
     gameplay->freeride->EnterFreerideGameMode();

@@ -39,7 +39,7 @@ private:
     Task<> BuildRoom(std::string location);
     Task<> BackToLobby(std::string why);
     void OnPlayerVehicleSpawned(CarSettings& car);
-    void Log(std::string message) const { ctx->loadingMessage = std::move(message); }
+    void Log(std::string message) const { ctx->SetLoadingMessage(std::move(message)); }
 
     std::shared_ptr<GameContext> ctx;
     std::shared_ptr<SceneFactory> sceneFactory;

@@ -12,22 +12,22 @@
 namespace game {
 
 Task<> GameStateGarage::Enter() {
-    ctx->loadingMessage = "Initialization...";
+    ctx->SetLoadingMessage("Initialization...");
     UI().CloseAllExcludingThis<LoadingDialog>();
     UI().Open<LoadingDialog>(ctx);
     ctx->inputStateMachine->Change<InputStateUI>();
     Time::SetScale(1);
 
-    ctx->loadingMessage = "Loading: Garage...";
+    ctx->SetLoadingMessage("Loading: Garage...");
     co_await sceneLoader->Load("Garage");
-    ctx->loadingMessage = "Loading: Vehicles...";
+    ctx->SetLoadingMessage("Loading: Vehicles...");
     const auto garage = CreateOrProvideGarageContext();
     co_await garage->LoadVehiclesList();
     ctx->Attach(garage);
     co_await garage->MyGarageStudios->ShowSavedStudioAsync();
     garage->MyCustomizedGarage->ShowMyGarage();
 
-    ctx->loadingMessage = "Done...";
+    ctx->SetLoadingMessage("Done...");
     if (TutorialManager::IsWelcomeDialogRequired(*garage))
         UI().Open<WelcomeDialog>(garage);
     else

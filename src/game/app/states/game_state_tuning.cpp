@@ -24,7 +24,7 @@ Task<> ReturnToGarage(std::shared_ptr<GameContext> ctx) {
 } // namespace
 
 Task<> GameStateTuning::Enter() {
-    ctx->loadingMessage = "Loading: Tuning";
+    ctx->SetLoadingMessage("Loading: Tuning");
     UI().Open<LoadingDialog>(ctx);
     SpawnedVehicle spawned;
     try {

@@ -55,13 +55,16 @@ public:
     std::shared_ptr<InputStateMashine> inputStateMachine;
     std::shared_ptr<MyCurrentGarageVehicleHolder> garageVehicleHolder;
     Ref<IGameStateMachine> state;
-    std::string loadingMessage = defaultLoadingMessage; ///< what the loading dialog shows
+    /// What the loading dialog shows.
+    const std::string& LoadingMessage() const { return loadingMessage; }
+    void SetLoadingMessage(std::string message) { loadingMessage = std::move(message); }
 
     // Null until the player has signed in.
     std::shared_ptr<MySocialProfile> currentPlayerProfile;
     std::shared_ptr<Currency> currentPlayerCurrency;
 
 private:
+    std::string loadingMessage = defaultLoadingMessage;
     Locator contexts;
 };
 

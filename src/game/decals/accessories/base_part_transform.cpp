@@ -21,7 +21,7 @@ std::shared_ptr<BasePartTransform> BasePartTransform::Create(std::shared_ptr<Bas
     part->transform->SetLayerOfSubtree(layers::car);
     part->ApplyDataCoordinatesToPart();
     painter.Repaint(*part);
-    part->SetMirror(part->data->mirror);
+    part->SetMirror(part->IsMirrored());
     return part;
 }
 
@@ -78,8 +78,8 @@ void BasePartTransform::SetMirror(bool enabled) {
 }
 
 bool BasePartTransform::EnableDisableMirror() {
-    SetMirror(!data->mirror);
-    return data->mirror;
+    SetMirror(!IsMirrored());
+    return IsMirrored();
 }
 
 void BasePartTransform::DestroyAllModels() {

@@ -18,6 +18,7 @@ public:
                                                                    const IVehiclePainter& painter);
 
     const std::string& ID() const override { return data->uID; }
+    bool IsMirrored() const { return data->mirror; }
     MaterialSlot MaterialType() const override { return data->matType; }
     void SetMaterial(const std::shared_ptr<Material>& material) override { SetMaterialToMain(material); }
     /// To the model's first mesh, and to its mirror image's.

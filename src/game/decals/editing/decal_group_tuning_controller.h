@@ -74,7 +74,7 @@ public:
     DecalPlacement PlacementOfGroup() const { return group->data->placement; }
     DecalSide SelectedSide() const { return selected ? selected->data->decalSide : group->data->side; }
     bool IsCustomTransformEnabled() const { return SelectedSide() == DecalSide::CUSTOM; }
-    bool IsDecalGroupMirrored() const { return group->data->isMirrored; }
+    bool IsDecalGroupMirrored() const { return group->IsMirrored(); }
     bool IsDecalGroupAttachedToBed() const { return group->data->attachToBed; }
     bool CanDecalGroupAttachedToBed() const { return tuner->CanAttachToBed(); }
     bool IsShowAffectPartsOnly() const { return isShowAffectPartsOnly; }

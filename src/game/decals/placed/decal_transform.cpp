@@ -1,47 +1,30 @@
 #include "game/decals/placed/decal_transform.h"
 
-#include "engine/assets/templates.h"
-#include "engine/base/log.h"
-#include "game/core/layers.h"
-#include "game/core/registry/db.h"
+#include "engine/base/errors.h"
 
 namespace game {
 namespace {
 
-constexpr char templateAddress[] = "Utils/DecalTemplate";
-constexpr int carSortingLayer = 1; ///< over glass
 /// Degrees. A picture thrown at a panel that is turned further away than this stretches out of shape, as it would
 /// where a nose bends over into the bonnet.
 constexpr float steepestPanel = 60;
 
-/// A box that stands off from the pivot and looks back at it.
-void BuildDecal(Node& pivot) {
-    Node& box = pivot.AddChild("Decal", {1, 0, 0});
-    box.SetLocalEulerAngles({0, -90, 0});
-    box.SetLocalScale({0.6f, 0.6f, 1.2f});
-    auto& renderer = box.AddComponent<MeshRenderer>();
-    renderer.castsShadow = false;
-    renderer.sortingLayer = carSortingLayer;
-    pivot.SetLayerOfSubtree(layers::car);
-}
-
-const Template registration(templateAddress, &BuildDecal);
-
 } // namespace
 
-DecalTransform::DecalTransform(std::shared_ptr<DecalData> record, Node& parent)
-    : data(std::move(record)), pivot(Instantiate(templateAddress, parent)) {
+DecalTransform::DecalTransform(std::shared_ptr<DecalData> record, Node& decalPivot)
+    : data(std::move(record)), pivot(decalPivot) {
     pivot->name = fmt::format("Decal {0}", data->spriteID);
-    ApplyPose(*data, *pivot);
+    ApplyTransformPoses();
     decal = {pivot->Child(0), std::nullopt, steepestPanel};
     renderer = decal.box->GetComponent<MeshRenderer>();
-    try {
-        ChangeDecalMaterial(DB::Get<DecalsDB>().GetDecalByID(data->spriteID));
-    } catch (const Error& error) {
-        LogError("Failed to apply sprite and material: {}", error.what());
-    }
+    if (!renderer)
+        throw NullReference("Parameter renderer can't be null");
     renderer->tint = data->color;
     renderer->sortingOrder = data->orderLayer;
+}
+
+void DecalTransform::ApplyTransformPoses() {
+    ApplyPose(*data, *pivot);
 }
 
 void DecalTransform::ChangeDecalMaterial(std::optional<DecalSprite> sprite) {
@@ -90,12 +73,12 @@ void DecalGroupTransform::OnRemovePart(const DecalTransform& decal) {
 
 void DecalGroupTransform::OnPartChanged() {
     InitMirrorState();
-    isDirty = true;
+    SetDirty(true);
 }
 
 void DecalGroupTransform::SetName(std::string name) {
     data->name = std::move(name);
-    isDirty = true;
+    SetDirty(true);
 }
 
 void DecalGroupTransform::ChangeMirrorState(bool isMirrored) {

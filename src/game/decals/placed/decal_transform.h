@@ -9,7 +9,9 @@ namespace game {
 /// One decal on a car. It shows nothing until it is rendered.
 class DecalTransform : public ITrackableItem {
 public:
-    DecalTransform(std::shared_ptr<DecalData> record, Node& parent);
+    /// On a pivot made from the decal template, whose first child carries the renderer. Its picture is the
+    /// factory's to give.
+    DecalTransform(std::shared_ptr<DecalData> record, Node& decalPivot);
 
     const std::string& ID() const override { return data->uID; }
 
@@ -18,6 +20,8 @@ public:
     void ChangeDecalMaterial(std::optional<DecalSprite> sprite);
     void Render(std::span<const Ref<MeshRenderer>> affectedMeshes);
     void SaveCurrentPoses();
+    /// The record's pose, on the pivot.
+    void ApplyTransformPoses();
     void SetPositionAndRotation(const DecalTransform& other);
     /// Always opaque.
     void ChangeDecalColor(Color color);

@@ -5,6 +5,16 @@
 #include "game/core/registry/db.h"
 
 namespace game {
+namespace {
+
+/// What the player adds must be there; that the template gives nothing is a fault of the game.
+std::shared_ptr<DecalTransform> Made(std::shared_ptr<DecalTransform> decal) {
+    if (!decal)
+        throw Error("Failed to instantiate decal object.");
+    return decal;
+}
+
+} // namespace
 
 void DecalsTuner::SpawnAllGroups() {
     for (const Group& group : std::exchange(groups, {}))
@@ -16,7 +26,8 @@ void DecalsTuner::SpawnAllGroups() {
 DecalsTuner::Group DecalsTuner::CreateGroup(std::shared_ptr<DecalGroup> record) {
     const auto group = std::make_shared<DecalGroupTransform>(record, ParentFor(*record));
     for (const auto& decal : record->decals)
-        group->decals.push_back(std::make_shared<DecalTransform>(decal, *group->transform));
+        if (const auto made = factory.CreateDecalOfGroup(decal, *group->transform))
+            group->decals.push_back(made);
     ForceRenderDecalGroup(*group);
     return groups.emplace_back(group);
 }
@@ -44,13 +55,13 @@ void DecalsTuner::AttachToBedGroup(DecalGroupTransform& group, bool attach) {
 
 void DecalsTuner::ChangePlacement(DecalGroupTransform& group, DecalPlacement placement) {
     group.data->placement = placement;
-    group.isDirty = true;
+    group.SetDirty(true);
     ForceRenderDecalGroup(group);
 }
 
 std::shared_ptr<DecalTransform> DecalsTuner::AddNewDecal(int spriteID, DecalGroupTransform& group,
                                                          const DecalTransform* spawnPosition) {
-    const auto decal = std::make_shared<DecalTransform>(DecalData::New(spriteID), *group.transform);
+    const auto decal = Made(factory.CreateDecalOfGroup(DecalData::New(spriteID), *group.transform));
     decal->data->decalSide = group.data->side;
     if (spawnPosition)
         decal->SetPositionAndRotation(*spawnPosition);
@@ -60,9 +71,7 @@ std::shared_ptr<DecalTransform> DecalsTuner::AddNewDecal(int spriteID, DecalGrou
 
 std::shared_ptr<DecalTransform> DecalsTuner::Copy(DecalTransform& decal, DecalGroupTransform& group) {
     decal.SaveCurrentPoses();
-    const auto record = std::make_shared<DecalData>();
-    record->CopyWithNewID(*decal.data);
-    const auto copy = std::make_shared<DecalTransform>(record, *group.transform);
+    const auto copy = Made(factory.CreateDecalCopy(decal, *group.transform));
     group.OnAddPart(copy);
     return copy;
 }

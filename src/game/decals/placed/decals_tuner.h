@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/decals/placed/decal_transform.h"
+#include "game/decals/placed/decals_factory.h"
 #include "game/decals/projection/decal_placement_map.h"
 #include "game/vehicle/records/car_tuning_data.h"
 
@@ -44,6 +44,7 @@ private:
 
     Ref<CarSettings> vehicle;
     std::shared_ptr<CarTuningData> build;
+    DecalsFactory factory;
 };
 
 } // namespace game

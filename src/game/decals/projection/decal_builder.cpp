@@ -10,36 +10,10 @@ namespace {
 
 constexpr Bounds unitBox{Vec3(-0.5f), Vec3(0.5f)};
 
-/// Convex. A triangle gains at most one corner from each of the box's six faces.
-struct DecalPolygon {
-    std::array<Vec3, 9> corners;
-    size_t count = 0;
-
-    void Add(Vec3 corner) {
-        if (count < corners.size())
-            corners[count++] = corner;
-    }
-
-    DecalPolygon Clipped(int axisIndex, float side) const {
-        DecalPolygon kept;
-        for (size_t i = 0; i < count; ++i) {
-            const Vec3 from = corners[i];
-            const Vec3 to = corners[(i + 1) % count];
-            const float fromBeyond = side * from[axisIndex] - 0.5f;
-            const float toBeyond = side * to[axisIndex] - 0.5f;
-            if (fromBeyond <= 0)
-                kept.Add(from);
-            if ((fromBeyond <= 0) != (toBeyond <= 0))
-                kept.Add(glm::mix(from, to, fromBeyond / (fromBeyond - toBeyond)));
-        }
-        return kept;
-    }
-};
-
 /// Gathers polygons into one mesh, welding each corner to the earliest vertex near it.
 class Skin {
 public:
-    void AddPolygon(const DecalPolygon& polygon, Vec3 normal) {
+    void AddPolygon(const DecalPolygonV2& polygon, Vec3 normal) {
         if (polygon.count < 3)
             return;
         const uint32_t first = AddVertex(polygon.corners[0], normal);
@@ -90,7 +64,7 @@ void BuildDecalOnMesh(const Decal& decal, const MeshRenderer& surface, Skin& ski
     const MeshData& data = surface.mesh->Data();
 
     surface.mesh->VisitTrianglesNear(reach, [&](size_t first) {
-        DecalPolygon polygon;
+        DecalPolygonV2 polygon;
         Bounds extent;
         for (size_t i = 0; i < 3; ++i) {
             polygon.Add(TransformPoint(toBox, data.positions[data.triangles[first + (isMirrored ? 2 - i : i)]]));
@@ -114,6 +88,41 @@ void BuildDecalOnMesh(const Decal& decal, const MeshRenderer& surface, Skin& ski
 }
 
 } // namespace
+
+DecalPolygonV2 DecalPolygonV2::Clipped(int axisIndex, float side) const {
+    DecalPolygonV2 kept;
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 from = corners[i];
+        const Vec3 to = corners[(i + 1) % count];
+        const float fromBeyond = side * from[axisIndex] - 0.5f;
+        const float toBeyond = side * to[axisIndex] - 0.5f;
+        if (fromBeyond <= 0)
+            kept.Add(from);
+        if ((fromBeyond <= 0) != (toBeyond <= 0))
+            kept.Add(glm::mix(from, to, fromBeyond / (fromBeyond - toBeyond)));
+    }
+    return kept;
+}
+
+DecalPolygonV2 InitPolygoner(Vec3 a, Vec3 b, Vec3 c) {
+    DecalPolygonV2 polygon;
+    for (const Vec3 corner : {a, b, c})
+        polygon.Add(corner);
+    return polygon;
+}
+
+DecalPolygonV2 ClipPolygon(const DecalPolygonV2& polygon, DecalClipPlane plane) {
+    return polygon.Clipped(plane.axisIndex, plane.side);
+}
+
+DecalPolygonV2 SubdividePolygon(const DecalPolygonV2& polygon) {
+    DecalPolygonV2 halved;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        halved.Add(polygon.corners[i]);
+        halved.Add((polygon.corners[i] + polygon.corners[(i + 1) % polygon.count]) * 0.5f);
+    }
+    return halved;
+}
 
 MeshData DecalBuilderV2::BuildDecalForObjects(const Decal& decal, std::span<const Ref<MeshRenderer>> affectedMeshes) {
     if (!decal.sprite)

@@ -18,14 +18,17 @@ public:
     void DestroyLastSpawnedBots();
     bool IsSpawned(const Bot& bot) const;
 
-    const BotsLib bots;
-    Ref<Bot> currentActiveBot; ///< the opponent of the running event
+    /// The opponent of the running event.
+    Ref<Bot> CurrentActiveBot() const { return currentActiveBot; }
+    void SetActiveBot(Bot& bot) { currentActiveBot = bot; }
 
 private:
     void OnBotSpawnedAction(Bot& bot);
     void OnBotVehicleDestroyedAction(Bot& bot);
 
+    const BotsLib bots;
     const std::shared_ptr<BotFactory> factory;
+    Ref<Bot> currentActiveBot;
     std::vector<Ref<Bot>> lastSpawnedBots;
 };
 

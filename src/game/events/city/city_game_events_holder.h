@@ -10,10 +10,12 @@ class CityGameEventsHolder final : public SceneComponent {
 public:
     void ShowEventsOnMap() const;
     void HideEventsOnMap() const;
-
-    std::vector<Ref<CityEventTrigger>> allEventTriggers;
+    /// Those found below it when the city was set up.
+    const std::vector<Ref<CityEventTrigger>>& AllEventTriggers() const { return allEventTriggers; }
 
 private:
+    std::vector<Ref<CityEventTrigger>> allEventTriggers;
+
     Task<bool> OnInit(std::shared_ptr<GameplayContext> ctx) override;
     Task<> OnDeinitialize() override { co_return; }
 };

@@ -13,9 +13,9 @@ namespace game {
 template <class Context, class Dialog, GameplayEventType Kind, bool decorated>
 Task<EventStateContext> GameEventStateDance<Context, Dialog, Kind, decorated>::EnterState(EventStateContext) {
     GameplayContext& gameplay = *gameplayCtx;
-    if (!gameplay.city->currentCityEvent)
+    if (!gameplay.city->CurrentCityEvent())
         throw Error("The dance has no place of its own in the city");
-    const Ref<CityEvent> stage = *gameplay.city->currentCityEvent;
+    const Ref<CityEvent> stage = *gameplay.city->CurrentCityEvent();
     const std::shared_ptr<Context> run = ctx = std::make_shared<Context>(Kind, gameplay);
     co_await run->RegisterNewGame();
     staging.Begin(*gameplay.freeride, *stage, decorated);

@@ -71,8 +71,8 @@ void GameEventContext::GoToFreeride() const {
 void GameEventContext::RestartGamEvent() {
     AbortGame();
     CityContext& city = *context->city;
-    if (city.currentCityEvent)
-        city.StartEvent(*city.currentCityEvent);
+    if (city.CurrentCityEvent())
+        city.StartEvent(*city.CurrentCityEvent());
 }
 
 void GameEventContext::Log(std::string_view message) const {
@@ -97,7 +97,7 @@ GameEventsController& GameEventContext::EventsController() const {
 }
 
 GameplayEventDataScriptable GameEventContext::CurrentCityEventData() const {
-    const Ref<CityEvent>& place = context->city->currentCityEvent;
+    const Ref<CityEvent>& place = context->city->CurrentCityEvent();
     return place ? place->eventData : GameplayEventDataScriptable{};
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/api/events/game_event_service.h"
 #include "game/events/city/gameplay_event_data.h"
+#include "game/events/flow/game_event_results.h"
 #include "game/events/flow/game_event_state.h"
 #include "game/vehicle/stats/vehicle_stats.h"
 
@@ -17,7 +18,7 @@ struct GameEventsController;
 /// has counted under "vehicle.stats". Both go as JSON text. A key set twice keeps the last value.
 class BaseGameEventResultsBuilder {
 public:
-    template <class Result>
+    template <IGameEventResult Result>
     BaseGameEventResultsBuilder& AddResults(Result& result) {
         parameters["data"] = ToJsonText(result);
         return *this;
@@ -39,7 +40,7 @@ public:
 
     Task<GameEventWrapper> RegisterNewGame();
     /// Also hands in what the car has counted since it was last asked, so two stops never count a metre twice.
-    template <class Result>
+    template <IGameEventResult Result>
     Task<bool> StopGameAndSendResult(Result result) {
         return StopGameWithParameters(BaseGameEventResultsBuilder().AddResults(result));
     }

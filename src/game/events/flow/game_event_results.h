@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/json/record.h"
 #include "engine/base/ordered_map.h"
 #include "game/prelude.h"
 
@@ -7,6 +8,10 @@ namespace game {
 
 /// Labelled texts, in the order in which they are shown.
 using DisplayRows = OrderedMap<std::string, std::string>;
+
+/// The result record of one run, which the server is sent as the JSON of its fields.
+template <class T>
+concept IGameEventResult = requires(T& result, Fields& fields) { result.Describe(fields); };
 
 /// What a finished contest tells the results screen. The screen knows nothing else of the contest.
 class IGameEventResults {

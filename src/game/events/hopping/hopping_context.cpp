@@ -88,7 +88,7 @@ Task<EventStateContext> GameEventStateHopping::EnterState(EventStateContext) {
     const int entry = ++entries;
     GameplayContext& gameplay = *GameplayCtx;
     FreerideContext& freeride = *gameplay.freeride;
-    const Ref<HoppingCityEvent> cityEvent = gameplay.city->currentCityEvent.As<HoppingCityEvent>();
+    const Ref<HoppingCityEvent> cityEvent = gameplay.city->CurrentCityEvent().As<HoppingCityEvent>();
     if (!cityEvent)
         throw Error("The hopping contest has no place of its own in the city");
     const auto run = ctx = std::make_shared<GameEventHoppingContext>(gameplay, *cityEvent);
@@ -132,7 +132,7 @@ Task<std::shared_ptr<Bot>> GameEventStateHopping::SpawnBot(std::shared_ptr<Bot> 
         bot = Container::Get<BotsController>()->GetRandomBotInfo();
     co_await bot->SpawnVehicle(position, rotation);
     BotHeadLightTurOnTrigger(*bot, GameplayCtx->city->skyType);
-    Container::Get<BotsController>()->currentActiveBot = *bot;
+    Container::Get<BotsController>()->SetActiveBot(*bot);
     botVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(*bot->Vehicle, position);
     botVehiclePositionHolder->StartMagnetize();
     co_return bot;

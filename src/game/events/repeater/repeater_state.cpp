@@ -17,9 +17,9 @@ std::shared_ptr<GameEventRepeaterContext> GameEventRepeaterDanceState::CreateEve
 
 Task<EventStateContext> GameEventRepeaterDanceState::EnterState(EventStateContext) {
     GameplayContext& gameplay = *GameplayCtx;
-    if (!gameplay.city->currentCityEvent)
+    if (!gameplay.city->CurrentCityEvent())
         throw Error("The repeater has no place of its own in the city");
-    const Ref<CityEvent> stage = gameplay.city->currentCityEvent;
+    const Ref<CityEvent> stage = gameplay.city->CurrentCityEvent();
     const int entry = ++entries;
     const std::shared_ptr<GameEventRepeaterContext> run = ctx = CreateEventContext();
     co_await run->RegisterNewGame();
@@ -47,7 +47,7 @@ Task<std::shared_ptr<Bot>> GameEventRepeaterDanceState::SpawnRandomBot(Vec3 spaw
     BotsController& bots = *Container::Get<BotsController>();
     std::shared_ptr<Bot> bot = co_await bots.GetRandomBotInfo()->SpawnVehicle(spawnPosition, rotation);
     BotHeadLightTurOnTrigger(*bot, GameplayCtx->city->skyType);
-    bots.currentActiveBot = *bot;
+    bots.SetActiveBot(*bot);
     botVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(*bot->Vehicle, spawnPosition);
     botVehiclePositionHolder->StartMagnetize();
     if (bot->VehicleController)

@@ -19,7 +19,7 @@ void MainInputManager::ListenToDriving() {
 
     OnRelease(vehicles.ShiftGearUp, [this] { ShiftGearUp(); });
     OnRelease(vehicles.ShiftGearDown, [this] { ShiftGearDown(); });
-    OnRelease(vehicles.FrontLights, [this] { EnableLight(); });
+    OnRelease(vehicles.FrontLights, [this] { EnableLightInput(); });
     OnRelease(vehicles.ResetVehiclePosition, [this] { ResetCar(); });
     OnRelease(vehicles.ChangeCamera, [this] { ChangeCamera(); });
     OnRelease(vehicles.Horn, [this] { HornSounds(); });
@@ -29,7 +29,7 @@ void MainInputManager::OnUIButtonActionDown(UIInputButtonAction action) {
     if (action == UIInputButtonAction::HANDBRAKE)
         SetHandbrakeValue(true);
     else if (action == UIInputButtonAction::NITRO)
-        isActiveNitro = true;
+        SetNitro(true);
 }
 
 void MainInputManager::OnUIButtonActionUp(UIInputButtonAction action) {
@@ -37,7 +37,7 @@ void MainInputManager::OnUIButtonActionUp(UIInputButtonAction action) {
     switch (action) {
         using enum UIInputButtonAction;
     case HANDBRAKE: return SetHandbrakeValue(false);
-    case NITRO: isActiveNitro = false; return;
+    case NITRO: return SetNitro(false);
     case RESET_CAR: return ResetCar();
     case CHANGE_CAMERA: return ChangeCamera();
     case LIGHT: return EnableLight();

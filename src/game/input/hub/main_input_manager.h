@@ -34,6 +34,10 @@ public:
 
     /// Keys, stick and on-screen arrows together, from -1 (left) to 1.
     float GetSteerInput() const { return std::clamp(steeringInput + touchSteering, -1.0f, 1.0f); }
+    float SteeringInput() const { return steeringInput; }
+    float TouchSteering() const { return touchSteering; }
+    float TouchThrottle() const { return touchThrottle; }
+    float TouchBrakeReverse() const { return touchBrakeReverse; }
     float GetScreenSteeringWheelInput() const { return std::clamp(steerWheelInput, -1.0f, 1.0f); }
     float GetAccelerometerSteerInput() const { return std::clamp(accelerometerSteerinput, -1.0f, 1.0f); }
     /// Up to 2, with a key and the pedal both down.
@@ -44,6 +48,15 @@ public:
     float GetHandbrakeInput() const { return handbrake; }
 
     void SetHandbrakeValue(bool on) { handbrake = on ? 1 : 0; }
+    void SetNitro(bool on) { isActiveNitro = on; }
+    // What gameplay and the tests feed in as if from devices.
+    void UpdateSteerInput(float value) { steeringInput = value; }
+    void SetThrottleInput(float value) { throttleInput = value; }
+    void SetBrakeReverseInput(float value) { brakeReverseInput = value; }
+    // The on-screen controls write these, and the hub never resets them.
+    void SetTouchSteering(float value) { touchSteering = value; }
+    void SetTouchThrottle(float value) { touchThrottle = value; }
+    void SetTouchBrakeReverse(float value) { touchBrakeReverse = value; } ///< -1 while pressed
     void OnUIButtonActionDown(UIInputButtonAction action);
     void OnUIButtonActionUp(UIInputButtonAction action);
     /// Takes up the stored steering type.
@@ -66,14 +79,6 @@ public:
     float accelerometerSensetivity = 1;
     bool isActiveNitro = false;
 
-    float steeringInput = 0;     ///< from devices
-    float throttleInput = 0;     ///< from devices
-    float brakeReverseInput = 0; ///< from devices; positive while pressed
-
-    // The on-screen controls write these, and the hub never resets them.
-    float touchSteering = 0;
-    float touchThrottle = 0;
-    float touchBrakeReverse = 0; ///< -1 while pressed
     float steerWheelInput = 0;
 
     Event<> OnChangeCamera;
@@ -133,13 +138,16 @@ public:
     float camRotateIncline = 0;
 
     // The on-screen camera pad writes these.
-    Vec2 cameraTouchInput;
-    float touchZoom = 0;
+    void SetCameraRotateInput(Vec2 value) { cameraTouchInput = value; }
+    void SetTouchZoom(float value) { touchZoom = value; }
+    float GetTouchZoom() const { return touchZoom; }
 
     // Menus and events
 
     float GetUIHorizontalAxis() const;
     float GetUIVerticalAxis() const;
+    double GetUIHorizontalValue() const { return GetUIHorizontalAxis(); }
+    double GetUIVerticalValue() const { return GetUIVerticalAxis(); }
     bool AnyNavigationAxisPushed() const;
     void StartHoldSubmit();
     void StopHoldSubmit() { submitHoldTime.reset(); }
@@ -167,6 +175,7 @@ private:
     void OnRelease(InputAction& action, std::function<void()> command);
 
     void ListenToDriving();
+    void EnableLightInput() const { EnableLight(); }
     void ListenToSuspension();
     void ListenToCamera();
     void ListenToMenus();
@@ -183,6 +192,16 @@ private:
 
     float handbrake = 0;
     float accelerometerSteerinput = 0;
+
+    float steeringInput = 0;     ///< from devices
+    float throttleInput = 0;     ///< from devices
+    float brakeReverseInput = 0; ///< from devices; positive while pressed
+    float touchSteering = 0;
+    float touchThrottle = 0;
+    float touchBrakeReverse = 0;
+
+    Vec2 cameraTouchInput;
+    float touchZoom = 0;
 
     bool gamepadLiftALLSuspensionModificator = false;
     bool gamepadLiftLeftBackSuspensionModificator = false;

@@ -7,23 +7,23 @@ namespace game {
 ChatChannelController::ChatChannelController(std::string chatId, const ChatConfig& config,
                                              std::shared_ptr<ChatService> service, NewMessageCallback onNewMessage)
     : chatID(std::move(chatId)),
-      type(wire::ChatTypeOf(chatID).value_or(ChatType::CHAT_TYPE_PUBLIC)),
-      messageLimit(config.messageHistoryLimit),
+      type(ChatConfig::ProviderTypeByChatID(chatID)),
+      messageLimit(config.MessageHistoryLimit()),
       service(std::move(service)),
       onNewMessage(std::move(onNewMessage)) {}
 
 Task<bool> ChatChannelController::TryConnect() {
     const auto listener = Bind(this, &ChatChannelController::OnMessageReceived);
-    service->onChatMessageReceived.Unsubscribe(listener);
+    service->OnChatMessageReceivedAction().Unsubscribe(listener);
     channel = co_await service->ConnectToChat(chatID);
     isConnected = channel && channel->roomName == chatID;
     if (isConnected) {
         // The history replaces the lines, so that nothing shows twice after joining again.
         if (const auto history = co_await service->GetChannelMessages(channel->id, messageLimit))
             OnChatHistoryLoaded(*history);
-        service->onChatMessageReceived.Subscribe(listener);
+        service->OnChatMessageReceivedAction().Subscribe(listener);
     }
-    IsDirty = true;
+    SetDirty();
     co_return isConnected;
 }
 
@@ -38,11 +38,11 @@ Task<bool> ChatChannelController::SendMessage(std::string text) {
 }
 
 Task<> ChatChannelController::CloseConnection() {
-    service->onChatMessageReceived.Unsubscribe(Bind(this, &ChatChannelController::OnMessageReceived));
+    service->OnChatMessageReceivedAction().Unsubscribe(Bind(this, &ChatChannelController::OnMessageReceived));
     if (channel)
         co_await service->DisconnectFromChat(channel->id);
     isConnected = false;
-    IsDirty = true;
+    SetDirty();
 }
 
 void ChatChannelController::OnMessageReceived(const ChatMessage& message) {
@@ -64,7 +64,7 @@ void ChatChannelController::OnMessageReceived(const ChatMessage& message) {
     rawMessages.push_back(line);
     if (onNewMessage)
         onNewMessage(chatID, line);
-    IsDirty = true;
+    SetDirty();
 }
 
 void ChatChannelController::OnChatHistoryLoaded(const std::vector<ChatMessage>& messages) {
@@ -77,7 +77,7 @@ void ChatChannelController::OnChatHistoryLoaded(const std::vector<ChatMessage>& 
 
 void ChatChannelController::ClearMessages() {
     rawMessages.clear();
-    IsDirty = true;
+    SetDirty();
 }
 
 } // namespace game

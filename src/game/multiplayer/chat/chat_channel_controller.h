@@ -37,9 +37,14 @@ public:
     int64_t LastMsgId() const { return lastMsgId; }
     bool IsConnected() const { return isConnected; }
     bool IsPrivate() const { return type == ChatType::CHAT_TYPE_PRIVATE; }
+    ChatType Type() const { return type; }
+    int MessageLimit() const { return messageLimit; }
+    size_t MessagesCount() const { return rawMessages.size(); }
 
     /// The lines or the joined state changed since the screens cleared it.
-    bool IsDirty = false;
+    bool IsDirty() const { return isDirty; }
+    void SetDirty() { isDirty = true; }
+    void ClearDirtyFlag() { isDirty = false; }
     /// Lines that came while the channel was not the one shown.
     int unread = 0;
 
@@ -56,6 +61,7 @@ private:
     std::vector<ChatShortMsg> rawMessages;
     int64_t lastMsgId = 0;
     bool isConnected = false;
+    bool isDirty = false;
 };
 
 } // namespace game

@@ -11,8 +11,15 @@ void ChatButtonData::Describe(Fields& fields) {
     fields("title", title);
 }
 
-ChatConfig ChatConfig::Provide() {
-    return ReadContent<ChatConfig>("chat.json");
+ChatConfig ChatConfigProvider::Provide() {
+    constexpr char file[] = "chat.json";
+    if (!std::filesystem::exists(ContentFolder() / file))
+        throw Error("ChatConfig file in Resources/Config/ChatConfig was not found, please create one at this path.");
+    return ReadContent<ChatConfig>(file);
+}
+
+ChatType ChatConfig::ProviderTypeByChatID(std::string_view chatId) {
+    return wire::ChatTypeOf(chatId).value_or(ChatType::CHAT_TYPE_PUBLIC);
 }
 
 void ChatConfig::Describe(Fields& fields) {

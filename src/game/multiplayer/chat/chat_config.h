@@ -20,18 +20,35 @@ struct ChatButtonData {
 /// The channels that the chat offers and how much of their history it shows, from content/chat.json.
 struct ChatConfig {
     static constexpr char ShowPreviewChatKey[] = "ShowPreviewChat";
+    static constexpr std::string_view MainChatID = wire::mainChatId;
+    static constexpr std::string_view ChatClubPrefix = wire::chatClubPrefix;
+    static constexpr std::string_view ChatGroupPrefix = wire::chatGroupPrefix;
+    static constexpr std::string_view ChatGamePrefix = wire::chatGamePrefix;
+    static constexpr char ChatPrivateConversationSeparator = wire::chatPrivateSeparator;
 
     int messageHistoryLimit = 10;
     std::vector<ChatButtonData> defaultChannels;
 
-    static ChatConfig Provide();
     void Describe(Fields& fields);
+
+    /// The channels a player may open, the main one among them.
+    const std::vector<ChatButtonData>& DefaultChannels() const { return defaultChannels; }
+    /// How many lines of history a channel shows when it is joined.
+    int MessageHistoryLimit() const { return messageHistoryLimit; }
+    /// The kind of channel an id names. An id outside the scheme reads as a public channel.
+    static ChatType ProviderTypeByChatID(std::string_view chatId);
 
     /// The line under the hub's chat panel. Shown until the player turns it off.
     static bool IsPreviewChatVisible();
     static void ShowOrHidePreviewChat(bool show);
     /// The title of a channel: its configured one, or the id itself.
     std::string TitleOf(std::string_view chatId) const;
+};
+
+/// Reads the chat's configuration from the game's content.
+struct ChatConfigProvider {
+    /// Throws when the game ships no configuration.
+    static ChatConfig Provide();
 };
 
 } // namespace game

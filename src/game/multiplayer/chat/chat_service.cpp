@@ -59,8 +59,32 @@ Task<std::optional<std::vector<ChatMessage>>> ChatService::GetChannelMessages(st
 }
 
 void ChatService::OnEvent(const SocketEnvelope& envelope) {
-    if (envelope.kind == SocketMessageKind::ChatMessage)
-        onChatMessageReceived.Raise(FromJson<ChatMessage>(envelope.body));
+    try {
+        if (envelope.kind == SocketMessageKind::ChatMessage)
+            OnReceivedChannelMessage(FromJson<ChatMessage>(envelope.body));
+        else if (envelope.kind == SocketMessageKind::ChannelPresence)
+            OnReceivedChannelPresence(FromJson<wire::ChannelPresenceEvent>(envelope.body));
+    } catch (const JsonError& error) {
+        LogError("A chat event did not read: {}", error.what());
+    }
+}
+
+void ChatService::OnReceivedChannelMessage(const ChatMessage& message) {
+    onChatMessageReceived.Raise(message);
+    LogInfo("{}", fmt::format("Received: {}\n\rMessage has channel id: {}\n\rMessage content: {}", message.messageId,
+                              message.channelId, message.content));
+}
+
+void ChatService::OnReceivedChannelPresence(const wire::ChannelPresenceEvent& presence) {
+    for (const wire::UserPresence& leaving : presence.leaves)
+        std::erase_if(roomUsers, [&](const wire::UserPresence& user) { return user.userId == leaving.userId; });
+    for (const wire::UserPresence& joining : presence.joins)
+        if (std::ranges::find(roomUsers, joining.userId, &wire::UserPresence::userId) == roomUsers.end())
+            roomUsers.push_back(joining);
+    std::vector<std::string> names;
+    for (const wire::UserPresence& user : roomUsers)
+        names.push_back(user.username);
+    LogInfo("{}", fmt::format("Room users: [{}]", fmt::join(names, ",\n  ")));
 }
 
 } // namespace game

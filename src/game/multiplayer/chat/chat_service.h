@@ -9,7 +9,7 @@ using wire::ChatChannel;
 using wire::ChatMessage;
 
 /// Chat channels over the backend socket: joining, leaving, writing and reading their history. The lines that come
-/// in are handed to `onChatMessageReceived`, where each open channel listens.
+/// in are handed to `OnChatMessageReceivedAction`, where each open channel listens.
 class ChatService : public IService, public IBackendServiceClient {
 public:
     explicit ChatService(std::shared_ptr<BackendConnectionService> connection) : connection(std::move(connection)) {}
@@ -29,7 +29,14 @@ public:
     /// Oldest first; none when the request failed.
     Task<std::optional<std::vector<ChatMessage>>> GetChannelMessages(std::string channelId, int limit);
 
-    Event<const ChatMessage&> onChatMessageReceived;
+    /// Hands a line that came in to every open channel, which keeps those of its own.
+    void OnReceivedChannelMessage(const ChatMessage& message);
+    /// Keeps who is in the joined channels now.
+    void OnReceivedChannelPresence(const wire::ChannelPresenceEvent& presence);
+
+    Event<const ChatMessage&>& OnChatMessageReceivedAction() { return onChatMessageReceived; }
+    /// Who is in the joined channels, as far as the socket has told.
+    const std::vector<wire::UserPresence>& RoomUsers() const { return roomUsers; }
     /// After every socket that opens, so that open channels join again.
     Event<> onConnected;
 
@@ -37,6 +44,8 @@ private:
     void OnEvent(const SocketEnvelope& envelope);
 
     std::shared_ptr<BackendConnectionService> connection;
+    Event<const ChatMessage&> onChatMessageReceived;
+    std::vector<wire::UserPresence> roomUsers;
 };
 
 } // namespace game

@@ -85,7 +85,7 @@ bool ChatsContext::SendMessageToCurrentChat(std::string text) {
 }
 
 bool ChatsContext::IsMaxActiveChats() const {
-    return std::ranges::all_of(Config.defaultChannels,
+    return std::ranges::all_of(Config.DefaultChannels(),
                                [&](const ChatButtonData& channel) { return chatChannels.contains(channel.ChatID); });
 }
 

@@ -17,18 +17,68 @@ std::string GroupThousands(int64_t value) {
 
 } // namespace
 
-std::string LeaderboardConfig::FormatScore(int64_t value) const {
-    if (format == Format::Score)
-        return GroupThousands(value);
+std::string LeaderboardTextScoreFormatter::Format(int64_t value) const {
+    return GroupThousands(value);
+}
+
+std::string LeaderboardTextTimeFormatter::Format(int64_t value) const {
     const int64_t ms = std::max<int64_t>(value, 0);
     const int64_t hours = ms / 3'600'000, minutes = ms / 60'000 % 60, seconds = ms / 1000 % 60, rest = ms % 1000;
     return hours > 0 ? fmt::format("{:02}:{:02}:{:02}.{:03}", hours, minutes, seconds, rest)
                      : fmt::format("{:02}:{:02}.{:03}", minutes, seconds, rest);
 }
 
+const LeaderboardTextFormatter& LeaderboardConfig::Formatter() const {
+    static const LeaderboardTextScoreFormatter scores;
+    static const LeaderboardTextTimeFormatter times;
+    if (format == Format::Time)
+        return times;
+    return scores;
+}
+
+LeaderboardRecord::LeaderboardRecord(wire::LeaderboardRecord record, std::shared_ptr<SocialProfile> profile,
+                                     bool isMyResult)
+    : record(std::move(record)), profile(std::move(profile)), isMyResult(isMyResult) {
+    try {
+        if (const auto meta = FromJsonText<wire::LeaderboardRecordMetadata>(this->record.metadata);
+            meta.vehicleID.IsNotEmpty())
+            carID = meta.vehicleID;
+    } catch (const JsonError&) {
+        // metadata that does not read names no car
+    }
+}
+
+Task<LeaderboardResults> LeaderboardFactory::CreateLeaderboard(wire::LeaderboardRecordList recordList) const {
+    std::vector<UID> owners;
+    for (const auto* part : {&recordList.records, &recordList.ownerRecords})
+        for (const wire::LeaderboardRecord& record : *part)
+            if (std::ranges::find(owners, record.ownerId) == owners.end())
+                owners.push_back(record.ownerId);
+    std::map<UID, std::shared_ptr<SocialProfile>> byOwner;
+    if (!owners.empty())
+        if (const ProfileList found = co_await profiles->GetProfiles(owners))
+            for (const auto& profile : *found)
+                if (profile)
+                    byOwner.emplace(profile->uid, profile);
+
+    const UID me = CurrentPlayerProvider::uid;
+    const auto make = [&](const wire::LeaderboardRecord& record) {
+        const auto found = byOwner.find(record.ownerId);
+        return LeaderboardRecord(record, found == byOwner.end() ? nullptr : found->second,
+                                 LeaderboardResults::IsRecordMine(me, record));
+    };
+    LeaderboardResults results;
+    std::ranges::transform(recordList.records, std::back_inserter(results.records), make);
+    std::ranges::transform(recordList.ownerRecords, std::back_inserter(results.ownerRecords), make);
+    results.leaderboardRef = std::move(recordList);
+    co_return results;
+}
+
 void LeaderboardService::OnSocketConnected(IBackendConnection&) {
     if (IsInitialized())
         LogInfo("Service LeaderboardService is initialized");
+    else
+        LogError("Service {} is not initialized: {}", "LeaderboardService", IsInitialized());
 }
 
 Task<> LeaderboardService::SendResult(std::string leaderboardID, int64_t score, VIN vehicleID) {
@@ -45,51 +95,55 @@ Task<> LeaderboardService::SendResult(std::string leaderboardID, int64_t score, 
         LogWarning("The score for {} was not written: {}", leaderboardID, reply.error.message);
 }
 
-Task<std::optional<LeaderboardResults>> LeaderboardService::TryGetMyLeaderboardRecords(LeaderboardConfig config) {
+Task<std::optional<wire::LeaderboardRecordList>> LeaderboardService::List(SocketMessageKind kind,
+                                                                          wire::LeaderboardQuery query, bool mine) {
     if (!IsInitialized() || !api->Session()) {
         LogWarning(notInitialized);
         co_return std::nullopt;
     }
-    const wire::LeaderboardQuery query{
-        .leaderboardId = config.leaderboardID, .limit = topRecords, .ownerIds = {api->Session()->userId}};
-    const BackendReply reply = co_await api->Socket().Call(SocketMessageKind::LeaderboardList, query);
+    if (mine)
+        query.ownerIds = {api->Session()->userId};
+    const BackendReply reply = co_await api->Socket().Call(kind, query);
     if (!reply.IsOk()) {
-        LogWarning("The board {} cannot be read: {}", config.leaderboardID, reply.error.message);
+        LogWarning("The board {} cannot be read: {}", query.leaderboardId, reply.error.message);
         co_return std::nullopt;
     }
-    co_return co_await CreateLeaderboard(FromJson<wire::LeaderboardRecordList>(reply.body));
+    try {
+        co_return FromJson<wire::LeaderboardRecordList>(reply.body);
+    } catch (const JsonError& error) {
+        LogWarning("The board {} cannot be read: {}", query.leaderboardId, error.what());
+        co_return std::nullopt;
+    }
 }
 
-Task<LeaderboardResults> LeaderboardService::CreateLeaderboard(wire::LeaderboardRecordList list) {
-    std::vector<UID> owners;
-    for (const auto* part : {&list.records, &list.ownerRecords})
-        for (const wire::LeaderboardRecord& record : *part)
-            if (std::ranges::find(owners, record.ownerId) == owners.end())
-                owners.push_back(record.ownerId);
-    std::map<UID, std::shared_ptr<SocialProfile>> byOwner;
-    if (!owners.empty())
-        if (const ProfileList found = co_await profiles->GetProfiles(owners))
-            for (const auto& profile : *found)
-                if (profile)
-                    byOwner.emplace(profile->uid, profile);
+Task<std::optional<wire::LeaderboardRecordList>> LeaderboardService::GetResults(std::string leaderboardID, int limit) {
+    return List(SocketMessageKind::LeaderboardList, {.leaderboardId = std::move(leaderboardID), .limit = limit}, false);
+}
 
-    const UID me = CurrentPlayerProvider::uid;
-    const auto make = [&](const wire::LeaderboardRecord& record) {
-        LeaderboardRecord row{.record = record, .IsMyResult = record.ownerId == me};
-        if (const auto found = byOwner.find(record.ownerId); found != byOwner.end())
-            row.Profile = found->second;
-        try {
-            if (const auto meta = FromJsonText<wire::LeaderboardRecordMetadata>(record.metadata);
-                meta.vehicleID.IsNotEmpty())
-                row.CarID = meta.vehicleID;
-        } catch (const JsonError&) {
-        }
-        return row;
-    };
-    LeaderboardResults results;
-    std::ranges::transform(list.records, std::back_inserter(results.records), make);
-    std::ranges::transform(list.ownerRecords, std::back_inserter(results.MyResults), make);
-    co_return results;
+Task<std::optional<wire::LeaderboardRecordList>> LeaderboardService::GetMyLeaderboardResults(std::string leaderboardID,
+                                                                                             int limit) {
+    return List(SocketMessageKind::LeaderboardList, {.leaderboardId = std::move(leaderboardID), .limit = limit}, true);
+}
+
+Task<std::optional<wire::LeaderboardRecordList>>
+LeaderboardService::GetMyLeaderboardResultsAround(std::string leaderboardID, int limit) {
+    // The server finds the caller's record by the socket's player.
+    return List(SocketMessageKind::LeaderboardAround, {.leaderboardId = std::move(leaderboardID), .limit = limit},
+                false);
+}
+
+Task<std::optional<LeaderboardResults>> LeaderboardService::Made(std::optional<wire::LeaderboardRecordList> list) {
+    if (!list)
+        co_return std::nullopt;
+    co_return co_await factory->CreateLeaderboard(std::move(*list));
+}
+
+Task<std::optional<LeaderboardResults>> LeaderboardService::TryGetLeaderboard(LeaderboardConfig config) {
+    co_return co_await Made(co_await GetResults(config.leaderboardID, topRecords));
+}
+
+Task<std::optional<LeaderboardResults>> LeaderboardService::TryGetMyLeaderboardRecords(LeaderboardConfig config) {
+    co_return co_await Made(co_await GetMyLeaderboardResults(config.leaderboardID, topRecords));
 }
 
 Task<> LeaderboardBaseWrapper::SendRecords(int64_t results) const {

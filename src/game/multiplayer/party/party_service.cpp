@@ -20,7 +20,7 @@ void PartyService::OnSocketConnected(IBackendConnection&) {
 
 void PartyService::OnSocketDisconnected() {
     // A party lives on the backend only while its members' sockets are open.
-    if (std::exchange(currentParty, std::nullopt))
+    if (std::exchange(currentParty, nullptr))
         SetDirty();
 }
 
@@ -35,9 +35,9 @@ Task<std::optional<std::string>> PartyService::CreateParty(int maxSize, bool ope
         LogWarning("Failed to create party: {}", reply.error.message);
         co_return std::nullopt;
     }
-    currentParty = FromJson<Party>(reply.body);
-    LogInfo("Party created with ID: {}", currentParty->partyId);
-    co_return currentParty->partyId;
+    currentParty = std::make_shared<game::CurrentParty>(FromJson<Party>(reply.body));
+    LogInfo("Party created with ID: {}", currentParty->Id());
+    co_return currentParty->Id();
 }
 
 Task<> PartyService::Invite(UID player) {
@@ -49,7 +49,7 @@ Task<> PartyService::Invite(UID player) {
         LogWarning("You can't invite yourself.");
         co_return;
     }
-    std::optional<std::string> partyId = currentParty ? std::optional(currentParty->partyId) : std::nullopt;
+    std::optional<std::string> partyId = currentParty ? std::optional(currentParty->Id()) : std::nullopt;
     if (!partyId) {
         partyId = co_await CreateParty(8, true);
         SetDirty();
@@ -86,14 +86,14 @@ Task<bool> PartyService::LeaveParty() {
         LogWarning("Service PartyService is not initialized or no active party.");
         co_return false;
     }
-    const std::string partyId = currentParty->partyId;
+    const std::string partyId = currentParty->Id();
     const BackendReply reply = co_await api->Socket().Call(SocketMessageKind::PartyLeave, wire::PartyRef{partyId});
     if (!reply.IsOk()) {
         LogWarning("Failed to leave party: {}", reply.error.message);
         co_return false;
     }
     LogInfo("Left party with ID: {}", partyId);
-    if (currentParty && currentParty->partyId == partyId)
+    if (currentParty && currentParty->Id() == partyId)
         currentParty.reset();
     co_return true;
 }
@@ -104,10 +104,13 @@ Task<bool> PartyService::KickPlayer(UserPresence presence) {
         co_return false;
     }
     const BackendReply reply = co_await api->Socket().Call(
-        SocketMessageKind::PartyRemove, wire::PartyMember{.partyId = currentParty->partyId, .presence = presence});
-    if (!reply.IsOk())
+        SocketMessageKind::PartyRemove, wire::PartyMember{.partyId = currentParty->Id(), .presence = presence});
+    if (!reply.IsOk()) {
         LogWarning("Failed to kick player: {}", reply.error.message);
-    co_return reply.IsOk();
+        co_return false;
+    }
+    LogInfo("Kicked player {} from party {}", presence.username, currentParty ? currentParty->Id() : "");
+    co_return true;
 }
 
 Task<bool> PartyService::PromoteLeader(UserPresence presence) {
@@ -116,10 +119,13 @@ Task<bool> PartyService::PromoteLeader(UserPresence presence) {
         co_return false;
     }
     const BackendReply reply = co_await api->Socket().Call(
-        SocketMessageKind::PartyPromote, wire::PartyMember{.partyId = currentParty->partyId, .presence = presence});
-    if (!reply.IsOk())
+        SocketMessageKind::PartyPromote, wire::PartyMember{.partyId = currentParty->Id(), .presence = presence});
+    if (!reply.IsOk()) {
         LogWarning("Failed to promote player to leader: {}", reply.error.message);
-    co_return reply.IsOk();
+        co_return false;
+    }
+    LogInfo("Promoted player {} to leader of party {}", presence.username, currentParty ? currentParty->Id() : "");
+    co_return true;
 }
 
 void PartyService::OnEvent(const SocketEnvelope& envelope) {
@@ -135,33 +141,28 @@ void PartyService::OnEvent(const SocketEnvelope& envelope) {
 
 void PartyService::OnPartyJoined(Party party) {
     LogInfo("Received party: {} from {}", party.partyId, party.leader.username);
-    currentParty = std::move(party);
+    currentParty = std::make_shared<game::CurrentParty>(std::move(party));
     SetDirty();
 }
 
 void PartyService::OnPartyClosed(const wire::PartyRef& close) {
     LogInfo("Party closed: {}", close.partyId);
-    if (currentParty && currentParty->partyId == close.partyId) {
+    if (currentParty && currentParty->Id() == close.partyId) {
         currentParty.reset();
         SetDirty(); // or the screens would go on showing it
     }
 }
 
 void PartyService::OnPartyPresence(const wire::PartyPresenceEvent& presence) {
-    if (!currentParty || currentParty->partyId != presence.partyId) {
+    if (!currentParty || currentParty->Id() != presence.partyId) {
         LogWarning("Something went wrong, currentParty is null");
         return;
     }
-    std::vector<UserPresence>& members = currentParty->presences;
-    for (const UserPresence& leave : presence.leaves) {
-        std::erase_if(members, [&](const UserPresence& member) { return member.userId == leave.userId; });
-        LogInfo("Player {} left the party {}", leave.username, presence.partyId);
-    }
-    for (const UserPresence& join : presence.joins) {
-        if (std::ranges::find(members, join.userId, &UserPresence::userId) == members.end())
-            members.push_back(join);
-        LogInfo("Player {} joined the party {}", join.username, presence.partyId);
-    }
+    currentParty->UpdatePresences(presence);
+    for (const UserPresence& join : presence.joins)
+        OnPartyMemberJoined(presence.partyId, join);
+    for (const UserPresence& leave : presence.leaves)
+        OnPartyMemberLeft(presence.partyId, leave);
     SetDirty();
     LogInfo("Party presence updated for party {}. Joins: {} Leaves: {}", presence.partyId, presence.joins.size(),
             presence.leaves.size());
@@ -169,8 +170,8 @@ void PartyService::OnPartyPresence(const wire::PartyPresenceEvent& presence) {
 
 void PartyService::OnPartyLeaderChanged(const wire::PartyLeaderEvent& leader) {
     LogInfo("New party leader is {} for party {}", leader.presence.username, leader.partyId);
-    if (currentParty && currentParty->partyId == leader.partyId)
-        currentParty->leader = leader.presence;
+    if (currentParty && currentParty->Id() == leader.partyId)
+        currentParty->SetLeader(leader.presence);
     SetDirty();
 }
 
@@ -178,15 +179,36 @@ void PartyService::OnReceiveInvite(const wire::Notification& notification) {
     if (notification.code != wire::inviteToPartyCode)
         return;
     try {
+        LogInfo("OnReceiveInvite: {}", ToJsonText(notification));
         const PartyInfo info = FromJsonText<PartyInfo>(notification.content);
         if (info.partyId.empty()) {
             LogWarning("Invalid party invitation content.");
             return;
         }
+        LogInfo("Send OnReceiveInvite to listeners: {}", ToJsonText(info));
         onPartyReceived.Raise(info);
     } catch (const JsonError& error) {
         LogWarning("Failed to parse party invitation: {}", error.what());
     }
+}
+
+void PartyService::OnPartyMemberJoined(const std::string& partyId, const UserPresence& presence) {
+    LogInfo("Player {} joined the party {}", presence.username, partyId);
+    SetDirty();
+}
+
+void PartyService::OnPartyMemberLeft(const std::string& partyId, const UserPresence& presence) {
+    LogInfo("Player {} left the party {}", presence.username, partyId);
+    SetDirty();
+}
+
+void CurrentParty::UpdatePresences(const wire::PartyPresenceEvent& presence) {
+    std::vector<UserPresence>& members = party.presences;
+    for (const UserPresence& leave : presence.leaves)
+        std::erase_if(members, [&](const UserPresence& member) { return member.userId == leave.userId; });
+    for (const UserPresence& join : presence.joins)
+        if (std::ranges::find(members, join.userId, &UserPresence::userId) == members.end())
+            members.push_back(join);
 }
 
 } // namespace game

@@ -10,6 +10,40 @@ using wire::Party;
 using wire::PartyInfo;
 using wire::UserPresence;
 
+/// A party the player is in, as the backend last told of it.
+class IPartyRef {
+public:
+    virtual ~IPartyRef() = default;
+    virtual const std::string& Id() const = 0;
+    virtual bool Open() const = 0;
+    virtual int MaxSize() const = 0;
+    virtual const UserPresence& Self() const = 0;
+    virtual const UserPresence& Leader() const = 0;
+    /// Every member, the player included.
+    virtual const std::vector<UserPresence>& Presences() const = 0;
+    /// Members who left go, members who joined come, each once.
+    virtual void UpdatePresences(const wire::PartyPresenceEvent& presence) = 0;
+    virtual void SetLeader(const UserPresence& leader) = 0;
+};
+
+/// The party that the backend sent, read through.
+class CurrentParty final : public IPartyRef {
+public:
+    explicit CurrentParty(Party party) : party(std::move(party)) {}
+
+    const std::string& Id() const override { return party.partyId; }
+    bool Open() const override { return party.open; }
+    int MaxSize() const override { return party.maxSize; }
+    const UserPresence& Self() const override { return party.self; }
+    const UserPresence& Leader() const override { return party.leader; }
+    const std::vector<UserPresence>& Presences() const override { return party.presences; }
+    void UpdatePresences(const wire::PartyPresenceEvent& presence) override;
+    void SetLeader(const UserPresence& leader) override { party.leader = leader; }
+
+private:
+    Party party;
+};
+
 /// Parties over the backend socket: creating, inviting, joining and leaving, and the invitations that come in.
 /// `isDirty` is raised whenever the party changes by the backend's word; the party screens poll it.
 class PartyService : public IService, public IBackendServiceClient {
@@ -39,7 +73,7 @@ public:
         onPartyReceived.Unsubscribe(listener);
     }
 
-    const std::optional<Party>& CurrentParty() const { return currentParty; }
+    std::shared_ptr<const IPartyRef> CurrentParty() const { return currentParty; }
 
     bool isDirty = false;
     void SetDirty() { isDirty = true; }
@@ -52,9 +86,11 @@ private:
     void OnPartyPresence(const wire::PartyPresenceEvent& presence);
     void OnPartyLeaderChanged(const wire::PartyLeaderEvent& leader);
     void OnReceiveInvite(const wire::Notification& notification);
+    void OnPartyMemberJoined(const std::string& partyId, const UserPresence& presence);
+    void OnPartyMemberLeft(const std::string& partyId, const UserPresence& presence);
 
     std::shared_ptr<IBackendConnection> api;
-    std::optional<Party> currentParty;
+    std::shared_ptr<IPartyRef> currentParty;
     Event<const PartyInfo&> onPartyReceived;
 };
 

@@ -17,7 +17,11 @@ class OptionsHorizontalSelectorWidget final : public Selectable {
 public:
     /// Shows the option with exactly that value, or else the first, and tells nobody. With none it shows nothing.
     void Init(std::vector<SelectorOption> options, float currentValue, Callback<float> onChanged);
-    void Push(int step);
+    void PushLeft();
+    void PushRight();
+    /// Left and right of the keys and pads, which reach only the selected row.
+    void InputLeft();
+    void InputRight();
     void OnMove(Direction direction) override;
 
     Ref<engine::Button> arrowLeft;
@@ -25,7 +29,8 @@ public:
     Ref<UiText> textCurrentSelectedOptrion;
 
 private:
-    void ShowSelectedOption();
+    /// Shows the selected option, and with `notify` tells the owner of it.
+    void InitSelectedOption(bool notify);
     void UpdateArrows();
 
     std::vector<SelectorOption> loadedOptions;
@@ -35,6 +40,9 @@ private:
 
 namespace kit {
 
+/// A row with the selector, which shows nothing until it is given its options.
+Element OptionRow(std::string text);
+/// Shows the option of that value, and calls `onChanged` with each one chosen.
 Element OptionRow(std::string text, std::vector<SelectorOption> options, float value, Callback<float> onChanged);
 
 /// A row that stores each step at once, and then calls `apply`. Whole numbers are cut towards zero, and a switch

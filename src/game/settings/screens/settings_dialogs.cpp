@@ -28,6 +28,10 @@ void CreditsDialog::Update() {
         {offset.x, Clamp(offset.y - axis * speed * Time::Delta(), 0.0f, ScrollContent->Range().y)});
 }
 
+void AudioSettingsDialog::GarageMusicActive(bool on) {
+    SettingsAssistant::PlayMusicInGarage.Set(on);
+}
+
 void SettingsDialog::OpenControlSettingsDialog() {
     UI().Open<ControlSettingsDialog>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)), ctx->inputStateMachine);
 }
@@ -103,30 +107,39 @@ void RedeemCodeDialog::PastCode() {
 }
 
 Task<> RedeemCodeDialog::CheckRedeemCode() {
+    std::string code(Trim(ToUpper(inputField->GetText())));
+    std::erase(code, ' ');
+    return CheckCodeAsync(std::move(code));
+}
+
+Task<> RedeemCodeDialog::CheckCodeAsync(std::string code) {
     constexpr double secondsBetweenChecks = 5;
     if (Time::Now() < nextCheck)
         co_return ShowStatusMessage("Try later", theme::color::accent);
-    std::string code(Trim(ToUpper(inputField->GetText())));
-    std::erase(code, ' ');
 
     nextCheck = infinity;
     ShowStatusMessage("Wait", theme::color::text);
     const std::optional<RedeemCode> redeem = co_await Services::Get<RedeemCodeService>()->CheckCode(code);
     LogInfo("Check RedeemCode");
     nextCheck = Time::Now() + secondsBetweenChecks;
+    if (!redeem)
+        co_return ShowStatusMessage("Code Not Exists ", theme::color::danger);
+    RedeemCodeResult(*redeem);
+}
 
-    const char* refusal = !redeem                                       ? "Code Not Exists "
-                          : redeem->status == RedeemCodeStatus::EXPIRED ? "Code has expired."
-                          : redeem->status == RedeemCodeStatus::USED    ? "Code has already been used."
-                                                                        : "";
-    ShowStatusMessage(refusal, theme::color::danger);
-    if (!redeem || redeem->status != RedeemCodeStatus::NEW)
-        co_return;
-    if (redeem->type == RedeemCode::Type::Vehicle)
-        ShowMessage("Congratulations!\r\nYou have received a new vehicle: " + redeem->data);
+void RedeemCodeDialog::RedeemCodeResult(const RedeemCode& redeem) {
+    switch (redeem.status) {
+    case RedeemCodeStatus::EXPIRED: return ShowStatusMessage("Code has expired.", theme::color::danger);
+    case RedeemCodeStatus::USED: return ShowStatusMessage("Code has already been used.", theme::color::danger);
+    case RedeemCodeStatus::NEW: break;
+    default: return ShowStatusMessage("", theme::color::danger);
+    }
+    ShowStatusMessage("", theme::color::danger);
+    if (redeem.type == RedeemCode::Type::Vehicle)
+        ShowMessage("Congratulations!\r\nYou have received a new vehicle: " + redeem.data);
     else
-        ShowMessage("Congratulations!\r\nYou have received " + redeem->data +
-                    (redeem->type == RedeemCode::Type::Gold ? " Gold." : " Money."));
+        ShowMessage("Congratulations!\r\nYou have received " + redeem.data +
+                    (redeem.type == RedeemCode::Type::Gold ? " Gold." : " Money."));
 }
 
 } // namespace game

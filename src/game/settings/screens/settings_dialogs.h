@@ -3,17 +3,25 @@
 #include "engine/math/color.h"
 #include "game/core/contexts/game_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
+#include "wire/wallet/redeem_code.h"
 
 namespace game {
+
+class GameSettingsDialog;
+class GraphicsSettingsDialog;
+class AudioSettingsDialog;
+class CreditsDialog;
+class RedeemCodeDialog;
 
 /// The menu of the settings. Its pages open over it.
 class SettingsDialog final : public BaseDialogWithGameContext {
 public:
-    template <class Page>
-    void OpenPage() {
-        UI().Open<Page>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)));
-    }
+    void OpenGameSettingsDialog() { OpenPage<GameSettingsDialog>(); }
+    void OpenGraphicsSettings() { OpenPage<GraphicsSettingsDialog>(); }
+    void OpenAudioSettings() { OpenPage<AudioSettingsDialog>(); }
     void OpenControlSettingsDialog();
+    void OpenPromocodesDialog() { OpenPage<RedeemCodeDialog>(); }
+    void OpenAbout() { OpenPage<CreditsDialog>(); }
     /// The menu makes way for the language screen, and comes back when that closes.
     void SelectLanguage();
     void Logout();
@@ -22,6 +30,10 @@ public:
     void OpenBenchmarkAction();
 
 private:
+    template <class Page>
+    void OpenPage() {
+        UI().Open<Page>(WhenClosed(Bind(this, &SettingsDialog::TakeBackKey)));
+    }
     /// Forgets every setting, the session among them, and quits.
     static void DoLogout();
 
@@ -35,7 +47,11 @@ private:
 // All that these do is in their rows.
 class GameSettingsDialog final : public BasePopUpDialog {};
 class GraphicsSettingsDialog final : public BasePopUpDialog {};
-class AudioSettingsDialog final : public BasePopUpDialog {};
+class AudioSettingsDialog final : public BasePopUpDialog {
+public:
+    /// Whether the radio plays in the garage, from the next song on.
+    void GarageMusicActive(bool on);
+};
 
 /// Who made the game. The vertical axis of the menus rolls the text, as fast as it is pushed.
 class CreditsDialog final : public BasePopUpDialog {
@@ -60,6 +76,9 @@ public:
     Ref<UiText> statusText;
 
 private:
+    /// At most one check every five seconds, counted from the end of the last.
+    Task<> CheckCodeAsync(std::string code);
+    void RedeemCodeResult(const wire::RedeemCode& redeem);
     void ShowStatusMessage(std::string message, Color color);
 
     double nextCheck = 0;

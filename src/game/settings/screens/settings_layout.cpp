@@ -1,15 +1,15 @@
 #include "engine/base/log.h"
-#include "game/settings/graphics_quality_manager.h"
 #include "game/social/support/communities.h"
 #include "game/social/support/support_config.h"
 #include "game/social/support/support_dialogs.h"
 #include "game/settings/screens/options_horizontal_selector_widget.h"
 #include "game/settings/screens/settings_dialogs.h"
+#include "game/settings/screens/settings_widgets.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/audio/volume_channels.h"
-#include "game/world/cameras/freeride_camera_manager.h"
+#include "engine/ui/controls/toggle.h"
+#include "game/world/audio/screens/volume_controller.h"
 
 namespace game::kit {
 namespace {
@@ -22,14 +22,14 @@ void LayoutMenu(SettingsDialog& dialog) {
     using Menu = SettingsDialog;
     Page(dialog, "Settings", {
         Column({
-            MenuButton("Game", Icon::DirectionsCar).Focused().OnClick(&Menu::OpenPage<GameSettingsDialog>),
-            MenuButton("Graphics", Icon::Tv).OnClick(&Menu::OpenPage<GraphicsSettingsDialog>),
-            MenuButton("Audio", Icon::VolumeUp).OnClick(&Menu::OpenPage<AudioSettingsDialog>),
+            MenuButton("Game", Icon::DirectionsCar).Focused().OnClick(&Menu::OpenGameSettingsDialog),
+            MenuButton("Graphics", Icon::Tv).OnClick(&Menu::OpenGraphicsSettings),
+            MenuButton("Audio", Icon::VolumeUp).OnClick(&Menu::OpenAudioSettings),
             MenuButton("Controls", Icon::SportsEsports).OnClick(&Menu::OpenControlSettingsDialog),
-            MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPage<RedeemCodeDialog>),
+            MenuButton("Redeem a code", Icon::Redeem).OnClick(&Menu::OpenPromocodesDialog),
             MenuButton("Language", Icon::Language).OnClick(&Menu::SelectLanguage),
             MenuButton("Help and support", Icon::Help).With<ReportProblemButton>().OnClick(&ReportProblemButton::OnPointerClick),
-            MenuButton("About", Icon::Info).OnClick(&Menu::OpenPage<CreditsDialog>),
+            MenuButton("About", Icon::Info).OnClick(&Menu::OpenAbout),
             MenuButton("Benchmark", Icon::Speed).OnClick(&Menu::OpenBenchmarkAction),
             Spacer(),
             Actions({
@@ -42,50 +42,37 @@ void LayoutMenu(SettingsDialog& dialog) {
 
 void LayoutGame(GameSettingsDialog& dialog) {
     PopUp(dialog, "Game", {
-        SettingRow("Gearbox", IsAutomaticGearbox, {{"Manual", 0}, {"Automatic", 1}}).Focused(),
-        SettingRow("Tachometer", IsShowingTachometer, offOrOn),
-        SettingRow("Speed in", UnitSystemMetricOrImperial, {{"km/h", 0}, {"mph", 1}}),
-        SettingRow("Players' names", isShowingNicknames, offOrOn, [] {
-            if (FreerideCameraManager::ins)
-                FreerideCameraManager::ins->TogglePlayersNicknamesUILayer();
-        }),
+        SettingRow<AutomaticGearboxSettingsWidget>("Gearbox", {{"Manual", 0}, {"Automatic", 1}}).Focused(),
+        SettingRow<ShowTachometerSettingsWidget>("Tachometer", offOrOn),
+        SettingRow<SpeedTypeSettingsWidget>("Speed in", {{"km/h", 0}, {"mph", 1}}),
+        SettingRow<ShowNicknamesSettings>("Players' names", offOrOn),
     });
 }
 
 void LayoutGraphics(GraphicsSettingsDialog& dialog) {
-    const Action apply = [] {
-        // The change is stored either way, and applied at the next start if not now.
-        if (!GraphicsQualityManager::ins)
-            return LogError("GraphicsQualityManager is null");
-        GraphicsQualityManager::ins->GraphicSettingsChanged();
-    };
     const std::vector<SelectorOption> levels{{"Off", 0}, {"Low", 1}, {"Normal", 2}, {"High", 3}, {"Ultra", 4}};
     PopUp(dialog, "Graphics", {List({
-        SettingRow("Quality", GraphicsQuality, {{"Low", 0}, {"High", 2}}, apply).Focused(),
-        SettingRow("Shadows", QualityShadows, levels, apply),
-        SettingRow("Anti-aliasing", QualityAntialiasing, {{"Off", 1}, {"2x", 2}, {"4x", 4}}, apply),
-        SettingRow("Resolution", UpscaleSettings, {{"50%", 0.5f}, {"75%", 0.75f}, {"100%", 1}, {"150%", 1.5f}}, apply),
-        SettingRow("Textures", QualityTextures, {{"Full", 0}, {"Half", 1}, {"Quarter", 2}}, apply),
-        SettingRow("Detail", QualityLODBias, {{"Low", 1}, {"Normal", 1.5f}, {"High", 2.5f}}, apply),
-        SettingRow("Draw distance", CamFarDistanse, {{"Near", 400}, {"Middle", 800}, {"Far", 1500}}, apply),
-        SettingRow("Live reflections", QualityRealtimeReflections, levels, apply),
-        SettingRow("Bloom, at high quality", isEnabledBloom, offOrOn, apply),
-        SettingRow("Depth of field, at high quality", isEnabledDepthOfField, offOrOn, apply),
-        SettingRow("Colour correction", isEnabledColorCorrection, offOrOn, apply),
-        SettingRow("Frame limit", FpsLimiter, {{"30", 30}, {"60", 60}, {"None", -1}}, apply),
-        SettingRow("Vertical sync", QualityVSync, offOrOn, apply),
-        SettingRow("Show frame rate", isShowingFPS, offOrOn, apply),
+        SettingRow<MainQualitySettingsWidget>("Quality", {{"Low", 0}, {"High", 2}}).Focused(),
+        SettingRow<ShadowsSettingsWidget>("Shadows", levels),
+        SettingRow<AntialiasingSettingsWidget>("Anti-aliasing", {{"Off", 1}, {"2x", 2}, {"4x", 4}}),
+        SettingRow<UpscaleRsolutionSettingsWidget>("Resolution",
+                                                   {{"50%", 0.5f}, {"75%", 0.75f}, {"100%", 1}, {"150%", 1.5f}}),
+        SettingRow<TextureQualitySettingsWidget>("Textures", {{"Full", 0}, {"Half", 1}, {"Quarter", 2}}),
+        SettingRow<LODBiasSettingsWidget>("Detail", {{"Low", 1}, {"Normal", 1.5f}, {"High", 2.5f}}),
+        SettingRow<DrawDistanceSettingsWidget>("Draw distance", {{"Near", 400}, {"Middle", 800}, {"Far", 1500}}),
+        SettingRow<RealtimeReflectionsSettingsWidget>("Live reflections", levels),
+        SettingToggle<ToggleWidgetBloom>("Bloom, at high quality"),
+        SettingToggle<ToggleWidgetDepthOfField>("Depth of field, at high quality"),
+        SettingToggle<ToggleWidgetColorCorrection>("Colour correction"),
+        SettingRow<FPSLimiterSettingsWidget>("Frame limit", {{"30", 30}, {"60", 60}, {"None", -1}}),
+        SettingRow<VsyncSettingsWidget>("Vertical sync", offOrOn),
+        SettingToggle<ToggleWidgetFPS>("Show frame rate"),
     }).Gap(space::tight)}, size::widePopUp);
 }
 
 Element Fader(std::string text, AudioMixerExposedVolParams parameter) {
-    const VolumeChannel channel = VolumeChannel::Of(parameter);
-    return Slider(std::move(text), 0, 1, channel.setting.Get()).Edit<engine::Slider>([channel](engine::Slider& slider) {
-        slider.onValueChanged.SubscribePermanently([channel](float volume) {
-            channel.Apply(volume);
-            channel.setting.Set(volume);
-        });
-    });
+    return Slider(std::move(text), 0, 1, VolumeChannel::Of(parameter).setting.Get())
+        .With<VolumeController>([parameter](VolumeController& fader) { fader.volumeExposedParameter = parameter; });
 }
 
 void LayoutAudio(AudioSettingsDialog& dialog) {
@@ -93,7 +80,10 @@ void LayoutAudio(AudioSettingsDialog& dialog) {
     PopUp(dialog, "Audio", {
         Fader("Everything", MasterVol).Focused(), Fader("Music", MusicVol), Fader("Interface", UISoundsVol),
         Fader("Effects", SoundEffectsVol), Fader("Car", VehicleSoundsVol), Fader("Engine", EngineSoundsVol),
-        Fader("Hydraulics", SuspensionSoundsVol), SettingRow("Music in the garage", PlayMusicInGarage, offOrOn),
+        Fader("Hydraulics", SuspensionSoundsVol),
+        Toggle("Music in the garage")
+            .Edit<engine::Toggle>([](engine::Toggle& toggle) { toggle.SetOnSilently(PlayMusicInGarage.Get()); })
+            .OnChange(&AudioSettingsDialog::GarageMusicActive),
     });
 }
 

@@ -26,17 +26,34 @@ float SliderSmooth::HeldAxis() const {
 }
 
 void SliderSmooth::Update() {
-    Slider& slider = *GetNode().GetComponent<Slider>();
+    const Slider& slider = *GetNode().GetComponent<Slider>();
     if (!MainInputManager::ins || slider.HasWholeNumbers())
         return;
     if (!ownKeyStep)
-        ownKeyStep = std::exchange(slider.keyStep, 0);
+        ownKeyStep = std::exchange(GetNode().GetComponent<Slider>()->keyStep, 0);
+    UpdateSliderValue(slider.IsSelected() ? HeldAxis() : 0);
+}
 
-    const float held = HeldAxis();
-    holdTime = held != 0 && slider.IsSelected() ? holdTime + Time::Delta() : 0;
-    if (holdTime > 0)
-        slider.SetValue(slider.Value() +
-                        (IsReversed(slider) ? -held : held) * (slider.Max() - slider.Min()) * holdTime / steps);
+void SliderSmooth::UpdateSliderValue(float axis) {
+    if (axis == 0)
+        return ResetHoldTime();
+    CheckAndSetLastTime();
+    SliderUpdate(axis);
+}
+
+void SliderSmooth::CheckAndSetLastTime() {
+    holdTime += Time::Delta();
+}
+
+void SliderSmooth::ResetHoldTime() {
+    holdTime = 0;
+}
+
+// The step grows with the time held: after a second, each frame moves it by one of `steps` parts of its range.
+void SliderSmooth::SliderUpdate(float inputAxis) {
+    Slider& slider = *GetNode().GetComponent<Slider>();
+    const float along = IsReversed(slider) ? -inputAxis : inputAxis;
+    slider.SetValue(slider.Value() + along * (slider.Max() - slider.Min()) * holdTime / steps);
 }
 
 void SliderSmooth::OnMove(Direction move) {

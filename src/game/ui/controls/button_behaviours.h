@@ -16,6 +16,11 @@ private:
     void Update() override;
     void OnMove(Direction move) override;
     float HeldAxis() const;
+    // The steps of a frame while the slider is selected.
+    void UpdateSliderValue(float axis);
+    void CheckAndSetLastTime();
+    void ResetHoldTime();
+    void SliderUpdate(float inputAxis);
 
     float holdTime = 0;
     std::optional<float> ownKeyStep; ///< the slider's own, which it takes over

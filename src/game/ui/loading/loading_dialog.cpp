@@ -5,11 +5,11 @@
 namespace game {
 
 void LoadingDialog::Update() {
-    messageText->SetText(ctx->loadingMessage);
+    messageText->SetText(ctx->LoadingMessage());
 }
 
 void LoadingDialog::OnDialogClose() {
-    ctx->loadingMessage = GameContext::defaultLoadingMessage;
+    ctx->SetLoadingMessage(GameContext::defaultLoadingMessage);
 }
 
 } // namespace game

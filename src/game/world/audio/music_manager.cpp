@@ -78,9 +78,7 @@ void MusicManager::PlayClip(std::shared_ptr<const AudioClip> clip, bool gameSong
     isPaused = false;
     playsGameSong = gameSong;
     source->clip = std::move(clip);
-    source->volume = 0;
-    source->Play();
-    FadeTo(targetVolume);
+    PlayAndFadeInMusic();
     anyChanged.Raise();
 }
 
@@ -158,7 +156,13 @@ void MusicManager::PlayUnpause() {
     anyChanged.Raise();
 }
 
-Task<> MusicManager::SmoothPause() {
+Task<> MusicManager::PlayAndFadeInMusic() {
+    source->volume = 0;
+    source->Play();
+    co_await FadeTo(targetVolume);
+}
+
+Task<> MusicManager::FadeOutMusicAndPause() {
     if (!IsPlaying())
         co_return;
     co_await FadeTo(0);
@@ -167,11 +171,13 @@ Task<> MusicManager::SmoothPause() {
         source->Pause();
 }
 
+Task<> MusicManager::SmoothPause() {
+    return FadeOutMusicAndPause();
+}
+
 Task<> MusicManager::RestartSongAsync() {
-    co_await SmoothPause();
-    source->volume = 0;
-    source->Play();
-    co_await FadeTo(targetVolume);
+    co_await FadeOutMusicAndPause();
+    co_await PlayAndFadeInMusic();
 }
 
 Task<> MusicManager::SearchMusic(Callback<bool> onOpenClose, Callback<std::string> onMessage) {

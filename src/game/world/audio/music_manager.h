@@ -77,6 +77,9 @@ public:
 private:
     void Awake() override;
     Task<> FadeTo(float volume);
+    /// Starts the song again from silence.
+    Task<> PlayAndFadeInMusic();
+    Task<> FadeOutMusicAndPause();
     void PlayClip(std::shared_ptr<const AudioClip> clip, bool gameSong);
     Task<> LoadAndPlay(std::string path);
 

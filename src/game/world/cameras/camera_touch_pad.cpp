@@ -13,14 +13,14 @@ void CameraTouchPad::OnDrag(const PointerEvent& event) {
 }
 
 void CameraTouchPad::Update() {
-    MainInputManager::ins->cameraTouchInput = std::exchange(turn, {});
-    MainInputManager::ins->touchZoom = std::exchange(zoom, 0);
+    MainInputManager::ins->SetCameraRotateInput(std::exchange(turn, {}));
+    MainInputManager::ins->SetTouchZoom(std::exchange(zoom, 0));
 }
 
 void CameraTouchPad::OnDisable() {
     if (const Ref<MainInputManager> hub = MainInputManager::ins) {
-        hub->cameraTouchInput = {};
-        hub->touchZoom = 0;
+        hub->SetCameraRotateInput({});
+        hub->SetTouchZoom(0);
     }
 }
 

@@ -41,8 +41,8 @@ void OrbitCamera::SetCameraPositionAndRotation(Vec3 position, Quat rotation) {
 
 void OrbitCamera::LateUpdate() {
     UpdateFocusPoint();
-    currentDistance = Clamp(currentDistance + MainInputManager::ins->touchZoom * zoomSpeedTouch, distanceRestrictions.x,
-                            distanceRestrictions.y);
+    currentDistance = Clamp(currentDistance + MainInputManager::ins->GetTouchZoom() * zoomSpeedTouch,
+                            distanceRestrictions.x, distanceRestrictions.y);
 
     Quat lookRotation = GetNode().Rotation();
     if (ManualRotation() || AutomaticRotation()) {

@@ -30,6 +30,10 @@ Task<bool> FeedbackService::SendFeedback(FeedbackReportView report) {
 
 void FeedbackTimeService::InitService() {
     Application::Get().onQuitting.Subscribe(Bind(this, &FeedbackTimeService::SavePlayedMinutes));
+    LoadPlayedMinutes();
+}
+
+void FeedbackTimeService::LoadPlayedMinutes() {
     feedbackPlayedMinutes = SettingsAssistant::FeedbackPlayedMinutes.Get();
 }
 

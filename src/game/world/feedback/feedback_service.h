@@ -41,6 +41,7 @@ public:
 
 private:
     void CalculateDifferenceInMinutes();
+    void LoadPlayedMinutes();
     void SavePlayedMinutes();
 
     std::shared_ptr<PlayedTimeTrackerService> timeTracker;

@@ -56,7 +56,7 @@ FreerideContext& FreerideContext::SetGameEventsHolder(CityGameEventsHolder& hold
 }
 
 GameEventStateMachine& FreerideContext::EventStateMachine() const {
-    return *gameplayContext->city->eventStateMachine;
+    return gameplayContext->city->EventStateMachine();
 }
 
 } // namespace game

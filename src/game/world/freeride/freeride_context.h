@@ -35,8 +35,13 @@ public:
     const Ref<GameplayContext> gameplayContext;
     Ref<CarSettings> currentVehicle;
     Ref<FreerideCameraManager> freerideCamera; ///< once the city's camera is set up
+    std::optional<Vec3> destination;           ///< to which the maps show the way
+
+    /// The city's events, once its scene is built.
+    Ref<CityGameEventsHolder> GameEventsHolder() const { return gameEventsHolder; }
+
+private:
     Ref<CityGameEventsHolder> gameEventsHolder;
-    std::optional<Vec3> destination; ///< to which the maps show the way
 };
 
 } // namespace game

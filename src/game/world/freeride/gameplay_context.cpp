@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::shared_ptr<GameplayContext> GameplayContext::Create(GameContext& gameContext) {
+std::shared_ptr<GameplayContext> CreateGameplayContext(GameContext& gameContext) {
     const auto gameplay = std::make_shared<GameplayContext>(gameContext);
     // The visit's screens find the player's data through it, as in any other context of the game.
     gameplay->freeride = gameplay->CreateChildContext(std::make_shared<FreerideContext>(*gameplay));

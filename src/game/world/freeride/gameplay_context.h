@@ -13,9 +13,6 @@ class LobbyContext;
 /// long as the visit lasts. What the visit's screens and scene components need, they find here.
 class GameplayContext final : public IContext {
 public:
-    /// Takes the player and the car in the garage as they are now, and attaches the visit.
-    static std::shared_ptr<GameplayContext> Create(GameContext& gameContext);
-
     std::shared_ptr<FreerideContext> freeride;
     std::shared_ptr<CityContext> city;
     std::shared_ptr<PlayerContext> player;
@@ -26,5 +23,8 @@ public:
 
     using IContext::IContext;
 };
+
+/// Takes the player and the car in the garage as they are now, and attaches the visit to the game context.
+std::shared_ptr<GameplayContext> CreateGameplayContext(GameContext& gameContext);
 
 } // namespace game

@@ -60,9 +60,13 @@ void DynamicReflectionsSettings::UpdateSettings() {
     RealtimeReflectionsSettings::RealtimeReflectionsQuality(*reflectionProbe);
 }
 
+void StaticReflectionProbeSettings::GetReflectionProbe() {
+    probe = GetNode().GetComponent<ReflectionProbe>();
+}
+
 void StaticReflectionProbeSettings::OnEnable() {
     if (!probe)
-        probe = GetNode().GetComponent<ReflectionProbe>();
+        GetReflectionProbe();
     Signals::General.OnGraphicsSettingsChanged.Subscribe(Bind(this, &StaticReflectionProbeSettings::OnChangeSettings));
     OnChangeSettings();
 }

@@ -36,6 +36,8 @@ private:
 class StaticReflectionProbeSettings final : public Component {
 public:
     void OnChangeSettings();
+    /// Takes the probe of its own node.
+    void GetReflectionProbe();
 
     Ref<ReflectionProbe> probe; ///< without one, that of its node
 

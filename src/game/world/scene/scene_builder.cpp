@@ -6,14 +6,20 @@
 #include "game/multiplayer/rooms/game_manager_network.h"
 #include "game/multiplayer/rooms/network_room_views.h"
 #include "game/world/cameras/freeride_camera_manager.h"
+#include "game/world/city/teleports.h"
 #include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 
 SceneBuilder::SceneBuilder(std::string sceneName, std::shared_ptr<GameplayContext> ctx)
-    : sceneName(std::move(sceneName)), context(std::move(ctx)) {
+    : context(std::move(ctx)), sceneName(std::move(sceneName)), locationData(LoadLocationData()) {
     if (!context)
         throw NullReference("Parameters {0} of Type {1} can't be null.", "ctx", engine::TypeName<GameplayContext>());
+    context->city->locationScriptableData = locationData;
+}
+
+std::shared_ptr<const TeleportsScriptable> SceneBuilder::LoadLocationData() const {
+    return TeleportsScriptable::Load(sceneName);
 }
 
 SceneBuilder& SceneBuilder::SetupMainCamera(Ref<FreerideCameraManager>& cameraManager) {

@@ -2,14 +2,11 @@
 
 #include "engine/render/lighting/environment.h"
 #include "engine/scene/node.h"
-#include "game/core/storage/settings_assistant.h"
 
 namespace game {
 
-void MainLight::ApplyGraphicsSettings() {
+void MainLight::OnEnable() {
     light = GetNode().GetComponent<Light>();
-    const int shadows = SettingsAssistant::QualityShadows.Get();
-    light->shadows = shadows <= 0 ? Light::Shadows::None : shadows == 1 ? Light::Shadows::Hard : Light::Shadows::Soft;
 }
 
 void MainLight::Update() {

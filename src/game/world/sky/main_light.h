@@ -24,11 +24,8 @@ public:
     static constexpr float minXRotation = -10; ///< degrees of the sun's pitch
     static constexpr float maxXRotation = 100;
 
-    /// The shadows that the player's settings allow.
-    void ApplyGraphicsSettings();
-
 private:
-    void OnEnable() override { ApplyGraphicsSettings(); }
+    void OnEnable() override;
     void Update() override;
 
     Ref<Light> light;

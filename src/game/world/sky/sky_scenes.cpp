@@ -1,5 +1,6 @@
 #include "engine/assets/templates.h"
 #include "engine/render/lighting/environment.h"
+#include "game/world/graphics/direction_light_settings.h"
 #include "game/world/sky/main_light.h"
 #include "game/world/sky/sky_changer.h"
 
@@ -20,6 +21,7 @@ Node::Builder Sky(Atmosphere (*preset)()) {
         light.intensity = atmosphere.sun.intensity;
         light.shadowStrength = atmosphere.sun.shadowStrength;
         sun.AddComponent<MainLight>();
+        sun.AddComponent<DirectionLightSettings>();
     };
 }
 

@@ -158,7 +158,7 @@ Ref<CameraBehaviour> GameEventStateCheckpointRace::SweepOverStart(RacingInstance
 Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateContext) {
     GameplayContext& gameplay = *GameplayCtx;
     FreerideContext& freeride = *gameplay.freeride;
-    const Ref<CheckpointRaceCityEvent> cityEvent = gameplay.city->currentCityEvent.As<CheckpointRaceCityEvent>();
+    const Ref<CheckpointRaceCityEvent> cityEvent = gameplay.city->CurrentCityEvent().As<CheckpointRaceCityEvent>();
     if (!cityEvent)
         throw Error("The race has no place of its own in the city");
     const auto run = ctx = std::make_shared<GameEventCheckpointRaceContext>(gameplay, *cityEvent);

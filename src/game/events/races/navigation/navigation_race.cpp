@@ -239,7 +239,7 @@ GameEventStateNavigationRace::GameEventStateNavigationRace(GameplayContext& cont
 
 Task<EventStateContext> GameEventStateNavigationRace::EnterState(EventStateContext context) {
     GameplayContext& gameplay = *gameplayCtx;
-    const Ref<NavigationRaceCityEvent> cityEvent = gameplay.city->currentCityEvent.As<NavigationRaceCityEvent>();
+    const Ref<NavigationRaceCityEvent> cityEvent = gameplay.city->CurrentCityEvent().As<NavigationRaceCityEvent>();
     if (!cityEvent)
         throw Error("The race has no place of its own in the city");
     const auto run = ctx = std::make_shared<NavigationRaceContext>(gameplay, *cityEvent);

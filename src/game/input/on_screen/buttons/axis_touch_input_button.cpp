@@ -7,11 +7,11 @@ namespace game {
 void AxisTouchInputButton::Apply(float axisValue) const {
     MainInputManager& hub = *MainInputManager::ins;
     if (dir != AxisDirection::Vertical)
-        hub.touchSteering = axisValue;
+        hub.SetTouchSteering(axisValue);
     else if (axisType == AxisType::POSITIVE)
-        hub.touchThrottle = axisValue;
+        hub.SetTouchThrottle(axisValue);
     else
-        hub.touchBrakeReverse = axisValue;
+        hub.SetTouchBrakeReverse(axisValue);
 }
 
 } // namespace game

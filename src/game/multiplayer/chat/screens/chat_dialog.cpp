@@ -1,5 +1,6 @@
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 
+#include "engine/base/log.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
@@ -29,46 +30,209 @@ void ChatLineView::OpenSender() const {
     OpenSocialProfile(senderId);
 }
 
-void ChatTabView::Init(const std::string& title, int unread, bool current, Action select) {
+void UIChatChannelButton::Init(Callback<const std::string&> selected, Callback<const std::string&> closed,
+                               std::string chatId, const std::string& title) {
+    onChatSelected = std::move(selected);
+    onChatClosed = std::move(closed);
+    chatID = std::move(chatId);
     label->SetText(title);
-    unreadBadge->SetActive(unread > 0);
-    unreadCount->SetText(std::to_string(unread));
-    currentMark->SetActive(current);
-    onSelect = std::move(select);
+    NotificationIconShowOrHide(false);
+    ActiveChannel(false);
 }
 
-std::shared_ptr<ChatsContext> ChatDialog::ChatsOf(GameContext& game) {
+void UIChatChannelButton::ActiveChannel(bool active) {
+    toggleImage->SetActive(active);
+    closeBtn->SetActive(active && chatID != ChatsContext::GeneralChatID);
+    NotificationIconShowOrHide(false);
+}
+
+void UIChatChannelButton::NewMessageEvent(int unread) {
+    unreadCount->SetText(std::to_string(unread));
+    NotificationIconShowOrHide(unread > 0);
+}
+
+void UIChatChannelButton::NotificationIconShowOrHide(bool show) {
+    notificationIcon->SetActive(show);
+}
+
+void UIChatChannelButton::OnSelect() const {
+    if (onChatSelected)
+        onChatSelected(chatID);
+}
+
+void UIChatChannelButton::OnCloseSelected() const {
+    if (onChatClosed)
+        onChatClosed(chatID);
+}
+
+void UIChatChannelButton::Dispose() {
+    onChatSelected = nullptr;
+    onChatClosed = nullptr;
+}
+
+void UISelectChatChanelWidget::Init(Callback<const std::string&> selected, Callback<const std::string&> closed) {
+    onChatSelected = std::move(selected);
+    onChatClosed = std::move(closed);
+}
+
+void UISelectChatChanelWidget::UpdateChatTabsList(const std::vector<Channel>& channels, std::string_view currentId) {
+    for (const Ref<UIChatChannelButton>& tab : spawnedButtons)
+        if (tab)
+            tab->Dispose();
+    spawnedButtons.clear();
+    channelsContent->DestroyChildren();
+    for (const Channel& channel : channels) {
+        UIChatChannelButton& tab = InstantiateChatSelector(channel);
+        tab.ActiveChannel(channel.chatId == currentId);
+        if (channel.chatId != currentId)
+            tab.NewMessageEvent(channel.unread);
+    }
+}
+
+UIChatChannelButton& UISelectChatChanelWidget::InstantiateChatSelector(const Channel& channel) {
+    UIChatChannelButton& tab = tabTemplate.Create(*channelsContent);
+    tab.Init(Bind(this, &UISelectChatChanelWidget::OnChatItemSelected),
+             Bind(this, &UISelectChatChanelWidget::OnChatItemClosed), channel.chatId, channel.title);
+    spawnedButtons.emplace_back(&tab);
+    return tab;
+}
+
+UIChatChannelButton& UISelectChatChanelWidget::AddNewChatTab(const Channel& channel, bool mark) {
+    UIChatChannelButton& tab = InstantiateChatSelector(channel);
+    SelectChatButtonItem(tab);
+    if (mark)
+        tab.NotificationIconShowOrHide(true);
+    return tab;
+}
+
+void UISelectChatChanelWidget::SelectChatButtonItem(UIChatChannelButton& tab) {
+    for (const Ref<UIChatChannelButton>& other : spawnedButtons)
+        if (other)
+            other->ActiveChannel(false);
+    tab.ActiveChannel(true);
+}
+
+void UISelectChatChanelWidget::OnChatItemSelected(const std::string& chatId) {
+    const auto tab = std::ranges::find(spawnedButtons, chatId, [](const auto& button) { return button->ChatID(); });
+    if (tab != spawnedButtons.end())
+        SelectChatButtonItem(**tab);
+    if (onChatSelected)
+        onChatSelected(chatId);
+}
+
+void UISelectChatChanelWidget::OnChatItemClosed(const std::string& chatId) {
+    if (onChatClosed)
+        onChatClosed(chatId);
+}
+
+void AddNewChatItemView::Init(Callback<AddNewChatItemView&> selected, std::string chatId, ChatType chatType,
+                              const std::string& title) {
+    onSelected = std::move(selected);
+    chatID = std::move(chatId);
+    type = chatType;
+    label->SetText(title);
+}
+
+void AddNewChatItemView::OnPointerClick() {
+    if (onSelected)
+        onSelected(*this);
+}
+
+void AddNewChatItemView::Dispose() {
+    onSelected = nullptr;
+    chatID.clear();
+    label->SetText("");
+}
+
+void AddNewChatWidget::Init(Callback<const std::string&> selected) {
+    CallbackOnChatSelected = std::move(selected);
+}
+
+void AddNewChatWidget::UpdateChatList(const std::vector<std::string>& openIds,
+                                      const std::vector<ChatButtonData>& channels) {
+    for (const Ref<AddNewChatItemView>& row : spawnedItemsContent->GetComponentsInChildren<AddNewChatItemView>())
+        row->Dispose();
+    spawnedItemsContent->DestroyChildren();
+    int offered = 0;
+    for (const ChatButtonData& channel : channels) {
+        if (std::ranges::find(openIds, channel.ChatID) != openIds.end())
+            continue;
+        itemTemplate.Create(*spawnedItemsContent)
+            .Init(Bind(this, &AddNewChatWidget::OnChatItemSelect), channel.ChatID, channel.Type, channel.title);
+        ++offered;
+    }
+    emptyText->GetNode().SetActive(offered == 0);
+    LogInfo("{} channels to open", offered);
+}
+
+void AddNewChatWidget::OnChatItemSelect(AddNewChatItemView& row) {
+    const std::string chatId = row.ChatID();
+    CloseWindow();
+    if (CallbackOnChatSelected)
+        CallbackOnChatSelected(chatId);
+}
+
+void AddNewChatWidget::CloseWindow() {
+    GetNode().SetActive(false);
+}
+
+void ChatView::WriteMessage(const ChatShortMsg& line) {
+    lineTemplate.Create(*chatView).Init(line);
+}
+
+void ChatView::ClearChatHistory() const {
+    chatView->DestroyChildren();
+}
+
+void ChatView::ClearMessageInput() const {
+    input->SetText("");
+}
+
+void ChatView::RefreshContentLayout() const {
+    if (scroll)
+        scroll->SetNormalizedPosition({0, 0});
+}
+
+std::shared_ptr<ChatsContext> ChatDialog::CreateChatContextOrGet(GameContext& game) {
     if (auto found = game.TryGet<ChatsContext>())
         return found;
-    const auto chats = std::make_shared<ChatsContext>(ChatConfig::Provide());
+    const auto chats = std::make_shared<ChatsContext>(ChatConfigProvider::Provide());
     game.Attach(chats);
     chats->Start();
     return chats;
 }
 
 void ChatDialog::OnOpen(std::string chatId) {
-    chats = ChatsOf(*ctx);
+    chats = CreateChatContextOrGet(*ctx);
     chats->OnCurrentChatMessageReceived =
         Callback<const ChatShortMsg&>(Bind(this, &ChatDialog::OnNewMessageReceived)).Weak();
-    untrack = ctx->Track<ChatsContext>(Bind(this, &ChatDialog::OnChatsChanged));
-    addListPanel->SetActive(false);
-    chatSettingsWidget->SetActive(false);
-    previewChatVisibleToogle->SetOnSilently(ChatConfig::IsPreviewChatVisible());
+    chatTabsWidget->Init(Bind(this, [this](const std::string& id) { OnChatSelected(id); }),
+                         Bind(this, [this](const std::string& id) { OnChatClosed(id); }));
+    addNewChatWindow->Init(Bind(this, [this](const std::string& id) { OnChatSelected(id); }));
+    UntrackChatContext = ctx->Track<ChatsContext>(Bind(this, &ChatDialog::OnChatContextChanged));
+    addNewChatWindow->GetNode().SetActive(false);
+    chatSettingsWidget->GetNode().SetActive(false);
+    SetSettingsToggle();
     CloseChannelsOfFormerClubs();
-    SelectChat(std::move(chatId));
+    OnChatSelected(std::move(chatId));
 }
 
-void ChatDialog::BackButtonActions() {
-    if (chatSettingsWidget->IsActive())
-        return chatSettingsWidget->SetActive(false);
-    if (addListPanel->IsActive())
-        return addListPanel->SetActive(false);
+void ChatDialog::SetSettingsToggle() {
+    chatSettingsWidget->previewChatVisibleToogle->SetOnSilently(ChatConfig::IsPreviewChatVisible());
+    chatSettingsWidget->onPreviewChanged = Bind(this, &ChatDialog::SetPreviewChatVisibilitySetting);
+}
+
+void ChatDialog::OnBackButtonAction() {
+    if (chatSettingsWidget->GetNode().IsActive())
+        return chatSettingsWidget->GetNode().SetActive(false);
+    if (addNewChatWindow->GetNode().IsActive())
+        return addNewChatWindow->CloseWindow();
     Close();
 }
 
 void ChatDialog::OpenChatSettings() {
-    addListPanel->SetActive(false);
-    chatSettingsWidget->SetActive(!chatSettingsWidget->IsActive());
+    addNewChatWindow->CloseWindow();
+    chatSettingsWidget->GetNode().SetActive(!chatSettingsWidget->GetNode().IsActive());
 }
 
 void ChatDialog::SetPreviewChatVisibilitySetting(bool visible) {
@@ -79,110 +243,104 @@ std::optional<ChatButtonData> ChatDialog::ClubChannel() const {
     const auto& profile = ctx->currentPlayerProfile;
     if (!profile || !profile->HasClub())
         return std::nullopt;
-    return ChatButtonData{std::string(wire::chatClubPrefix) + profile->club, ChatType::CHAT_TYPE_CLUB, profile->club};
+    return ChatButtonData{std::string(ChatConfig::ChatClubPrefix) + profile->club, ChatType::CHAT_TYPE_CLUB,
+                          profile->club};
+}
+
+std::vector<ChatButtonData> ChatDialog::Channels() const {
+    std::vector<ChatButtonData> channels = chats->Config.DefaultChannels();
+    if (std::optional<ChatButtonData> club = ClubChannel())
+        channels.push_back(*std::move(club));
+    return channels;
 }
 
 void ChatDialog::CloseChannelsOfFormerClubs() {
     const std::optional<ChatButtonData> club = ClubChannel();
     for (const std::string& id : chats->ChatIds())
-        if (wire::ChatTypeOf(id) == ChatType::CHAT_TYPE_CLUB && (!club || id != club->ChatID))
+        if (ChatConfig::ProviderTypeByChatID(id) == ChatType::CHAT_TYPE_CLUB && (!club || id != club->ChatID))
             chats->DisconnectOrCloseChat(id);
 }
 
 void ChatDialog::OnDialogClose() {
-    if (untrack)
-        untrack();
+    if (UntrackChatContext)
+        UntrackChatContext();
     if (chats)
         chats->OnCurrentChatMessageReceived = nullptr;
 }
 
-Task<> ChatDialog::SelectChat(std::string chatId) {
-    addListPanel->SetActive(false);
+Task<> ChatDialog::OnChatSelected(std::string chatId) {
+    addNewChatWindow->CloseWindow();
     if (!Services::Get<ChatService>()->IsConnected())
         status->SetText("Connecting to the chat...");
     const auto controller = co_await chats->SwitchChat(chatId);
     status->SetText(controller ? "" : "The chat is not available right now.");
+    if (chats->CurrentChatChannel)
+        LogInfo("Chat selected {}:{}", chatId, chats->CurrentChatChannel->ChatID());
     UpdateChatTabsView();
     UpdateChatHistoryView();
+    SetInteractableNewChatButton();
 }
 
-void ChatDialog::CloseCurrentChat() {
-    if (!chats->CurrentChatChannel)
-        return;
-    chats->DisconnectOrCloseChat(chats->CurrentChatChannel->ChatID());
-    SelectChat(ChatsContext::GeneralChatID);
+void ChatDialog::OnChatClosed(std::string chatId) {
+    chats->DisconnectOrCloseChat(chatId);
+    OnChatSelected(ChatsContext::GeneralChatID);
 }
 
 void ChatDialog::SendMessageHandle() {
-    const std::string text = input->GetText();
+    const std::string text = chatUI.input->GetText();
     if (std::ranges::all_of(text, [](char c) { return c == ' '; }))
         return;
     if (chats->SendMessageToCurrentChat(text))
-        input->SetText("");
+        chatUI.ClearMessageInput();
 }
 
-void ChatDialog::ToggleAddList() {
-    chatSettingsWidget->SetActive(false);
-    UpdateAddList();
-    addListPanel->SetActive(!addListPanel->IsActive());
+void ChatDialog::ShowAddNewChatWidget() {
+    chatSettingsWidget->GetNode().SetActive(false);
+    addNewChatWindow->UpdateChatList(chats->ChatIds(), Channels());
+    addNewChatWindow->GetNode().SetActive(!addNewChatWindow->GetNode().IsActive());
 }
 
-void ChatDialog::OnChatsChanged(ChatsContext&) {
+void ChatDialog::OnChatContextChanged(ChatsContext&) {
     // After the socket came back the lines are those of the history, so the log is built again from them.
     UpdateChatTabsView();
     UpdateChatHistoryView();
+    SetInteractableNewChatButton();
 }
 
 void ChatDialog::OnNewMessageReceived(const ChatShortMsg& line) {
-    lineTemplate.Create(*lines).Init(line);
-    ScrollToBottom();
+    chatUI.WriteMessage(line);
+    chatUI.RefreshContentLayout();
 }
 
 void ChatDialog::UpdateChatTabsView() {
-    tabs->DestroyChildren();
+    const std::optional<ChatButtonData> club = ClubChannel();
+    std::vector<UISelectChatChanelWidget::Channel> channels;
     for (const std::string& id : chats->ChatIds()) {
         const auto controller = chats->Find(id);
-        const bool current = controller == chats->CurrentChatChannel;
-        const std::optional<ChatButtonData> club = ClubChannel();
         const std::string title = controller->IsPrivate()      ? "Private"
                                   : club && club->ChatID == id ? club->title
                                                                : chats->Config.TitleOf(id);
-        tabTemplate.Create(*tabs).Init(title, current ? 0 : controller->unread, current,
-                                       Bind(this, [this, id] { SelectChat(id); }));
+        channels.push_back({id, title, controller->unread});
     }
     const auto current = chats->CurrentChatChannel;
-    closeChatButton->SetActive(current && current->ChatID() != ChatsContext::GeneralChatID);
-    const std::optional<ChatButtonData> club = ClubChannel();
-    newChatButton->SetActive(!chats->IsMaxActiveChats() || (club && !chats->Find(club->ChatID)));
+    chatTabsWidget->UpdateChatTabsList(channels, current ? current->ChatID() : std::string());
+}
+
+void ChatDialog::SetInteractableNewChatButton() {
+    const std::vector<ChatButtonData> channels = Channels();
+    NewChatButton->interactable =
+        std::ranges::any_of(channels, [&](const ChatButtonData& channel) { return !chats->Find(channel.ChatID); });
 }
 
 void ChatDialog::UpdateChatHistoryView() {
-    lines->DestroyChildren();
+    chatUI.ClearChatHistory();
     if (const auto current = chats->CurrentChatChannel) {
         for (const ChatShortMsg& line : current->RawMessages())
-            lineTemplate.Create(*lines).Init(line);
-        current->IsDirty = false;
+            chatUI.WriteMessage(line);
+        current->ClearDirtyFlag();
         current->unread = 0;
     }
-    ScrollToBottom();
-}
-
-void ChatDialog::UpdateAddList() {
-    addList->DestroyChildren();
-    std::vector<ChatButtonData> channels = chats->Config.defaultChannels;
-    if (std::optional<ChatButtonData> club = ClubChannel())
-        channels.push_back(*std::move(club));
-    for (const ChatButtonData& channel : channels) {
-        if (chats->Find(channel.ChatID))
-            continue;
-        tabTemplate.Create(*addList).Init(channel.title, 0, false,
-                                          Bind(this, [this, id = channel.ChatID] { SelectChat(id); }));
-    }
-}
-
-void ChatDialog::ScrollToBottom() {
-    if (scroll)
-        scroll->SetNormalizedPosition({0, 0});
+    chatUI.RefreshContentLayout();
 }
 
 } // namespace game

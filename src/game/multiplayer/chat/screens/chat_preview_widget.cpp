@@ -20,20 +20,32 @@ void ChatPreviewWidget::Update() {
     const auto chats = game ? game->TryGet<ChatsContext>() : nullptr;
     const auto channel = chats ? chats->CurrentChatChannel : nullptr;
     const size_t count = channel ? channel->RawMessages().size() : 0;
-    if (channel == shownChannel && count == shownCount)
+    // The setting counts too: turned off in the chat, the line goes at once, not with the next line that comes.
+    const bool visible = ChatConfig::IsPreviewChatVisible();
+    if (channel == shownChannel && count == shownCount && visible == shownVisible)
         return;
     shownChannel = channel;
     shownCount = count;
-    const bool show = count > 0 && ChatConfig::IsPreviewChatVisible();
-    if (show) {
-        const ChatShortMsg& last = channel->RawMessages().back();
-        std::string text = last.SendFrom + ": " + last.Message;
-        std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
-        line->SetText(std::move(text));
-    }
+    shownVisible = visible;
+    if (count > 0 && visible)
+        ShowPreviewChat(channel->RawMessages().back());
+    else
+        HidePreviewChat();
+}
+
+void ChatPreviewWidget::ShowPreviewChat(const ChatShortMsg& last) {
+    std::string text = last.SendFrom + ": " + last.Message;
+    std::ranges::replace_if(text, [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
+    line->SetText(std::move(text));
     // The row itself stays enabled, so that it keeps listening; only its look comes and goes.
     for (const Ref<Node>& child : GetNode().Children())
-        child->SetActive(show);
+        child->SetActive(true);
+}
+
+void ChatPreviewWidget::HidePreviewChat() {
+    line->SetText("");
+    for (const Ref<Node>& child : GetNode().Children())
+        child->SetActive(false);
 }
 
 } // namespace game

@@ -18,8 +18,11 @@ public:
 
 private:
     void Update() override;
+    void ShowPreviewChat(const ChatShortMsg& last);
+    void HidePreviewChat();
 
     size_t shownCount = 0;
+    bool shownVisible = true;
     std::shared_ptr<ChatChannelController> shownChannel;
 };
 

@@ -28,17 +28,17 @@ void LeaderboardWidgetItemView::Layout(LeaderboardWidgetItemView& row) {
 }
 
 void LeaderboardWidgetItemView::Init(const LeaderboardRecord& record, const LeaderboardConfig& formatter) {
-    rankText->SetText(std::to_string(record.record.rank));
-    const auto picture = record.Profile->GetSpriteAvatar();
+    rankText->SetText(std::to_string(record.Rank()));
+    const auto picture = record.Profile()->GetSpriteAvatar();
     avatar->sprite = picture ? Sprite::Of(picture) : theme::SpriteOf(Icon::AccountCircle);
-    nicknameText->SetText(record.Profile->nick);
-    clubText->SetText(record.Profile->club);
-    clubText->GetNode().SetActive(!record.Profile->club.empty()); // else the name stands alone, centred
+    nicknameText->SetText(record.Profile()->nick);
+    clubText->SetText(record.Profile()->club);
+    clubText->GetNode().SetActive(!record.Profile()->club.empty()); // else the name stands alone, centred
     // The car by its model: a whole VIN is no name to read in a list.
-    const std::string car = record.CarID ? record.CarID->ToString() : std::string();
+    const std::string car = record.CarID() ? record.CarID()->ToString() : std::string();
     vehicleText->SetText(car.substr(0, car.find('_')));
-    scoreText->SetText(formatter.FormatScore(record.record.score));
-    selection->SetActive(record.IsMyResult);
+    scoreText->SetText(formatter.Formatter().Format(record.Score()));
+    selection->SetActive(record.IsMyResult());
 }
 
 void LeaderboardRecordResultItem::Layout(LeaderboardRecordResultItem& item, std::string title, Icon icon) {
@@ -61,7 +61,7 @@ void LeaderboardRecordResultItem::InitMyRecord(const std::vector<LeaderboardReco
 void LeaderboardRecordResultItem::Show(const LeaderboardRecord* record, const LeaderboardConfig& formatter) {
     GetNode().SetActive(record != nullptr);
     if (record)
-        recordResultText->SetText(formatter.FormatScore(record->record.score));
+        recordResultText->SetText(formatter.Formatter().Format(record->Score()));
 }
 
 void TimeLeaderboardWidget::Layout(TimeLeaderboardWidget& widget, std::optional<float> listHeight) {
@@ -93,20 +93,20 @@ Task<> TimeLeaderboardWidget::Init(LeaderboardConfig leaderboardConfig) {
         co_return; // the rows shown before stay
     formatter = std::move(leaderboardConfig);
     worldBestResult->InitWorldRecord(results->records, formatter);
-    personalBestResult->InitMyRecord(results->MyResults, formatter);
+    personalBestResult->InitMyRecord(results->MyResults(), formatter);
     content->DestroyChildren();
     emptyText->SetActive(results->records.empty());
     for (const LeaderboardRecord& record : results->records)
         InstantiateItem(record);
     // Below the top, the player still finds their own place.
-    const auto mine = std::ranges::find_if(results->MyResults, &LeaderboardRecord::IsMyResult);
-    if (mine != results->MyResults.end() && std::ranges::none_of(results->records, &LeaderboardRecord::IsMyResult))
+    const auto mine = std::ranges::find_if(results->MyResults(), &LeaderboardRecord::IsMyResult);
+    if (mine != results->MyResults().end() && std::ranges::none_of(results->records, &LeaderboardRecord::IsMyResult))
         InstantiateItem(*mine);
     GetNode().SetActive(true);
 }
 
 void TimeLeaderboardWidget::InstantiateItem(const LeaderboardRecord& record) {
-    if (!record.Profile) {
+    if (!record.Profile()) {
         LogWarning("Profile is empty");
         return;
     }

@@ -21,36 +21,46 @@ void PartyPlayerRow::Init(const std::string& name, const std::string& noteText, 
 }
 
 void PartyDialog::OnOpen() {
-    Redraw();
-    LoadOnlinePlayers();
+    party = ctx->TryGet<PartyContext>();
+    if (!party) {
+        party = std::make_shared<PartyContext>();
+        ctx->Attach(party);
+    }
+    UntrackContextAction = ctx->Track<PartyContext>(Bind(this, &PartyDialog::OnPartyContextChanged));
+}
+
+void PartyDialog::OnDialogClose() {
+    if (UntrackContextAction)
+        UntrackContextAction();
 }
 
 void PartyDialog::Update() {
     // The backend's events only raise the flag; the screen redraws once for however many came.
-    if (service->isDirty) {
-        service->RemoveFlagIsDirty();
-        Redraw();
-        LoadOnlinePlayers(); // who can still be invited
-    }
+    party->CheckUpdates();
+}
+
+void PartyDialog::OnPartyContextChanged(PartyContext&) {
+    Redraw();
+    LoadOnlinePlayers(); // who can still be invited
 }
 
 void PartyDialog::Redraw() {
-    const std::optional<Party>& party = service->CurrentParty();
+    const std::shared_ptr<const IPartyRef> current = party->CurrentParty();
     members->DestroyChildren();
-    leaveButton->SetActive(party.has_value());
-    createButton->SetActive(!party && service->IsInitialized());
-    if (!service->IsInitialized() && !party) {
+    leaveButton->SetActive(party->IsPartyMember());
+    createButton->SetActive(!party->IsPartyMember() && service->IsInitialized());
+    if (!service->IsInitialized() && !current) {
         partyState->SetText("Parties are not available right now.");
         return;
     }
-    if (!party) {
+    if (!current) {
         partyState->SetText("You are not in a party. Invite a player below to start one.");
         return;
     }
-    partyState->SetText(fmt::format("Party of {} of {}", party->presences.size(), party->maxSize));
-    for (const UserPresence& member : party->presences)
-        rowTemplate.Create(*members).Init(member.username, member.userId == party->leader.userId ? "Leader" : "", {},
-                                          {});
+    partyState->SetText(fmt::format("Party of {} of {}", party->Members().size(), current->MaxSize()));
+    for (const UserPresence& member : party->Members())
+        rowTemplate.Create(*members).Init(member.username, member.userId == current->Leader().userId ? "Leader" : "",
+                                          {}, {});
 }
 
 Task<> PartyDialog::LoadOnlinePlayers() {
@@ -63,9 +73,8 @@ Task<> PartyDialog::LoadOnlinePlayers() {
             continue;
         const UID uid = player->uid;
         const std::string nick = player->nick;
-        const std::optional<Party>& party = service->CurrentParty();
-        const bool isMember =
-            party && std::ranges::find(party->presences, uid, &UserPresence::userId) != party->presences.end();
+        const std::vector<UserPresence>& inParty = party->Members();
+        const bool isMember = std::ranges::find(inParty, uid, &UserPresence::userId) != inParty.end();
         rowTemplate.Create(*online).Init(
             player->nick, isMember ? "In your party" : "Online",
             isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
@@ -92,14 +101,12 @@ void PartyDialog::OpenPrivateChat(UID player) {
     UI().Open<ChatDialog>(ctx, ChatChannelController::GetPrivateChatIDBetween(CurrentPlayerProvider::uid, player));
 }
 
-Task<> PartyDialog::LeaveParty() {
-    co_await service->LeaveParty();
-    Redraw();
+void PartyDialog::OnButtonLeavePartyAction() {
+    party->LeaveParty(Bind(this, &PartyDialog::Redraw));
 }
 
-Task<> PartyDialog::CreateParty() {
-    co_await service->CreateParty(8, true);
-    Redraw();
+void PartyDialog::OnButtonCreatePartyAction() {
+    party->CreateParty(Bind(this, [this](std::shared_ptr<const IPartyRef>) { Redraw(); }));
 }
 
 void PartyInviteDialog::OnOpen(PartyInfo invitation, std::string inviterName) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
-#include "game/multiplayer/party/party_service.h"
+#include "game/multiplayer/party/party_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/kit/item_template.h"
 
@@ -33,9 +33,10 @@ private:
 class PartyDialog final : public BaseDialogWithContext<GameContext> {
 public:
     void OnOpen();
+    void OnDialogClose() override;
     Task<> LoadOnlinePlayers();
-    Task<> LeaveParty();
-    Task<> CreateParty();
+    void OnButtonLeavePartyAction();
+    void OnButtonCreatePartyAction();
 
     ItemTemplate<PartyPlayerRow> rowTemplate;
     Ref<Node> members;
@@ -46,6 +47,7 @@ public:
 
 private:
     void Update() override;
+    void OnPartyContextChanged(PartyContext& party);
     void Redraw();
     Task<> Invite(UID player);
     void OpenPrivateChat(UID player);
@@ -53,6 +55,8 @@ private:
     void VisitGarage(UID player, std::string nick);
 
     std::shared_ptr<PartyService> service = Services::Get<PartyService>();
+    std::shared_ptr<PartyContext> party;
+    Action UntrackContextAction;
 };
 
 /// The invitation that another player sent: accepting joins their party.

@@ -26,8 +26,8 @@ void LayoutParty(PartyDialog& dialog) {
             Text().Into(dialog.partyState),
             Column().Into(dialog.members),
             Row({
-                Button("Start a party", Icon::Groups).Into(dialog.createButton).OnClick(&PartyDialog::CreateParty),
-                Button("Leave party", Icon::Logout).Danger().Into(dialog.leaveButton).OnClick(&PartyDialog::LeaveParty),
+                Button("Start a party", Icon::Groups).Into(dialog.createButton).OnClick(&PartyDialog::OnButtonCreatePartyAction),
+                Button("Leave party", Icon::Logout).Danger().Into(dialog.leaveButton).OnClick(&PartyDialog::OnButtonLeavePartyAction),
             }),
         }),
         Section("Online now", {List().ContentInto(dialog.online)}),

@@ -148,7 +148,7 @@ void LobbyDialog::RefreshRooms() {
 
 Task<bool> LobbyDialog::JoinRoom(std::string roomName, std::string password) {
     LogInfo("JoinRoom");
-    ctx->gameContext->loadingMessage = "Join Lobby";
+    ctx->gameContext->SetLoadingMessage("Join Lobby");
     UI().Open<LoadingDialog>(ctx->gameContext.Lock());
     const bool passwordTaken = co_await lobbyClient->JoinRoom(std::move(roomName), std::move(password));
     if (!passwordTaken)

@@ -151,9 +151,46 @@ void UIVehicleOwnerItemView::Init(const OwnerProfile& owner, Action onSelectActi
     OnOpenProfileCallback = std::move(onSelectAction);
 }
 
+namespace {
+
+/// "subType" reads "Sub type".
+std::string KeyAsWords(std::string_view key) {
+    std::string words;
+    for (const char c : key) {
+        if (std::isupper(static_cast<unsigned char>(c)) && !words.empty())
+            words += ' ';
+        words += words.empty() ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                               : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return words;
+}
+
+} // namespace
+
+void UIVehiclePropertyItem::Init(const StaticProp& prop) {
+    keyText->SetText(KeyAsWords(prop.key));
+    valueText->SetText(prop.value);
+}
+
+void UIVehicleStaticPropertiesWidget::Init(std::span<const StaticProp> staticProps) {
+    parent->DestroyChildren();
+    for (const StaticProp& prop : staticProps)
+        itemTemplate.Create(*parent).Init(prop);
+}
+
+void UIVehicleOwnersHistoryWidget::ShowStaticProps(std::span<const StaticProp> staticProps) {
+    staticPropsWidget->Init(staticProps);
+    staticPropsSection->SetActive(!staticProps.empty());
+}
+
+void UIVehicleOwnersHistoryWidget::HideStaticProps() {
+    staticPropsSection->SetActive(false);
+}
+
 void UIVehicleOwnersHistoryWidget::Init(std::shared_ptr<VehicleData> vehicleData, std::shared_ptr<GameContext> ctx) {
     const int load = ++loads;
     title->SetText(vehicleData->carID);
+    ShowStaticProps(vehicleData->GetStaticProps());
     LoadOwners(vehicleData, ctx, load);
     LoadStatistics(vehicleData->vin, load);
     Show();
@@ -171,7 +208,7 @@ Task<> UIVehicleOwnersHistoryWidget::LoadOwners(std::shared_ptr<VehicleData> veh
 Task<> UIVehicleOwnersHistoryWidget::LoadStatistics(VIN vin, int load) {
     const auto stats = co_await Services::Get<StatsService>()->GetVehicleStats(std::move(vin));
     if (load == loads && stats)
-        ShowStatistics(*stats);
+        ShowStatistics(stats);
 }
 
 void UIVehicleOwnersHistoryWidget::View(const std::vector<OwnerProfile>& owners, std::shared_ptr<GameContext> ctx) {
@@ -184,14 +221,8 @@ void UIVehicleOwnersHistoryWidget::View(const std::vector<OwnerProfile>& owners,
     });
 }
 
-void UIVehicleOwnersHistoryWidget::ShowStatistics(const BaseViewStatsProvider& stats) {
-    statisticsContent->DestroyChildren();
-    for (const StatView& line : stats.statsView) {
-        LogInfo("Title - {0} Value - {1}", line.stat.title, line.value);
-        kit::Text(fmt::format("{0}: {1}", line.stat.title, line.value))
-            .Literal()
-            .BuildOn(Node::Create("Stat", statisticsContent));
-    }
+void UIVehicleOwnersHistoryWidget::ShowStatistics(std::shared_ptr<const BaseViewStatsProvider> stats) {
+    statistics->Init(nullptr, std::move(stats)); // a car's: its road and its contests
 }
 
 // The screen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/stats/stats_providers.h"
+#include "game/events/stats/screens/statistics_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/social_context.h"
 #include "game/social/profiles/view_profile_context.h"
@@ -71,6 +71,27 @@ public:
     Ref<UiText> boughtTime;
 };
 
+/// One fact of a car: its key and its value.
+class UIVehiclePropertyItem final : public Component {
+public:
+    static void Layout(UIVehiclePropertyItem& item);
+    void Init(const StaticProp& prop);
+
+    Ref<UiText> keyText;
+    Ref<UiText> valueText;
+};
+
+/// A car's facts, one row each, in the order the car lists them.
+class UIVehicleStaticPropertiesWidget final : public Component {
+public:
+    static void Layout(UIVehicleStaticPropertiesWidget& widget);
+    /// None empties the table.
+    void Init(std::span<const StaticProp> staticProps);
+
+    Ref<Node> parent;
+    ItemTemplate<UIVehiclePropertyItem> itemTemplate = &UIVehiclePropertyItem::Layout;
+};
+
 /// A car's previous owners and its counters. A tap on an owner opens that player's profile.
 class UIVehicleOwnersHistoryWidget final : public UIBaseWidget {
 public:
@@ -80,12 +101,17 @@ public:
     /// Replies that come for a car shown before are dropped.
     void Init(std::shared_ptr<VehicleData> vehicleData, std::shared_ptr<GameContext> ctx);
     void View(const std::vector<OwnerProfile>& owners, std::shared_ptr<GameContext> ctx);
-    void ShowStatistics(const BaseViewStatsProvider& stats);
+    void ShowStatistics(std::shared_ptr<const BaseViewStatsProvider> stats);
+    /// The car's facts, shown when it has any.
+    void ShowStaticProps(std::span<const StaticProp> staticProps);
+    void HideStaticProps();
     void Close() { Hide(); }
 
     Ref<Node> parentOfScrollView;
     ItemTemplate<UIVehicleOwnerItemView> itemTemplate = &UIVehicleOwnerItemView::Layout;
-    Ref<Node> statisticsContent;
+    Ref<UIStatisticsWidget> statistics;
+    Ref<UIVehicleStaticPropertiesWidget> staticPropsWidget;
+    Ref<Node> staticPropsSection;
     Ref<UiText> noOwnersText;
     Ref<UiText> title;
 

@@ -35,16 +35,28 @@ void UIVehicleOwnerItemView::Layout(UIVehicleOwnerItemView& item) {
     item.note->GetNode().SetActive(true);
 }
 
+void UIVehiclePropertyItem::Layout(UIVehiclePropertyItem& item) {
+    using namespace kit;
+    Build(item, Row({Caption().Muted().OneLine().Grow().Into(item.keyText), Label().Literal().OneLine().Into(item.valueText)}));
+}
+
+void UIVehicleStaticPropertiesWidget::Layout(UIVehicleStaticPropertiesWidget& widget) {
+    using namespace kit;
+    Build(widget, Column().Gap(space::none).ContentInto(widget.parent));
+}
+
 void UIVehicleOwnersHistoryWidget::Layout(UIVehicleOwnersHistoryWidget& widget) {
     using namespace kit;
     Build(widget, Panel({
         Row({Heading().Literal().OneLine().Grow().Into(widget.title),
              IconButton(Icon::Close, "Close history").Quiet().OnClick(&UIVehicleOwnersHistoryWidget::Close)}),
+        Section("Facts", {Widget(&UIVehicleStaticPropertiesWidget::Layout).Into(widget.staticPropsWidget)})
+            .Into(widget.staticPropsSection),
         Section("Previous owners", {
             Caption("Nobody owned it before.").Muted().Into(widget.noOwnersText),
             Column().Gap(space::none).ContentInto(widget.parentOfScrollView),
         }),
-        Section("Statistics", {Column().Gap(space::none).ContentInto(widget.statisticsContent)}),
+        Section("Statistics", {Widget(&UIStatisticsWidget::Layout).Into(widget.statistics)}),
     }).Width(size::sidebar));
 }
 

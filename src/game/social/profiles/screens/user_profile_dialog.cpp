@@ -6,6 +6,7 @@
 #include "game/events/achievements/achievements_service.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/events/stats/stats_service.h"
+#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
@@ -75,12 +76,16 @@ void UserProfileDialog::OpenChangeAvatarDialog() {
 }
 
 Task<> UserProfileDialog::ShowStatistics() {
-    const auto stats = co_await Services::Get<StatsService>()->GetPlayerStats();
-    statisticsContent->DestroyChildren();
-    for (const StatView& line : stats->statsView)
-        kit::Text(fmt::format("{0}: {1}", line.stat.title, line.value))
-            .Literal()
-            .BuildOn(Node::Create("Stat", statisticsContent));
+    const auto stats = Services::Get<StatsService>();
+    const auto player = co_await stats->GetPlayerStats();
+    // The car tabs are of the car in the garage.
+    std::shared_ptr<VehiclesStatsProvider> car;
+    std::optional<VIN> vin = MyCurrentGarageVehicleHolder::TryGetGarageSelectedVehicle();
+    if (const auto& holder = ctx->garageVehicleHolder; holder && holder->CurrentSelectedVehicle.IsNotEmpty())
+        vin = holder->CurrentSelectedVehicle;
+    if (vin)
+        car = co_await stats->GetVehicleStats(*vin);
+    statistics->Init(player, car);
 }
 
 Task<> UserProfileDialog::ShowAchievements() {

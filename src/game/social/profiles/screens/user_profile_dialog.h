@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events/stats/screens/statistics_widget.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/ui/dialogs/dialog_bases.h"
 
@@ -31,7 +32,7 @@ public:
     Ref<ProfilePanel> profilePanel;
     Ref<engine::Toggle> statisticsButton;
     Ref<Node> statisticsWidget;
-    Ref<Node> statisticsContent;
+    Ref<UIStatisticsWidget> statistics;
     Ref<engine::Toggle> achievementsButton;
     Ref<AchievementsWidget> achievementsWidget;
     Ref<engine::Toggle> buttonGameEvents;

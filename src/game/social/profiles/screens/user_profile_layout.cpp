@@ -28,7 +28,7 @@ void LayoutProfile(UserProfileDialog& dialog) {
                         .OnClick(&Self::ShowAchievementsWidget),
                     Choice("Events", Icon::Flag).Into(dialog.buttonGameEvents).OnClick(&Self::ShowGameEventsWidget),
                 }),
-                Scroll(Grid(size::card).ContentInto(dialog.statisticsContent)).Grow().Into(dialog.statisticsWidget),
+                Scroll(Widget(&UIStatisticsWidget::Layout).Into(dialog.statistics)).Grow().Into(dialog.statisticsWidget),
                 Widget(&AchievementsWidget::Layout).Into(dialog.achievementsWidget).Grow().Inactive(),
                 Row({
                     Widget(&GameEventsWidget::Layout).Into(dialog.gameEventsWidget).Width(size::panel).Grow(0),

@@ -20,10 +20,10 @@ void LayoutRating(FeedbackRatingsListSliderItemView& line) {
 
 void LayoutSurvey(FeedbackReportDialog& dialog) {
     using Survey = FeedbackReportDialog;
-    dialog.ratingTemplate = &LayoutRating;
+    dialog.ratingsListView.ratingTemplate = &LayoutRating;
     PopUp(dialog, "How do you like Curbhop?", {
         Column({
-            Column().Gap(space::tight).Into(dialog.ratingsContent),
+            Column().Gap(space::tight).Into(dialog.ratingsListView.content),
             TextArea("What do you like?").Limit(1000).Into(dialog.positiveFeedback),
             TextArea("What spoils it for you?").Limit(1000).Into(dialog.negativeFeedback),
             TextArea("What would you add?").Limit(1000).Into(dialog.ideasFeedback),

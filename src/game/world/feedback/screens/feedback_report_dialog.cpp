@@ -33,21 +33,30 @@ void FeedbackRatingsListSliderItemView::SetRating(int value) {
 void FeedbackReportDialog::OnOpen() {
     feedbackService = Services::GetI<IFeedbackService>();
     report = feedbackService->GetEmptyReport();
-    ratingSetCount = 0;
     buttonSendReport->interactable = false;
     ShowLayout(layoutReportForm);
-    ratingsContent->DestroyChildren();
-    for (int index = 0; index < std::ssize(report.ratingsList); ++index)
-        ratingTemplate.Create(*ratingsContent).Init(report.ratingsList[index], Bind(this, [this, index](int value) {
-                                                        OnSetRatingAction(index, value);
-                                                    }));
+    // The list is the dialog's own, so it holds the dialog weakly.
+    ratingsListView.Init(report, [dialog = Ref<FeedbackReportDialog>(this)] { dialog->OnAllRatingsSetAction(); });
+}
+
+void FeedbackReportDialog::OnAllRatingsSetAction() {
+    buttonSendReport->interactable = true;
+}
+
+void FeedbackRatingsListView::Init(FeedbackReportView& report, Action onAllRatingsSetAction) {
+    onAllRatingsSetCallback = std::move(onAllRatingsSetAction);
+    ratingSetCount = 0;
+    requiredRatingCount = static_cast<int>(report.ratingsList.size() / 2);
+    content->DestroyChildren();
+    for (Rating& rating : report.ratingsList)
+        ratingTemplate.Create(*content).Init(rating, [this, &rating](int value) { OnSetRatingAction(rating, value); });
 }
 
 // Moves are counted, not questions: one slider moved twice is enough.
-void FeedbackReportDialog::OnSetRatingAction(int index, int value) {
-    report.ratingsList.at(index).value = value;
-    if (++ratingSetCount >= std::ssize(report.ratingsList) / 2)
-        buttonSendReport->interactable = true;
+void FeedbackRatingsListView::OnSetRatingAction(Rating& rating, int value) {
+    rating.value = value;
+    if (++ratingSetCount >= requiredRatingCount)
+        onAllRatingsSetCallback();
 }
 
 void FeedbackReportDialog::ShowLayout(const Ref<Node>& shown) {

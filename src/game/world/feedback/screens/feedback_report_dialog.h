@@ -25,6 +25,23 @@ private:
     Callback<int> onSetRatingCallback;
 };
 
+/// The survey's questions, one line each.
+struct FeedbackRatingsListView {
+    /// Makes a line for each rating of `report`, which the lines then fill in. Once half of them have been moved,
+    /// every further move calls `onAllRatingsSetAction` as well.
+    void Init(FeedbackReportView& report, Action onAllRatingsSetAction);
+
+    ItemTemplate<FeedbackRatingsListSliderItemView> ratingTemplate;
+    Ref<Node> content;
+
+private:
+    void OnSetRatingAction(Rating& rating, int value);
+
+    Action onAllRatingsSetCallback;
+    int ratingSetCount = 0;
+    int requiredRatingCount = 0;
+};
+
 /// The survey: four ratings and three free texts. Sending needs half the ratings moved; only a report that the
 /// server stored earns the thanks, and any other brings the form back.
 class FeedbackReportDialog final : public BasePopUpDialog {
@@ -33,8 +50,7 @@ public:
     Task<> SendReport();
     void BackButtonActions() override;
 
-    ItemTemplate<FeedbackRatingsListSliderItemView> ratingTemplate;
-    Ref<Node> ratingsContent;
+    FeedbackRatingsListView ratingsListView;
     Ref<TextField> positiveFeedback;
     Ref<TextField> negativeFeedback;
     Ref<TextField> ideasFeedback;
@@ -44,12 +60,11 @@ public:
     Ref<Node> layoutThankYou;
 
 private:
-    void OnSetRatingAction(int index, int value);
+    void OnAllRatingsSetAction();
     void ShowLayout(const Ref<Node>& shown);
 
     std::shared_ptr<IFeedbackService> feedbackService;
     FeedbackReportView report;
-    int ratingSetCount = 0;
 };
 
 /// The survey's button on the hub. Each time the hub is made, it also opens the survey if that is due.

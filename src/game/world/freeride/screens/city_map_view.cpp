@@ -13,6 +13,7 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
+#include "game/world/freeride/minimap_service.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
@@ -124,10 +125,10 @@ void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
     roads = Container::Get<RoadGraph>();
     if (followsCar)
         return;
-    zoom = fieldOfViewSpan / SettingsAssistant::MapFieldOfView.Get();
+    const MiniMapService::MapCamera& camera = Services::Get<MiniMapService>()->SetFullscreenCameraToMapState();
+    zoom = fieldOfViewSpan / camera.fieldOfView;
     Zoom(0);
-    if (ctx->currentVehicle)
-        centre = OnMap(ctx->currentVehicle->GetNode().Position());
+    centre = OnMap(camera.position);
     cross->SetActive(false);
     clickedMinimapItem.reset();
     clicksToCreateMarkInMinimap = 0;
@@ -141,7 +142,7 @@ void CityMapView::Init(std::shared_ptr<FreerideContext> context) {
 void CityMapView::OnDisable() {
     Selectable::OnDisable();
     if (!followsCar)
-        SettingsAssistant::MapFieldOfView.Set(fieldOfViewSpan / zoom);
+        Services::Get<MiniMapService>()->KeepFullscreenState(Vec3(centre.x, 0, centre.y), fieldOfViewSpan / zoom);
 }
 
 void CityMapView::Zoom(float notches) {
@@ -286,7 +287,7 @@ void CityMapView::LateUpdate() {
         return;
     const Node& car = ctx->currentVehicle->GetNode();
     if (followsCar)
-        centre = OnMap(car.Position());
+        centre = OnMap(Services::Get<MiniMapService>()->GetMinimapCamera().position);
     else
         cross->SetActive(IsSelected() && Focus::Get().visible);
     const Quat turn = AngleAxis(followsCar ? ctx->freerideCamera->GetNode().EulerAngles().y : 0, axis::forward);

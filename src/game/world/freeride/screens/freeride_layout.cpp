@@ -135,7 +135,7 @@ void LayoutEventInfo(EventInfo& dialog) {
         Widget(&TimeLeaderboardWidget::Layout).Into(dialog.leaderboardWidget),
         Actions({
             Button("Drive on", Icon::DirectionsCar).OnClick(&EventInfo::Cancel),
-            Button("Start", Icon::PlayArrow).Primary().Focused().Into(dialog.startButton).OnClick(&EventInfo::StartEvent),
+            Button("Start", Icon::PlayArrow).Primary().Focused().Into(dialog.startButton).OnClick(&EventInfo::OnStartGameEventAction),
         }),
     });
 }

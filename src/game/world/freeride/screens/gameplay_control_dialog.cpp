@@ -1,6 +1,7 @@
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 #include "engine/async/time.h"
+#include "engine/base/log.h"
 #include "game/core/signals.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/events/city/city_game_events_holder.h"
@@ -89,16 +90,20 @@ void GameplayControlDialog::TogglePanel(PanelSuspensionButtonsEnum panelType) {
 
 void FreeridePauseDialog::OnOpen() {
     map->Init(ctx);
-    if (ctx->gameEventsHolder)
-        eventsWidget->Init(ctx->gameEventsHolder->allEventTriggers, ctx->currentVehicle,
+    if (ctx->GameEventsHolder())
+        eventsWidget->Init(ctx->GameEventsHolder()->AllEventTriggers(), ctx->currentVehicle,
                            Bind(this, &FreeridePauseDialog::Resume));
 }
 
-void FreeridePauseDialog::Resume() {
+void FreeridePauseDialog::BackToFreeride() {
     Close();
     UI().Open<GameplayControlDialog>(ctx);
-    ctx->freerideCamera->LoadSavedCamera();
     ctx->SetInputStateGameplay();
+}
+
+void FreeridePauseDialog::Resume() {
+    BackToFreeride();
+    ctx->freerideCamera->LoadSavedCamera();
 }
 
 Task<> FreeridePauseDialog::ChangeSky(SkyType type) {
@@ -138,8 +143,7 @@ void GameplayEventInfoDialog::OnOpen(Ref<CityEventTrigger> trigger) {
     currentTriggeredCityEvent = trigger;
     if (trigger && trigger->event) {
         gameEventInfoWidget->ShowEventPanel(trigger->event->eventData);
-        if (trigger->event->eventData.HasLeaderboard())
-            leaderboardWidget->Init(trigger->event->eventData.Leaderboard());
+        OpenLeaderboard();
     }
     startButton->SetActive(trigger && trigger->event && ctx->EventStateMachine().CanStart(trigger->event->Type()));
 }
@@ -154,7 +158,13 @@ bool IsDance(GameplayEventType type) {
 
 } // namespace
 
-void GameplayEventInfoDialog::StartEvent() {
+void GameplayEventInfoDialog::OpenLeaderboard() {
+    if (const auto& data = currentTriggeredCityEvent->event->eventData; data.HasLeaderboard())
+        leaderboardWidget->Init(data.Leaderboard());
+}
+
+void GameplayEventInfoDialog::OnStartGameEventAction() {
+    LogInfo("OnStartGameEventAction");
     if (IsClosing() || !currentTriggeredCityEvent || !currentTriggeredCityEvent->event)
         return;
     const Ref<CityEvent> event = currentTriggeredCityEvent->event;

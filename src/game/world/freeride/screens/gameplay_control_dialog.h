@@ -65,7 +65,9 @@ public:
     void OnOpen();
     void BackButtonActions() override { Resume(); }
 
+    /// Back to driving, with the camera that was driving before the menu opened.
     void Resume();
+    void BackToFreeride();
     /// Resumes once the sky is there.
     Task<> ChangeSky(SkyType type);
     void OpenInputSettings();
@@ -88,7 +90,9 @@ public:
     void Cancel();
     /// The contest of the place: the hopping contest by way of its bet, a dance by way of its song, the others at
     /// once.
-    void StartEvent();
+    void OnStartGameEventAction();
+    /// The best of the event, when it keeps a table of them.
+    void OpenLeaderboard();
 
     Ref<CityGameEventInfoWidget> gameEventInfoWidget;
     Ref<TimeLeaderboardWidget> leaderboardWidget;
