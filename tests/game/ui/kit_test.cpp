@@ -46,6 +46,15 @@ void LayoutForm(Form& form) {
            HorizontalList(Elements(20, Tile("Paint", Icon::Brush))), Button("Done").Into(form.buttons)});
 }
 
+/// The finish of a contest: a gauge within the margins and frames over the whole screen.
+struct Finish : Component {
+    Ref<Node> gauge, frames;
+};
+
+void LayoutFinish(Finish& finish) {
+    Hud(finish, {Stack().Fill().Into(finish.gauge)}, {Stack().Fill().Into(finish.frames)});
+}
+
 class Kit : public SceneTest {
 protected:
     Assets assets{BakedFolder()};
@@ -207,6 +216,18 @@ TEST_F(Keyboard, KeysThatOutliveTheirFieldCloseQuietly) {
     form.GetNode().Destroy();
     RunFrames(2);
     EXPECT_FALSE(keyboard);
+}
+
+TEST_F(Kit, WhatAHudCoversReachesTheScreensEdgesPastTheMarginsOfWhatItAnchors) {
+    Finish& finish = *Node::Create("Finish", {}, LaidOut(&LayoutFinish)).GetComponent<Finish>();
+    finish.GetNode().SetParent(screens, Keep::LocalPose);
+    RunFrames();
+    const Rect screen = UiRect::Of(screens).ScreenRect();
+    EXPECT_EQ(UiRect::Of(*finish.frames).ScreenRect(), screen);
+    const Rect gauge = UiRect::Of(*finish.gauge).ScreenRect();
+    EXPECT_GT(gauge.min.x, screen.min.x);
+    EXPECT_GT(gauge.min.y, screen.min.y);
+    EXPECT_LT(gauge.max.x, screen.max.x);
 }
 
 } // namespace

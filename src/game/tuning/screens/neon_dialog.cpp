@@ -238,7 +238,7 @@ void NeonDialog::OnChangeNeonType(CarNeonType type) {
     const bool animated = type > CarNeonType::STATIC;
     neonParamsPanel->SetActive(animated);
     panelPressets->SetActive(type == CarNeonType::CUSTOM);
-    colorPickerWidget->GetNode().SetActive(type == CarNeonType::STATIC || type == CarNeonType::CUSTOM);
+    colorPickerPanel->SetActive(type == CarNeonType::STATIC || type == CarNeonType::CUSTOM);
     const float duration = std::max(ctx->CurrentVehicleData->tuning->neonColorDuration, minColorDuration);
     sliderValue->SetValueSilently(duration);
     sliderCurrentValue->SetText(fmt::format("{:.2f}", duration));

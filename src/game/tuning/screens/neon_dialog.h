@@ -125,6 +125,7 @@ public:
     Ref<Node> pressetsContent;
     ItemTemplate<ColorPressetItemView> pressetTemplate;
     Ref<ColorPickerWidget> colorPickerWidget;
+    Ref<Node> colorPickerPanel; ///< goes with the picker, so that no empty panel stays behind
 
 private:
     void OnDialogClose() override;

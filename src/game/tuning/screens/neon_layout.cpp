@@ -66,7 +66,7 @@ void Layout(Self& dialog) {
         }).Width(size::panel).At(Anchor::Left, {space::screenEdge, 0}),
         Panel({
             Widget(&ColorPickerWidget::Layout).Into(dialog.colorPickerWidget),
-        }).Width(size::panel).At(Anchor::TopRight, {space::screenEdge, 0}),
+        }).Width(size::panel).At(Anchor::TopRight, {space::screenEdge, 0}).Into(dialog.colorPickerPanel),
         Row({
             Spacer(),
             Button("Back", Icon::ArrowBack).Styled(Emphasis::Overlay).OnClick(&Self::BackButtonActions),

@@ -22,8 +22,6 @@ void ParamNameAndValueWidget::Layout(ParamNameAndValueWidget& row) {
 namespace kit {
 namespace {
 
-constexpr float panelHeight = 720; ///< between the title bar and the buttons along the bottom
-
 void Layout(PowerSettingsDialog& dialog) {
     dialog.scrollItemTemplate = &UniversalScrollItem::Layout;
     dialog.paramWidgetTemplate = &ParamNameAndValueWidget::Layout;
@@ -36,7 +34,7 @@ void Layout(PowerSettingsDialog& dialog) {
                 Choice("Drive").OnClick(&PowerSettingsDialog::ShowWheelsDriveSelect),
             }),
             List().ContentInto(dialog.scrollContent),
-        }).Width(size::panel).MaxHeight(panelHeight).At(Anchor::Left, {space::screenEdge, 0}),
+        }).Width(size::panel).MaxHeight(size::besideBars).At(Anchor::Left, {space::screenEdge, 0}),
         Panel({
             Heading().Into(dialog.figuresTitle),
             Column().ContentInto(dialog.figuresContent).Gap(space::normal),

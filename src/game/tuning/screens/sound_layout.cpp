@@ -27,7 +27,7 @@ void Layout(EngineSoundDialog& dialog) {
             Button("Rev it", Icon::Speed).Primary().OnClick(&EngineSoundDialog::PushTrottle),
             Button("As it was", Icon::Undo).OnClick(&EngineSoundDialog::ResetToDefaultSound)
                 .Do([&dialog](Node& node) { dialog.ResetToDefaultButton = node; }),
-        }).Width(size::sidebar).MaxHeight(720).At(Anchor::Left, {space::screenEdge, 0}),
+        }).Width(size::sidebar).MaxHeight(size::besideBars).At(Anchor::Left, {space::screenEdge, 0}),
         Row({
             Spacer(),
             Button("Back", Icon::ArrowBack).Styled(Emphasis::Overlay).OnClick(&EngineSoundDialog::BackButtonActions),

@@ -107,15 +107,12 @@ void VehicleSelectSidePanel::Layout(VehicleSelectSidePanel& panel) {
 namespace kit {
 namespace {
 
-/// Between the title bar and the buttons along the bottom
-constexpr float listHeight = 720;
-
 void Layout(SuspensionSettingsDialog& dialog) {
     dialog.scrollViewItemTemplate = &SuspensionSettingsScrollItemView::Layout;
     ScenePage(dialog, "Suspension", {
         Panel({
             List().ContentInto(dialog.content),
-        }).Width(size::sidebar).MaxHeight(listHeight).At(Anchor::Left, {space::screenEdge, 0}),
+        }).Width(size::sidebar).MaxHeight(size::besideBars).At(Anchor::Left, {space::screenEdge, 0}),
         Panel({
             Row({
                 Heading().Into(dialog.settingTitle).Grow(),

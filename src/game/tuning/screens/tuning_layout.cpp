@@ -25,8 +25,8 @@ void Layout(TuningDialog& dialog) {
     dialog.templateItemView = &TuningMenuItemView::Layout;
     ScenePage(dialog, "Tuning", {
         Panel({
-            Column().Gap(space::none).ContentInto(dialog.content),
-        }).Width(size::sidebar).At(Anchor::Left, {space::screenEdge, 0}),
+            Scroll(Column().Gap(space::none).ContentInto(dialog.content)),
+        }).Width(size::sidebar).MaxHeight(size::besideBars).At(Anchor::Left, {space::screenEdge, 0}),
         Row({
             Toggle("Hidden from others").Into(dialog.hideSocialCheckbox).OnChange(&TuningDialog::HideCarFromOtherUsers),
             Widget(&ButtonSelectStudio::Layout).Named("Studio").Into(dialog.selectStudioWidget),

@@ -99,8 +99,9 @@ void ScenePage(Component& owner, const ScreenTitle& title, Elements anchored, El
     BuildScreen(owner, column.Gap(space::loose).Padding(space::screenEdge, topMargin).With<FocusScope>());
 }
 
-void Hud(Component& owner, Elements anchored) {
-    BuildScreen(owner, Stack({Stack(std::move(anchored)).Fill(topMargin)}));
+void Hud(Component& owner, Elements anchored, Elements covering) {
+    covering.insert(covering.begin(), Stack(std::move(anchored)).Fill(topMargin));
+    BuildScreen(owner, Stack(std::move(covering)));
 }
 
 void Splash(Component& owner, Elements anchored) {

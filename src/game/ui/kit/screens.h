@@ -22,7 +22,8 @@ void Page(Component& owner, const ScreenTitle& title, Elements content, Elements
 /// A title bar over the scene, which still takes the pointer. Each element stands where `At` puts it below the bar.
 void ScenePage(Component& owner, const ScreenTitle& title, Elements anchored, Elements tools = {});
 /// Only elements over the scene, each where `At` puts it within the screen's margins. It takes no selection.
-void Hud(Component& owner, Elements anchored);
+/// `covering` fill the whole screen, past the margins: the frames of a finish, a countdown over everything.
+void Hud(Component& owner, Elements anchored, Elements covering = {});
 /// Covers the screen with the backdrop of a page, and has no title bar: for loading.
 void Splash(Component& owner, Elements anchored);
 /// A huge logo and a motto over the scene, with elements where `At` puts them within the screen's margins.

@@ -55,6 +55,8 @@ inline constexpr float panel = 620;
 inline constexpr float popUp = 800;
 inline constexpr float widePopUp = 1200;
 inline constexpr float hugePopUp = 1640;
+/// The most that a panel at the side of a scene page may take, between the title bar and the row along the bottom
+inline constexpr float besideBars = 720;
 } // namespace size
 
 namespace radius {

@@ -71,6 +71,7 @@ void LayoutContest(Contest& dialog) {
         Button("Start the round", Icon::PlayArrow).Primary().Focused().OnClick(&Contest::OnStartButtonPressed)
             .Into(dialog.startRoundButton).At(Anchor::Bottom),
         HopPanel().Inactive().Into(dialog.joystickView).At(Anchor::BottomRight),
+    }, {
         Widget(&CountdownTopDownAnimationWidget::Layout).Fill().Into(dialog.countdownWidget),
         Widget(&HoppingGameEndWidget::Layout).Fill().Hidden().Into(dialog.gameEndWidget),
     });

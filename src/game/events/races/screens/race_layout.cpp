@@ -36,10 +36,11 @@ void LayoutRace(RaceDialog& dialog) {
         DrivingControls().Into(dialog.controllsPanel),
         Stack({Symbol(Icon::Flag, size::largeIcon).Accent().Shadowed().At(Anchor::Center)})
             .Size(size::largeIcon).Inactive().Into(dialog.checkpointUIElement),
+    }, {
         Widget(&StartCountdownTimerWidget::Layout).Fill().Into(dialog.startCountdownTimerWidget),
         Widget(&EndGameEventPhrasesWidget::Layout).Fill().Into(dialog.endGameEventPhrasesWidget),
         Widget(&UIEndRaceTimeAnimatedWidget::Layout).At(Anchor::Center, {0, -140}).Into(dialog.totalEndRaceTimeWidget),
-        Widget(&ResultTopWidget::Layout).At(Anchor::Top, {0, space::loose}).Into(dialog.resultTopWidget),
+        Widget(&ResultTopWidget::Layout).At(Anchor::Top, {0, space::screenEdge}).Into(dialog.resultTopWidget),
     });
 }
 
@@ -65,6 +66,7 @@ void LayoutNavigation(NavigationRaceDialog& dialog) {
                  "take, and more the further you have come."),
             Button("Start the race", Icon::PlayArrow).Primary().Focused().OnClick(&Navigation::PrepareGameToStart),
         }).Width(size::panel).Into(dialog.welcomePanel).At(Anchor::Center),
+    }, {
         Widget(&EndGameEventPhrasesWidget::Layout).Fill().Into(dialog.endGameEventPhrasesWidget),
     });
 }

@@ -20,15 +20,18 @@ void MusicVisualizerImage::Layout(MusicVisualizerImage& visualizer) {
     using namespace kit;
     Elements bars;
     for (int i = 0; i < barCount; ++i)
-        bars.push_back(Element("Bar")
-                           .With<UiImage>([&visualizer](UiImage& image) {
-                               image.sprite = Sprite::Rounded(infinity);
-                               image.color = color::accent;
-                               image.type = ImageType::Filled;
-                               image.fillMethod = FillMethod::Vertical;
-                               image.fillAmount = 0;
-                               visualizer.images.push_back(image);
-                           })
+        // Each level rises in a faint groove of its own, so that the bars read as such also while nothing plays.
+        bars.push_back(Element("Bar", {Element("Level")
+                                           .With<UiImage>([&visualizer](UiImage& image) {
+                                               image.sprite = Sprite::Rounded(infinity);
+                                               image.color = color::accent;
+                                               image.type = ImageType::Filled;
+                                               image.fillMethod = FillMethod::Vertical;
+                                               image.fillAmount = 0;
+                                               visualizer.images.push_back(image);
+                                           })
+                                           .Fill()})
+                           .Background(color::text.WithAlpha(0.16f), infinity)
                            .Width(space::tight)
                            .Height(size::icon));
     Build(visualizer, Row(std::move(bars)).Gap(space::tight / 2).Height(size::icon));
