@@ -76,6 +76,7 @@ void UserProfileDialog::OpenChangeAvatarDialog() {
 }
 
 Task<> UserProfileDialog::ShowStatistics() {
+    const int load = ++statisticsLoads;
     const auto stats = Services::Get<StatsService>();
     const auto player = co_await stats->GetPlayerStats();
     // The car tabs are of the car in the garage.
@@ -85,6 +86,9 @@ Task<> UserProfileDialog::ShowStatistics() {
         vin = holder->CurrentSelectedVehicle;
     if (vin)
         car = co_await stats->GetVehicleStats(*vin);
+    // A profile opened again while this load was under way shows what its own load brings.
+    if (load != statisticsLoads)
+        co_return;
     statistics->Init(player, car);
 }
 

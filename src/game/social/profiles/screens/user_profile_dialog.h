@@ -47,6 +47,9 @@ private:
     Task<> ShowStatistics();
     Task<> ShowAchievements();
     void ShowTab(const Node& page);
+
+    /// Counts the statistics loads, so that only the newest one fills the tabs.
+    int statisticsLoads = 0;
 };
 
 /// A new nickname: 3 to 24 of Latin letters, digits, "." and "_", checked with the server before it is taken.
