@@ -2,6 +2,7 @@
 #include "game/events/dance/musical_items_spawn_manager.h"
 #include "game/events/dance/screens/classic_dance_dialog.h"
 #include "game/events/dance/screens/dance_move_buttons.h"
+#include "game/events/dance/screens/dance_move_looks.h"
 #include "game/events/dance/screens/show_dance_dialog.h"
 #include "game/events/dance/screens/widget_dance_view.h"
 #include "game/ui/dialogs/dialog_template.h"
@@ -10,20 +11,6 @@
 namespace game::kit {
 namespace {
 
-using enum DanceMoves;
-
-struct MoveLook {
-    DanceMoves move;
-    std::string name;
-    Icon icon;
-};
-
-const MoveLook moves[] = {
-    {HOP_FRONT, "Front", Icon::KeyboardArrowUp},
-    {HOP_BACK, "Back", Icon::KeyboardArrowDown},
-    {HOP_LEFT, "Left", Icon::KeyboardArrowLeft},
-    {HOP_RIGHT, "Right", Icon::KeyboardArrowRight},
-};
 
 constexpr float laneLength = 1000;
 constexpr float laneHeight = 96;
@@ -88,7 +75,7 @@ void LayoutShowDance(GameplayShowDanceDialog& dialog) {
                                })
                                .At(Anchor::Center, place));
     Elements hops;
-    for (const MoveLook& look : moves)
+    for (const DanceMoveLook& look : danceMoveLooks)
         hops.push_back(IconButton(look.icon, look.name).Size(size::control).Unfocusable().With<HoppingButton>(
             [&widget, move = look.move](HoppingButton& button) {
                 button.move = move;
@@ -102,7 +89,7 @@ void LayoutShowDance(GameplayShowDanceDialog& dialog) {
 }
 
 /// A lane of one move: its items run from the right end to the left, across the mark in the middle.
-Element Lane(ClassicDanceWidget& widget, const MoveLook& look) {
+Element Lane(ClassicDanceWidget& widget, const DanceMoveLook& look) {
     Elements parts{
         Element("Track").Background(color::panel, infinity).Fill(),
         Element("Mark").Background(colors::white.WithAlpha(0.5f), 0).Size(6, laneHeight).At(Anchor::Center),
@@ -146,10 +133,10 @@ void LayoutClassicDance(GameplayClassicDanceDialog& dialog) {
     widget.spawner = dialog.GetNode().AddComponent<MusicalItemsSpawnManager>();
 
     Elements lanes;
-    for (const MoveLook& look : moves)
+    for (const DanceMoveLook& look : danceMoveLooks)
         lanes.push_back(Lane(widget, look));
     Elements buttons;
-    for (const MoveLook& look : moves)
+    for (const DanceMoveLook& look : danceMoveLooks)
         buttons.push_back(IconButton(look.icon, look.name).Size(size::control).Unfocusable().With<ClassicDanceMoveButton>(
             [&widget, move = look.move](ClassicDanceMoveButton& button) {
                 button.move = move;

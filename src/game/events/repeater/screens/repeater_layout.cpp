@@ -1,5 +1,6 @@
 #include "engine/ui/ui_group.h"
 #include "game/events/dance/screens/dance_move_buttons.h"
+#include "game/events/dance/screens/dance_move_looks.h"
 #include "game/events/repeater/screens/repeater_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
@@ -8,29 +9,15 @@ namespace game::kit {
 namespace {
 
 using Repeater = GameplayRepeaterDialog;
-using enum DanceMoves;
-
-struct MoveLook {
-    DanceMoves move;
-    std::string name;
-    Icon icon;
-};
-
-const MoveLook moves[] = {
-    {HOP_FRONT, "Front", Icon::KeyboardArrowUp},
-    {HOP_BACK, "Back", Icon::KeyboardArrowDown},
-    {HOP_LEFT, "Left", Icon::KeyboardArrowLeft},
-    {HOP_RIGHT, "Right", Icon::KeyboardArrowRight},
-};
 
 void Layout(Repeater& dialog) {
     Elements botMoves;
-    for (const MoveLook& look : moves)
+    for (const DanceMoveLook& look : danceMoveLooks)
         botMoves.push_back(Emblem(look.icon).Edit<UiRect>([&dialog, move = look.move](UiRect& picture) {
             dialog.hopButtons.push_back({.Move = move, .buttonUIGroup = picture.GetNode()});
         }));
     Elements playerMoves;
-    for (const MoveLook& look : moves)
+    for (const DanceMoveLook& look : danceMoveLooks)
         playerMoves.push_back(IconButton(look.icon, look.name).Size(size::control).Unfocusable()
             .With<RepeatorModeMoveButton>([&dialog, move = look.move](RepeatorModeMoveButton& button) {
                 button.move = move;
