@@ -57,7 +57,7 @@ TEST(LotRules, TheEarliestOfEqualHighestBidsWinsAndEachPlayerSeesTheirOwn) {
     EXPECT_FALSE(rules.GetUsersOffer("nobody"));
 
     TradeLot mine = lot;
-    AddMyOffer(mine, Offer("a", 600), "a", during);
+    AddOffer(mine, Offer("a", 600), "a", during);
     EXPECT_EQ(mine.offers->size(), 3u);
     EXPECT_EQ(mine.offers->back().price, 600);
     EXPECT_EQ(mine.offers->back().time, during);
@@ -85,7 +85,7 @@ TEST(LotRules, SaysWhoMayTakeWhat) {
         const LotRules rules{c.lot, c.me, after};
         EXPECT_EQ(rules.CanTakeVehicle(), c.takeVehicle) << c.me;
         EXPECT_EQ(rules.HaveOfferToReturn(), c.returnOffer) << c.me;
-        EXPECT_EQ(rules.CanGoldForSaleBeReceived(), c.takeGold) << c.me;
+        EXPECT_EQ(rules.CanGoldFoSellBeReceived(), c.takeGold) << c.me;
     }
     // While bids may still come, nobody takes anything.
     const LotRules running{ended, "loser", during};
@@ -98,7 +98,7 @@ TEST(LotRules, ACancelledLotWithBidsIsNeverSold) {
     EXPECT_FALSE(rules.IsSoldWithAnyOption());
     EXPECT_EQ(rules.CompleteReason(), CompletedReason::Canceled);
     EXPECT_TRUE(rules.GetBuyer().IsEmpty());
-    EXPECT_FALSE(rules.CanGoldForSaleBeReceived());
+    EXPECT_FALSE(rules.CanGoldFoSellBeReceived());
 }
 
 TEST(LotRules, ABuyOutSellsAtTheBuyNowTotal) {

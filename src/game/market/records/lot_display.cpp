@@ -16,7 +16,7 @@ LotDisplay DisplayOf(const LotRules& rules, int gold) {
     const bool owner = rules.IsTradeOwner();
     const bool hasOffers = lot.offers && !lot.offers->empty();
     // Buying at once is for a lot that still runs: one that has ended, sold or been cancelled has nothing to sell.
-    const bool buyNow = !owner && active && rules.CanBuyNow();
+    const bool buyNow = !owner && active && rules.CanBuyOut();
     return {.active = active,
             .ownerControls = owner && active,
             .notSoldControls = owner && reason == CompletedReason::NotSold,
@@ -29,7 +29,7 @@ LotDisplay DisplayOf(const LotRules& rules, int gold) {
             .buyNowEnabled = buyNow && gold >= lot.priceBuyNow.total,
             .claimVehicle = rules.CanTakeVehicle(),
             .claimGoldBack = rules.HaveOfferToReturn(),
-            .claimGold = rules.CanGoldForSaleBeReceived(),
+            .claimGold = rules.CanGoldFoSellBeReceived(),
             .soldPrice = rules.GetStatus() == TradeStatus::Closed};
 }
 

@@ -7,10 +7,6 @@ double SecondsBetween(engine::DateTime later, engine::DateTime earlier) {
     return engine::ToSeconds(later - earlier);
 }
 
-bool HasOffers(const TradeLot& lot) {
-    return lot.offers && !lot.offers->empty();
-}
-
 } // namespace
 
 bool LotRules::IsTimeOver() const {
@@ -18,15 +14,15 @@ bool LotRules::IsTimeOver() const {
 }
 
 TradeStatus LotRules::GetStatus() const {
-    return lot.status == TradeStatus::Open && IsTimeOver() ? TradeStatus::Closed : lot.status;
+    return IsTradeOpen() && IsTimeOver() ? TradeStatus::Closed : lot.status;
 }
 
 bool LotRules::IsTradeActive() const {
-    return lot.status == TradeStatus::Open && !IsTimeOver();
+    return IsTradeOpen() && !IsTimeOver();
 }
 
 bool LotRules::IsBuyer() const {
-    return lot.status != TradeStatus::Open && lot.buyer == me;
+    return IsTradeNotOpen() && lot.buyer == me;
 }
 
 bool LotRules::IsBuyOutTimeSet() const {
@@ -34,33 +30,32 @@ bool LotRules::IsBuyOutTimeSet() const {
 }
 
 bool LotRules::IsSoldWithOfferOption() const {
-    return HasOffers(lot) && lot.status != TradeStatus::Cancelled &&
-           (IsTimeOver() || lot.status == TradeStatus::Closed) &&
-           (lot.priceBuyNow.total == 0 || SecondsBetween(lot.buyNowTime, lot.startTime) < 0);
+    return HasAnyOffers() && !IsTradeCanceled() && (IsTimeOver() || IsTradeClosed()) &&
+           (TotalBuyNowPrice() == 0 || SecondsBetween(lot.buyNowTime, lot.startTime) < 0);
 }
 
 bool LotRules::IsSoldWithBuyOutOption() const {
-    return lot.priceBuyNow.total > 0 && lot.status == TradeStatus::Closed && IsBuyOutTimeSet();
+    return TotalBuyNowPrice() > 0 && IsTradeClosed() && IsBuyOutTimeSet();
 }
 
 int LotRules::GetSoldPrice() const {
     if (IsSoldWithOfferOption())
         return GetMaxOfferPrice();
     if (IsSoldWithBuyOutOption())
-        return lot.priceBuyNow.total;
+        return TotalBuyNowPrice();
     return lot.soldPrice;
 }
 
 wire::UID LotRules::GetBuyer() const {
-    if (lot.status == TradeStatus::Closed)
+    if (IsTradeClosed())
         return lot.buyer;
-    if (lot.status == TradeStatus::Open && lot.buyer.IsEmpty() && IsTimeOver() && HasOffers(lot))
+    if (IsTradeOpen() && lot.buyer.IsEmpty() && IsTimeOver() && HasAnyOffers())
         return GetMaxOffer().uid;
     return {};
 }
 
 TradeOffer LotRules::GetMaxOffer() const {
-    if (!HasOffers(lot))
+    if (!HasAnyOffers())
         return {};
     const TradeOffer* highest = &lot.offers->front();
     for (const TradeOffer& offer : *lot.offers)
@@ -70,15 +65,15 @@ TradeOffer LotRules::GetMaxOffer() const {
 }
 
 int LotRules::GetMaxOfferPrice() const {
-    return HasOffers(lot) ? GetMaxOffer().price : 0;
+    return HasAnyOffers() ? GetMaxOffer().price : 0;
 }
 
 int LotRules::GetMinOfferPrice() const {
-    return HasOffers(lot) ? GetMaxOfferPrice() : lot.price.total;
+    return HasAnyOffers() ? GetMaxOfferPrice() : TotalPrice();
 }
 
 bool LotRules::IsMyBidHighest() const {
-    return HasOffers(lot) && GetMaxOffer().uid == me;
+    return HasAnyOffers() && GetMaxOffer().uid == me;
 }
 
 std::vector<TradeOffer> LotRules::GetGroupedOffers() const {
@@ -100,26 +95,25 @@ int LotRules::GetUsersBid(const wire::UID& uid) const {
 }
 
 bool LotRules::CanTakeVehicle() const {
-    return lot.buyer.IsEmpty() && IsTimeOver() && lot.status == TradeStatus::Open && GetMaxOffer().uid == me &&
-           me.IsNotEmpty();
+    return lot.buyer.IsEmpty() && IsTimeOver() && IsTradeOpen() && GetMaxOffer().uid == me && me.IsNotEmpty();
 }
 
 bool LotRules::HaveOfferToReturn() const {
-    if (!HasOffers(lot) || IsTradeOwner() || lot.buyer == me || IsTradeActive())
+    if (!HasAnyOffers() || IsTradeOwner() || lot.buyer == me || IsTradeActive())
         return false;
     // The highest bidder has gold back only from a cancelled lot; from any other, they have the car.
-    if (GetMaxOffer().uid == me && lot.status != TradeStatus::Cancelled)
+    if (GetMaxOffer().uid == me && !IsTradeCanceled())
         return false;
     const std::optional<TradeOffer> mine = GetUsersOffer(me);
     return mine && mine->status == 0;
 }
 
-bool LotRules::CanGoldForSaleBeReceived() const {
+bool LotRules::CanGoldFoSellBeReceived() const {
     return SecondsBetween(lot.goldReceived, lot.endTime) < 0 && IsTradeOwner() && IsSoldWithOfferOption();
 }
 
 CompletedReason LotRules::CompleteReason() const {
-    if (lot.status == TradeStatus::Cancelled)
+    if (IsTradeCanceled())
         return CompletedReason::Canceled;
     if (IsSoldWithAnyOption())
         return CompletedReason::Sold;
@@ -128,7 +122,7 @@ CompletedReason LotRules::CompleteReason() const {
     return CompletedReason::None;
 }
 
-void AddMyOffer(TradeLot& lot, TradeOffer offer, const wire::UID& me, engine::DateTime now) {
+void AddOffer(TradeLot& lot, TradeOffer offer, const wire::UID& me, engine::DateTime now) {
     std::vector<TradeOffer>& offers = lot.offers ? *lot.offers : lot.offers.emplace();
     std::erase_if(offers, [&](const TradeOffer& earlier) { return earlier.uid == me; });
     offer.time = now;

@@ -18,13 +18,23 @@ struct LotRules {
     wire::UID me;
     engine::DateTime now;
 
+    bool IsTradeOpen() const { return lot.status == TradeStatus::Open; }
+    bool IsTradeNotOpen() const { return !IsTradeOpen(); }
+    bool IsTradeCanceled() const { return lot.status == TradeStatus::Cancelled; }
+    /// Only the stored state: an open lot whose time is over is not closed until the server says so.
+    bool IsTradeClosed() const { return lot.status == TradeStatus::Closed; }
+    bool HasAnyOffers() const { return lot.offers && !lot.offers->empty(); }
+    int OffersCount() const { return lot.offers ? static_cast<int>(lot.offers->size()) : 0; }
+    int TotalPrice() const { return lot.price.total; }
+    int TotalBuyNowPrice() const { return lot.priceBuyNow.total; }
+
     bool IsTimeOver() const;
     /// `Closed` for a lot that is still stored as open but whose time is over.
     TradeStatus GetStatus() const;
     bool IsTradeActive() const;
     bool IsTradeOwner() const { return lot.uid == me; }
     bool IsBuyer() const;
-    bool CanBuyNow() const { return lot.priceBuyNow.total > 0; }
+    bool CanBuyOut() const { return TotalBuyNowPrice() > 0; }
     bool IsBuyOutTimeSet() const;
 
     /// A cancelled lot is never sold, whatever bids it had when its time ran out.
@@ -48,7 +58,7 @@ struct LotRules {
 
     bool CanTakeVehicle() const;
     bool HaveOfferToReturn() const;
-    bool CanGoldForSaleBeReceived() const;
+    bool CanGoldFoSellBeReceived() const;
 
     enum class State { Active, Completed };
     State TradeState() const { return IsTradeActive() ? State::Active : State::Completed; }
@@ -56,7 +66,7 @@ struct LotRules {
 };
 
 /// Puts my new bid in place of any earlier one of mine, stamped now, at the end.
-void AddMyOffer(TradeLot& lot, TradeOffer offer, const wire::UID& me, engine::DateTime now);
+void AddOffer(TradeLot& lot, TradeOffer offer, const wire::UID& me, engine::DateTime now);
 
 /// The lot id as players copy it: "TID#" and the id.
 inline std::string TradeIDToString(const TradeLot& lot) {

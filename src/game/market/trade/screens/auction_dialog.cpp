@@ -85,7 +85,7 @@ void UITradeLotItem::Init(const TradeLot& trade, UITimeoutViewHelper& timeoutHel
 
     returnOfferLayout->SetActive(rules.HaveOfferToReturn());
     takeVehicleLayout->SetActive(rules.CanTakeVehicle());
-    takeGoldLayout->SetActive(rules.CanGoldForSaleBeReceived());
+    takeGoldLayout->SetActive(rules.CanGoldFoSellBeReceived());
     ShowFavorite(isWishListed);
     timePanel->SetActive(running);
     if (running)

@@ -257,7 +257,7 @@ Task<> UITradeViewWidget::SendOffer(TradeOfferAction offer) {
     const bool sent = co_await Services::Get<TradeService>()->SendOffer(offer);
     LogInfo("SendOffer result: {}", sent ? "True" : "False");
     if (sent) {
-        AddMyOffer(currentTrade, offer.offer, currentUID, DateTime::UtcNow());
+        AddOffer(currentTrade, offer.offer, currentUID, DateTime::UtcNow());
         tradeOffersListWidget->InitAsync(currentTrade);
         RefreshWallet();
     }
