@@ -203,7 +203,7 @@ TEST_F(CoreServices, AnAchievementIsAnnouncedUntilTheServerKnowsItAndNeverWithou
     EXPECT_TRUE(Await(achievements->UnlockAchievement(std::string("BackToRoots"))));
     EXPECT_TRUE(Await(achievements->GetAchievements())->Get("VehicleFirstPurchased")->IsUnlocked());
 
-    stats->playerStats->statistics[Stats::ID::VehicleEventsWin] = 10;
+    stats->PlayerStats()->statistics[Stats::ID::VehicleEventsWin] = 10;
     client->bearerToken = "forged";
     Await(achievements->CheckAchievementsStatus());
     EXPECT_FALSE(announced.HasUnlockedAchievement());

@@ -31,7 +31,7 @@ private:
     std::shared_ptr<StatsService> statsService;
     AchievementFactory achievementFactory;
     std::shared_ptr<AchievementList> achievementList = std::make_shared<AchievementList>();
-    AchievementUnlockWatcher unlockWatcher{achievementList, statsService->playerStats};
+    AchievementUnlockWatcher unlockWatcher{achievementList, statsService->PlayerStats()};
 };
 
 } // namespace game
