@@ -19,6 +19,7 @@
 #include "game/vehicle/input/local_multiplayer_input.h"
 #include "game/vehicle/suspension/base_suspension_controller.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
+#include "game/world/freeride/minimap_tracking.h"
 
 #include <cmath>
 
@@ -143,6 +144,8 @@ Task<Ref<CarSettings>> NetworkPlayerCar::SpawnCar(VIN vin, Vec3 position) {
     }
     CarSettings& vehicle = *spawned.car;
     vehicle.GetNode().SetParent(GetNode());
+    if (!mine)
+        vehicle.GetNode().AddComponent<TrackOnMinimapDynamicObject>();
     remoteVehicleInput = vehicle.GetNode().GetComponent<RemoteVehicleInput>();
     if (const Ref<LocalMultiplayerInput> local = vehicle.GetNode().GetComponent<LocalMultiplayerInput>()) {
         const Ref<NetworkPlayerCar> self = *this;
