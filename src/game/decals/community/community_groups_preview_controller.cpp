@@ -139,7 +139,7 @@ Task<CommunityGroupsPreviewController::Container>
 CommunityGroupsPreviewController::Load(std::shared_ptr<AccessoryGroup> group) {
     if (Container stored = co_await service->Load(group))
         co_return stored;
-    const auto profile = ctx->gameContext->currentPlayerProfile;
+    const auto profile = ctx->gameContext->CurrentPlayerProfile();
     co_return std::make_shared<CommunityAccessoryGroup>(
         group, CurrentPlayerProvider::uid, profile ? profile->club : std::string(), ctx->CurrentVehicleData->carID);
 }

@@ -84,7 +84,7 @@ void GameManagerNetwork::RpcKickPlayer(const RoomRpc& call) {
 }
 
 Task<> GameManagerNetwork::GoToGarage() {
-    co_await ctx->ChangeState<GameStateGarage>();
+    co_await ctx->EnterGarageState();
 }
 
 } // namespace game
