@@ -192,11 +192,18 @@ TEST_F(CoreServices, AnAchievementIsAnnouncedUntilTheServerKnowsItAndNeverWithou
     const auto stats = Services::Register(std::make_shared<StatsService>(DB::Get<StatsStaticDataProvider>()));
     const auto achievements = Services::Register(std::make_shared<AchievementsService>(
         stats, AchievementFactory{DB::Get<AchievementsDatabase>(), {}, DB::Get<AchRequirementsDatabase>()}));
-    AchievementsUnlockedHolder& announced = achievements->achievementsUnlockedHolder;
+    AchievementsUnlockedHolder& announced = *achievements->achievementsUnlockedHolder;
     const VIN vin = Buy("Burro");
     EXPECT_FALSE(Await(stats->GetVehicleStats(vin))->statsView.empty());
 
+    std::vector<AchievementID> heard;
+    achievements->OnUnlockAchievementCallback = [&](const Achievement& reached) {
+        heard.push_back(reached.id);
+        EXPECT_FALSE(announced.HasUnlockedAchievement()) << "the service hears before the banner";
+    };
     Await(achievements->CheckAchievementsStatus());
+    EXPECT_THAT(heard, ElementsAre(AchievementID::VehicleFirstPurchased));
+    EXPECT_LOGGED("On Achievements VehicleFirstPurchased unlocked");
     EXPECT_THAT(announced.GetUnlockedAchievements(),
                 ElementsAre(testing::Field(&Achievement::id, AchievementID::VehicleFirstPurchased)));
     RunFrames();
