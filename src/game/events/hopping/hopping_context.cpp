@@ -158,7 +158,7 @@ Task<EventStateContext> GameEventStateHopping::ExitState(EventStateContext) {
     if (const auto bot = std::exchange(currentBot, nullptr))
         bot->DestroyVehicle(true);
     if (leaving)
-        leaving->currentGameEvent.reset();
+        leaving->ForgetCurrentGameEvent();
     co_return leaving;
 }
 

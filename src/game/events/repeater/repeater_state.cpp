@@ -67,7 +67,7 @@ Task<EventStateContext> GameEventRepeaterDanceState::ExitState(EventStateContext
     if (const std::shared_ptr<Bot> bot = std::exchange(currentBot, nullptr))
         bot->DestroyVehicle(true);
     if (ctx)
-        ctx->currentGameEvent.reset();
+        ctx->ForgetCurrentGameEvent();
     ctx.reset();
     co_return context;
 }

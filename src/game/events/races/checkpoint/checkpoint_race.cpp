@@ -220,7 +220,7 @@ Task<EventStateContext> GameEventStateCheckpointRace::ExitState(EventStateContex
         raceCamera->Stop();
     if (leaving->RaceInstance)
         leaving->RaceInstance->GetNode().Destroy();
-    leaving->currentGameEvent.reset();
+    leaving->ForgetCurrentGameEvent();
     co_return leaving;
 }
 
