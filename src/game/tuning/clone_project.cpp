@@ -37,9 +37,10 @@ int CloneProject::ApplyTo(CarSettings& car, CarTuningData& build, const CarTunin
         }
     if (accessories && tuner.accessoryGroupTuner && tuner.accessoryGroupTuner->IsEditable())
         for (const auto& group : from.accessoryGroups) {
-            if (Parts(build) + static_cast<int>(group->parts.size()) > AccessoryGroupTuner::AccessoryPartsLimit())
+            if (Parts(build) + static_cast<int>(group->parts.size()) > tuner.accessoryGroupTuner->AccessoryPartsLimit())
                 break;
-            tuner.accessoryGroupTuner->InstallExternalGroup(group->Clone(NewGuid()));
+            bool isCopy = false;
+            tuner.accessoryGroupTuner->InstallExternalGroup(group->Clone(NewGuid()), isCopy);
             ++groups;
         }
     return groups;

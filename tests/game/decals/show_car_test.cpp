@@ -92,14 +92,14 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
 
     for (const auto& group : tuner.decalsTuner->groups) {
         EXPECT_EQ(group->transform->name, "Group_" + group->ID());
-        EXPECT_TRUE(group->data->isBuyed);
+        EXPECT_TRUE(group->data->IsBuyed());
         for (const auto& decal : group->decals) {
             EXPECT_FALSE(decal->renderer->mesh->Data().IsEmpty()) << decal->ID();
             EXPECT_EQ(decal->pivot->name, fmt::format("Decal {}", decal->data->spriteID));
         }
     }
-    for (const auto& group : tuner.accessoryGroupTuner->groups)
-        EXPECT_TRUE(group->data->isBuyed && group->transform->name == "Group_" + group->ID());
+    for (const auto& group : tuner.accessoryGroupTuner->groups.List())
+        EXPECT_TRUE(group->data->IsBuyed() && group->transform->name == "Group_" + group->ID());
     const DecalGroupTransform& sides = *tuner.decalsTuner->groups.at(0);
     EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
     EXPECT_LT(sides.mirrorGroup.part->GetComponentInChildren<MeshRenderer>()->WorldBounds().Center().x, -0.7f);
@@ -127,10 +127,10 @@ TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
     const auto before = worn(build);
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     const VehicleTuner& tuner = *shown.car->vehicleTuner;
-    ASSERT_EQ(tuner.accessoryGroupTuner->groups.size(), 2u);
+    ASSERT_EQ(tuner.accessoryGroupTuner->groups.List().size(), 2u);
     for (const auto& group : tuner.decalsTuner->groups)
         group->Save();
-    for (const auto& group : tuner.accessoryGroupTuner->groups)
+    for (const auto& group : tuner.accessoryGroupTuner->groups.List())
         group->Save();
     EXPECT_TRUE(worn(*shown.data->tuning) == before);
 }
@@ -259,7 +259,7 @@ TEST_F(ShowCar, ACustomRimStandsOnlyOnARimThatTheGameShips) {
         for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
             EXPECT_EQ(rim->GetNode().name, base) << asked;
         EXPECT_EQ(build.customRims->rimBaseID, stored);
-        EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
+        EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 2u);
     }
 }
 
@@ -270,13 +270,13 @@ TEST_F(ShowCar, ARimChosenFromTheGameTakesThePlaceOfTheCarsOwn) {
     own->parts.push_back(std::make_shared<RimsPartData>(RimsPartData{{.id = 12, .uID = "sight"}}));
     rims.SetCustomRims(own);
     EXPECT_EQ(build.customRims, own);
-    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 1u);
+    EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 1u);
     for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
         EXPECT_EQ(rim->rimModelRotator->GetComponentsInChildren<MeshRenderer>().size(), 2u); // the rim and its sight
 
     rims.SetGameRim(AxisPosition::ALL, 4);
     EXPECT_FALSE(build.HasAnyCustomRimsParts());
-    EXPECT_TRUE(car.vehicleTuner->rimPartsTransforms.empty());
+    EXPECT_TRUE(car.vehicleTuner->RimPartsTransforms().empty());
     for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
         EXPECT_EQ(rim->GetNode().name, "Rim_4");
 }
@@ -289,7 +289,7 @@ TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     const CarSettings& car = *shown.car;
 
-    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
+    EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 2u);
     EXPECT_EQ(car.vehicleTuner->accessoryGroupTuner->PartsCount(), 2);
     EXPECT_EQ(car.GetNode().GetComponentsInChildren<BaseDynamicAccessory>().size(), 2u);
     EXPECT_NE(shown.data->tuning->accessoryDynamicPoses[2]->uID, "blower");
@@ -312,7 +312,7 @@ TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
     DecalPlacementMapCached& surfaces = tuner.decalsTuner->placementMap;
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 6u);
 
-    AccessoryGroupTransform& mascots = *tuner.accessoryGroupTuner->groups[1];
+    AccessoryGroupTransform& mascots = *tuner.accessoryGroupTuner->groups.List()[1];
     tuner.accessoryGroupTuner->accessoriesTuner.Delete(*mascots.parts[0], mascots);
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 4u);
     EXPECT_TRUE(shown.data->tuning->accessoryGroups[1]->parts.empty());
@@ -354,7 +354,7 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
 
     const AccessoryGroupTuner& groups = *city.vehicleTuner->accessoryGroupTuner;
     EXPECT_FALSE(groups.IsEditable());
-    EXPECT_TRUE(groups.groups.empty());
+    EXPECT_TRUE(groups.groups.List().empty());
     EXPECT_TRUE(ToJson(build.accessoryGroups) == worn);
     EXPECT_TRUE(city.vehicleTuner->decalsTuner->placementMap.GetBy(DecalPlacement::ACCESSORIES).empty());
 }
@@ -364,7 +364,7 @@ TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
     CarSettings& car = *shown.car;
     AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
     const AccessoryTuner& parts = groups.accessoriesTuner;
-    const auto trim = groups.groups.at(0);
+    const auto trim = groups.groups.List().at(0);
     const auto pipe = trim->parts.at(0);
     const Json before = ToJson(shown.data->tuning);
     const Corners dressed(*car.accessoryGroupContent, car.GetNode());
@@ -376,7 +376,8 @@ TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
     const size_t nodes = car.GetNode().Subtree().size();
 
     EXPECT_FALSE(groups.CreateNewEmptyGroup());
-    EXPECT_FALSE(groups.InstallExternalGroup(AccessoryGroup::NewEmptyGroup("community", "Fins")));
+    bool isCopy = false;
+    EXPECT_FALSE(groups.InstallExternalGroup(AccessoryGroup::NewEmptyGroup("community", "Fins"), isCopy));
     EXPECT_FALSE(groups.CopyGroup(*trim));
     EXPECT_FALSE(parts.AddAccessory(9, {0.5f, 1, 0}, *trim));
     EXPECT_FALSE(parts.CreateAccessoryCopy(*pipe, *trim));

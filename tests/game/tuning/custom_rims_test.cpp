@@ -54,9 +54,10 @@ TEST_F(CustomRims, ARimIsBuiltStoredCopiedAndWornOnEveryWheel) {
     EXPECT_EQ(StoredPartIds().size(), 6u);
 
     car.vehicleTuner->rims.SetCustomRims(rim);
-    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 6u);
+    EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 6u);
     // Each wheel wears a copy of every part, the spinning one included.
-    const std::set<std::string> names{"Spinner bar", "Three-wing spinner", "Centre cap", "Five-point star", "Spoke"};
+    // A part is named after its catalogue id.
+    const std::set<std::string> names{"101", "102", "103", "104", "105"};
     const auto wheels = car.suspension->GetWheels();
     ASSERT_EQ(wheels.size(), 4u);
     for (const Ref<RimSettings>& wheel : wheels) {

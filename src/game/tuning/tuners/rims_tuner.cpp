@@ -2,6 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
+#include "game/tuning/rims/custom_rim.h"
 #include "game/tuning/rims/rims_factory.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
@@ -56,7 +57,7 @@ void RimsTuner::ApplyRimsAndTiresOrCustomRims() {
 }
 
 void RimsTuner::SetupCustomRims() {
-    vehicle->vehicleTuner->rimPartsTransforms.clear();
+    RimsFactory::CleanupVehicleCustomRimsTransforms(*vehicle);
     if (data->HasAnyCustomRimsParts()) {
         RimsFactory::InstantiateCustomRimsOnVehicle(*vehicle, data->customRims);
     } else {
@@ -133,7 +134,7 @@ void RimsTuner::RepaintAll() {
 }
 
 void RimsTuner::RepaintCustomRims() {
-    for (const auto& part : vehicle->vehicleTuner->rimPartsTransforms)
+    for (const auto& part : vehicle->vehicleTuner->RimPartsTransforms())
         painter->Repaint(*part);
 }
 

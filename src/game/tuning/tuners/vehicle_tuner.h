@@ -17,6 +17,7 @@ class DecalsTuner;
 class DynamicAccessoriesTuner;
 class EngineSoundBridge;
 class LicensePlatesTuner;
+class RimsPartTransform;
 
 /// The way by which a build reaches a car's model and physics: it holds the car's special tuners, and applies what
 /// has none of its own. `CarSettings::vehicleTuner` owns it.
@@ -68,9 +69,11 @@ public:
     std::shared_ptr<AccessoryGroupTuner> accessoryGroupTuner;
     std::shared_ptr<DecalsTuner> decalsTuner;
     Ref<EngineSoundBridge> engineSoundsComponent;
-    std::vector<std::shared_ptr<IMaterialSettable>> rimPartsTransforms; ///< of the custom rim; empty with built-in rims
+    /// Of the custom rim the car wears; empty with built-in rims.
+    std::vector<std::shared_ptr<RimsPartTransform>>& RimPartsTransforms() { return rimPartsTransforms; }
 
 private:
+    std::vector<std::shared_ptr<RimsPartTransform>> rimPartsTransforms;
     Ref<CarSettings> vehicle;
     Vec3 defaultCenterOfMass;
     float defaultMass;

@@ -145,7 +145,7 @@ void CarSettings::BackingAndRemovingMeshes() {
 }
 
 void CarSettings::CombineRims() {
-    if (vehicleTuner->rimPartsTransforms.empty())
+    if (vehicleTuner->RimPartsTransforms().empty())
         return;
     for (const Ref<RimSettings>& rim : suspension->GetWheels()) {
         QuarlenMeshCombiner::CombinerRims(*rim->rimModelRotator);

@@ -278,8 +278,8 @@ void VehicleBuilder::LoadAccessoryGroups() {
     if (vehicle->HasBedDancing() && vehicle->bedBody)
         bed = vehicle->attachedAccessoriesContent =
             vehicle->bedBody->GetNode().AddChild("AttachedBedAccessoriesContent");
-    Hub().accessoryGroupTuner =
-        std::make_shared<AccessoryGroupTuner>(Hub().painter, *vehicle->accessoryGroupContent, bed, data->tuning);
+    Hub().accessoryGroupTuner = std::make_shared<AccessoryGroupTuner>(
+        AccessoriesFactory{}, Hub().painter, *vehicle->accessoryGroupContent, bed, data->tuning);
     if (!data->tuning->accessoryGroups.empty())
         Hub().accessoryGroupTuner->SpawnAllGroups();
 }
