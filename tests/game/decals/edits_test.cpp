@@ -32,7 +32,7 @@ protected:
     SpawnedVehicle shown = garage.Spawn(ground, VehicleFactory::LoadShopCarDataAsset("Bellwether"));
     std::shared_ptr<VehicleData> data = shown.data;
     CarSettings& car = *shown.car;
-    AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
+    AccessoryGroupTuner& groups = *car.vehicleTuner->AccessoryGroupsTuner();
     const AccessoryTuner& parts = groups.accessoriesTuner;
     DecalsTuner& decals = *car.vehicleTuner->decalsTuner;
 };

@@ -98,7 +98,7 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
             EXPECT_EQ(decal->pivot->name, fmt::format("Decal {}", decal->data->spriteID));
         }
     }
-    for (const auto& group : tuner.accessoryGroupTuner->groups.List())
+    for (const auto& group : tuner.AccessoryGroupsTuner()->groups.List())
         EXPECT_TRUE(group->data->IsBuyed() && group->transform->name == "Group_" + group->ID());
     const DecalGroupTransform& sides = *tuner.decalsTuner->groups.at(0);
     EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
@@ -127,10 +127,10 @@ TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
     const auto before = worn(build);
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     const VehicleTuner& tuner = *shown.car->vehicleTuner;
-    ASSERT_EQ(tuner.accessoryGroupTuner->groups.List().size(), 2u);
+    ASSERT_EQ(tuner.AccessoryGroupsTuner()->groups.List().size(), 2u);
     for (const auto& group : tuner.decalsTuner->groups)
         group->Save();
-    for (const auto& group : tuner.accessoryGroupTuner->groups.List())
+    for (const auto& group : tuner.AccessoryGroupsTuner()->groups.List())
         group->Save();
     EXPECT_TRUE(worn(*shown.data->tuning) == before);
 }
@@ -290,7 +290,7 @@ TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
     const CarSettings& car = *shown.car;
 
     EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 2u);
-    EXPECT_EQ(car.vehicleTuner->accessoryGroupTuner->PartsCount(), 2);
+    EXPECT_EQ(car.vehicleTuner->AccessoryGroupsTuner()->PartsCount(), 2);
     EXPECT_EQ(car.GetNode().GetComponentsInChildren<BaseDynamicAccessory>().size(), 2u);
     EXPECT_NE(shown.data->tuning->accessoryDynamicPoses[2]->uID, "blower");
 }
@@ -312,8 +312,8 @@ TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
     DecalPlacementMapCached& surfaces = tuner.decalsTuner->placementMap;
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 6u);
 
-    AccessoryGroupTransform& mascots = *tuner.accessoryGroupTuner->groups.List()[1];
-    tuner.accessoryGroupTuner->accessoriesTuner.Delete(*mascots.parts[0], mascots);
+    AccessoryGroupTransform& mascots = *tuner.AccessoryGroupsTuner()->groups.List()[1];
+    tuner.AccessoryGroupsTuner()->accessoriesTuner.Delete(*mascots.parts[0], mascots);
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 4u);
     EXPECT_TRUE(shown.data->tuning->accessoryGroups[1]->parts.empty());
 }
@@ -332,8 +332,8 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
     RunFrames();
 
     // The garage's car keeps its groups to be edited.
-    EXPECT_TRUE(shown.vehicleTuner->accessoryGroupTuner->IsEditable());
-    EXPECT_EQ(shown.vehicleTuner->accessoryGroupTuner->PartsCount(), 3);
+    EXPECT_TRUE(shown.vehicleTuner->AccessoryGroupsTuner()->IsEditable());
+    EXPECT_EQ(shown.vehicleTuner->AccessoryGroupsTuner()->PartsCount(), 3);
     EXPECT_FALSE(shown.combinedAccessories || shown.combinedAttachedAccessories);
     const auto sources = shown.accessoryGroupContent->GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(sources.size(), 8u);
@@ -352,7 +352,7 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
     Corners(*city.combinedAccessories, city.GetNode())
         .ExpectNear(Corners(*shown.accessoryGroupContent, shown.GetNode()));
 
-    const AccessoryGroupTuner& groups = *city.vehicleTuner->accessoryGroupTuner;
+    const AccessoryGroupTuner& groups = *city.vehicleTuner->AccessoryGroupsTuner();
     EXPECT_FALSE(groups.IsEditable());
     EXPECT_TRUE(groups.groups.List().empty());
     EXPECT_TRUE(ToJson(build.accessoryGroups) == worn);
@@ -362,7 +362,7 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
 TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     CarSettings& car = *shown.car;
-    AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
+    AccessoryGroupTuner& groups = *car.vehicleTuner->AccessoryGroupsTuner();
     const AccessoryTuner& parts = groups.accessoriesTuner;
     const auto trim = groups.groups.List().at(0);
     const auto pipe = trim->parts.at(0);

@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 std::shared_ptr<AccessoryGroupTuner> GroupTuner(TuningContext& tuning) {
-    return tuning.CurrentVehicle->vehicleTuner->accessoryGroupTuner;
+    return tuning.CurrentVehicle->vehicleTuner->AccessoryGroupsTuner();
 }
 
 std::shared_ptr<CommunityAccessoryGroupTuner> PreviewSpawner(TuningContext& tuning) {

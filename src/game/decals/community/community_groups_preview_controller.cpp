@@ -109,14 +109,14 @@ bool CommunityGroupsPreviewController::IsMyGroup(const CommunityAccessoryGroup& 
 }
 
 bool CommunityGroupsPreviewController::IsGroupInstalled(const CommunityAccessoryGroup& group) const {
-    return group.Value && ctx->CurrentVehicle->vehicleTuner->accessoryGroupTuner->IsGroupInstalled(*group.Value);
+    return group.Value && ctx->CurrentVehicle->vehicleTuner->AccessoryGroupsTuner()->IsGroupInstalled(*group.Value);
 }
 
 Task<bool> CommunityGroupsPreviewController::InstallCurrentGroupOnVehicle() {
     const Container group = SelectedGroup;
     if (!group || !group->Value)
         co_return false;
-    AccessoryGroupTuner& tuner = *ctx->CurrentVehicle->vehicleTuner->accessoryGroupTuner;
+    AccessoryGroupTuner& tuner = *ctx->CurrentVehicle->vehicleTuner->AccessoryGroupsTuner();
     // The car gets a record of its own, so that editing it leaves the previewed group as it was published.
     const auto record = group->Value->Clone(group->Value->id);
     record->parts = {};
