@@ -248,6 +248,29 @@ TEST_F(ShowCar, TheAccessoryScreenKeepsTheBuildInStepWithTheCar) {
         context.CurrentAccessory()->GetNode().GetComponent<NitroSprayDynamicAccessory>()->particles->IsPlaying());
 }
 
+TEST(DynamicAccessories, OnlyTheFirstRecordOfAnIdKeepsIt) {
+    std::vector<std::shared_ptr<VehicleDynamicAccessoryData>> records;
+    for (const char* id : {"twin", "twin", "solo", "twin"})
+        records.push_back(std::make_shared<VehicleDynamicAccessoryData>(VehicleDynamicAccessoryData{.uID = id}));
+    DynamicAccessoriesMigrationHelper::MigrateAndResolveDuplicates(records);
+    EXPECT_EQ(records[0]->uID, "twin");
+    EXPECT_EQ(records[2]->uID, "solo");
+    std::set<std::string> ids;
+    for (const auto& record : records)
+        ids.insert(record->uID);
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(records[3]->uID.size(), 36u);
+}
+
+TEST_F(ShowCar, AnAccessoryWithoutAMeshToPaintKeepsItsLook) {
+    const CarSettings& car = ground.Spawn(data);
+    auto& charger = *car.GetNode().GetComponentInChildren<SuperCharger>();
+    charger.meshRenderer = {};
+    charger.SetMaterialType(MaterialSlot::BODY);
+    EXPECT_FALSE(charger.IsPaintable());
+    EXPECT_NO_THROW(car.vehicleTuner->painter->Repaint(charger));
+}
+
 TEST_F(ShowCar, ACustomRimStandsOnlyOnARimThatTheGameShips) {
     CarSettings& car = ground.Spawn(data);
     for (const auto& [asked, base, stored] : {std::tuple("", "Rim_Custom", "Rim_Custom"),
