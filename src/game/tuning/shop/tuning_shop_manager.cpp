@@ -117,7 +117,7 @@ void TuningShopManager::RemoveTuning(const CarTuningData& original, VehicleData&
         // A copy, so that the entry build stays the base of the cart; the slots then edit the copy.
         const auto copy = original.Clone();
         tuned.paintParams = copy->paintParams;
-        tuner.MaterialSlotsTuner()->Rebind(record.tuning, DB::Get<MaterialsLib>());
+        tuner.MaterialSlotsTuner()->Rebind(record.tuning, MaterialSlotsFactory(DB::Get<MaterialsLib>()));
         body.Repaint();
         tuner.rims.RepaintAll();
         break;

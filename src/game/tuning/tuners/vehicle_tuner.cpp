@@ -17,7 +17,8 @@
 namespace game {
 
 VehicleTuner::VehicleTuner(CarSettings& vehicle, const std::shared_ptr<VehicleData>& data)
-    : materialSlotsTuner(std::make_shared<VehicleMaterialSlots>(data->tuning, DB::Get<MaterialsLib>())),
+    : materialSlotsTuner(
+          std::make_shared<VehicleMaterialSlots>(data->tuning, MaterialSlotsFactory(DB::Get<MaterialsLib>()))),
       painter(std::make_shared<VehiclePainter>(materialSlotsTuner)),
       rims(vehicle, painter, data->tuning),
       bodyPartsTuner(data->tuning, vehicle, painter),
