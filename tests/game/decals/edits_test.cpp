@@ -168,7 +168,7 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
     EXPECT_NE(copy->ID(), decal->ID());
     EXPECT_EQ(group->data->DecalsCount(), 2);
     copy->ChangeOrderLayer(false);
-    EXPECT_EQ(copy->renderer->sortingOrder, -1);
+    EXPECT_EQ(copy->renderer.meshRenderer->sortingOrder, -1);
 
     group->ChangeMirrorState(true);
     EXPECT_TRUE(group->mirrorGroup.part);
@@ -181,9 +181,9 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
     const auto flame = DB::Get<DecalsDB>().GetSpriteByID(3006);
     EXPECT_THROW(copy->ChangeDecalMaterial(std::nullopt), Error);
     EXPECT_THROW(copy->ChangeDecalMaterial(DecalSprite{.uv = flame->uv}), Error);
-    EXPECT_NE(copy->renderer->material, flame->material);
+    EXPECT_NE(copy->renderer.meshRenderer->material, flame->material);
     copy->ChangeDecalMaterial(flame);
-    EXPECT_EQ(copy->renderer->material, flame->material);
+    EXPECT_EQ(copy->renderer.meshRenderer->material, flame->material);
     EXPECT_EQ(copy->data->spriteID, 2012);
 }
 

@@ -94,7 +94,7 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
         EXPECT_EQ(group->transform->name, "Group_" + group->ID());
         EXPECT_TRUE(group->data->IsBuyed());
         for (const auto& decal : group->decals) {
-            EXPECT_FALSE(decal->renderer->mesh->Data().IsEmpty()) << decal->ID();
+            EXPECT_FALSE(decal->renderer.meshRenderer->mesh->Data().IsEmpty()) << decal->ID();
             EXPECT_EQ(decal->pivot->name, fmt::format("Decal {}", decal->data->spriteID));
         }
     }
@@ -321,12 +321,31 @@ TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
 TEST_F(ShowCar, ADecalWithoutAPictureIsEmptyAndSpoilsNoOther) {
     DecalsTuner& tuner = *ground.Spawn(data).vehicleTuner->decalsTuner;
     DecalGroupTransform& group = *tuner.groups[0];
-    const MeshData second = group.decals[1]->renderer->mesh->Data();
-    group.decals[0]->decal.sprite.reset();
+    const MeshData second = group.decals[1]->renderer.meshRenderer->mesh->Data();
+    group.decals[0]->renderer.decal.sprite.reset();
     tuner.ForceRenderDecalGroup(group);
 
-    EXPECT_TRUE(group.decals[0]->renderer->mesh->Data().IsEmpty());
-    EXPECT_TRUE(group.decals[1]->renderer->mesh->Data() == second);
+    EXPECT_TRUE(group.decals[0]->renderer.meshRenderer->mesh->Data().IsEmpty());
+    EXPECT_TRUE(group.decals[1]->renderer.meshRenderer->mesh->Data() == second);
+}
+
+TEST_F(ShowCar, ADecalsSkinIsBuiltAgainOnlyWhenForcedOrMarked) {
+    const CarSettings& car = ground.Spawn(data);
+    DecalRenderer& renderer = car.vehicleTuner->decalsTuner->groups[0]->decals[0]->renderer;
+    const auto surface = std::vector{car.body};
+    const auto built = renderer.meshRenderer->mesh;
+    EXPECT_EQ(built->name, "Decal Mesh");
+
+    renderer.Render(surface, false);
+    EXPECT_EQ(renderer.meshRenderer->mesh, built);
+    renderer.MarkDirty();
+    renderer.Render(surface, false);
+    const auto rebuilt = renderer.meshRenderer->mesh;
+    EXPECT_NE(rebuilt, built);
+    renderer.Render(surface, false);
+    EXPECT_EQ(renderer.meshRenderer->mesh, rebuilt);
+    renderer.Render(surface, true);
+    EXPECT_NE(renderer.meshRenderer->mesh, rebuilt);
 }
 
 TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {

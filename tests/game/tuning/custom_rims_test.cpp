@@ -1,6 +1,7 @@
 #include "game/tuning/rims/custom_rims_manager.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
+#include "support/log_watch.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -129,6 +130,31 @@ TEST_F(CustomRims, ABaseOrPartTheGameLacksIsNeverLoaded) {
         EXPECT_EQ(manager.currentCustomRim->rimSettings->GetNode().name, "Rim_Custom") << base;
         EXPECT_EQ(manager.PartsCount(), 1) << base;
     }
+}
+
+TEST_F(CustomRims, ABuiltInRimOrTyreGoesOnTheAxleChosenAndARimReplacesTheCustomOne) {
+    struct Case {
+        AxisPosition side;
+        std::pair<int, int> rims, tyres; ///< front and back, after choosing number 3 of each
+    };
+    const WheelsSettingsData stock = data->tuning->wheelsSettingsData;
+    for (const auto& [side, rims, tyres] :
+         {Case{AxisPosition::FRONT, {3, stock.rimsIDBack}, {3, stock.tyreTypeBack}},
+          Case{AxisPosition::BACK, {stock.rimsID, 3}, {stock.tyreType, 3}}, Case{AxisPosition::ALL, {3, 3}, {3, 3}}}) {
+        WheelsSettingsData& wheels = data->tuning->wheelsSettingsData;
+        wheels = stock;
+        data->tuning->customRims = std::make_shared<RimData>();
+        RimsTuner& tuner = car.vehicleTuner->rims;
+        tuner.SetGameTire(side, 3);
+        EXPECT_TRUE(data->tuning->customRims) << EnumName(side);
+        tuner.SetGameRim(side, 3);
+        EXPECT_FALSE(data->tuning->customRims) << EnumName(side);
+        EXPECT_EQ(std::pair(wheels.rimsID, wheels.rimsIDBack), rims) << EnumName(side);
+        EXPECT_EQ(std::pair(wheels.tyreType, wheels.tyreTypeBack), tyres) << EnumName(side);
+    }
+    car.vehicleTuner->rims.SetGameRim(AxisPosition::NONE, 2);
+    EXPECT_TRUE(testing_support::LogWatch::Current().TakeError(
+        "Side is not selected, can't apply Rim change, current value is: NONE"));
 }
 
 } // namespace

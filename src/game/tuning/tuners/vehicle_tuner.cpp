@@ -43,7 +43,7 @@ void VehicleTuner::InitSpinners() {
         const Ref<RimSpinner> spinner = wheel->GetNode().GetComponent<RimSpinner>();
         if (!spinner)
             return;
-        spinner->carRigidbody = vehicle->carRigidbody;
+        spinner->SetRigidbody(vehicle->carRigidbody);
     }
 }
 

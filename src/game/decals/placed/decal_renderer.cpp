@@ -1,0 +1,44 @@
+#include "game/decals/placed/decal_renderer.h"
+
+#include "engine/base/errors.h"
+#include "engine/render/mesh.h"
+
+namespace game {
+
+DecalRenderer::DecalRenderer(Decal projection, Ref<MeshRenderer> renderer, Color color, int order)
+    : decal(std::move(projection)), meshRenderer(renderer) {
+    if (!meshRenderer)
+        throw NullReference("Parameter renderer can't be null");
+    meshRenderer->tint = color;
+    ChangeOrderLayer(order);
+}
+
+void DecalRenderer::Render(std::span<const Ref<MeshRenderer>> affectedMeshes, bool force) {
+    if (isRendered && !force)
+        return;
+    auto mesh = std::make_shared<Mesh>(DecalBuilderV2::BuildDecalForObjectsBenchmarked(decal, affectedMeshes));
+    mesh->name = "Decal Mesh";
+    meshRenderer->mesh = std::move(mesh);
+    pivotCenter = meshRenderer->WorldBounds().Center();
+    isRendered = true;
+}
+
+void DecalRenderer::ChangeColor(Color color) {
+    meshRenderer->tint = color.WithAlpha(1);
+}
+
+void DecalRenderer::ChangeDecalMaterial(std::optional<DecalSprite> sprite) {
+    if (!sprite)
+        throw Error("Sprite can be null");
+    if (!sprite->material)
+        throw Error("Material can be null");
+    meshRenderer->material = sprite->material;
+    decal.sprite = std::move(sprite);
+    MarkDirty();
+}
+
+void DecalRenderer::ChangeOrderLayer(int order) {
+    meshRenderer->sortingOrder = order;
+}
+
+} // namespace game
