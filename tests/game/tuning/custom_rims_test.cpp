@@ -157,5 +157,34 @@ TEST_F(CustomRims, ABuiltInRimOrTyreGoesOnTheAxleChosenAndARimReplacesTheCustomO
         "Side is not selected, can't apply Rim change, current value is: NONE"));
 }
 
+TEST_F(CustomRims, ASpinningPartAndItsMirrorImageRideOnTheSpinnerAndTheRestOnTheRim) {
+    const auto record = std::make_shared<RimData>();
+    record->rimBaseID = "";
+    for (const bool spin : {true, false}) {
+        auto& part = *record->parts.emplace_back(std::make_shared<RimsPartData>());
+        part.uID = NewGuid();
+        part.id = 101;
+        part.position = {0.02f, 0.1f, 0};
+        part.mirror = spin;
+        part.spin = spin;
+    }
+    CustomRim rim = CustomRimFactory{}.Build(record, *car.vehicleTuner->painter);
+    EXPECT_EQ(record->rimBaseID, "Rim_Custom");
+    ASSERT_EQ(rim.parts.size(), 2u);
+    EXPECT_TRUE(rim.Rim().hasSpinner);
+
+    const Node& spinning = *rim.parts[0]->transform;
+    EXPECT_EQ(spinning.Parent(), rim.SpinnerPartsParent());
+    EXPECT_EQ(spinning.LocalPosition(), Vec3(0.02f, 0.1f, 0));
+    EXPECT_EQ(rim.parts[0]->mirrorPart.Part()->Parent()->Parent(), rim.SpinnerPartsParent());
+    EXPECT_EQ(rim.parts[1]->transform->Parent(), rim.PartsParent());
+    EXPECT_EQ(rim.PartsParent()->name, "AccessoriesParent");
+
+    const Ref<Node> mirror = rim.parts[0]->mirrorPart.Part();
+    rim.parts[0]->DestroyAllModels();
+    EXPECT_FALSE(mirror);
+    rim.DestroySelf();
+}
+
 } // namespace
 } // namespace game

@@ -21,6 +21,8 @@ void RimsPartTransform::InstantiateSpinners(RimSettings& rim) {
         return;
     transform->SetParent(rimSpinnerTransform, Keep::LocalPose);
     ApplyDataCoordinatesToPart();
+    // Its mirror image goes along, so that it turns with the part.
+    CreateMirrorIfSet();
     rim.hasSpinner = true;
 }
 
