@@ -327,6 +327,8 @@ TEST_F(ShowCar, ADecalWithoutAPictureIsEmptyAndSpoilsNoOther) {
 
     EXPECT_TRUE(group.decals[0]->renderer.meshRenderer->mesh->Data().IsEmpty());
     EXPECT_TRUE(group.decals[1]->renderer.meshRenderer->mesh->Data() == second);
+    // Its marker stays where it was put rather than at the world's origin.
+    EXPECT_EQ(group.decals[0]->PivotPosition(), group.decals[0]->renderer.decal.box->Position());
 }
 
 TEST_F(ShowCar, ADecalsSkinIsBuiltAgainOnlyWhenForcedOrMarked) {

@@ -19,7 +19,9 @@ void DecalRenderer::Render(std::span<const Ref<MeshRenderer>> affectedMeshes, bo
     auto mesh = std::make_shared<Mesh>(DecalBuilderV2::BuildDecalForObjectsBenchmarked(decal, affectedMeshes));
     mesh->name = "Decal Mesh";
     meshRenderer->mesh = std::move(mesh);
-    pivotCenter = meshRenderer->WorldBounds().Center();
+    // A skin that found no surface has no middle of its own: the box's is the best guess of where the player put it.
+    const Bounds bounds = meshRenderer->WorldBounds();
+    pivotCenter = bounds.IsEmpty() ? decal.box->Position() : bounds.Center();
     isRendered = true;
 }
 

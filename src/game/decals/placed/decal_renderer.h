@@ -13,7 +13,7 @@ public:
     void Render(std::span<const Ref<MeshRenderer>> affectedMeshes, bool force);
     /// The next rendering builds the skin anew.
     void MarkDirty() { isRendered = false; }
-    /// Where the middle of the skin was at its last build, in the world.
+    /// Where the middle of the skin was at its last build, in the world; for an empty skin, the box's middle.
     Vec3 PivotCenter() const { return pivotCenter; }
 
     /// Always opaque; the skin keeps its shape.
