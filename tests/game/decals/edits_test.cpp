@@ -33,7 +33,7 @@ protected:
     std::shared_ptr<VehicleData> data = shown.data;
     CarSettings& car = *shown.car;
     AccessoryGroupTuner& groups = *car.vehicleTuner->AccessoryGroupsTuner();
-    const AccessoryTuner& parts = groups.accessoriesTuner;
+    const AccessoryTuner& parts = groups.AccessoriesTuner();
     DecalsTuner& decals = *car.vehicleTuner->decalsTuner;
 };
 

@@ -357,7 +357,7 @@ TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 6u);
 
     AccessoryGroupTransform& mascots = *tuner.AccessoryGroupsTuner()->groups.List()[1];
-    tuner.AccessoryGroupsTuner()->accessoriesTuner.Delete(*mascots.parts[0], mascots);
+    tuner.AccessoryGroupsTuner()->AccessoriesTuner().Delete(*mascots.parts[0], mascots);
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 4u);
     EXPECT_TRUE(shown.data->tuning->accessoryGroups[1]->parts.empty());
 }
@@ -407,7 +407,7 @@ TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     CarSettings& car = *shown.car;
     AccessoryGroupTuner& groups = *car.vehicleTuner->AccessoryGroupsTuner();
-    const AccessoryTuner& parts = groups.accessoriesTuner;
+    const AccessoryTuner& parts = groups.AccessoriesTuner();
     const auto trim = groups.groups.List().at(0);
     const auto pipe = trim->parts.at(0);
     const Json before = ToJson(shown.data->tuning);

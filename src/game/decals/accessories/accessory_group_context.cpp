@@ -16,7 +16,7 @@ std::shared_ptr<CommunityAccessoryGroupTuner> PreviewSpawner(TuningContext& tuni
     const auto tuner = GroupTuner(tuning);
     const Ref<Node> content = tuner->Content();
     return CommunityAccessoryGroupTuner::New(content ? *content : tuning.CurrentVehicle->GetNode(),
-                                             tuner->accessoriesTuner.painter);
+                                             tuner->AccessoriesTuner().painter);
 }
 
 } // namespace

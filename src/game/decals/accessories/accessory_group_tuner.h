@@ -54,7 +54,9 @@ public:
     /// It is the editors that keep to it.
     int AccessoryPartsLimit() const { return accessoriesTuner.PartsLimit(); }
 
-    const AccessoryTuner accessoriesTuner;
+    /// Edits the parts within the groups, and tells this tuner of each change.
+    const AccessoryTuner& AccessoriesTuner() const { return accessoriesTuner; }
+
     AccessoryGroupList groups;
 
 private:
@@ -62,6 +64,7 @@ private:
     Node& ParentFor(const AccessoryGroup& record) const;
     void OnGroupChangedAction(AccessoryGroupTransform& group);
 
+    const AccessoryTuner accessoriesTuner;
     Ref<Node> accGroupsParent;
     Ref<Node> accGroupsBedParent;
     std::shared_ptr<CarTuningData> build;

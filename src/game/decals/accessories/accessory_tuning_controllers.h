@@ -38,7 +38,7 @@ public:
     Part SelectedAccessory;
 
 private:
-    const AccessoryTuner& PartTuner() const { return tuner->accessoriesTuner; }
+    const AccessoryTuner& PartTuner() const { return tuner->AccessoriesTuner(); }
 
     std::shared_ptr<TrackableModificationManager> tracker;
     std::shared_ptr<AccessoryGroupTuner> tuner;
