@@ -40,10 +40,9 @@ void VehicleTuner::InitBodyParts() {
 
 void VehicleTuner::InitSpinners() {
     for (const Ref<Wheel>& wheel : vehicle->suspension->wheels) {
-        const Ref<RimSpinner> spinner = wheel->GetNode().GetComponent<RimSpinner>();
-        if (!spinner)
-            return;
-        spinner->SetRigidbody(vehicle->carRigidbody);
+        // The axles may wear different rims, so one without a spinner says nothing of the others.
+        if (const Ref<RimSpinner> spinner = wheel->GetNode().GetComponent<RimSpinner>())
+            spinner->SetRigidbody(vehicle->carRigidbody);
     }
 }
 
