@@ -5,20 +5,10 @@
 #include "game/core/layers.h"
 #include "game/core/registry/db.h"
 
-#include <charconv>
-
 namespace game {
 
 const AccessorySettings* AccessoriesAssetProvider::GetAccessoryAsset(int dataID) const {
     return DB::Get<AccessoriesDB>().GetAccessoryAsset(dataID);
-}
-
-const AccessorySettings* AccessoriesAssetProvider::GetAccessoryAsset(std::string_view id) const {
-    int number = 0;
-    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
-    if (error != std::errc{} || end != id.data() + id.size())
-        return nullptr;
-    return GetAccessoryAsset(number);
 }
 
 AccessoriesFactory::Part AccessoriesFactory::CreateAccessoryOfGroup(std::shared_ptr<BasePartData> data,

@@ -9,8 +9,6 @@ namespace game {
 struct AccessoriesAssetProvider {
     /// Null for an unknown id.
     const AccessorySettings* GetAccessoryAsset(int dataID) const;
-    /// The same for an id in decimal text; null too for text that is not a number.
-    const AccessorySettings* GetAccessoryAsset(std::string_view id) const;
 };
 
 /// Makes placed parts from their records, each a copy of its model from the catalogue, posed and mirrored as the
@@ -18,9 +16,6 @@ struct AccessoriesAssetProvider {
 class AccessoriesFactory {
 public:
     using Part = std::shared_ptr<BasePartTransform>;
-
-    AccessoriesFactory() = default;
-    explicit AccessoriesFactory(AccessoriesAssetProvider provider) : accessoriesAssetProvider(provider) {}
 
     Part CreateAccessoryOfGroup(std::shared_ptr<BasePartData> data, Node& accParent) const;
     Part InstantiateAccessoryOfGroup(Node& parent, std::shared_ptr<BasePartData> data,

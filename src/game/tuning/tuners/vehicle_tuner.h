@@ -66,6 +66,8 @@ public:
     // Each of these is none until the builder has handed it over.
     const std::shared_ptr<LicensePlatesTuner>& LicensePlateTuner() const { return licensePlateTuner; }
     const std::shared_ptr<AccessoryGroupTuner>& AccessoryGroupsTuner() const { return accessoryGroupTuner; }
+    /// The parts of the custom rim the car wears, which the rims factory fills; empty with built-in rims.
+    std::vector<std::shared_ptr<RimsPartTransform>>& RimPartsTransforms() { return rimPartsTransforms; }
 
 private:
     // Before the painter, which is made over it.
@@ -79,8 +81,6 @@ public:
     std::shared_ptr<DynamicAccessoriesTuner> dynamicAccessoriesTuner; ///< once the builder has come to it
     std::shared_ptr<DecalsTuner> decalsTuner;
     Ref<EngineSoundBridge> engineSoundsComponent;
-    /// Of the custom rim the car wears; empty with built-in rims.
-    std::vector<std::shared_ptr<RimsPartTransform>>& RimPartsTransforms() { return rimPartsTransforms; }
 
 private:
     std::shared_ptr<LicensePlatesTuner> licensePlateTuner;
