@@ -43,7 +43,7 @@ Json::Members DecalFigures(const CarSettings& car) {
             mirrored += group->data->isMirrored;
             for (const auto& decal : group->decals) {
                 ++decals;
-                shown += decal->renderer && decal->renderer->mesh && !decal->renderer->mesh->Data().IsEmpty();
+                shown += decal->renderer.meshRenderer->mesh && !decal->renderer.meshRenderer->mesh->Data().IsEmpty();
             }
         }
     return {{"decals", decals}, {"decalGroups", groups}, {"mirroredGroups", mirrored}, {"decalsOnCar", shown}};

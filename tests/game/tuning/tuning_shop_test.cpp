@@ -158,7 +158,7 @@ TEST_F(ShopCart, RevertingPaintPutsTheCarBackAndLaterEditsStillReachTheBuild) {
     CarSettings& car = ground.Spawn(data);
     const auto original = data->tuning->Clone();
     const Json entryBuild = ToJson(*original);
-    const auto& slots = car.vehicleTuner->materialSlotsTuner;
+    const auto& slots = car.vehicleTuner->MaterialSlotsTuner();
     const Color entry = slots->GetSlotToEdit(MaterialSlot::BODY)->Params().color;
     TuningShopManager shop(DB::Get<TuningShopProducts>());
 

@@ -241,7 +241,7 @@ TEST_F(Assembly, PaintEditsShowOnTheCarAndReachTheBuild) {
     const CarSettings& car = Spawn();
     EXPECT_FALSE(build.paintParams);
 
-    CarPartMaterial& paint = *car.vehicleTuner->materialSlotsTuner->GetSlotToEdit(MaterialSlot::BODY);
+    CarPartMaterial& paint = *car.vehicleTuner->MaterialSlotsTuner()->GetSlotToEdit(MaterialSlot::BODY);
     paint.SetColor({0, 0, 1});
     paint.ChangeParam(PaintMaterialParamProperty::SMOOTHNESS, 0.1f);
     paint.ChangeMaterial(MaterialID::Candy, *DB::Get<MaterialsLib>().GetMaterialCopyOrDefault(MaterialID::Candy));

@@ -37,7 +37,7 @@ void SwapUV(std::shared_ptr<Mesh>& mesh) {
 }
 
 void ReplaceBedMeshes(const Node& layer, const Model& bedFrame, const Model& bedSuspension) {
-    const std::shared_ptr<Material> material = DB::Get<MaterialsLib>().bedFrames;
+    const std::shared_ptr<Material> material = DB::Get<MaterialsLib>().BedFrames();
     for (const Ref<MeshRenderer>& renderer : layer.GetComponentsInChildren<MeshRenderer>()) {
         const std::string& name = renderer->GetNode().name;
         const bool isFrame = name.find("frame_model") != name.npos;
@@ -145,7 +145,7 @@ void CarSettings::BackingAndRemovingMeshes() {
 }
 
 void CarSettings::CombineRims() {
-    if (vehicleTuner->rimPartsTransforms.empty())
+    if (vehicleTuner->RimPartsTransforms().empty())
         return;
     for (const Ref<RimSettings>& rim : suspension->GetWheels()) {
         QuarlenMeshCombiner::CombinerRims(*rim->rimModelRotator);

@@ -262,8 +262,8 @@ void VehicleBuilder::ApplySuspensionParamsAndWheelsBase() {
 }
 
 void VehicleBuilder::ApplyLicensePlates() {
-    Hub().licensePlateTuner = std::make_shared<LicensePlatesTuner>(vehicle->GetNode(), data->tuning);
-    Hub().licensePlateTuner->ApplyTuning();
+    Hub().Init(std::make_shared<LicensePlatesTuner>(vehicle->GetNode()));
+    Hub().LicensePlateTuner()->Init(DB::Get<LicensePlatesDB>(), data->tuning);
 }
 
 void VehicleBuilder::ApplyDynamicAccessories() {
@@ -278,10 +278,10 @@ void VehicleBuilder::LoadAccessoryGroups() {
     if (vehicle->HasBedDancing() && vehicle->bedBody)
         bed = vehicle->attachedAccessoriesContent =
             vehicle->bedBody->GetNode().AddChild("AttachedBedAccessoriesContent");
-    Hub().accessoryGroupTuner =
-        std::make_shared<AccessoryGroupTuner>(Hub().painter, *vehicle->accessoryGroupContent, bed, data->tuning);
+    Hub().Init(std::make_shared<AccessoryGroupTuner>(AccessoriesFactory{}, Hub().painter,
+                                                     *vehicle->accessoryGroupContent, bed, data->tuning));
     if (!data->tuning->accessoryGroups.empty())
-        Hub().accessoryGroupTuner->SpawnAllGroups();
+        Hub().AccessoryGroupsTuner()->SpawnAllGroups();
 }
 
 void VehicleBuilder::LoadCutOperations() {
