@@ -33,7 +33,11 @@ void MigrateInitialTemplate(CarSettings& car, bool isControllable) {
     auto& controller = car.GetNode().AddComponent<MyVehicleController>();
     controller.gearbox = presets.GetGearboxConfigByID(presets.defaultID).GetCopyConfig();
     controller.engine = presets.GetEngineConfigByID(presets.defaultID).GetCopyConfig();
-    controller.steer = DB::Get<VehiclesDefaultSettingsDB>().GetSteerConfig();
+    const auto& defaults = DB::Get<VehiclesDefaultSettingsDB>();
+    controller.Steer() = defaults.GetSteerConfig();
+    controller.startEngineInAwake = defaults.startEngineInAwake;
+    controller.startEngineDellay = defaults.startEngineDellay;
+    controller.delayInSecondsToAutodisableEngine = defaults.delayInSecondsToAutodisableEngine;
     controller.com = car.com;
 
     auto& adapter = car.GetNode().AddComponent<VehicleBaseControllerAdapter>();

@@ -18,6 +18,9 @@ VehiclesDefaultSettingsDB VehiclesDefaultSettingsDB::Load() {
 void VehiclesDefaultSettingsDB::Describe(Fields& fields) {
     fields("wheelsSettings", wheelsSettings);
     fields("configSteer", configSteer);
+    fields("StartEngineInAwake", startEngineInAwake);
+    fields("StartEngineDellay", startEngineDellay);
+    fields("delayInSecondsToAutodisableEngine", delayInSecondsToAutodisableEngine);
 }
 
 } // namespace game

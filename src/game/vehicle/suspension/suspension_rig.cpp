@@ -64,9 +64,11 @@ private:
         Wheel& wheel = isFront ? static_cast<Wheel&>(node.AddComponent<WheelFront>()) : node.AddComponent<WheelRear>();
         wheel.axisPosition = position;
         wheel.side = side;
-        wheel.steerPercent = isFront;
-        wheel.driveWheel = wheel.handBrakeWheel = !isFront;
-        wheel.maxBrakeTorque = settings.brakeTorque;
+        wheel.steerPercent = settings.steerPercent;
+        wheel.driveWheel = settings.driveWheel;
+        wheel.handBrakeWheel = settings.handBrakeWheel;
+        wheel.maxBrakeTorque = settings.maxBrakeTorque;
+        wheel.brakeSpeed = settings.brakeSpeed;
         wheel.antiRollBar = settings.antiRollBar;
         AddViews(wheel);
         hub.wheels.emplace_back(wheel);
@@ -143,8 +145,12 @@ const Template registration(VehicleSuspension::address, [](Node& root) { RigBuil
 void SuspensionRigDB::Axle::Describe(Fields& fields) {
     fields("spring", spring);
     fields("damper", damper);
-    fields("brakeTorque", brakeTorque);
-    fields("antiRollBar", antiRollBar);
+    fields("MaxBrakeTorque", maxBrakeTorque);
+    fields("BrakeSpeed", brakeSpeed);
+    fields("AntiRollBar", antiRollBar);
+    fields("SteerPercent", steerPercent);
+    fields("DriveWheel", driveWheel);
+    fields("HandBrakeWheel", handBrakeWheel);
     fields("sideGrip", sideGrip);
 }
 
