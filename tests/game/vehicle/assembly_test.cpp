@@ -614,12 +614,13 @@ TEST_F(Assembly, ArmsSpringsAndTheAxleFollowTheWheels) {
         std::vector<Vec3> seen;
         for (const Ref<SuspensionLink>& link : links) {
             const Vec3 end = link->GetNode().TransformPoint(axis::forward);
-            const Ref<Wheel> nearest = std::ranges::min(
-                wheels, {}, [&](const Ref<Wheel>& wheel) { return glm::distance(wheel->wheelView->Position(), end); });
-            seen.push_back(nearest->wheelView->InverseTransformPoint(end));
+            const Ref<Wheel> nearest = std::ranges::min(wheels, {}, [&](const Ref<Wheel>& wheel) {
+                return glm::distance(wheel->WheelView()->Position(), end);
+            });
+            seen.push_back(nearest->WheelView()->InverseTransformPoint(end));
         }
         for (const Ref<Wheel>& wheel : wheels)
-            seen.push_back(car.GetNode().InverseTransformPoint(wheel->wheelView->Position()));
+            seen.push_back(car.GetNode().InverseTransformPoint(wheel->WheelView()->Position()));
         return seen;
     };
     const auto followed = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after) {

@@ -126,7 +126,7 @@ void VehicleVFX::Update() {
         const bool slipping = wheel.HasForwardSlip() || wheel.HasSideSlip();
         if (vehicle->VehicleIsVisible())
             EmitFromTyre(wheel, slipping, strength);
-        UpdateTrail(wheel, activeTrails[i], slipping && wheel.IsGrounded() && !wheel.stopEmitFX);
+        UpdateTrail(wheel, activeTrails[i], slipping && wheel.IsGrounded() && !wheel.StopEmitFX());
     }
 }
 
@@ -172,7 +172,7 @@ void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool
         offset = LerpUnclamped(minTireTrackOffset, maxTireTrackOffset,
                                WidthShare(isFront ? currentFrontWheelWidth : currentBackWheelWidth));
     const float outwards = wheel.side == WheelSide::RIGHT ? offset : wheel.side == WheelSide::LEFT ? -offset : 0;
-    const Vec3 centre = wheel.wheelView ? wheel.wheelView->Position() : wheel.GetWheelColliderWorldPostion();
+    const Vec3 centre = wheel.WheelView() ? wheel.WheelView()->Position() : wheel.GetWheelColliderWorldPostion();
     trail->GetNode().SetPosition(centre + wheel.GetNode().Up() * (OffsetHitHeightForTrail - wheel.Radius()) +
                                  wheel.GetNode().Right() * outwards);
 }

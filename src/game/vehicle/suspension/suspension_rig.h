@@ -17,7 +17,9 @@ struct SuspensionRigDB {
         float steerPercent = 0;  ///< of the steering angle, -1 to 1
         bool driveWheel = false; ///< until a build chooses which axle is driven
         bool handBrakeWheel = false;
-        float sideGrip = 0; ///< at its best, as a multiple of the load
+        float maxSuspensionWheelAngle = 0; ///< degrees that the wheel leans at the ends of its travel
+        bool dependentSuspension = false;  ///< it leans with the other wheel, as on a beam axle
+        float sideGrip = 0;                ///< at its best, as a multiple of the load
 
         void Describe(Fields& fields);
     };
