@@ -96,8 +96,8 @@ public:
     float startEngineDellay = 0.5f; ///< seconds
     float delayInSecondsToAutodisableEngine = 10;
     bool isForcedNeutralGearbox = false;
-    Ref<Node> steerWheel; ///< in the cabin, if it has one that turns
-    float steerWheelMaxAngle = 0;
+    Ref<Node> steerWheel;                         ///< in the cabin, if it has one that turns
+    float steerWheelMaxAngle = 0;                 ///< degrees that it turns at full lock
     Ref<DamageableObject> engineDamageableObject; ///< a worn engine may fail to start
 
     Event<float> OnStartEngineAction; ///< with the seconds of cranking

@@ -38,6 +38,8 @@ void MigrateInitialTemplate(CarSettings& car, bool isControllable) {
     controller.startEngineInAwake = defaults.startEngineInAwake;
     controller.startEngineDellay = defaults.startEngineDellay;
     controller.delayInSecondsToAutodisableEngine = defaults.delayInSecondsToAutodisableEngine;
+    controller.steerWheel = car.GetNode().FindDescendant("steering wheel");
+    controller.steerWheelMaxAngle = defaults.steerWheelMaxAngle;
     controller.com = car.com;
 
     auto& adapter = car.GetNode().AddComponent<VehicleBaseControllerAdapter>();

@@ -21,6 +21,7 @@ void VehiclesDefaultSettingsDB::Describe(Fields& fields) {
     fields("StartEngineInAwake", startEngineInAwake);
     fields("StartEngineDellay", startEngineDellay);
     fields("delayInSecondsToAutodisableEngine", delayInSecondsToAutodisableEngine);
+    fields("SteerWheelMaxAngle", steerWheelMaxAngle);
 }
 
 } // namespace game

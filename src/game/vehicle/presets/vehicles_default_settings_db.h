@@ -27,6 +27,7 @@ struct VehiclesDefaultSettingsDB {
     bool startEngineInAwake = false;
     float startEngineDellay = 0.5f; ///< seconds of cranking
     float delayInSecondsToAutodisableEngine = 10;
+    float steerWheelMaxAngle = 270; ///< degrees that the steering wheel in the cabin turns at full lock
 
     SteerConfig GetSteerConfig() const { return configSteer; }
 

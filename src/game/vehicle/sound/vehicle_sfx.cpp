@@ -166,7 +166,9 @@ void VehicleSFX::UpdateLanding() {
     else if (force > settings.lowSuspensionForce)
         clip = settings.lowSuspensionClip;
     // A spring struck on the road thuds as well as a landing does, but never twice for one blow.
-    PlayOnce(clip, settings.minTimeBetweenSuspensionSounds, Clamp01(force + 0.4f), Random::Shared().Range(0.6f, 1.4f));
+    if (clip)
+        PlayOnce(clip, settings.minTimeBetweenSuspensionSounds, Clamp01(force + 0.4f),
+                 Random::Shared().Range(0.6f, 1.4f));
     if (landed)
         ResetMaxReachedWheelHeight();
 }
