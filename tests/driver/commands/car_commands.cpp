@@ -22,7 +22,7 @@ Ref<CarSettings> PlayersCar() {
     for (const Ref<CarSettings>& car : SceneTree::Get().FindAll<CarSettings>()) {
         if (!car->isLocalPlayer)
             continue;
-        if (car->myVehicleController->isPlayerVehicle)
+        if (car->myVehicleController->IsPlayerVehicle())
             return car;
         onShow = car;
     }

@@ -66,7 +66,7 @@ TEST_F(Parameters, TheSteeringAngleIsStoredCutShortAndSteersRounded) {
     for (const auto& [set, stored, steers] : cases) {
         Of(MAX_STEER_ANGLE).Set(set);
         EXPECT_EQ(suspension.steerAng, stored) << set;
-        EXPECT_EQ(car.myVehicleController->steer.maxSteerAngle, steers) << set;
+        EXPECT_EQ(car.myVehicleController->Steer().maxSteerAngle, steers) << set;
         EXPECT_EQ(Of(MAX_STEER_ANGLE).Current(), stored);
     }
 }

@@ -386,6 +386,28 @@ TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires
     EXPECT_LT(std::abs(controller.CurrentSpeed()), 0.1f) << "neutral";
 }
 
+TEST_F(Assembly, TheSteeringWheelInTheCabinTurnsWithTheFrontWheels) {
+    CarSettings& car = Spawn();
+    const Ref<Node> steeringWheel = car.myVehicleController->steerWheel;
+    ASSERT_TRUE(steeringWheel);
+    // Where the top of its rim is, across the car
+    const auto top = [&] {
+        return car.GetNode().InverseTransformPoint(steeringWheel->TransformPoint(axis::up * 0.18f)).x;
+    };
+    const float ahead = top();
+    for (const float input : {1.0f, -1.0f}) {
+        SCOPED_TRACE(input);
+        hub.UpdateSteerInput(input);
+        RunFrames(2); // a turn of the rim has it over the top long before full lock
+        EXPECT_GT((top() - ahead) * input, 0.03f);
+        hub.UpdateSteerInput(0);
+        RunSeconds(2);
+    }
+    hub.UpdateSteerInput(0);
+    RunSeconds(2);
+    EXPECT_NEAR(top(), ahead, 0.01f);
+}
+
 TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
     struct Road : IWaypointGraph {
         int WaypointCount() const override { return 3; }
@@ -614,12 +636,13 @@ TEST_F(Assembly, ArmsSpringsAndTheAxleFollowTheWheels) {
         std::vector<Vec3> seen;
         for (const Ref<SuspensionLink>& link : links) {
             const Vec3 end = link->GetNode().TransformPoint(axis::forward);
-            const Ref<Wheel> nearest = std::ranges::min(
-                wheels, {}, [&](const Ref<Wheel>& wheel) { return glm::distance(wheel->wheelView->Position(), end); });
-            seen.push_back(nearest->wheelView->InverseTransformPoint(end));
+            const Ref<Wheel> nearest = std::ranges::min(wheels, {}, [&](const Ref<Wheel>& wheel) {
+                return glm::distance(wheel->WheelView()->Position(), end);
+            });
+            seen.push_back(nearest->WheelView()->InverseTransformPoint(end));
         }
         for (const Ref<Wheel>& wheel : wheels)
-            seen.push_back(car.GetNode().InverseTransformPoint(wheel->wheelView->Position()));
+            seen.push_back(car.GetNode().InverseTransformPoint(wheel->WheelView()->Position()));
         return seen;
     };
     const auto followed = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after) {

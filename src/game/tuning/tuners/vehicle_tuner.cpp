@@ -107,7 +107,7 @@ void VehicleTuner::FitNitro(const CarTuningData& build) {
 }
 
 void VehicleTuner::ChangeMaxSteerAngle(int degrees) {
-    vehicle->myVehicleController->steer.maxSteerAngle = static_cast<float>(degrees);
+    vehicle->myVehicleController->Steer().maxSteerAngle = static_cast<float>(degrees);
 }
 
 void VehicleTuner::ChangeAdaptiveCamber(int degrees) {

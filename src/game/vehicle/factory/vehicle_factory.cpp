@@ -33,7 +33,13 @@ void MigrateInitialTemplate(CarSettings& car, bool isControllable) {
     auto& controller = car.GetNode().AddComponent<MyVehicleController>();
     controller.gearbox = presets.GetGearboxConfigByID(presets.defaultID).GetCopyConfig();
     controller.engine = presets.GetEngineConfigByID(presets.defaultID).GetCopyConfig();
-    controller.steer = DB::Get<VehiclesDefaultSettingsDB>().GetSteerConfig();
+    const auto& defaults = DB::Get<VehiclesDefaultSettingsDB>();
+    controller.Steer() = defaults.GetSteerConfig();
+    controller.startEngineInAwake = defaults.startEngineInAwake;
+    controller.startEngineDellay = defaults.startEngineDellay;
+    controller.delayInSecondsToAutodisableEngine = defaults.delayInSecondsToAutodisableEngine;
+    controller.steerWheel = car.GetNode().FindDescendant("steering wheel");
+    controller.steerWheelMaxAngle = defaults.steerWheelMaxAngle;
     controller.com = car.com;
 
     auto& adapter = car.GetNode().AddComponent<VehicleBaseControllerAdapter>();

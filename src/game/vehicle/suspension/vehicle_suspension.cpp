@@ -11,7 +11,7 @@ using enum AxisPosition;
 void VehicleSuspension::Init(bool isControllable, Node& vehicleTransform) {
     for (const auto& controller : suspensions) {
         SetSuspension(*controller);
-        controller->isControllable = isControllable;
+        controller->SetIsControlable(isControllable);
         controller->ListenInputEvents();
     }
     twistAngles->Init(FindWheel(BACK, WheelSide::LEFT), FindWheel(BACK, WheelSide::RIGHT), vehicleTransform);
@@ -58,12 +58,12 @@ void VehicleSuspension::SetLiftLimits(AxisPosition axle, float up, float down) {
 
 void VehicleSuspension::ChangeFrontSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : frontSuspension)
-        controller->data.frontSuspensionLiftSpeed = liftSpeed;
+        controller->SetFrontSuspensionLiftSpeed(liftSpeed);
 }
 
 void VehicleSuspension::ChangeBackSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : backSuspension)
-        controller->data.backSuspensionLiftSpeed = liftSpeed;
+        controller->SetBackSuspensionLiftSpeed(liftSpeed);
 }
 
 void VehicleSuspension::SetCamber(AxisPosition axle, float degrees) {
