@@ -9,12 +9,21 @@ namespace game {
 using enum AxisPosition;
 
 void VehicleSuspension::Init(bool isControllable, Node& vehicleTransform) {
-    for (const auto& controller : suspensions) {
+    InitSuspensions();
+    twistAngles->Init(FindWheel(BACK, WheelSide::LEFT), FindWheel(BACK, WheelSide::RIGHT), vehicleTransform);
+    SetIsControllableAndInitInputs(isControllable);
+}
+
+void VehicleSuspension::InitSuspensions() {
+    for (const auto& controller : suspensions)
         SetSuspension(*controller);
+}
+
+void VehicleSuspension::SetIsControllableAndInitInputs(bool isControllable) {
+    for (const auto& controller : suspensions) {
         controller->isControllable = isControllable;
         controller->ListenInputEvents();
     }
-    twistAngles->Init(FindWheel(BACK, WheelSide::LEFT), FindWheel(BACK, WheelSide::RIGHT), vehicleTransform);
 }
 
 void VehicleSuspension::RefreshSuspensionsList() {
@@ -58,12 +67,12 @@ void VehicleSuspension::SetLiftLimits(AxisPosition axle, float up, float down) {
 
 void VehicleSuspension::ChangeFrontSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : frontSuspension)
-        controller->data.frontSuspensionLiftSpeed = liftSpeed;
+        controller->SetFrontSuspensionLiftSpeed(liftSpeed);
 }
 
 void VehicleSuspension::ChangeBackSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : backSuspension)
-        controller->data.backSuspensionLiftSpeed = liftSpeed;
+        controller->SetBackSuspensionLiftSpeed(liftSpeed);
 }
 
 void VehicleSuspension::SetCamber(AxisPosition axle, float degrees) {
