@@ -107,6 +107,21 @@ TEST_F(Assembly, UnknownPartsAreSkippedAndTheRestIsBuilt) {
     EXPECT_FALSE(SceneTree::Get().FindByName("CarSpawner"));
 }
 
+TEST_F(Assembly, TheBodyIsOfTheBakedSlipperyMaterialAndLosingItIsReported) {
+    CarSettings& car = Spawn();
+    const auto carBody = Assets::Load<PhysicsMaterial>("PhysicMaterials/CarBody");
+    ASSERT_TRUE(carBody);
+    EXPECT_LT(carBody->friction, PhysicsMaterial().friction);
+    ASSERT_FALSE(car.vehicleCollission.empty());
+    for (const Ref<Collider>& collider : car.vehicleCollission)
+        EXPECT_EQ(collider->material, carBody);
+
+    car.ApplyPhysicsMaterial(nullptr);
+    EXPECT_THAT(testing_support::LogWatch::Current().TakeErrors(),
+                testing::AllOf(testing::SizeIs(car.vehicleCollission.size()),
+                               testing::Each(testing::HasSubstr("can't applied to Bellwether"))));
+}
+
 TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
     for (const float absurd : {3e38f, -3e38f, std::nanf("")}) {
         SuspensionSettingsData& springs = build.suspensionSettingsData;

@@ -228,7 +228,10 @@ VehicleSuspension& VehicleBuilder::CreateSuspension() {
 }
 
 void VehicleBuilder::AddCarBodyPhysicsMaterialToCollision() {
-    vehicle->ApplyPhysicsMaterial(PhysicMaterialsProvider().GetCarBody());
+    const std::shared_ptr<const PhysicsMaterial> carBody = PhysicMaterialsProvider().GetCarBody();
+    if (!carBody)
+        return LogWarning("<color=red>Can't load resource PhysicMaterials/CarBody</color>");
+    vehicle->ApplyPhysicsMaterial(carBody);
 }
 
 void VehicleBuilder::SetCalculatedVehicleBounds() {
