@@ -34,7 +34,7 @@ TEST_F(ExtraLights, ALampLightsWithTheGroupOfItsFunctionFromTheMomentItIsGivenOn
     first->GetNode().SetLocalPosition({0.3f, 0.1f, 0});
     const Ref<VehicleAdditionalLight> copy = lamps.CopySelected();
     EXPECT_EQ(copy->GetNode().LocalPosition(), Vec3(0.3f, 0.1f, 0));
-    EXPECT_EQ(copy->lightType, BRAKE_LIGHT);
+    EXPECT_EQ(copy->GetLightType(), BRAKE_LIGHT);
     car.light->ActivateLightsForType(BRAKE_LIGHT, true);
     RunSeconds(0.5);
     EXPECT_TRUE(copy->enableGameobject->IsActive());

@@ -9,7 +9,7 @@ namespace {
 
 VehicleLightData RecordOf(const VehicleAdditionalLight& lamp) {
     const Node& node = lamp.GetNode();
-    return {node.name, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale(), lamp.lightType};
+    return {node.name, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale(), lamp.GetLightType()};
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void VehicleLightsTuning::SetLightTypeToSelected(VehicleLightType type) {
         return;
     const Ref<VehicleAdditionalLight> lamp = GetSelectedLightComponent();
     lamp->ActiveFlares(false);
-    record->lightType = lamp->lightType = type;
+    lamp->SetLightType(record->lightType = type);
     vehicleLights->SetAdditionalLight(lamps);
     if (const Ref<LightGroup> group = vehicleLights->GetLightsGroupByType(type))
         group->SetActiveGroup(group->isActive);

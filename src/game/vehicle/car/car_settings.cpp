@@ -114,7 +114,7 @@ bool CarSettings::HasNeon() const {
 void CarSettings::SetRemotePlayer(bool isRemote) {
     isRemotePlayer = isRemote;
     if (HasBed() && bedController->spiner)
-        bedController->spiner->remote = isRemote;
+        bedController->spiner->SetIsRemote(isRemote);
 }
 
 void CarSettings::CacheOriginalMeshes() {

@@ -58,7 +58,7 @@ void VehicleLights::SetAdditionalLight(std::span<const Ref<VehicleAdditionalLigh
     for (const auto& [type, group] : lightGroupsLookup)
         group->additionalLights.clear();
     for (const Ref<VehicleAdditionalLight>& lamp : lamps)
-        if (const Ref<LightGroup> group = GetLightsGroupByType(lamp->lightType))
+        if (const Ref<LightGroup> group = GetLightsGroupByType(lamp->GetLightType()))
             group->additionalLights.push_back(lamp);
 }
 
