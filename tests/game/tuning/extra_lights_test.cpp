@@ -21,7 +21,10 @@ protected:
 
 TEST_F(ExtraLights, ALampLightsWithTheGroupOfItsFunctionFromTheMomentItIsGivenOne) {
     VehicleLightsTuning lamps(*car.light, build);
+    EXPECT_FALSE(lamps.TryGetSelectedLight());
+    EXPECT_THROW(lamps.GetSelectedLight(), Error);
     const Ref<VehicleAdditionalLight> first = lamps.CreateLight("additional-round");
+    EXPECT_EQ(&lamps.GetSelectedLight(), &first->GetNode());
     lamps.SetLightTypeToSelected(BRAKE_LIGHT);
     ASSERT_EQ(build->lightPoses.size(), 1u);
     EXPECT_EQ(build->lightPoses[0]->lightType, BRAKE_LIGHT);

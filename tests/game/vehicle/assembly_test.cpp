@@ -44,7 +44,7 @@ protected:
     }
 
     static bool IsLit(const CarSettings& car, VehicleLightType type) {
-        return car.light->GetLightsGroupByType(type)->lightObjects.at(0)->IsActiveInHierarchy();
+        return car.light->GetLightsGroupByType(type)->LightObjects()[0]->IsActiveInHierarchy();
     }
 
     testing_support::TestGround ground;
