@@ -691,7 +691,7 @@ TEST(DrivenDistance, ReportsEachKilometreOnce) {
         odometer->UpdateTotalDistance(-30);
     EXPECT_EQ(ToJsonText(stats.GetAllStatistics()),
               R"({"vin":"Marlin_1","stats":{"1714786590":{"value":3,"mod":"inc"}}})");
-    EXPECT_EQ(odometer->ReadParameters().statValue, 0);
+    EXPECT_EQ(odometer->ReadParameters().StatValue(), 0);
 }
 
 } // namespace
