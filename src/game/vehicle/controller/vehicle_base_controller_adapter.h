@@ -13,6 +13,8 @@ public:
         controller->carControl = input;
         controller->isPlayerVehicle = input->isControllable = isControllable;
     }
+    /// The point that the body turns about.
+    void InitCOM(Ref<Node> com) { controller->com = com; }
 
     float Speed() const override { return controller->CurrentSpeed(); }
 

@@ -34,10 +34,10 @@ void MigrateInitialTemplate(CarSettings& car, bool isControllable) {
     controller.gearbox = presets.GetGearboxConfigByID(presets.defaultID).GetCopyConfig();
     controller.engine = presets.GetEngineConfigByID(presets.defaultID).GetCopyConfig();
     controller.steer = DB::Get<VehiclesDefaultSettingsDB>().GetSteerConfig();
-    controller.com = car.com;
 
     auto& adapter = car.GetNode().AddComponent<VehicleBaseControllerAdapter>();
     adapter.Init(controller, isControllable);
+    adapter.InitCOM(car.com);
     adapter.SetESP(true);
     car.InitDebugVehicleBaseController(adapter);
 }
