@@ -190,8 +190,8 @@ void CarSettings::ApplyPhysicsMaterial(const std::shared_ptr<const PhysicsMateri
 }
 
 void CarSettings::SetRadiusWheels() {
-    for (const Ref<Wheel>& wheel : suspension->wheels)
-        wheel->tuning->SetRadius(raduis);
+    for (WheelTuning& view : suspension->GetWheelsView())
+        view.SetRadius(raduis);
 }
 
 void CarSettings::RemoveReflections() {

@@ -82,8 +82,16 @@ void VehicleSuspension::SetCamber(AxisPosition axle, float degrees) {
 }
 
 void VehicleSuspension::SetAdaptiveCamberValue(int degrees) {
-    for (const auto& wheel : wheels)
-        wheel->tuning->SetAdaptiveCamber(degrees);
+    for (WheelTuning& view : GetWheelsView())
+        view.SetAdaptiveCamber(degrees);
+}
+
+std::vector<std::reference_wrapper<WheelTuning>> VehicleSuspension::GetWheelsView() const {
+    std::vector<std::reference_wrapper<WheelTuning>> views;
+    for (const Ref<Wheel>& wheel : wheels)
+        if (wheel->tuning)
+            views.emplace_back(*wheel->tuning);
+    return views;
 }
 
 void VehicleSuspension::ChangeWheelsDrive(AxisPosition wheelsDrive, MyVehicleController& vehicleController) {

@@ -55,6 +55,8 @@ public:
     /// Puts copies of `newRim` on one axle, or on both.
     void SetNewRims(const Node& newRim, std::optional<AxisPosition> position = {});
     std::vector<Ref<RimSettings>> GetWheels() const;
+    /// The geometry of each wheel that has been set up, in the order of `wheels`. Only for the moment.
+    std::vector<std::reference_wrapper<WheelTuning>> GetWheelsView() const;
     std::vector<Ref<MeshRenderer>> GetSuspensionMeshes(SuspensionParts partType) const;
 
     void ShowLiftUpLimits();
