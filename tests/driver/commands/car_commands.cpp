@@ -20,7 +20,7 @@ using game::CarSettings;
 Ref<CarSettings> PlayersCar() {
     Ref<CarSettings> onShow;
     for (const Ref<CarSettings>& car : SceneTree::Get().FindAll<CarSettings>()) {
-        if (!car->isLocalPlayer)
+        if (!car->IsLocalPlayer())
             continue;
         if (car->myVehicleController->IsPlayerVehicle())
             return car;

@@ -378,22 +378,22 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
     // The garage's car keeps its groups to be edited.
     EXPECT_TRUE(shown.vehicleTuner->AccessoryGroupsTuner()->IsEditable());
     EXPECT_EQ(shown.vehicleTuner->AccessoryGroupsTuner()->PartsCount(), 3);
-    EXPECT_FALSE(shown.combinedAccessories || shown.combinedAttachedAccessories);
+    EXPECT_FALSE(shown.CombinedAccessories() || shown.CombinedAttachedAccessories());
     const auto sources = shown.accessoryGroupContent->GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(sources.size(), 8u);
 
     // The city's has merged them, a mesh for each material, and has no bed to put any on.
-    ASSERT_TRUE(city.combinedAccessories);
-    EXPECT_FALSE(city.combinedAttachedAccessories);
+    ASSERT_TRUE(city.CombinedAccessories());
+    EXPECT_FALSE(city.CombinedAttachedAccessories());
     EXPECT_FALSE(city.accessoryGroupContent);
-    EXPECT_EQ(city.combinedAccessories->Parent(), Ref<Node>(city.GetNode()));
+    EXPECT_EQ(city.CombinedAccessories()->Parent(), Ref<Node>(city.GetNode()));
     std::set<std::shared_ptr<Material>> materials;
     for (const Ref<MeshRenderer>& source : sources)
         materials.insert(source->material);
-    const auto merged = city.combinedAccessories->GetComponentsInChildren<MeshRenderer>();
+    const auto merged = city.CombinedAccessories()->GetComponentsInChildren<MeshRenderer>();
     EXPECT_EQ(merged.size(), materials.size());
     EXPECT_LT(merged.size(), sources.size());
-    Corners(*city.combinedAccessories, city.GetNode())
+    Corners(*city.CombinedAccessories(), city.GetNode())
         .ExpectNear(Corners(*shown.accessoryGroupContent, shown.GetNode()));
 
     const AccessoryGroupTuner& groups = *city.vehicleTuner->AccessoryGroupsTuner();
@@ -415,8 +415,8 @@ TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
 
     car.BackingAndRemovingMeshes();
     RunFrames();
-    ASSERT_TRUE(car.combinedAccessories);
-    Corners(*car.combinedAccessories, car.GetNode()).ExpectNear(dressed);
+    ASSERT_TRUE(car.CombinedAccessories());
+    Corners(*car.CombinedAccessories(), car.GetNode()).ExpectNear(dressed);
     const size_t nodes = car.GetNode().Subtree().size();
 
     EXPECT_FALSE(groups.CreateNewEmptyGroup());
@@ -448,15 +448,15 @@ TEST_F(ShowCar, OnAPickupTheAccessoriesOfTheBedRideOnTheBed) {
     CarSettings& truck = ground.Spawn(pickup);
     RunSeconds(2);
 
-    ASSERT_TRUE(truck.combinedAccessories && truck.combinedAttachedAccessories);
-    EXPECT_EQ(truck.combinedAttachedAccessories->Parent(), Ref<Node>(truck.bedBody->GetNode()));
-    EXPECT_LT(truck.combinedAttachedAccessories->GetComponentsInChildren<MeshRenderer>().size(), 4u);
+    ASSERT_TRUE(truck.CombinedAccessories() && truck.CombinedAttachedAccessories());
+    EXPECT_EQ(truck.CombinedAttachedAccessories()->Parent(), Ref<Node>(truck.bedBody->GetNode()));
+    EXPECT_LT(truck.CombinedAttachedAccessories()->GetComponentsInChildren<MeshRenderer>().size(), 4u);
     const Node& bed = truck.bedBody->GetNode();
-    const Corners onBedAtRest(*truck.combinedAttachedAccessories, bed);
+    const Corners onBedAtRest(*truck.CombinedAttachedAccessories(), bed);
     const auto heightInTruck = [&](const Ref<Node>& combined) { return Corners(*combined, truck.GetNode()).mean.y; };
     const float bedAtRest = truck.bedBody->WorldBounds().Center().y;
-    const float onBedHeight = heightInTruck(truck.combinedAttachedAccessories);
-    const float onBodyHeight = heightInTruck(truck.combinedAccessories);
+    const float onBedHeight = heightInTruck(truck.CombinedAttachedAccessories());
+    const float onBodyHeight = heightInTruck(truck.CombinedAccessories());
 
     ASSERT_TRUE(truck.DemonstrateBed());
     float risen = 0;
@@ -466,9 +466,9 @@ TEST_F(ShowCar, OnAPickupTheAccessoriesOfTheBedRideOnTheBed) {
     }
     ASSERT_GT(risen, 0.3f);
     // They rose with the bed and sit where they sat on it, while those on the body stayed down.
-    Corners(*truck.combinedAttachedAccessories, bed).ExpectNear(onBedAtRest);
-    EXPECT_GT(heightInTruck(truck.combinedAttachedAccessories), onBedHeight + 0.2f);
-    EXPECT_NEAR(heightInTruck(truck.combinedAccessories), onBodyHeight, 0.01f);
+    Corners(*truck.CombinedAttachedAccessories(), bed).ExpectNear(onBedAtRest);
+    EXPECT_GT(heightInTruck(truck.CombinedAttachedAccessories()), onBedHeight + 0.2f);
+    EXPECT_NEAR(heightInTruck(truck.CombinedAccessories()), onBodyHeight, 0.01f);
 }
 
 TEST_F(ShowCar, EveryAccessoryHasItsPrice) {

@@ -78,9 +78,9 @@ TEST_F(Parameters, TravelRaisesTheCarAndTheLiftLimitsSetHowHighItHops) {
     EXPECT_GT(raised, stock + 0.05f);
 
     Of(FRONT_SUSPENSION_LIFT_UP_LIMIT).Set(0.5f);
-    for (const Ref<BaseSuspensionController>& controller : car.suspension->frontSuspension)
+    for (const Ref<BaseSuspensionController>& controller : car.suspension->FrontSuspension())
         EXPECT_FLOAT_EQ(controller->WithinLimits(0), 0.5f) << "a hop lifts only half way";
-    for (const Ref<BaseSuspensionController>& controller : car.suspension->backSuspension)
+    for (const Ref<BaseSuspensionController>& controller : car.suspension->BackSuspension())
         EXPECT_FLOAT_EQ(controller->WithinLimits(0), suspension.lftBackUp);
     const float mass = car.carRigidbody->Mass();
     Of(CAR_WEIGHT).Set(300);

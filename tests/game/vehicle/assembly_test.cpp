@@ -44,7 +44,7 @@ protected:
     }
 
     static bool IsLit(const CarSettings& car, VehicleLightType type) {
-        return car.light->GetLightsGroupByType(type)->lightObjects.at(0)->IsActiveInHierarchy();
+        return car.light->GetLightsGroupByType(type)->LightObjects()[0]->IsActiveInHierarchy();
     }
 
     testing_support::TestGround ground;
@@ -95,11 +95,31 @@ TEST_F(Assembly, UnknownPartsAreSkippedAndTheRestIsBuilt) {
     EXPECT_TRUE(lamps[0]->enableGameobject->IsActive() && lamps[1]->enableGameobject->IsActive());
     EXPECT_FALSE(car.GetNode().GetComponentInChildren<VehicleSFX>()->hornSource->IsPlaying());
 
+    // A failed step leaves the rest of the chain undone, yet the car comes out of its holder as far as it was built.
     build.lightPoses.clear();
     build.enginePreset = "jet";
-    ground.Spawn(data, {20, 1, 0});
+    const CarSettings& unfinished = ground.Spawn(data, {20, 1, 0});
     RunSeconds(1);
     EXPECT_LOGGED_ERROR("jet");
+    EXPECT_FALSE(unfinished.GetNode().Parent());
+    EXPECT_NEAR(unfinished.GetNode().Position().x, 20, 0.5f);
+    EXPECT_FALSE(unfinished.GetNode().GetComponentInChildren<VehicleSFX>());
+    EXPECT_FALSE(SceneTree::Get().FindByName("CarSpawner"));
+}
+
+TEST_F(Assembly, TheBodyIsOfTheBakedSlipperyMaterialAndLosingItIsReported) {
+    CarSettings& car = Spawn();
+    const auto carBody = Assets::Load<PhysicsMaterial>("PhysicMaterials/CarBody");
+    ASSERT_TRUE(carBody);
+    EXPECT_LT(carBody->friction, PhysicsMaterial().friction);
+    ASSERT_FALSE(car.vehicleCollission.empty());
+    for (const Ref<Collider>& collider : car.vehicleCollission)
+        EXPECT_EQ(collider->material, carBody);
+
+    car.ApplyPhysicsMaterial(nullptr);
+    EXPECT_THAT(testing_support::LogWatch::Current().TakeErrors(),
+                testing::AllOf(testing::SizeIs(car.vehicleCollission.size()),
+                               testing::Each(testing::HasSubstr("can't applied to Bellwether"))));
 }
 
 TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
@@ -229,7 +249,7 @@ TEST_F(Assembly, ABedRisesAndSettlesWithoutThrowingItsTruck) {
     for (int frame = 0; frame < 8 * 60; ++frame) {
         RunFrames();
         highest = std::max(highest, bedHeight());
-        ASSERT_LT(truck.bedController->frames[0]->velocity, 400);
+        ASSERT_LT(truck.GetBedDanceController()->frames[0]->velocity, 400);
         ASSERT_GT(truck.GetNode().Up().y, 0.995f);
     }
     EXPECT_GT(highest, atRest + 0.4f);
@@ -453,7 +473,7 @@ TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
         EXPECT_FALSE(IsLit(*car, FRONT_TAIL_LIGHT));
         // The dealer's background cars are built as the player's own, hydraulics and all.
         if (car != std::get<0>(others[2]))
-            EXPECT_FLOAT_EQ(car->suspension->frontSuspension[0]->GetSuspensionTarget(), 0.55f);
+            EXPECT_FLOAT_EQ(car->suspension->FrontSuspension()[0]->GetSuspensionTarget(), 0.55f);
     }
 
     // A bot works its own switches.
@@ -680,11 +700,11 @@ TEST_F(Assembly, TheBedButtonNeedsABed) {
     EXPECT_FALSE(button.arrow1->IsActive() || button.arrow2->IsActive());
 
     const CarSettings& truck = ground.SpawnStock("Burro");
-    button.Init(truck.bedController);
+    button.Init(truck.GetBedDanceController());
     button.Toggle();
     RunSeconds(2);
     EXPECT_TRUE(button.arrow2->IsActive());
-    EXPECT_GT(Angle(truck.bedController->frames[0]->targetRotation, Quat()), 10);
+    EXPECT_GT(Angle(truck.GetBedDanceController()->frames[0]->targetRotation, Quat()), 10);
 }
 
 TEST(DrivenDistance, ReportsEachKilometreOnce) {
@@ -694,7 +714,7 @@ TEST(DrivenDistance, ReportsEachKilometreOnce) {
         odometer->UpdateTotalDistance(-30);
     EXPECT_EQ(ToJsonText(stats.GetAllStatistics()),
               R"({"vin":"Marlin_1","stats":{"1714786590":{"value":3,"mod":"inc"}}})");
-    EXPECT_EQ(odometer->ReadParameters().statValue, 0);
+    EXPECT_EQ(odometer->ReadParameters().StatValue(), 0);
 }
 
 } // namespace

@@ -149,7 +149,7 @@ TEST_P(StockCar, HopsAndHopsHigherInRhythm) {
 }
 
 TEST_P(StockCar, IsPutBackOnItsWheelsByAReset) {
-    car.teleportStrategy = std::make_shared<DefaultVehicleTeleport>();
+    car.SetTeleportStrategy(std::make_shared<DefaultVehicleTeleport>());
     car.TeleportAt({0, 2, 0}, FromEuler({0, 70, 180}));
     RunSeconds(3);
     ASSERT_LT(body.Up().y, 0);

@@ -76,7 +76,7 @@ Task<> BotHoppingController::Loop() {
         // The contest may have been left during the wait, and the car taken away with it.
         if (!ShouldRun())
             break;
-        for (const Ref<BaseSuspensionController>& controller : vehicle->suspension->frontSuspension)
+        for (const Ref<BaseSuspensionController>& controller : vehicle->suspension->FrontSuspension())
             controller->Hop();
         co_await NextPhysicsStep();
     }

@@ -57,11 +57,11 @@ template <class Visit>
 void ForEachBedPart(const CarSettings& car, Visit visit) {
     if (!car.HasBed())
         return;
-    for (const Ref<BedFrame>& frame : car.bedController->frames)
+    for (const Ref<BedFrame>& frame : car.GetBedDanceController()->frames)
         if (frame)
             visit(frame->targetRotation);
-    if (car.bedController->spiner)
-        visit(car.bedController->spiner->targetRotation);
+    if (car.GetBedDanceController()->spiner)
+        visit(car.GetBedDanceController()->spiner->targetRotation);
 }
 
 } // namespace
@@ -297,11 +297,11 @@ bool ReadCarPacket(CarSettings& car, VehicleInterpolationStrategy& interpolation
         rear[i]->SetSuspensionTarget(rear[i]->WithinLimits(packet.rearSuspension[i]));
     size_t part = 0;
     if (car.HasBed()) {
-        for (const Ref<BedFrame>& frame : car.bedController->frames)
+        for (const Ref<BedFrame>& frame : car.GetBedDanceController()->frames)
             if (frame)
                 frame->targetRotation = ToQuat(packet.bed[part++]);
-        if (car.bedController->spiner)
-            car.bedController->spiner->targetRotation = ToQuat(packet.bed[part++]);
+        if (car.GetBedDanceController()->spiner)
+            car.GetBedDanceController()->spiner->targetRotation = ToQuat(packet.bed[part++]);
     }
     return true;
 }

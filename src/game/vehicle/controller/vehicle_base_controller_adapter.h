@@ -13,6 +13,8 @@ public:
         controller->SetCarControl(input);
         controller->SetPlayerVehicle(input->isControllable = isControllable);
     }
+    /// The point that the body turns about.
+    void InitCOM(Ref<Node> com) { controller->com = com; }
 
     float Speed() const override { return controller->CurrentSpeed(); }
 

@@ -40,7 +40,7 @@ public:
         for (const Ref<Wheel>& wheel : hub.wheels)
             AddHydraulics(*wheel);
         hub.RefreshSuspensionsList();
-        AddDriveTrain(hub.backSuspension[0]->suspensionView);
+        AddDriveTrain(hub.BackSuspension()[0]->suspensionView);
         root.SetLayerOfSubtree(layers::car);
     }
 
