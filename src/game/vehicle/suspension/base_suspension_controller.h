@@ -77,9 +77,6 @@ public:
     void SetWheelBaseHeight(AxisPosition axle, float value) { Place(axle, 1, value); }
     void SetWheelBaseLength(AxisPosition axle, float value) { Place(axle, 2, value); }
     void CopyWheelColliderPositions(AxisPosition axle, Vec3 offset, bool withCenter);
-    // How fast a held button lifts a wheel of that axle, in travel per second
-    void SetFrontSuspensionLiftSpeed(float liftSpeed) { data.frontSuspensionLiftSpeed = liftSpeed; }
-    void SetBackSuspensionLiftSpeed(float liftSpeed) { data.backSuspensionLiftSpeed = liftSpeed; }
 
     SuspensionControllerData data;
     WheelSide side = WheelSide::NONE;
