@@ -100,7 +100,12 @@ Task<> BaseDialog::FadeIn() {
 
 Task<> BaseDialog::FadeOut() {
     co_await FadeTo(0);
-    GetNode().Destroy(animationDuration > 0 && !IsGameStill() ? lingerAfterFade : 0);
+    DestroyDialog();
+}
+
+void BaseDialog::DestroyDialog() {
+    if (!IsDestroyed())
+        GetNode().Destroy(animationDuration > 0 && !IsGameStill() ? lingerAfterFade : 0);
 }
 
 Task<> BaseDialog::FadeTo(float alpha) {

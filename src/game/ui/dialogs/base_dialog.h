@@ -65,6 +65,8 @@ private:
     void Open(Action whenClosed);
     Task<> FadeIn();
     Task<> FadeOut();
+    /// After the fade, and a moment more when there was one.
+    void DestroyDialog();
     Task<> FadeTo(float alpha);
 
     Action onClose;

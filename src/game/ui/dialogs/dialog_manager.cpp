@@ -114,7 +114,7 @@ void DialogManager::CloseAllExcept(const std::type_info& type) {
 }
 
 void DialogManager::Escape() {
-    if (blockAllInput)
+    if (BlockAllInput())
         return;
     for (const Ref<BaseDialog>& dialog : Opened())
         LogInfo("Opened dialog: {0}-{1}-{2}", dialog->TypeName(), dialog->GetNode().name,
