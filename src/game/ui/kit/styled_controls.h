@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/ui/graphics/ui_image.h"
+#include "game/prelude.h"
+#include "game/ui/theme/interface_sounds.h"
+#include "game/ui/theme/presets.h"
+#include "game/ui/theme/theme.h"
+
+/// What gives the kit's controls their presets: the tints and frame of their emphasis, and what they do as they gain
+/// and lose the selection. Each stands beside the engine's control and applies its preset whenever it is enabled, so
+/// code that restyles a control gives it another preset rather than touching its tints.
+///
+/// Sounds and movements on gaining the selection are for a player who moves it by key or gamepad: a press of the
+/// pointer selects too, and is heard by its click alone.
+namespace game::kit {
+
+class ButtonCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+public:
+    void ApplyPresset();
+
+    std::shared_ptr<const UIButtonPresset> buttonPresset;
+    Ref<UiImage> mainImg;
+
+private:
+    void OnEnable() override;
+    void OnSelect() override;
+    void OnDeselect() override;
+
+    double firstEnabledAt = -1; ///< unscaled seconds; a selection soon after is the screen's, not the player's
+    bool moved = false;         ///< by the select animations, which the deselect ones then undo
+};
+
+class ToggleCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+public:
+    void ApplyPresset();
+
+    std::shared_ptr<const UITogglePresset> presset;
+    Ref<UiImage> checkmarkImage;
+    Ref<UiImage> backgroundImage;
+
+private:
+    void OnEnable() override;
+    void OnSelect() override;
+    void OnDeselect() override;
+
+    double firstEnabledAt = -1;
+    bool moved = false;
+};
+
+class SliderCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+public:
+    void ApplyPresset();
+    /// Only when there are both.
+    static void SetImageAndColor(Ref<UiImage> image, const std::optional<UISliderPresset::Shape>& sprite, Color color);
+
+    std::shared_ptr<const UISliderPresset> presset;
+    Ref<UiImage> backgroundFillImage;
+    Ref<UiImage> fillImage;
+    Ref<UiImage> handleImage;
+    Ref<UiImage> sliderPanelImage;
+
+private:
+    void OnEnable() override { ApplyPresset(); }
+    void OnSelect() override;
+    void OnDeselect() override;
+
+    bool moved = false;
+};
+
+/// The presets of the kit's controls, completed with the theme's tints for that emphasis and those corners. Presets
+/// of one name, emphasis and corners are one.
+std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, theme::Emphasis emphasis,
+                                                        float cornerRadius);
+std::shared_ptr<const UITogglePresset> TogglePressetFor(std::string_view name, theme::Emphasis emphasis,
+                                                        float cornerRadius);
+std::shared_ptr<const UISliderPresset> SliderPressetFor(std::string_view name);
+
+} // namespace game::kit
