@@ -126,7 +126,7 @@ public:
                                  .With<BaseScreenMessage>();
         note.AddTo(GetNode()).GetComponent<BaseScreenMessage>()->OnOpen();
     }
-    void OnFinish(const QuarlenDropdownOption& option) { Report(fmt::format("Finish {}", option.value)); }
+    void OnFinish(const IDropdownOption& option) { Report(fmt::format("Finish {}", option.value)); }
     void OnLayers(Flags flags) {
         std::string names;
         for (const CarLayers layer : EnumValues(CarLayers{}))

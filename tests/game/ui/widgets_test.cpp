@@ -1,6 +1,7 @@
 #include "game/input/controls_fixture.h"
 #include "game/ui/controls/button_behaviours.h"
 #include "game/ui/controls/drag_handles.h"
+#include "game/ui/controls/quarlen_mask_list.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/kit/styled_controls.h"
 #include "game/ui/lists/pooled_scroll_rect.h"
@@ -255,6 +256,27 @@ TEST_F(Widgets, ARestyledControlKeepsItsNewFaceWhenItComesBack) {
         RunFrames();
         EXPECT_EQ(PartOf<Selectable>(control).colors.normal, theme::LookOf(Emphasis::Danger).face.normal) << name;
     }
+}
+
+TEST_F(Widgets, AMaskListTicksEachOptionThatSharesABitWithItsValueTheTopBitToo) {
+    auto& list = PartOf<QuarlenMaskList>(Show(MaskList("Layers").At(Anchor::Center)));
+    list.Init({{"Low", Flags::Value0}, {"Top", Flags::Value31}, {"Pair", Flags::Value1 | Flags::Value2}}, false);
+    list.ShowDropdown();
+    Listen(list.onChanged, "changed");
+    list.SetSelectedFlags(Flags::Value31 | Flags::Value2, true);
+    RunFrames();
+    const auto ticked = [&] {
+        std::vector<bool> on;
+        for (const auto& view : list.GetNode().GetComponentsInChildren<QuarlenMaskItemViewBase>())
+            on.push_back(view->selector->IsOn());
+        return on;
+    };
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, true, true}));
+
+    list.Unselect(1, false);
+    EXPECT_EQ(list.SelectedFlags(), Flags::Value2);
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Heard().size(), 1u);
 }
 
 TEST(Presets, AnAnimationIsOneObjectNamedAfterItsKind) {

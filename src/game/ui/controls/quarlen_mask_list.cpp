@@ -21,6 +21,14 @@ void QuarlenMaskItemViewBase::Submit(bool ticked) {
         list.Unselect(index, true);
 }
 
+void QuarlenMaskItemViewBase::Selected() {
+    selector->SetOnSilently(true);
+}
+
+void QuarlenMaskItemViewBase::Deselected() {
+    selector->SetOnSilently(false);
+}
+
 void QuarlenMaskList::Init(std::vector<QuarlenMaskOption> newOptions, bool selectFirst) {
     options = std::move(newOptions);
     if (!spawnedItemViews)
@@ -55,8 +63,10 @@ void QuarlenMaskList::SelectItemByValue(int value, bool withNotify) {
 }
 
 void QuarlenMaskList::CheckUnchekFlagsItems() {
-    for (const QuarlenMaskOption& option : options)
-        spawnedItemViews->Items()[option.index]->selector->SetOnSilently(option.flag & selectedFlags);
+    for (const QuarlenMaskOption& option : options) {
+        QuarlenMaskItemViewBase& view = *spawnedItemViews->Items()[option.index];
+        Overlap(option.flag, selectedFlags) ? view.Selected() : view.Deselected();
+    }
 }
 
 void QuarlenMaskList::SetShowed(bool showed) {
