@@ -15,7 +15,7 @@ std::shared_ptr<GameContext> GameContext::Create(std::shared_ptr<InputStateMashi
 
 void GameContext::Dispose() {
     contexts.Reset();
-    contextController->Dispose();
+    ContextController()->Dispose();
 }
 
 Task<std::shared_ptr<MySocialProfile>> GameContext::GetPlayerProfile(bool force) {
