@@ -237,12 +237,17 @@ TEST_F(Widgets, AMenuEntryGrowsWhileTheKeysSelectItButNotWhenThePointerDoes) {
     RunSeconds(0.3);
     EXPECT_EQ(paint.LocalScale().x, 1);
     EXPECT_GT(wheels.LocalScale().x, 1.02f);
+    const auto label = [](Node& entry) { return entry.GetComponentInChildren<UiText>()->color; };
+    EXPECT_EQ(label(wheels), color::accent);
+    EXPECT_EQ(label(paint), color::text);
 
     Click(At("Paint"));
     RunSeconds(0.3);
     EXPECT_TRUE(PartOf<engine::Button>(paint).IsSelected());
     EXPECT_EQ(paint.LocalScale().x, 1) << "a press of the pointer selects without the movement";
     EXPECT_EQ(wheels.LocalScale().x, 1);
+    EXPECT_EQ(label(paint), color::text);
+    EXPECT_EQ(label(wheels), color::text);
 }
 
 TEST_F(Widgets, ARestyledControlKeepsItsNewFaceWhenItComesBack) {

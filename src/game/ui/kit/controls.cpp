@@ -152,9 +152,12 @@ Element IconButton(Icon icon, std::string name) {
 }
 
 Element MenuButton(std::string text, Icon icon) {
-    Element row = Row({Symbol(icon).Accent(), Label(text).Grow(), Symbol(Icon::ChevronRight).Ink(color::faint)});
+    const Element label =
+        Label(text).Grow().With<TextCustom>([](TextCustom& custom) { custom.presset = AccentTextPresset(); });
+    Element row = Row({Symbol(icon).Accent(), label, Symbol(Icon::ChevronRight).Ink(color::faint)});
     Element entry = row.Named(text).Padding(textInset, 0).Height(size::control + space::tight);
-    return Pressable<engine::Button>(entry, Emphasis::Card, "Menu", theme::radius::card);
+    return Pressable<engine::Button>(entry, Emphasis::Card, "Menu", theme::radius::card)
+        .Edit<ButtonCustom>(&ButtonCustom::GetCustomText);
 }
 
 Element Tile(std::string text, Icon icon) {

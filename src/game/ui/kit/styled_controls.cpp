@@ -61,6 +61,45 @@ std::shared_ptr<const Presset> Shared(std::string_view name, theme::Emphasis emp
 
 } // namespace
 
+void TextCustom::OnEnable() {
+    if (!text)
+        text = GetNode().GetComponent<UiText>();
+    if (!presset)
+        LogMissing("ASSIGN PRESSET TO : ", *this);
+}
+
+void TextCustom::Hilight() {
+    if (!text || !presset)
+        return;
+    if (!ownColor)
+        ownColor = text->color;
+    text->color = presset->colorHilight;
+}
+
+void TextCustom::Unhilight() {
+    if (text && ownColor)
+        text->color = *std::exchange(ownColor, std::nullopt);
+}
+
+void ButtonCustom::GetCustomText() {
+    const auto found = GetNode().GetComponentsInChildren<TextCustom>(Inactive::Include);
+    if (found.empty())
+        return LogError("Cant find custom text");
+    textCustomList = found;
+}
+
+void ButtonCustom::SelectText() {
+    for (const Ref<TextCustom>& text : textCustomList)
+        if (text)
+            text->Hilight();
+}
+
+void ButtonCustom::DeselectText() {
+    for (const Ref<TextCustom>& text : textCustomList)
+        if (text)
+            text->Unhilight();
+}
+
 void ButtonCustom::OnEnable() {
     MarkFirstEnabling(firstEnabledAt);
     ApplyPresset();
@@ -82,13 +121,16 @@ void ButtonCustom::OnSelect() {
     moved = true;
     buttonPresset->PlaySelectAnimations(GetNode(), mainImg);
     buttonPresset->PlaySelectSound(JustEnabled(firstEnabledAt));
+    SelectText();
 }
 
 void ButtonCustom::OnDeselect() {
     if (!buttonPresset)
         return;
-    if (std::exchange(moved, false))
+    if (std::exchange(moved, false)) {
         buttonPresset->PlayDeselectAnimations(GetNode(), mainImg);
+        DeselectText();
+    }
     if (SelectionShown())
         buttonPresset->PlayDeselectSound();
 }
@@ -177,6 +219,11 @@ std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, t
 std::shared_ptr<const UITogglePresset> TogglePressetFor(std::string_view name, theme::Emphasis emphasis,
                                                         float cornerRadius) {
     return Shared(name, emphasis, cornerRadius, &UIPressets::Toggle);
+}
+
+std::shared_ptr<const UITextPresset> AccentTextPresset() {
+    static const auto presset = std::make_shared<const UITextPresset>(UITextPresset{theme::color::accent});
+    return presset;
 }
 
 std::shared_ptr<const UISliderPresset> SliderPressetFor(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "game/prelude.h"
 #include "game/ui/theme/interface_sounds.h"
 #include "game/ui/theme/presets.h"
@@ -14,12 +15,38 @@
 /// pointer selects too, and is heard by its click alone.
 namespace game::kit {
 
+/// How a text of a control shows that the control has the selection.
+struct UITextPresset {
+    Color colorHilight;
+};
+
+/// A text that lights up while its control has the selection, and then goes back to its own colour, whatever that
+/// has become meanwhile.
+class TextCustom final : public Component {
+public:
+    void Hilight();
+    void Unhilight();
+
+    std::shared_ptr<const UITextPresset> presset;
+    Ref<UiText> text; ///< the one on its node, when not given
+
+private:
+    void OnEnable() override;
+
+    std::optional<Color> ownColor;
+};
+
 class ButtonCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
 public:
     void ApplyPresset();
+    /// Takes in the texts below it that light up; logs an error when there are none.
+    void GetCustomText();
+    void SelectText();
+    void DeselectText();
 
     std::shared_ptr<const UIButtonPresset> buttonPresset;
     Ref<UiImage> mainImg;
+    std::vector<Ref<TextCustom>> textCustomList;
 
 private:
     void OnEnable() override;
@@ -74,5 +101,7 @@ std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, t
 std::shared_ptr<const UITogglePresset> TogglePressetFor(std::string_view name, theme::Emphasis emphasis,
                                                         float cornerRadius);
 std::shared_ptr<const UISliderPresset> SliderPressetFor(std::string_view name);
+/// In the accent of the theme.
+std::shared_ptr<const UITextPresset> AccentTextPresset();
 
 } // namespace game::kit

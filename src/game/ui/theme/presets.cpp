@@ -241,15 +241,29 @@ bool UIImagePreset::ApplyPreset(Node& node, bool renameSceneObject) const {
 
     switch (pressetType) {
     case BackgroundPressetType::None: break;
-    case BackgroundPressetType::Gradient:
-        image->gradient = UiImage::Gradient{color, color2, image->gradient ? image->gradient->angle : 0};
+    case BackgroundPressetType::Gradient: {
+        UiImage::Gradient& gradient = AddGradient(*image);
+        gradient.from = color;
+        gradient.to = color2;
         break;
+    }
     case BackgroundPressetType::GradientAnimation:
+        AddGradient(*image);
         node.AddComponent<GradientAnimatior>().Init(image, color, color2, animationDuration);
         break;
-    case BackgroundPressetType::Blur: node.GetOrAddComponent<KawaseBlurController>(); break;
+    case BackgroundPressetType::Blur: AddBlurComponent(*image); break;
     }
     return true;
+}
+
+UiImage::Gradient& UIImagePreset::AddGradient(UiImage& image) {
+    if (!image.gradient)
+        image.gradient = UiImage::Gradient{};
+    return *image.gradient;
+}
+
+void UIImagePreset::AddBlurComponent(UiImage& image) {
+    image.GetNode().GetOrAddComponent<KawaseBlurController>();
 }
 
 void UICustomPresetApply::ApplyPreset() const {
@@ -257,12 +271,12 @@ void UICustomPresetApply::ApplyPreset() const {
         preset->ApplyPreset(GetNode(), renameSceneObject);
 }
 
-void UICustomApplyColorPressetImage::OnEnable() {
+void UICustomApplyColorPressetImage::ApplyColorPresset() {
     if (img && presset)
         img->color = presset->value;
 }
 
-void UICustomApplyColorPressetText::OnEnable() {
+void UICustomApplyColorPressetText::ApplyColorPresset() {
     if (text && presset)
         text->color = presset->value;
 }

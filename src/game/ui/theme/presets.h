@@ -198,6 +198,10 @@ enum class BackgroundPressetType { None, Gradient, GradientAnimation, Blur };
 struct UIImagePreset {
     /// False, with a warning, for a node without an image.
     bool ApplyPreset(Node& node, bool renameSceneObject) const;
+    /// The image's gradient, which it is given when it has none.
+    static UiImage::Gradient& AddGradient(UiImage& image);
+    /// Once for each image, however often it is asked for.
+    static void AddBlurComponent(UiImage& image);
 
     BackgroundPressetType pressetType = BackgroundPressetType::None;
     std::string sceneObjectName; ///< its node's new name, when renaming is asked for
@@ -240,20 +244,24 @@ struct StringVariable {
 /// Colours an image, or a text, from such a colour whenever it is enabled.
 class UICustomApplyColorPressetImage final : public Component {
 public:
+    void ApplyColorPresset();
+
     Ref<UiImage> img;
     std::shared_ptr<const ColorPressetScriptable> presset;
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { ApplyColorPresset(); }
 };
 
 class UICustomApplyColorPressetText final : public Component {
 public:
+    void ApplyColorPresset();
+
     Ref<UiText> text;
     std::shared_ptr<const ColorPressetScriptable> presset;
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { ApplyColorPresset(); }
 };
 
 /// A number that a settings screen shows, and that is stored as soon as it is set.
