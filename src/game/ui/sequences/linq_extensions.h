@@ -159,27 +159,8 @@ public:
 
     // Sorting. By heap, the order is worked out only as far as it is read, and what has been read is used up.
 
-    Query SortBy(auto less, bool byHeap = false) const {
-        std::vector<T> elements = ToList();
-        if (byHeap) {
-            return Query([heap = std::make_shared<SortingHeap<T>>(std::move(elements), less)]() -> Generator<T> {
-                while (!heap->IsEmpty()) {
-                    co_yield heap->Peek();
-                    if (!heap->IsEmpty())
-                        heap->Pop();
-                }
-            });
-        }
-        if (elements.size() > MaxBubbleSortSize)
-            QuickSort(elements, 0, std::ssize(elements) - 1, less);
-        else
-            BubbleSort(elements, less);
-        return Over(std::move(elements));
-    }
-
-    Query SortByDescending(auto less, bool byHeap = false) const {
-        return SortBy([less](const T& a, const T& b) { return less(b, a); }, byHeap);
-    }
+    Query SortBy(auto less, bool byHeap = false) const { return SortInternal(less, false, byHeap); }
+    Query SortByDescending(auto less, bool byHeap = false) const { return SortInternal(less, true, byHeap); }
 
     // Eager operators
 
@@ -303,6 +284,24 @@ public:
     }
 
 private:
+    Query SortInternal(auto less, bool descending, bool heap) const {
+        return descending ? Sorted([less](const T& a, const T& b) { return less(b, a); }, heap) : Sorted(less, heap);
+    }
+
+    Query Sorted(auto less, bool heap) const {
+        std::vector<T> elements = ToList();
+        if (heap) {
+            return Query([sorted = std::make_shared<SortingHeap<T>>(std::move(elements), less)] {
+                return SortingHeap<T>::GetEnumerator(sorted);
+            });
+        }
+        if (elements.size() > MaxBubbleSortSize)
+            QuickSort(elements, 0, std::ssize(elements) - 1, less);
+        else
+            BubbleSort(elements, less);
+        return Over(std::move(elements));
+    }
+
     template <class>
     friend class Query;
 
