@@ -1,6 +1,7 @@
 #include "game/ui/kit/styled_controls.h"
 
 #include "engine/async/time.h"
+#include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
@@ -101,8 +102,15 @@ void ButtonCustom::DeselectText() {
 }
 
 void ButtonCustom::OnEnable() {
-    MarkFirstEnabling(firstEnabledAt);
+    // Not a routine of its own: a button that is hidden at once must still be heard later.
+    if (!std::exchange(unblocking, true))
+        UnblockSoundSoon();
     ApplyPresset();
+}
+
+Task<> ButtonCustom::UnblockSoundSoon() {
+    co_await DelayUnscaled(quietAfterEnabling);
+    UnblockSound();
 }
 
 void ButtonCustom::ApplyPresset() {
@@ -120,7 +128,7 @@ void ButtonCustom::OnSelect() {
         return;
     moved = true;
     buttonPresset->PlaySelectAnimations(GetNode(), mainImg);
-    buttonPresset->PlaySelectSound(JustEnabled(firstEnabledAt));
+    buttonPresset->PlaySelectSound(firstSecondSoundBlocked);
     SelectText();
 }
 

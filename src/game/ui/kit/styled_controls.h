@@ -39,6 +39,8 @@ private:
 class ButtonCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
 public:
     void ApplyPresset();
+    /// From now on its selection is heard: a selection soon after it first appeared was the screen's.
+    void UnblockSound() { firstSecondSoundBlocked = false; }
     /// Takes in the texts below it that light up; logs an error when there are none.
     void GetCustomText();
     void SelectText();
@@ -52,9 +54,11 @@ private:
     void OnEnable() override;
     void OnSelect() override;
     void OnDeselect() override;
+    Task<> UnblockSoundSoon();
 
-    double firstEnabledAt = -1; ///< unscaled seconds; a selection soon after is the screen's, not the player's
-    bool moved = false;         ///< by the select animations, which the deselect ones then undo
+    bool firstSecondSoundBlocked = true;
+    bool unblocking = false;
+    bool moved = false; ///< by the select animations, which the deselect ones then undo
 };
 
 class ToggleCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
