@@ -240,6 +240,12 @@ TEST_F(Widgets, AMenuEntryGrowsWhileTheKeysSelectItButNotWhenThePointerDoes) {
     const auto label = [](Node& entry) { return entry.GetComponentInChildren<UiText>()->color; };
     EXPECT_EQ(label(wheels), color::accent);
     EXPECT_EQ(label(paint), color::text);
+    const auto framed = [](Node& entry) {
+        const Ref<Node> frame = entry.FindDescendant("Selector");
+        return frame && frame->IsActive();
+    };
+    EXPECT_TRUE(framed(wheels));
+    EXPECT_FALSE(framed(paint)) << "the frame left with the selection";
 
     Click(At("Paint"));
     RunSeconds(0.3);
@@ -248,6 +254,7 @@ TEST_F(Widgets, AMenuEntryGrowsWhileTheKeysSelectItButNotWhenThePointerDoes) {
     EXPECT_EQ(wheels.LocalScale().x, 1);
     EXPECT_EQ(label(paint), color::text);
     EXPECT_EQ(label(wheels), color::text);
+    EXPECT_FALSE(framed(paint)) << "the pointer hides the selection";
 }
 
 TEST_F(Widgets, ARestyledControlKeepsItsNewFaceWhenItComesBack) {

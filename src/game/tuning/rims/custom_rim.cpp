@@ -15,7 +15,7 @@ CustomRim::CustomRim(std::shared_ptr<RimData> record, const IVehiclePainter& pai
     if (data->rimBaseID.empty())
         data->rimBaseID = defaultBase;
     // Only a rim that the game ships, never an address made of what another player's record says.
-    const auto& shipped = DB::Get<RimsDB>().assetsList;
+    const auto& shipped = DB::Get<RimsDB>().AssetsList();
     const bool known = std::ranges::find(shipped, data->rimBaseID, &IDAndIndex::id) != shipped.end();
     rimSettings = Instantiate<RimSettings>(fmt::format("Rims/{}", known ? data->rimBaseID : defaultBase));
     painter.Repaint(*rimSettings);

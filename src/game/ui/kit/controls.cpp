@@ -99,7 +99,6 @@ void Style(Selectable& selectable, Emphasis emphasis, float cornerRadius, const 
             styled.backgroundFillImage = track->GetComponent<UiImage>();
         styled.sliderPanelImage = node.GetComponent<UiImage>();
         slider->colors = styled.presset->animateColors;
-        slider->focusFrame = styled.presset->selectorSprite;
     } else if (dynamic_cast<engine::Toggle*>(&selectable)) {
         ToggleCustom& styled = node.GetOrAddComponent<ToggleCustom>();
         styled.presset = TogglePressetFor(presset, emphasis, cornerRadius);
@@ -110,12 +109,10 @@ void Style(Selectable& selectable, Emphasis emphasis, float cornerRadius, const 
             if (const Ref<Node> found = node.FindDescendant(mark))
                 styled.checkmarkImage = found->GetComponent<UiImage>();
         selectable.colors = styled.presset->colors;
-        selectable.focusFrame = styled.presset->selectorSprite;
     } else {
         ButtonCustom& styled = node.GetOrAddComponent<ButtonCustom>();
         styled.buttonPresset = ButtonPressetFor(presset, emphasis, cornerRadius);
         selectable.colors = styled.buttonPresset->colors;
-        selectable.focusFrame = styled.buttonPresset->selectorSprite;
     }
 }
 

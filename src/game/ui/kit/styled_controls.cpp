@@ -6,6 +6,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/focus.h"
+#include "game/ui/helpers/ui_helpers.h"
 
 namespace game::kit {
 namespace {
@@ -33,7 +34,7 @@ void LogMissing(std::string_view text, const Component& control) {
 
 void Dress(Selectable& selectable, const UIButtonPresset& presset) {
     selectable.colors = presset.colors;
-    selectable.focusFrame = presset.selectorSprite;
+    selectable.focusFrame = {};
 }
 
 void Play(const std::optional<UIAnimationsGroupPresset>& group, Ref<UiImage> image, bool select) {
@@ -82,6 +83,50 @@ void TextCustom::Unhilight() {
         text->color = *std::exchange(ownColor, std::nullopt);
 }
 
+void StyledControl::SetSelector(const Selectable::FocusFrame& frame) {
+    selector = frame;
+    if (selectorImage) {
+        selectorImage->sprite = selector.sprite;
+        selectorImage->color = selector.color;
+    }
+}
+
+void StyledControl::OnDeselect() {
+    selected = false;
+    DisableSelector();
+}
+
+// The pointer hides the selection without moving it, so whether the frame shows is asked each frame.
+void StyledControl::LateUpdate() {
+    if (selected && SelectionShown())
+        EnableSelector();
+    else
+        DisableSelector();
+}
+
+void StyledControl::EnableSelector() {
+    if (!selector.sprite)
+        return;
+    if (!selectorImage)
+        CreateSelectorImage(selector.sprite);
+    selectorImage->GetNode().SetActive(true);
+}
+
+void StyledControl::DisableSelector() {
+    if (selectorImage)
+        selectorImage->GetNode().SetActive(false);
+}
+
+void StyledControl::CreateSelectorImage(const Sprite& sprite) {
+    Node& frame = GetNode().AddChild("Selector");
+    selectorImage = frame.AddComponent<UiImage>();
+    selectorImage->sprite = sprite;
+    selectorImage->color = selector.color;
+    UiRect& rect = UiRect::Of(frame);
+    rect.EditHints().ignoreLayout = true;
+    StretchToParent(rect, selector.outset);
+}
+
 void ButtonCustom::GetCustomText() {
     const auto found = GetNode().GetComponentsInChildren<TextCustom>(Inactive::Include);
     if (found.empty())
@@ -120,10 +165,12 @@ void ButtonCustom::ApplyPresset() {
     if (!buttonPresset)
         return LogMissing("ASSIGN PRESSET TO : ", *this);
     Dress(*button, *buttonPresset);
+    SetSelector(buttonPresset->selectorSprite);
     mainImg = button->targetGraphic.As<UiImage>();
 }
 
 void ButtonCustom::OnSelect() {
+    StyledControl::OnSelect();
     if (!buttonPresset || !SelectionShown())
         return;
     moved = true;
@@ -133,6 +180,7 @@ void ButtonCustom::OnSelect() {
 }
 
 void ButtonCustom::OnDeselect() {
+    StyledControl::OnDeselect();
     if (!buttonPresset)
         return;
     if (std::exchange(moved, false)) {
@@ -155,10 +203,12 @@ void ToggleCustom::ApplyPresset() {
     if (!presset)
         return LogMissing("ASSIGN PRESSET TO : ", *this);
     Dress(*toggle, *presset);
+    SetSelector(presset->selectorSprite);
 }
 
 // The two groups move the mark and its background, each on its own node.
 void ToggleCustom::OnSelect() {
+    StyledControl::OnSelect();
     if (!presset || !SelectionShown())
         return;
     moved = true;
@@ -168,6 +218,7 @@ void ToggleCustom::OnSelect() {
 }
 
 void ToggleCustom::OnDeselect() {
+    StyledControl::OnDeselect();
     if (!presset)
         return;
     if (std::exchange(moved, false)) {
@@ -185,7 +236,8 @@ void SliderCustom::ApplyPresset() {
     if (!presset)
         return LogMissing("YOU NEED TO ASSIGN PRESSET TO : ", *this);
     slider->colors = presset->animateColors;
-    slider->focusFrame = presset->selectorSprite;
+    slider->focusFrame = {};
+    SetSelector(presset->selectorSprite);
     if (!fillImage && slider->fill)
         fillImage = slider->fill->GetNode().GetComponent<UiImage>();
     if (!handleImage && slider->handle)
@@ -205,6 +257,7 @@ void SliderCustom::SetImageAndColor(Ref<UiImage> image, const std::optional<UISl
 }
 
 void SliderCustom::OnSelect() {
+    StyledControl::OnSelect();
     if (!presset || !SelectionShown())
         return;
     moved = true;
@@ -213,6 +266,7 @@ void SliderCustom::OnSelect() {
 }
 
 void SliderCustom::OnDeselect() {
+    StyledControl::OnDeselect();
     if (!presset || !std::exchange(moved, false))
         return;
     Play(presset->groupAnimationsSliderPanel, sliderPanelImage, false);

@@ -36,7 +36,29 @@ private:
     std::optional<Color> ownColor;
 };
 
-class ButtonCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+/// What the styled controls share: the frame around a control while the player sees its selection. The frame is a
+/// picture of its own over the control, made the first time it is needed.
+class StyledControl : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+public:
+    /// Nothing without a frame in the preset.
+    void EnableSelector();
+    void DisableSelector();
+
+protected:
+    void SetSelector(const Selectable::FocusFrame& frame);
+    void OnSelect() override { selected = true; }
+    void OnDeselect() override;
+
+private:
+    void LateUpdate() override;
+    void CreateSelectorImage(const Sprite& sprite);
+
+    Selectable::FocusFrame selector;
+    Ref<UiImage> selectorImage;
+    bool selected = false;
+};
+
+class ButtonCustom final : public StyledControl {
 public:
     void ApplyPresset();
     /// From now on its selection is heard: a selection soon after it first appeared was the screen's.
@@ -61,7 +83,7 @@ private:
     bool moved = false; ///< by the select animations, which the deselect ones then undo
 };
 
-class ToggleCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+class ToggleCustom final : public StyledControl {
 public:
     void ApplyPresset();
 
@@ -78,7 +100,7 @@ private:
     bool moved = false;
 };
 
-class SliderCustom final : public Component, public SelectionHandler, public theme::OwnSelectionSound {
+class SliderCustom final : public StyledControl {
 public:
     void ApplyPresset();
     /// Only when there are both.
