@@ -106,6 +106,23 @@ TEST_F(Dialogs, AnOpenListThatGoesWithItsDialogNoLongerTakesTheBackKey) {
     Play({"wait 1", "key Escape", "expect-no Later"});
 }
 
+TEST_F(Dialogs, AnOpenListsKeysStayWithinItsOptionsInTheirOrder) {
+    const auto host = UI().Open<MessageDialog>("Host");
+    QuarlenDropdown& list = kit::PartOf<QuarlenDropdown>(kit::OptionDropdown().AddTo(host->GetNode()));
+    list.Init<QuarlenDropdownOption>({{"One"}, {"Two"}, {"Three"}});
+    player.RunSeconds(1);
+    list.ShowDropdown();
+    const auto chosen = [] {
+        const Ref<Node> selected = Focus::Get().Selected();
+        const auto view = selected ? selected->GetComponent<QuarlenDropdownItemViewBase>() : nullptr;
+        return view ? view->index : -1;
+    };
+    Play({"wait 0.5", "key Up", "wait 0.5"});
+    EXPECT_EQ(chosen(), 0) << "nothing lies above the first";
+    Play({"key Down", "wait 0.3", "key Down", "wait 0.3", "key Down", "wait 0.3"});
+    EXPECT_EQ(chosen(), 2) << "nor below the last";
+}
+
 TEST_F(Dialogs, EveryPressPutsTheIdleTimeoutOff) {
     int timeouts = 0;
     Node::Create("Idle").AddComponent<IdleTimeoutController>().Init(3, [&] { ++timeouts; }, true);

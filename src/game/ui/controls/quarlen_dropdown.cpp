@@ -103,10 +103,28 @@ void QuarlenDropdown::BackButtonAction(bool forceClose) {
 }
 
 void QuarlenDropdown::OnOpenChanged(bool open) {
-    if (open)
+    if (open) {
+        ReorderNavigation();
         UI().SetFocusedUIItem(*this);
-    else
+    } else {
         UI().RemoveFocusedUIItem(*this);
+    }
+}
+
+// Up and down go by the order of the options, whatever their places on the screen; nothing lies beyond the first or
+// the last, so the selection stays in the list.
+void QuarlenDropdown::ReorderNavigation() {
+    std::vector<Ref<engine::Button>> items;
+    for (const Ref<QuarlenDropdownItemViewBase>& view :
+         control->items->GetComponentsInChildren<QuarlenDropdownItemViewBase>())
+        items.push_back(view->GetNode().GetComponent<engine::Button>());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Navigation& links = items[i]->navigation;
+        links.mode = Navigation::Mode::Explicit;
+        links[Direction::Up] = i > 0 ? Ref<Selectable>(items[i - 1]) : nullptr;
+        links[Direction::Down] = i + 1 < items.size() ? Ref<Selectable>(items[i + 1]) : nullptr;
+        links[Direction::Left] = links[Direction::Right] = nullptr;
+    }
 }
 
 void QuarlenDropdown::OnItemBuilt(engine::Button& item, int index) {

@@ -96,6 +96,7 @@ private:
     void Awake() override;
     void Fill(Options newOptions, bool selectFirst);
     void OnOpenChanged(bool open);
+    void ReorderNavigation();
     void OnItemBuilt(engine::Button& item, int index);
 
     Options options;

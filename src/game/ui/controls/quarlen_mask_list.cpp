@@ -14,6 +14,7 @@ void LayoutItem(QuarlenMaskItemViewBase& item) {
 } // namespace
 
 void QuarlenMaskItemViewBase::Submit(bool ticked) {
+    LogInfo("OnPointerClick QuarlenDropdownItemView {}", index);
     QuarlenMaskList& list = kit::OwnerOf<QuarlenMaskList>(GetNode());
     if (ticked)
         list.SelectByIndex(index, true);
@@ -30,6 +31,13 @@ void QuarlenMaskItemViewBase::Deselected() {
 }
 
 void QuarlenMaskList::Init(std::vector<QuarlenMaskOption> newOptions, bool selectFirst) {
+    SpawnDropdownItems(std::move(newOptions));
+    CheckUnchekFlagsItems();
+    if (selectFirst)
+        SelectFirst();
+}
+
+void QuarlenMaskList::SpawnDropdownItems(std::vector<QuarlenMaskOption> newOptions) {
     options = std::move(newOptions);
     if (!spawnedItemViews)
         spawnedItemViews.emplace(&LayoutItem, content);
@@ -37,9 +45,6 @@ void QuarlenMaskList::Init(std::vector<QuarlenMaskOption> newOptions, bool selec
         view.index = options[index].index = index;
         view.label->SetText(options[index].text);
     });
-    CheckUnchekFlagsItems();
-    if (selectFirst)
-        SelectFirst();
 }
 
 void QuarlenMaskList::SetSelectedFlags(Flags flags, bool withNotify) {

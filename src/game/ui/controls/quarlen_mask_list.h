@@ -106,6 +106,8 @@ public:
 
 private:
     void SetShowed(bool showed);
+    /// One view for each option, in their order; what is ticked stays so.
+    void SpawnDropdownItems(std::vector<QuarlenMaskOption> newOptions);
     void CheckUnchekFlagsItems();
 
     std::vector<QuarlenMaskOption> options;
