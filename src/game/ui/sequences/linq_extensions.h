@@ -90,7 +90,9 @@ public:
 
     /// A negative count skips one.
     Query Skip(int count) const {
-        return SkipWhile([count](const T&, int position) { return position < (count < 0 ? 1 : count); });
+        if (count == 0)
+            return *this;
+        return Query([self = *this, count] { return SkipIterator(self, count); });
     }
 
     /// One after the other; nothing is left out.
@@ -154,7 +156,7 @@ public:
         if constexpr (std::same_as<T, U>)
             return *this;
         else
-            return Select(&Boxed::Get<U>);
+            return Query<U>([self = *this] { return CastIterator<U>(self); });
     }
 
     // Sorting. By heap, the order is worked out only as far as it is read, and what has been read is used up.
@@ -284,6 +286,20 @@ public:
     }
 
 private:
+    // The first element is read even when the count is negative, and counts as one skipped.
+    static Generator<T> SkipIterator(Query source, int count) {
+        int skipped = 0;
+        for (const T& element : source)
+            if (++skipped > std::max(count, 1))
+                co_yield element;
+    }
+
+    template <class U>
+    static Generator<U> CastIterator(Query source) {
+        for (const T& element : source)
+            co_yield std::invoke(&Boxed::Get<U>, element);
+    }
+
     Query SortInternal(auto less, bool descending, bool heap) const {
         return descending ? Sorted([less](const T& a, const T& b) { return less(b, a); }, heap) : Sorted(less, heap);
     }
