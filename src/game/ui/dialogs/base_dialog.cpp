@@ -35,13 +35,16 @@ bool BaseDialog::IsOpened() const {
 void BaseDialog::Open(Action whenClosed) {
     GetNode().SetActive(true);
     onClose = std::move(whenClosed);
-    if (!std::exchange(opened, true)) {
-        HideGroup(Group());
-        Group().blocksPointer = true; // the second half of a double click must not reach what lies behind
-    }
+    if (!std::exchange(opened, true))
+        DeactivateDialogOnStart();
     fade.Stop();
     fade = FadeIn();
     SetFocusBack();
+}
+
+void BaseDialog::DeactivateDialogOnStart() {
+    HideGroup(Group());
+    Group().blocksPointer = true; // the second half of a double click must not reach what lies behind
 }
 
 void BaseDialog::Close() {

@@ -3,6 +3,7 @@
 #include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/events/focus.h"
@@ -271,6 +272,11 @@ void SliderCustom::OnDeselect() {
         return;
     Play(presset->groupAnimationsSliderPanel, sliderPanelImage, false);
     Play(presset->groupAnimationsHandle, handleImage, false);
+}
+
+void UIButtonClickSound::Awake() {
+    if (const Ref<engine::Button> button = GetNode().GetComponent<engine::Button>())
+        button->onClick.Subscribe(Bind(this, [] { theme::Play(theme::Sound::Click); }));
 }
 
 std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, theme::Emphasis emphasis,

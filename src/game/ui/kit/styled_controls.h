@@ -120,6 +120,12 @@ private:
     bool moved = false;
 };
 
+/// Clicks when the button on its node is pressed: for a button that has no sounds of its own, such as a key of the
+/// on-screen keyboard.
+class UIButtonClickSound final : public Component {
+    void Awake() override;
+};
+
 /// The presets of the kit's controls, completed with the theme's tints for that emphasis and those corners. Presets
 /// of one name, emphasis and corners are one.
 std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, theme::Emphasis emphasis,

@@ -52,6 +52,9 @@ void QuickSort(std::vector<T>& elements, ptrdiff_t left, ptrdiff_t right, Less l
 template <class T>
 class SortingHeap {
 public:
+    /// What reads it.
+    using SelfEnumerator = Generator<T>;
+
     SortingHeap(std::vector<T> data, std::function<bool(const T&, const T&)> less)
         : elements(std::move(data)), less(std::move(less)) {
         Refill();
@@ -80,7 +83,7 @@ public:
 
     /// Hands out the least element while it stands first, and takes it off only when the next is asked for: so
     /// a second reading goes on from the element that the first showed last. It shares the heap with every other.
-    static Generator<T> GetEnumerator(std::shared_ptr<SortingHeap> heap) {
+    static SelfEnumerator GetEnumerator(std::shared_ptr<SortingHeap> heap) {
         while (!heap->IsEmpty()) {
             co_yield heap->Peek();
             if (!heap->IsEmpty())
