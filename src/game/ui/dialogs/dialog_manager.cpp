@@ -58,6 +58,7 @@ BaseDialog& DialogManager::OpenDialog(const Request& request) {
 
 BaseDialog& DialogManager::CreateDialog(const std::type_info& type) {
     auto& dialog = dynamic_cast<BaseDialog&>(ResourceLocator::GetInstance(type, dialogsParent));
+    UIBaseElement::SetUI(dialog.GetNode(), *this);
     currentOpened = dialog;
     if (!dialog.IsPopUp())
         lastOpenedBaseDialog = dialog;

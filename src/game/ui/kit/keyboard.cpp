@@ -10,7 +10,6 @@
 #include "game/ui/kit/content.h"
 #include "game/ui/kit/controls.h"
 #include "game/ui/kit/styled_controls.h"
-#include "game/ui/theme/interface_sounds.h"
 
 namespace game::kit {
 namespace {
