@@ -29,7 +29,9 @@ void SFXScriptable::Play(Vec3 position) const {
     AudioEffect& effect = pool.GetObjectFromPool();
     effect.SetAudioSettings(Audio::Get().Group(mixerGroup), draw.volumeValue, draw.pitchValue, spatialBlendValue);
     effect.Play(position, AudioManager::ins->Clip(clips.at(draw.clipIndex)));
-    effect.AudioPlaybackComplete(Bind(&effect, [&pool, &effect] { pool.ReturnObjectToPool(effect); }), true);
+    // Weak, or the player would keep itself alive through its own callback.
+    effect.AudioPlaybackComplete(Action(Bind(&effect, [&pool, &effect] { pool.ReturnObjectToPool(effect); })).Weak(),
+                                 true);
 }
 
 void SFXScriptable::Describe(Fields& fields) {
