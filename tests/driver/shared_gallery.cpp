@@ -110,7 +110,7 @@ public:
     void Illustrate() { UI().Open<TextAndImageDialog>("The whole city", Sprite::Load("City/Map")); }
     void Load() {
         UI().Open<LoadingPopUpDialog>();
-        CallAfter(1, [] { UI().Close<LoadingPopUpDialog>(); });
+        CallAfter(1, [] { game::UI().Close<LoadingPopUpDialog>(); });
     }
     void Explain() { tooltip->Show("Hold the switch to lift"); }
     void ShowMore() { UI().OpenSingle<MoreControls>(); }
@@ -126,7 +126,7 @@ public:
                                  .With<BaseScreenMessage>();
         note.AddTo(GetNode()).GetComponent<BaseScreenMessage>()->OnOpen();
     }
-    void OnFinish(const QuarlenDropdownOption& option) { Report(fmt::format("Finish {}", option.value)); }
+    void OnFinish(const IDropdownOption& option) { Report(fmt::format("Finish {}", option.value)); }
     void OnLayers(Flags flags) {
         std::string names;
         for (const CarLayers layer : EnumValues(CarLayers{}))

@@ -2,6 +2,7 @@
 #include "flow/flow_test.h"
 #include "game/input/idle_timeout_controller.h"
 #include "game/ui/controls/quarlen_dropdown.h"
+#include "game/ui/dialogs/dialog_manager.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/pop_ups/message_dialogs.h"
@@ -58,7 +59,8 @@ TEST_F(Dialogs, OpeningAgainReusesTheDialogWithNewArgumentsAndANewCloseAction) {
 
     Play({"click #Back", "expect-no Notebook"});
     EXPECT_EQ(closed, "second");
-    EXPECT_THROW(UI().Open<Notebook>(nullptr, 3), Error);
+    EXPECT_THAT([&] { UI().Open<Notebook>(nullptr, 3); },
+                testing::ThrowsMessage<Error>(testing::StartsWith("Game Context is not passed as parameter to")));
 }
 
 TEST_F(Dialogs, ASingleDialogHidesTheActiveOneEvenMidFadeAndInAPausedGame) {
@@ -104,6 +106,31 @@ TEST_F(Dialogs, AnOpenListThatGoesWithItsDialogNoLongerTakesTheBackKey) {
 
     UI().Open<MessageDialog>("Later");
     Play({"wait 1", "key Escape", "expect-no Later"});
+}
+
+TEST_F(Dialogs, AnOpenListsKeysStayWithinItsOptionsInTheirOrder) {
+    const auto host = UI().Open<MessageDialog>("Host");
+    QuarlenDropdown& list = kit::PartOf<QuarlenDropdown>(kit::OptionDropdown().AddTo(host->GetNode()));
+    list.Init<QuarlenDropdownOption>({{"One"}, {"Two"}, {"Three"}});
+    player.RunSeconds(1);
+    list.ShowDropdown();
+    const auto chosen = [] {
+        const Ref<Node> selected = Focus::Get().Selected();
+        const auto view = selected ? selected->GetComponent<QuarlenDropdownItemViewBase>() : nullptr;
+        return view ? view->index : -1;
+    };
+    Play({"wait 0.5", "key Up", "wait 0.5"});
+    EXPECT_EQ(chosen(), 0) << "nothing lies above the first";
+    Play({"key Down", "wait 0.3", "key Down", "wait 0.3", "key Down", "wait 0.3"});
+    EXPECT_EQ(chosen(), 2) << "nor below the last";
+}
+
+TEST_F(Dialogs, ADialogsPartsAnswerToTheManagerThatBuiltItAndOthersToTheGames) {
+    const auto other = std::make_shared<DialogManager>(Node::Create("Other dialogs"));
+    const auto notebook = other->Open<Notebook>(Share(&Context()), 1);
+    EXPECT_EQ(&notebook->UI(), other.get());
+    EXPECT_EQ(&notebook->GetNode().AddComponent<UIBaseElement>().UI(), &UI()) << "made after the dialog";
+    EXPECT_EQ(&UI().Open<MessageDialog>("Mine")->UI(), &UI());
 }
 
 TEST_F(Dialogs, EveryPressPutsTheIdleTimeoutOff) {

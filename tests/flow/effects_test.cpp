@@ -27,6 +27,15 @@ TEST_F(Effects, ABlockingSoundPlaysOnceAtATimeAndEffectsReuseTheirPlayers) {
         player.RunSeconds(4);
         EXPECT_EQ(speakers.ChildCount(), 0);
     }
+
+    // A free play of the clip that ends while a blocking one lasts must not let a second blocking one through.
+    AudioManager::CreatePlayAudioObject(AudioManager::sfxButtonClick);
+    player.RunSeconds(0.05);
+    AudioManager::CreatePlayAudioObject(AudioManager::sfxButtonClick, true);
+    player.RunSeconds(0.1);
+    ASSERT_EQ(speakers.ChildCount(), 1) << "the free play has ended";
+    AudioManager::CreatePlayAudioObject(AudioManager::sfxButtonClick, true);
+    EXPECT_EQ(speakers.ChildCount(), 1);
 }
 
 TEST_F(Effects, AZoneUnlocksItsAchievementOnlyForACarThatStays) {

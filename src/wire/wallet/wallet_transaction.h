@@ -4,6 +4,9 @@
 
 namespace wire {
 
+template <class T>
+struct WalletTransactionWithPayload;
+
 enum class WalletTransactionType { Unknown, Deposit, Withdrawal, Transfer, Payment };
 
 /// The accounts of the game itself, which money moves to and from. Only these may be overdrawn.
@@ -31,6 +34,12 @@ struct WalletTransaction {
     Amounts amount;
     WalletTransactionType type = WalletTransactionType::Unknown;
     DateTime createAt;
+
+    /// A copy of it, with what it pays for.
+    template <class T>
+    WalletTransactionWithPayload<T> WithPayload(T payload) const {
+        return {*this, std::move(payload)};
+    }
 
     void Describe(Fields& fields);
 };

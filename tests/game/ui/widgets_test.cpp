@@ -1,7 +1,9 @@
 #include "game/input/controls_fixture.h"
 #include "game/ui/controls/button_behaviours.h"
 #include "game/ui/controls/drag_handles.h"
+#include "game/ui/controls/quarlen_mask_list.h"
 #include "game/ui/kit/kit.h"
+#include "game/ui/kit/styled_controls.h"
 #include "game/ui/lists/pooled_scroll_rect.h"
 #include "game/ui/lists/scroll_followers.h"
 #include "game/ui/theme/presets.h"
@@ -221,6 +223,88 @@ TEST_F(Widgets, ADeselectionTakesOverFromTheAnimationOfTheSelection) {
     group.PlayDeselectAnimation(node, nullptr);
     RunSeconds(1.1);
     EXPECT_EQ(node.LocalScale().x, 1);
+}
+
+TEST_F(Widgets, AMenuEntryGrowsWhileTheKeysSelectItButNotWhenThePointerDoes) {
+    machine->Change<InputStateUI>();
+    Node& menu =
+        Show(Column({MenuButton("Paint", Icon::Brush), MenuButton("Wheels", Icon::Settings)}).At(Anchor::Center));
+    Node& paint = *menu.FindDescendant("Paint");
+    Node& wheels = *menu.FindDescendant("Wheels");
+    PartOf<engine::Button>(paint).Select();
+    RunSeconds(0.3);
+    Tap("Down");
+    RunSeconds(0.3);
+    EXPECT_EQ(paint.LocalScale().x, 1);
+    EXPECT_GT(wheels.LocalScale().x, 1.02f);
+    const auto label = [](Node& entry) { return entry.GetComponentInChildren<UiText>()->color; };
+    EXPECT_EQ(label(wheels), color::accent);
+    EXPECT_EQ(label(paint), color::text);
+    const auto framed = [](Node& entry) {
+        const Ref<Node> frame = entry.FindDescendant("Selector");
+        return frame && frame->IsActive();
+    };
+    EXPECT_TRUE(framed(wheels));
+    EXPECT_FALSE(framed(paint)) << "the frame left with the selection";
+
+    Click(At("Paint"));
+    RunSeconds(0.3);
+    EXPECT_TRUE(PartOf<engine::Button>(paint).IsSelected());
+    EXPECT_EQ(paint.LocalScale().x, 1) << "a press of the pointer selects without the movement";
+    EXPECT_EQ(wheels.LocalScale().x, 1);
+    EXPECT_EQ(label(paint), color::text);
+    EXPECT_EQ(label(wheels), color::text);
+    EXPECT_FALSE(framed(paint)) << "the pointer hides the selection";
+}
+
+TEST_F(Widgets, ARestyledControlKeepsItsNewFaceWhenItComesBack) {
+    Node& buttons = Show(Row({Button("Sell"), Toggle("Sound")}).At(Anchor::Center));
+    for (const char* name : {"Sell", "Sound"}) {
+        Node& control = *buttons.FindDescendant(name);
+        SetEmphasis(control, Emphasis::Danger);
+        control.SetActive(false);
+        RunFrames();
+        control.SetActive(true);
+        RunFrames();
+        EXPECT_EQ(PartOf<Selectable>(control).colors.normal, theme::LookOf(Emphasis::Danger).face.normal) << name;
+    }
+}
+
+TEST_F(Widgets, AMaskListTicksEachOptionThatSharesABitWithItsValueTheTopBitToo) {
+    auto& list = PartOf<QuarlenMaskList>(Show(MaskList("Layers").At(Anchor::Center)));
+    list.Init({{"Low", Flags::Value0}, {"Top", Flags::Value31}, {"Pair", Flags::Value1 | Flags::Value2}}, false);
+    list.ShowDropdown();
+    Listen(list.onChanged, "changed");
+    list.SetSelectedFlags(Flags::Value31 | Flags::Value2, true);
+    RunFrames();
+    const auto ticked = [&] {
+        std::vector<bool> on;
+        for (const auto& view : list.GetNode().GetComponentsInChildren<QuarlenMaskItemViewBase>())
+            on.push_back(view->selector->IsOn());
+        return on;
+    };
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, true, true}));
+
+    list.Unselect(1, false);
+    EXPECT_EQ(list.SelectedFlags(), Flags::Value2);
+    EXPECT_EQ(ticked(), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(Heard().size(), 1u);
+}
+
+TEST(Presets, AnAnimationIsOneObjectNamedAfterItsKind) {
+    const auto group = FromJson<UIAnimationsGroupPresset>(
+        Json::Parse(R"({"OnSelectAnimations": [{"Scale": {"scale": [2, 2, 1]}}, {"Color": {"color": "#ff0000"}}]})"),
+        {.refuseUnknown = true});
+    ASSERT_EQ(group.onSelectAnimations.size(), 2u);
+    EXPECT_EQ(dynamic_cast<const UIAnimationScalePresset&>(*group.onSelectAnimations[0]).scale, Vec3(2, 2, 1));
+    EXPECT_TRUE(group.onDeselectAnimations.empty());
+    EXPECT_EQ(ToJson(group), ToJson(FromJson<UIAnimationsGroupPresset>(ToJson(group))));
+
+    for (const char* wrong : {R"([{"Spin": {}}])", R"([{"Scale": {}, "Color": {}}])", R"([{"Scale": {"size": 2}}])"})
+        EXPECT_THROW(FromJson<UIAnimationsGroupPresset>(
+                         Json::Parse(fmt::format(R"({{"OnSelectAnimations": {}}})", wrong)), {.refuseUnknown = true}),
+                     JsonError)
+            << wrong;
 }
 
 TEST_F(Widgets, AnImagePresetAppliedTwiceAddsItsEffectsOnceAndABlurLastsWhileItIsSeen) {

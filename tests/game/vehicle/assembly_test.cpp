@@ -486,7 +486,7 @@ TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
 
 TEST_F(Assembly, ACarStrikesSparksOffAWallAndNotOffTheRoad) {
     const auto sparking = [] {
-        return std::ranges::count_if(EffectsManager::ins->carSparksCollision.particles,
+        return std::ranges::count_if(EffectsManager::ins->CarSparksCollision().particles,
                                      [](const Ref<ParticleSystem>& sparks) { return sparks->IsPlaying(); });
     };
     CarSettings& car = Spawn();
@@ -593,7 +593,7 @@ TEST_F(Assembly, APlateSparksOnlyWhileItsBodyMoves) {
         plate.AddComponent<SparksPlate>();
         RunSeconds(0.5);
         plate.DestroyNow();
-        return std::ranges::count_if(EffectsManager::ins->carSparksCollision.particles,
+        return std::ranges::count_if(EffectsManager::ins->CarSparksCollision().particles,
                                      [](const Ref<ParticleSystem>& sparks) { return sparks->IsPlaying(); });
     };
     EXPECT_EQ(sparksAfter({}), 0);

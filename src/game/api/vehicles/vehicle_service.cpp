@@ -36,7 +36,7 @@ Task<std::optional<std::vector<LikedVehicle>>> VehicleService::GetLastLikedVehic
 }
 
 Task<bool> VehicleService::BuyVehicle(const WalletTransaction& transaction, const VehicleData& shopCarData) {
-    return client->SendAsync<bool>("vehicles/buy", WalletTransactionWithPayload<VehicleData>{transaction, shopCarData});
+    return client->SendAsync<bool>("vehicles/buy", transaction.WithPayload(shopCarData));
 }
 
 Task<bool> VehicleService::BuyAndApplyVehicleTuning(const VehicleData& vehicle, std::string shopCartSign) {

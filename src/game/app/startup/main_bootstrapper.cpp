@@ -65,7 +65,7 @@ std::shared_ptr<APIClient> CreateApiClient(const std::string& serverUrl) {
     configProvider->UseApiServer(serverUrl);
     Container::Bind(configProvider);
 
-    const auto client = std::make_shared<APIClient>(configProvider->ProvideURL(), JsonSerializerSettingsProvider());
+    const auto client = std::make_shared<APIClient>(configProvider->ProvideURL(), SerializerSettings());
     client->OnUnauthorized(&OnUnauthorized).OnNetworkError(&OnNetworkError).OnServerError(&OnServerError);
     return client;
 }

@@ -14,7 +14,7 @@ public:
     void Attach(const std::shared_ptr<T>& data) {
         if (const auto controller = contextController.Lock()) {
             controller->Attach(typeid(T), data);
-            controller->changeEvents.OnChange(*data);
+            controller->ChangeEvents().OnChange(*data);
         }
     }
 
@@ -58,15 +58,15 @@ public:
         if (!data || !onChanged)
             return {};
         onChanged(*data);
-        data->contextController->changeEvents.AddListener(onChanged);
+        data->contextController->ChangeEvents().AddListener(onChanged);
         return [tracked = Ref<IDataContext>(data), listener = onChanged.Weak()] {
             if (tracked && tracked->contextController)
-                tracked->contextController->changeEvents.RemoveListener(listener);
+                tracked->contextController->ChangeEvents().RemoveListener(listener);
         };
     }
 
     /// The controller that last took this object in.
-    Ref<DataContextController> contextController;
+    Ref<DataContextController> ContextController() const { return contextController; }
 
 private:
     friend class DataContextController;
@@ -78,6 +78,7 @@ private:
         ownController->Attach(key, Share(this));
     }
 
+    Ref<DataContextController> contextController;
     std::shared_ptr<DataContextController> ownController;
 };
 
@@ -87,15 +88,15 @@ class BaseDataContext : public IDataContext {};
 /// Makes a shared-owned object a root context that holds itself, unless it already has a controller.
 template <std::derived_from<IDataContext> T>
 void InitDataContainer(T& self) {
-    if (!self.contextController)
+    if (!self.ContextController())
         self.OwnController(typeid(T), nullptr);
 }
 
 /// Tells those who track a `T` that this one has changed.
 template <std::derived_from<IDataContext> T>
 void OnChange(T& data) {
-    if (const auto controller = data.contextController.Lock())
-        controller->changeEvents.OnChange(data);
+    if (const auto controller = data.ContextController().Lock())
+        controller->ChangeEvents().OnChange(data);
 }
 
 /// A plain value as something that a context can hold. Its listeners are given the value.
@@ -104,7 +105,7 @@ class BaseDataContextWrapper : public IDataContext {
 public:
     explicit BaseDataContextWrapper(T data) : data(std::move(data)) {}
 
-    void OnChange() { contextController->changeEvents.OnChange(data); }
+    void OnChange() { ContextController()->ChangeEvents().OnChange(data); }
 
     T data;
 };

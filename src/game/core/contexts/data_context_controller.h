@@ -64,10 +64,12 @@ public:
     /// Lets go of everything held. The listeners stay.
     void Dispose() { std::exchange(datas, {}).clear(); }
 
+    DataContextEvents& ChangeEvents() { return changeEvents; }
+
+private:
     DataContextEvents changeEvents;
     Ref<IDataContext> parentContext;
 
-private:
     struct Entry {
         Ref<IDataContext> object;
         std::shared_ptr<IDataContext> hold; ///< null for the context that owns this controller

@@ -16,7 +16,7 @@ std::shared_ptr<GameContext> GameContext::Create(std::shared_ptr<InputStateMashi
 
 void GameContext::Dispose() {
     contexts.Reset();
-    contextController->Dispose();
+    ContextController()->Dispose();
 }
 
 Task<> GameContext::EnterGarageState() {

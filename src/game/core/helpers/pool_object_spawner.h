@@ -13,9 +13,7 @@ public:
     /// `build` must put a `T` on its node. At most `poolMaxSize` idle members are kept.
     PoolObjectSpawner(Node::Builder build, Ref<Node> parent, int poolDefaultCapacity, int poolMaxSize)
         : build(std::move(build)), parent(parent), poolMaxSize(poolMaxSize) {
-        if (poolMaxSize <= 0)
-            throw Error("A pool must have room for at least one member");
-        pool.reserve(poolDefaultCapacity);
+        CreatePool(poolDefaultCapacity);
     }
 
     /// An active member: the one that was returned last, or else a new one.
@@ -25,24 +23,34 @@ public:
             pool.push_back(CreatePooledObject());
         T& member = *pool.back();
         pool.pop_back();
-        member.GetNode().SetActive(true);
+        OnGetFromPool(member);
         return member;
     }
 
     void ReturnObjectToPool(T& member) {
-        member.GetNode().SetActive(false);
+        OnReturnToPool(member);
         if (std::ssize(pool) < poolMaxSize)
             pool.emplace_back(member);
         else
-            member.GetNode().Destroy();
+            OnDestroyObject(member);
     }
 
 private:
+    void CreatePool(int poolDefaultCapacity) {
+        if (poolMaxSize <= 0)
+            throw Error("A pool must have room for at least one member");
+        pool.reserve(poolDefaultCapacity);
+    }
+
     Ref<T> CreatePooledObject() const {
         Node& node = Node::Create(TypeName<T>(), parent, build);
         node.SetActive(false);
         return node.GetComponent<T>();
     }
+
+    static void OnGetFromPool(T& member) { member.GetNode().SetActive(true); }
+    static void OnReturnToPool(T& member) { member.GetNode().SetActive(false); }
+    static void OnDestroyObject(T& member) { member.GetNode().Destroy(); }
 
     Node::Builder build;
     Ref<Node> parent;

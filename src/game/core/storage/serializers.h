@@ -11,6 +11,12 @@ struct JsonSerializerSettingsProvider : JsonSettings {
     JsonSerializerSettingsProvider() : JsonSettings{.dateDigits = 0} {}
 };
 
+/// The one of them that everything sent is written with.
+inline const JsonSettings& SerializerSettings() {
+    static const JsonSerializerSettingsProvider settings;
+    return settings;
+}
+
 /// What every serialiser offers.
 template <class S>
 concept ISerializer = std::default_initializable<S> && requires(const S serializer, std::string text) {
@@ -51,7 +57,7 @@ using LocalJson = SerializeFactory<JsonTextSerializer>;
 /// A value as the text that a server expects.
 template <class T>
 std::string ToWireJson(const T& value) {
-    return ToJsonText(value, JsonSerializerSettingsProvider());
+    return ToJsonText(value, SerializerSettings());
 }
 
 } // namespace game

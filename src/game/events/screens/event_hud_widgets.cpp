@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/scene/node_tweens.h"
+#include "game/core/registry/db.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/sfx_scriptable.h"
@@ -38,12 +39,12 @@ Task<> StartCountdownTimerWidget::InitTimerWithText(float seconds, CancellationT
         for (float left = seconds; left > 0; left -= 1) {
             token.ThrowIfCanceled();
             timerToStartText->SetText(fmt::format("{}", left));
-            AudioEffectsDB::Load().countdownTickSFX.Play({});
+            DB::Get<AudioEffectsDB>().countdownTickSFX.Play({});
             Pop(true);
             co_await WithCancellation(Delay(1), token);
         }
         timerToStartText->SetText("GO!");
-        AudioEffectsDB::Load().countdownGoSFX.Play({});
+        DB::Get<AudioEffectsDB>().countdownGoSFX.Play({});
         Pop(false);
         co_await WithCancellation(Delay(1), token);
         text.SetActive(false);
@@ -114,7 +115,7 @@ Task<> CountdownTopDownAnimationWidget::InitCountdown(CancellationToken token) {
 Task<> CountdownTopDownAnimationWidget::AnimateText(std::string text, CancellationToken token) {
     if (token.IsCanceled())
         co_return;
-    const AudioEffectsDB effects = AudioEffectsDB::Load();
+    const AudioEffectsDB& effects = DB::Get<AudioEffectsDB>();
     (text == "GO!" ? effects.countdownGoSFX : effects.countdownTickSFX).Play({});
     countdownText->SetText(std::move(text));
     countdownText->GetNode().SetLocalScale(Vec3(textScale));

@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/scene/node_tweens.h"
+#include "game/core/registry/db.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/sfx_scriptable.h"
@@ -142,7 +143,7 @@ void WinLoseIndicatorWidget::Init(bool isWin, std::string titleText) {
     KillAnimations();
     Tween& animation = isWin ? winAnimation : loseAnimation;
     animation = TweenScale(*(isWin ? winIcon : loseIcon), Vec3(1), duration).SetDelay(delay).SetEase(Ease::OutBounce);
-    const AudioEffectsDB effects = AudioEffectsDB::Load();
+    const AudioEffectsDB& effects = DB::Get<AudioEffectsDB>();
     (isWin ? effects.winSFX : effects.loseSFX).Play({});
     textTitle->SetText(std::move(titleText));
 }

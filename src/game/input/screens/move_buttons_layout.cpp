@@ -24,7 +24,7 @@ Element EyeToggle() {
         .Size(eyeSize)
         .At(Anchor::TopLeft, Vec2(-space::tight))
         .Edit<engine::Toggle>([](engine::Toggle& toggle) {
-            toggle.colors = theme::LookOf(Emphasis::Overlay).face;
+            SetFace(toggle, theme::LookOf(Emphasis::Overlay).face);
             toggle.onColors.reset();
             UiImage& eye = PartOf<UiImage>(toggle.GetNode().Child(0));
             toggle.onShowValue.SubscribePermanently(Bind(&eye, [&eye](bool on) {

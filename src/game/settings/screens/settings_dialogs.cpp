@@ -43,7 +43,7 @@ void SettingsDialog::SelectLanguage() {
 }
 
 void SettingsDialog::BackToSettingsAction(std::shared_ptr<GameContext> context) {
-    UI().OpenSingle<SettingsDialog>(std::move(context));
+    game::UI().OpenSingle<SettingsDialog>(std::move(context));
 }
 
 void SettingsDialog::Logout() {

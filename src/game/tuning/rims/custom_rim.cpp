@@ -76,7 +76,7 @@ RimSettings& CustomRimFactory::InstantiateBaseRim(const std::string& rimBaseID) 
 }
 
 std::string CustomRimFactory::GetRimBaseTemplateByID(const std::string& rimBaseID) {
-    const auto& shipped = DB::Get<RimsDB>().assetsList;
+    const auto& shipped = DB::Get<RimsDB>().AssetsList();
     const bool known = std::ranges::find(shipped, rimBaseID, &IDAndIndex::id) != shipped.end();
     return rimsPath + (known ? rimBaseID : std::string(defaultRimBase));
 }

@@ -97,7 +97,7 @@ void CutMeshDialog::RefreshOptionsDropdown() {
     cutDropdown->GetNode().SetActive(any);
 }
 
-void CutMeshDialog::OnSelectedIndex(const QuarlenDropdownOption& option) {
+void CutMeshDialog::OnSelectedIndex(const IDropdownOption& option) {
     DestroySelection();
     selectedIndex = option.index;
     const CutOperation& cut = *option.As<CutDropdownOption>().operation;

@@ -54,7 +54,7 @@ public:
 
     void AddNewCut();
     void RemoveCurrentCut();
-    void OnSelectedIndex(const QuarlenDropdownOption& option);
+    void OnSelectedIndex(const IDropdownOption& option);
     void OnChangedLayers(CarLayers layers);
     /// At the end of a gizmo move, or of a step back or forth through its history.
     void SelectedPrimitiveChanged();

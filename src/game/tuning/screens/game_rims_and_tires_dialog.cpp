@@ -58,7 +58,7 @@ int GameRimsAndTiresDialog::CurrentIndex() const {
 
 void GameRimsAndTiresDialog::ShowList() {
     content->DestroyChildren();
-    for (const IDAndIndex& entry : Catalogue().assetsList)
+    for (const IDAndIndex& entry : Catalogue().AssetsList())
         rowTemplate.Create(*content).Init(showingRims ? "Rim" : "Tyre", entry.index,
                                           Bind(this, &GameRimsAndTiresDialog::Choose));
     UpdateView();
@@ -73,7 +73,7 @@ void GameRimsAndTiresDialog::Choose(int index) {
 }
 
 void GameRimsAndTiresDialog::Step(int direction) {
-    const auto& entries = Catalogue().assetsList;
+    const auto& entries = Catalogue().AssetsList();
     if (entries.empty())
         return;
     const auto current = std::ranges::find(entries, CurrentIndex(), &IDAndIndex::index);

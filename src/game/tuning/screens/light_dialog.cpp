@@ -148,7 +148,7 @@ void LightDialog::SelectByIndex(int index) {
     UpdateViews();
 }
 
-void LightDialog::OnLightTypeChanged(const QuarlenDropdownOption& option) {
+void LightDialog::OnLightTypeChanged(const IDropdownOption& option) {
     lightTuning->SetLightTypeToSelected(static_cast<VehicleLightType>(option.value));
     LightsOn();
 }

@@ -45,7 +45,7 @@ public:
     void CopySelectedlight();
     Task<> DeleteSelectedLight();
     void SelectByIndex(int index);
-    void OnLightTypeChanged(const QuarlenDropdownOption& option);
+    void OnLightTypeChanged(const IDropdownOption& option);
     void LightsOn();
 
     /// The functions offered, in their order.

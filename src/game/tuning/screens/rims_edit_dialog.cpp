@@ -34,7 +34,7 @@ std::string PartName(int id) {
 /// The bases to step through: the plain one, then the game's rims.
 std::vector<std::string> Bases() {
     std::vector<std::string> bases{RimData().rimBaseID};
-    for (const IDAndIndex& rim : DB::Get<RimsDB>().assetsList)
+    for (const IDAndIndex& rim : DB::Get<RimsDB>().AssetsList())
         bases.push_back(rim.id);
     return bases;
 }

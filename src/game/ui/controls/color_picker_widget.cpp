@@ -93,18 +93,33 @@ void ColorPickerWidget::ApplyNewColor(bool notify) {
     svSlider->SetValueSilently({hsv.s, hsv.v});
     pureHue->color = Color::FromHsv({hsv.h, 1, 1});
     hueSlider->SetValueSilently(hsv.h);
-    alphaSlider->SetValueSilently(color.a);
-    alphaImageIndicator->color = color;
+    AlphaChanged();
     hexField->SetTextSilently("#" + color.ToHex());
-    if (notify) {
-        onValueChanged.Raise(color);
-        onHSVChanged.Raise(hsv.h, hsv.s, hsv.v);
-    }
+    if (notify)
+        SendChangedEvent();
+}
+
+void ColorPickerWidget::AlphaChanged() {
+    alphaSlider->SetValueSilently(color.a);
+    AlphaSliderColorChanged();
+}
+
+void ColorPickerWidget::AlphaSliderColorChanged() {
+    alphaImageIndicator->color = color;
+}
+
+void ColorPickerWidget::SendChangedEvent() {
+    onValueChanged.Raise(color);
+    onHSVChanged.Raise(hsv.h, hsv.s, hsv.v);
 }
 
 void ColorPickerWidget::SetPanelOpen(bool open) {
     panelPickerTransform->SetActive(open);
-    buttonText->SetText(open ? "Hide colours" : "Show colours");
+    ButtonShowHide(open);
+}
+
+void ColorPickerWidget::ButtonShowHide(bool isActive) {
+    buttonText->SetText(isActive ? "Hide colours" : "Show colours");
 }
 
 void ColorPickerWidget::Show(Ref<Node> previousSelected) {

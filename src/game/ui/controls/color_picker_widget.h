@@ -53,6 +53,13 @@ private:
     void OnHueChanged(float hue) { AssignColor(ColorValues::Hue, hue); }
     void OnHexTyped(const std::string& text);
     void SetPanelOpen(bool open);
+    /// The button says what it will do.
+    void ButtonShowHide(bool isActive);
+    /// The opacity slider and the swatch follow the colour.
+    void AlphaChanged();
+    void AlphaSliderColorChanged();
+    /// The colour, and then its hue, saturation and brightness.
+    void SendChangedEvent();
 
     Color color{1, 0, 0};
     Hsv hsv{0, 1, 1};

@@ -15,6 +15,18 @@ UiImage& PrependPicture(Node& row, Sprite sprite) {
 
 } // namespace
 
+void QuarlenDropdownItemViewBase::Init(QuarlenDropdown& owner, std::shared_ptr<const IDropdownOption> shown) {
+    dropdown = owner;
+    option = std::move(shown);
+    index = option->index;
+}
+
+void QuarlenDropdownItemViewImg::Init(QuarlenDropdown& owner, std::shared_ptr<const IDropdownOption> shown) {
+    QuarlenDropdownItemViewBase::Init(owner, std::move(shown));
+    image = PrependPicture(GetNode(), option->sprite);
+    image->preserveAspect = true;
+}
+
 void QuarlenDropdown::Awake() {
     control->onChosen.SubscribePermanently(Bind(this, [this](int index) { SelectByIndex(index, true); }));
     control->onOpenChanged.SubscribePermanently(Bind(this, &QuarlenDropdown::OnOpenChanged));
@@ -34,7 +46,7 @@ void QuarlenDropdown::Fill(Options newOptions, bool selectFirst) {
 }
 
 void QuarlenDropdown::SelectItemByValue(int value, bool withNotify) {
-    const auto found = std::ranges::find(options, value, &QuarlenDropdownOption::value);
+    const auto found = std::ranges::find(options, value, &IDropdownOption::value);
     if (found == options.end())
         LogInfo("DROPDOWN ITEM NOT FOUND BY VALUE : {}", value);
     else
@@ -46,13 +58,17 @@ void QuarlenDropdown::SelectByIndex(int index, bool withNotify) {
         return;
     const auto option = options[index]; // a listener may refill the list
     control->SetValueSilently(index);
-    if (option->sprite) {
-        selectedItemImage->sprite = option->sprite;
-        selectedItemImage->GetNode().SetActive(true);
-    }
+    UpdateCurrentOptionView(*option);
     HideDropdown();
     if (withNotify)
         onSelected.Raise(*option);
+}
+
+void QuarlenDropdown::UpdateCurrentOptionView(const IDropdownOption& option) {
+    if (option.sprite) {
+        selectedItemImage->sprite = option.sprite;
+        selectedItemImage->GetNode().SetActive(true);
+    }
 }
 
 int QuarlenDropdown::CurrentIndex() const {
@@ -87,15 +103,36 @@ void QuarlenDropdown::BackButtonAction(bool forceClose) {
 }
 
 void QuarlenDropdown::OnOpenChanged(bool open) {
-    if (open)
+    if (open) {
+        ReorderNavigation();
         UI().SetFocusedUIItem(*this);
-    else
+    } else {
         UI().RemoveFocusedUIItem(*this);
+    }
+}
+
+// Up and down go by the order of the options, whatever their places on the screen; nothing lies beyond the first or
+// the last, so the selection stays in the list.
+void QuarlenDropdown::ReorderNavigation() {
+    std::vector<Ref<engine::Button>> items;
+    for (const Ref<QuarlenDropdownItemViewBase>& view :
+         control->items->GetComponentsInChildren<QuarlenDropdownItemViewBase>())
+        items.push_back(view->GetNode().GetComponent<engine::Button>());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Navigation& links = items[i]->navigation;
+        links.mode = Navigation::Mode::Explicit;
+        links[Direction::Up] = i > 0 ? Ref<Selectable>(items[i - 1]) : nullptr;
+        links[Direction::Down] = i + 1 < items.size() ? Ref<Selectable>(items[i + 1]) : nullptr;
+        links[Direction::Left] = links[Direction::Right] = nullptr;
+    }
 }
 
 void QuarlenDropdown::OnItemBuilt(engine::Button& item, int index) {
-    if (options[index]->sprite)
-        PrependPicture(item.GetNode(), options[index]->sprite);
+    const auto& option = options[index];
+    if (option->sprite)
+        item.GetNode().AddComponent<QuarlenDropdownItemViewImg>().Init(*this, option);
+    else
+        item.GetNode().AddComponent<QuarlenDropdownItemViewBase>().Init(*this, option);
 }
 
 kit::Element kit::OptionDropdown() {

@@ -6,11 +6,10 @@
 
 namespace game {
 
-/// One line of a dropdown. A screen that needs more derives its own, and gets it back with `As`.
-struct QuarlenDropdownOption {
-    QuarlenDropdownOption(std::string text = "", int value = 0, Sprite sprite = {})
-        : text(std::move(text)), value(value), sprite(std::move(sprite)) {}
-    virtual ~QuarlenDropdownOption() = default;
+/// What a dropdown shows of one of its lines. A screen that needs more derives its own option, and gets it back with
+/// `As`.
+struct IDropdownOption {
+    virtual ~IDropdownOption() = default;
 
     template <class T>
     const T& As() const {
@@ -18,9 +17,38 @@ struct QuarlenDropdownOption {
     }
 
     std::string text;
-    int value; ///< the screen's own
+    int value = 0; ///< the screen's own
     Sprite sprite;
     int index = 0; ///< its place, set when the list is filled
+};
+
+/// The plain option.
+struct QuarlenDropdownOption : IDropdownOption {
+    QuarlenDropdownOption(std::string text = "", int value = 0, Sprite sprite = {}) {
+        this->text = std::move(text);
+        this->value = value;
+        this->sprite = std::move(sprite);
+    }
+};
+
+class QuarlenDropdown;
+
+/// The view of one line of an open list, which knows its option.
+class QuarlenDropdownItemViewBase : public Component {
+public:
+    virtual void Init(QuarlenDropdown& owner, std::shared_ptr<const IDropdownOption> shown);
+
+    Ref<QuarlenDropdown> dropdown;
+    std::shared_ptr<const IDropdownOption> option;
+    int index = 0;
+};
+
+/// The same with the option's picture before its text.
+class QuarlenDropdownItemViewImg final : public QuarlenDropdownItemViewBase {
+public:
+    void Init(QuarlenDropdown& owner, std::shared_ptr<const IDropdownOption> shown) override;
+
+    Ref<UiImage> image;
 };
 
 /// A dropdown of options that carry a value and may have a picture. While it is open it takes the back key.
@@ -29,7 +57,7 @@ struct QuarlenDropdownOption {
 class QuarlenDropdown final : public Component, public IFocusedUIItem {
 public:
     /// Replaces the options with copies of these. Nothing is announced.
-    template <std::derived_from<QuarlenDropdownOption> T>
+    template <std::derived_from<IDropdownOption> T>
     void Init(const std::vector<T>& newOptions, bool selectFirst = true) {
         Options copies;
         for (const T& option : newOptions)
@@ -45,7 +73,7 @@ public:
 
     int Count() const { return static_cast<int>(options.size()); }
     int CurrentIndex() const;
-    const QuarlenDropdownOption& OptionAt(int index) const { return *options.at(index); }
+    const IDropdownOption& OptionAt(int index) const { return *options.at(index); }
 
     void ShowDropdown();
     /// `forceHide` leaves the selection where it is.
@@ -58,14 +86,17 @@ public:
     Ref<engine::Dropdown> control;
     Ref<UiImage> selectedItemImage;
     /// Raised by every pick of the player's, also of the option that was chosen already.
-    Event<const QuarlenDropdownOption&> onSelected;
+    Event<const IDropdownOption&> onSelected;
 
 private:
-    using Options = std::vector<std::shared_ptr<QuarlenDropdownOption>>;
+    using Options = std::vector<std::shared_ptr<IDropdownOption>>;
 
+    /// Beside the text that the closed control shows, the option's picture if it has one.
+    void UpdateCurrentOptionView(const IDropdownOption& option);
     void Awake() override;
     void Fill(Options newOptions, bool selectFirst);
     void OnOpenChanged(bool open);
+    void ReorderNavigation();
     void OnItemBuilt(engine::Button& item, int index);
 
     Options options;

@@ -14,6 +14,7 @@ void LayoutItem(QuarlenMaskItemViewBase& item) {
 } // namespace
 
 void QuarlenMaskItemViewBase::Submit(bool ticked) {
+    LogInfo("OnPointerClick QuarlenDropdownItemView {}", index);
     QuarlenMaskList& list = kit::OwnerOf<QuarlenMaskList>(GetNode());
     if (ticked)
         list.SelectByIndex(index, true);
@@ -21,7 +22,22 @@ void QuarlenMaskItemViewBase::Submit(bool ticked) {
         list.Unselect(index, true);
 }
 
+void QuarlenMaskItemViewBase::Selected() {
+    selector->SetOnSilently(true);
+}
+
+void QuarlenMaskItemViewBase::Deselected() {
+    selector->SetOnSilently(false);
+}
+
 void QuarlenMaskList::Init(std::vector<QuarlenMaskOption> newOptions, bool selectFirst) {
+    SpawnDropdownItems(std::move(newOptions));
+    CheckUnchekFlagsItems();
+    if (selectFirst)
+        SelectFirst();
+}
+
+void QuarlenMaskList::SpawnDropdownItems(std::vector<QuarlenMaskOption> newOptions) {
     options = std::move(newOptions);
     if (!spawnedItemViews)
         spawnedItemViews.emplace(&LayoutItem, content);
@@ -29,9 +45,6 @@ void QuarlenMaskList::Init(std::vector<QuarlenMaskOption> newOptions, bool selec
         view.index = options[index].index = index;
         view.label->SetText(options[index].text);
     });
-    CheckUnchekFlagsItems();
-    if (selectFirst)
-        SelectFirst();
 }
 
 void QuarlenMaskList::SetSelectedFlags(Flags flags, bool withNotify) {
@@ -55,8 +68,10 @@ void QuarlenMaskList::SelectItemByValue(int value, bool withNotify) {
 }
 
 void QuarlenMaskList::CheckUnchekFlagsItems() {
-    for (const QuarlenMaskOption& option : options)
-        spawnedItemViews->Items()[option.index]->selector->SetOnSilently(option.flag & selectedFlags);
+    for (const QuarlenMaskOption& option : options) {
+        QuarlenMaskItemViewBase& view = *spawnedItemViews->Items()[option.index];
+        Overlap(option.flag, selectedFlags) ? view.Selected() : view.Deselected();
+    }
 }
 
 void QuarlenMaskList::SetShowed(bool showed) {

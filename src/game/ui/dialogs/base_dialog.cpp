@@ -35,13 +35,16 @@ bool BaseDialog::IsOpened() const {
 void BaseDialog::Open(Action whenClosed) {
     GetNode().SetActive(true);
     onClose = std::move(whenClosed);
-    if (!std::exchange(opened, true)) {
-        HideGroup(Group());
-        Group().blocksPointer = true; // the second half of a double click must not reach what lies behind
-    }
+    if (!std::exchange(opened, true))
+        DeactivateDialogOnStart();
     fade.Stop();
     fade = FadeIn();
     SetFocusBack();
+}
+
+void BaseDialog::DeactivateDialogOnStart() {
+    HideGroup(Group());
+    Group().blocksPointer = true; // the second half of a double click must not reach what lies behind
 }
 
 void BaseDialog::Close() {
@@ -100,7 +103,12 @@ Task<> BaseDialog::FadeIn() {
 
 Task<> BaseDialog::FadeOut() {
     co_await FadeTo(0);
-    GetNode().Destroy(animationDuration > 0 && !IsGameStill() ? lingerAfterFade : 0);
+    DestroyDialog();
+}
+
+void BaseDialog::DestroyDialog() {
+    if (!IsDestroyed())
+        GetNode().Destroy(animationDuration > 0 && !IsGameStill() ? lingerAfterFade : 0);
 }
 
 Task<> BaseDialog::FadeTo(float alpha) {

@@ -63,8 +63,12 @@ private:
     void OnDisable() final { OnDisableDialog(); }
 
     void Open(Action whenClosed);
+    /// It starts transparent, to fade in, and already keeps the pointer from what lies behind.
+    void DeactivateDialogOnStart();
     Task<> FadeIn();
     Task<> FadeOut();
+    /// After the fade, and a moment more when there was one.
+    void DestroyDialog();
     Task<> FadeTo(float alpha);
 
     Action onClose;

@@ -21,6 +21,20 @@ namespace game {
 
 class GameContext;
 
+/// What a dialog that was opened without its context says, with a {} for the dialog; by default it names the
+/// context by its type.
+template <class Context>
+inline constexpr std::string_view contextMissing{};
+template <>
+inline constexpr std::string_view contextMissing<GameContext> = "Game Context is not passed as parameter to {}.Open()";
+
+template <class Context>
+Error ContextMissing(const std::string& dialog) {
+    if (contextMissing<Context>.empty())
+        return Error("{0} is not passed as parameter to {1}.Open()", engine::TypeName<Context>(), dialog);
+    return Error(fmt::format(fmt::runtime(contextMissing<Context>), dialog));
+}
+
 /// Makes a pop-up of a kind of dialog: it hands the focus back when it closes. An override of `OnDialogClose` calls
 /// this one.
 template <class Base>
@@ -49,7 +63,7 @@ private:
 
     static void Deliver(auto& dialog, std::shared_ptr<Context> context, auto&&... args) {
         if (!context)
-            throw Error("{0} is not passed as parameter to {1}.Open()", engine::TypeName<Context>(), dialog.TypeName());
+            throw ContextMissing<Context>(dialog.TypeName());
         static_cast<BaseDialogWithContext&>(dialog).ctx = std::move(context);
         dialog.OnOpen(std::forward<decltype(args)>(args)...);
     }

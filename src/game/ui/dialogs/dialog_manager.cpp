@@ -58,6 +58,7 @@ BaseDialog& DialogManager::OpenDialog(const Request& request) {
 
 BaseDialog& DialogManager::CreateDialog(const std::type_info& type) {
     auto& dialog = dynamic_cast<BaseDialog&>(ResourceLocator::GetInstance(type, dialogsParent));
+    UIBaseElement::SetUI(dialog.GetNode(), *this);
     currentOpened = dialog;
     if (!dialog.IsPopUp())
         lastOpenedBaseDialog = dialog;
@@ -114,7 +115,7 @@ void DialogManager::CloseAllExcept(const std::type_info& type) {
 }
 
 void DialogManager::Escape() {
-    if (blockAllInput)
+    if (BlockAllInput())
         return;
     for (const Ref<BaseDialog>& dialog : Opened())
         LogInfo("Opened dialog: {0}-{1}-{2}", dialog->TypeName(), dialog->GetNode().name,

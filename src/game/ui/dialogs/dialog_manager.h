@@ -17,9 +17,10 @@ public:
     void SetActiveDialog(Ref<BaseDialog> dialog) override { currentOpened = dialog; }
 
     bool HasFocusedUIItem() const { return static_cast<bool>(currentFocusedUIItem); }
-
-    Ref<BaseDialog> currentOpened;
-    Ref<BaseDialog> lastOpenedBaseDialog; ///< the latest that is no pop-up
+    /// The dialog taken as the active one; it may have closed since.
+    Ref<BaseDialog> CurrentOpened() const { return currentOpened; }
+    /// The latest that is no pop-up.
+    Ref<BaseDialog> LastOpenedBaseDialog() const { return lastOpenedBaseDialog; }
 
 private:
     BaseDialog& OpenDialog(const Request& request) override;
@@ -35,6 +36,8 @@ private:
     std::vector<Ref<BaseDialog>> Opened() const;
 
     Ref<Node> dialogsParent;
+    Ref<BaseDialog> currentOpened;
+    Ref<BaseDialog> lastOpenedBaseDialog;
     std::vector<Ref<BaseDialog>> openedDialogs; ///< a new dialog takes the slot that was freed last
     std::vector<size_t> freeSlots;
     Ref<IFocusedUIItem> currentFocusedUIItem;

@@ -75,7 +75,8 @@ public:
     virtual void SetActiveDialog(Ref<BaseDialog> dialog) = 0;
 
     /// While set, the back key does nothing.
-    bool blockAllInput = false;
+    bool BlockAllInput() const { return blockAllInput; }
+    void SetBlockAllInput(bool block) { blockAllInput = block; }
 
 protected:
     enum class Stacking { Over, Instead };
@@ -93,6 +94,8 @@ protected:
     virtual void CloseAllExcept(const std::type_info& type) = 0;
 
 private:
+    bool blockAllInput = false;
+
     template <class T, class... Args>
     Ref<T> OpenAs(Stacking stacking, Action onClose, Args&&... args) {
         const auto dialog = Share(&static_cast<T&>(OpenDialog({typeid(T), stacking, onClose, ContextAmong(args...)})));

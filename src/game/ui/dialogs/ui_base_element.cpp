@@ -4,16 +4,25 @@
 
 namespace game {
 
+IDialogManager& UIBaseElement::UI() const {
+    return ui ? *ui : game::UI();
+}
+
+void UIBaseElement::SetUI(Node& dialog, IDialogManager& manager) {
+    for (const Ref<UIBaseElement>& element : dialog.GetComponentsInChildren<UIBaseElement>(Inactive::Include))
+        element->ui = manager;
+}
+
 void UIBaseElement::ShowErrorMessage(std::string message, Action onClose) {
-    UI().Open<SuccessOrErrorDialog>(WhenClosed(onClose), std::move(message), false);
+    game::UI().Open<SuccessOrErrorDialog>(WhenClosed(onClose), std::move(message), false);
 }
 
 void UIBaseElement::ShowSuccessMessage(std::string message, Action onClose) {
-    UI().Open<SuccessOrErrorDialog>(WhenClosed(onClose), std::move(message), true);
+    game::UI().Open<SuccessOrErrorDialog>(WhenClosed(onClose), std::move(message), true);
 }
 
 void UIBaseElement::ShowMessage(std::string message, Action onClose) {
-    UI().Open<MessageDialog>(WhenClosed(onClose), std::move(message));
+    game::UI().Open<MessageDialog>(WhenClosed(onClose), std::move(message));
 }
 
 void UIBaseElement::ShowErrorMessageWithTime(TimeSpan time, const std::string& message) {

@@ -19,6 +19,9 @@ concept IUniqueble = requires(T item) { std::string_view(item.id); };
 /// A catalogue of entries with ids, in the order of its file.
 template <IUniqueble T>
 struct AssetList {
+    /// The entries, for those who read the catalogue; its loader fills the field.
+    const std::vector<T>& AssetsList() const { return assetsList; }
+
     std::vector<T> assetsList;
 
     /// The first with exactly that id; null when there is none.

@@ -38,6 +38,13 @@ void SetInteractible(Ref<UiGroup> group, bool interactable) {
     Set(group, interactable, interactable ? 1 : dimmedAlpha);
 }
 
+void StretchToParent(UiRect& rect, float outset) {
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({});
+    rect.SetSizeDelta(Vec2(2 * outset));
+}
+
 Rect RectRelativeTo(const UiRect& rect, const Node& to) {
     Rect around{Vec2(infinity), Vec2(-infinity)};
     for (const Vec2 corner : rect.WorldCorners()) {

@@ -27,6 +27,8 @@ inline bool IsHidden(const UiGroup& group) {
     return !IsOpen(group);
 }
 
+/// Fills its parent, and reaches that far beyond its edges.
+void StretchToParent(UiRect& rect, float outset = 0);
 /// The upright rectangle around `rect`, in the space of another node.
 Rect RectRelativeTo(const UiRect& rect, const Node& to);
 /// Scrolls up or down until the target is as near the middle of the view as it can be.

@@ -10,7 +10,7 @@
 #include "game/ui/kit/containers.h"
 #include "game/ui/kit/content.h"
 #include "game/ui/kit/keyboard.h"
-#include "game/ui/theme/interface_sounds.h"
+#include "game/ui/kit/styled_controls.h"
 
 namespace game::kit {
 namespace {
@@ -46,17 +46,24 @@ Element Lettering(std::string text, Icon icon) {
     return Row(parts).Named(text).Gap(12).Padding(textInset, 0).Justify(Align::Center).Height(size::control);
 }
 
+/// Heard by the sounds of its preset as it is pressed.
 template <class Control>
-Element Pressable(Element content, Emphasis emphasis, theme::Sound sound, float radius = theme::radius::control) {
-    content.With<Control>(
-        [sound](Control& control) { control.onClick.SubscribePermanently([sound] { theme::Play(sound); }); });
-    return Dress(content, emphasis, radius);
+Element Pressable(Element content, Emphasis emphasis, std::string presset, float radius = theme::radius::control) {
+    content.With<Control>([presset](Control& control) {
+        control.onClick.SubscribePermanently([presset] {
+            const auto& pressets = UIPressets::Get();
+            const std::string& sounds = std::is_base_of_v<engine::Toggle, Control> ? pressets.Toggle(presset).sounds
+                                                                                   : pressets.Button(presset).sounds;
+            pressets.Sound(sounds).PlaySubmitSound();
+        });
+    });
+    return Dress(content, emphasis, radius, presset);
 }
 
 /// A toggle of a text and a mark, which `show` redraws whenever the value changes.
-Element MarkedToggle(std::string text, Elements parts, void (*show)(engine::Toggle&, bool)) {
+Element MarkedToggle(std::string text, Elements parts, std::string presset, void (*show)(engine::Toggle&, bool)) {
     Element row = Row(std::move(parts)).Named(text).Padding(space::normal, 0).Height(size::control - space::tight);
-    return Pressable<engine::Toggle>(row, Emphasis::Quiet, theme::Sound::Toggle)
+    return Pressable<engine::Toggle>(row, Emphasis::Quiet, presset)
         .Edit<engine::Toggle>([show](engine::Toggle& toggle) {
             toggle.onShowValue.SubscribePermanently(Bind(&toggle, [&toggle, show](bool on) { show(toggle, on); }));
         });
@@ -72,13 +79,41 @@ Element SliderAlong(SliderDirection direction, float min, float max, float value
     });
 
     Element slider = Element("Slider", {track}).With<engine::Slider>([=](engine::Slider& control) {
+        // The track's own shape and tints come from the slider's preset.
         control.fill = Named<UiRect>(control, "Fill");
         control.handle = Named<UiRect>(control, "Handle");
         control.SetDirection(direction);
         control.SetRange(min, max);
         control.SetValueSilently(value);
     });
-    return Dress(slider, Emphasis::Quiet);
+    return Dress(slider, Emphasis::Quiet, theme::radius::control, "Slider");
+}
+
+// A styled control of the control's kind, on the control's own node.
+void Style(Selectable& selectable, Emphasis emphasis, float cornerRadius, const std::string& presset) {
+    Node& node = selectable.GetNode();
+    if (auto* slider = dynamic_cast<engine::Slider*>(&selectable)) {
+        SliderCustom& styled = node.GetOrAddComponent<SliderCustom>();
+        styled.presset = SliderPressetFor(presset);
+        if (const Ref<Node> track = node.FindDescendant("Track"))
+            styled.backgroundFillImage = track->GetComponent<UiImage>();
+        styled.sliderPanelImage = node.GetComponent<UiImage>();
+        slider->colors = styled.presset->animateColors;
+    } else if (dynamic_cast<engine::Toggle*>(&selectable)) {
+        ToggleCustom& styled = node.GetOrAddComponent<ToggleCustom>();
+        styled.presset = TogglePressetFor(presset, emphasis, cornerRadius);
+        for (const char* mark : {"Switch", "Background"})
+            if (const Ref<Node> found = node.FindDescendant(mark))
+                styled.backgroundImage = found->GetComponent<UiImage>();
+        for (const char* mark : {"Handle", "Checkmark"})
+            if (const Ref<Node> found = node.FindDescendant(mark))
+                styled.checkmarkImage = found->GetComponent<UiImage>();
+        selectable.colors = styled.presset->colors;
+    } else {
+        ButtonCustom& styled = node.GetOrAddComponent<ButtonCustom>();
+        styled.buttonPresset = ButtonPressetFor(presset, emphasis, cornerRadius);
+        selectable.colors = styled.buttonPresset->colors;
+    }
 }
 
 Element Sunken(Element control) {
@@ -88,36 +123,38 @@ Element Sunken(Element control) {
 engine::Button& BuildOption(Node& parent, const std::string& option, bool chosen) {
     Element row = Row({Text(option).OneLine().Grow(), Symbol(chosen ? Icon::Check : Icon::None)});
     row.Named(option).Padding(space::normal, 0).Height(size::smallControl);
-    Element item = Pressable<engine::Button>(row, Emphasis::Quiet, theme::Sound::Click);
+    Element item = Pressable<engine::Button>(row, Emphasis::Quiet, "Button");
     return PartOf<engine::Button>(item.Styled(chosen ? Emphasis::Chosen : Emphasis::Quiet).AddTo(parent));
 }
 
 } // namespace
 
-Element& Dress(Element& control, Emphasis emphasis, float cornerRadius) {
+Element& Dress(Element& control, Emphasis emphasis, float cornerRadius, std::string presset) {
     return control.Background(colors::white, cornerRadius).Edit<Selectable>([=](Selectable& selectable) {
         selectable.targetGraphic = selectable.GetNode().GetComponent<UiImage>();
-        selectable.colors = theme::LookOf(emphasis).face;
-        selectable.focusFrame = theme::FocusFrameFor(cornerRadius);
         selectable.disabledAlpha = disabledAlpha;
+        Style(selectable, emphasis, cornerRadius, presset);
     });
 }
 
 Element Button(std::string text, Icon icon) {
     return Pressable<engine::Button>(Lettering(std::move(text), icon).Padding(space::loose, 0), Emphasis::Ordinary,
-                                     theme::Sound::Click);
+                                     "Button");
 }
 
 Element IconButton(Icon icon, std::string name) {
     const Element face = Row({Symbol(icon)}).Named(std::move(name)).Justify(Align::Center).Size(size::control);
     const bool leadsBack = icon == Icon::ArrowBack || icon == Icon::Close;
-    return Pressable<engine::Button>(face, Emphasis::Ordinary, leadsBack ? theme::Sound::Back : theme::Sound::Click,
-                                     infinity);
+    return Pressable<engine::Button>(face, Emphasis::Ordinary, leadsBack ? "Back" : "Button", infinity);
 }
 
 Element MenuButton(std::string text, Icon icon) {
-    Element row = Row({Symbol(icon).Accent(), Label(text).Grow(), Symbol(Icon::ChevronRight).Ink(color::faint)});
-    return Clickable(row.Named(text).Padding(textInset, 0).Height(size::control + space::tight));
+    const Element label =
+        Label(text).Grow().With<TextCustom>([](TextCustom& custom) { custom.presset = AccentTextPresset(); });
+    Element row = Row({Symbol(icon).Accent(), label, Symbol(Icon::ChevronRight).Ink(color::faint)});
+    Element entry = row.Named(text).Padding(textInset, 0).Height(size::control + space::tight);
+    return Pressable<engine::Button>(entry, Emphasis::Card, "Menu", theme::radius::card)
+        .Edit<ButtonCustom>(&ButtonCustom::GetCustomText);
 }
 
 Element Tile(std::string text, Icon icon) {
@@ -127,13 +164,13 @@ Element Tile(std::string text, Icon icon) {
 }
 
 Element Clickable(Element content) {
-    return Pressable<engine::Button>(content, Emphasis::Card, theme::Sound::Click, theme::radius::card);
+    return Pressable<engine::Button>(content, Emphasis::Card, "Card", theme::radius::card);
 }
 
 Element Toggle(std::string text) {
     const Element mark =
         Element("Switch", {Knob()}).Background(color::track, infinity).Size(switchSize.x, switchSize.y);
-    return MarkedToggle(text, {Text(text).Grow(), mark}, [](engine::Toggle& toggle, bool on) {
+    return MarkedToggle(text, {Text(text).Grow(), mark}, "Switch", [](engine::Toggle& toggle, bool on) {
         Named<UiImage>(toggle, "Switch").color = on ? color::accent : color::track;
         Named<UiImage>(toggle, "Handle").color = on ? color::onAccent : color::text;
         Named<UiRect>(toggle, "Handle").SetAnchoredPosition({(on ? 1 : -1) * (switchSize.x - switchSize.y) / 2, 0});
@@ -143,7 +180,7 @@ Element Toggle(std::string text) {
 Element Checkbox(std::string text) {
     const Element tick = Symbol(Icon::Check).Named("Checkmark").Ink(color::onAccent).At(Anchor::Center);
     const Element box = Element("Background", {tick}).Background(color::track, space::tight).Size(checkboxSize);
-    return MarkedToggle(text, {box, Text(text).Grow()}, [](engine::Toggle& toggle, bool on) {
+    return MarkedToggle(text, {box, Text(text).Grow()}, "Checkbox", [](engine::Toggle& toggle, bool on) {
         Named<UiImage>(toggle, "Background").color = on ? color::accent : color::track;
         Named<UiImage>(toggle, "Checkmark").SetEnabled(on);
     });
@@ -151,17 +188,16 @@ Element Checkbox(std::string text) {
 
 Element Choice(std::string text, Icon icon) {
     const Element face = Lettering(std::move(text), icon).Height(size::smallControl + space::tight);
-    return Pressable<engine::Toggle>(face, Emphasis::Quiet, theme::Sound::Toggle)
-        .Edit<engine::Toggle>([](engine::Toggle& toggle) {
-            const theme::Look chosen = theme::LookOf(Emphasis::Chosen);
-            toggle.onColors = chosen.face;
-            toggle.onShowValue.SubscribePermanently(Bind(
-                &toggle, [&toggle, chosen](bool on) { SetInk(toggle.GetNode(), on ? chosen.ink : color::muted); }));
-        });
+    return Pressable<engine::Toggle>(face, Emphasis::Quiet, "Choice").Edit<engine::Toggle>([](engine::Toggle& toggle) {
+        const theme::Look chosen = theme::LookOf(Emphasis::Chosen);
+        toggle.onColors = chosen.face;
+        toggle.onShowValue.SubscribePermanently(
+            Bind(&toggle, [&toggle, chosen](bool on) { SetInk(toggle.GetNode(), on ? chosen.ink : color::muted); }));
+    });
 }
 
 Element Choosable(Element content) {
-    return Pressable<engine::Toggle>(content, Emphasis::Card, theme::Sound::Toggle, theme::radius::card)
+    return Pressable<engine::Toggle>(content, Emphasis::Card, "Choice", theme::radius::card)
         .Edit<engine::Toggle>([](engine::Toggle& toggle) {
             toggle.onColors = theme::LookOf(Emphasis::Chosen).face;
             toggle.onShowValue.SubscribePermanently(Bind(&toggle, [&toggle](bool on) {
@@ -253,7 +289,7 @@ Element Dropdown(std::vector<std::string> options) {
     Element row = Row({Text().OneLine().Grow(), Symbol(Icon::ExpandMore).Accent(), list});
     row.Named("Dropdown").Padding(textInset, 0).Height(size::control).MinWidth(size::tile);
 
-    return Pressable<engine::Dropdown>(row, Emphasis::Ordinary, theme::Sound::Click)
+    return Pressable<engine::Dropdown>(row, Emphasis::Ordinary, "Button")
         .Edit<engine::Dropdown>([options](engine::Dropdown& dropdown) {
             dropdown.caption = PartOf<UiText>(dropdown.GetNode());
             dropdown.list = Named<UiRect>(dropdown, "List");

@@ -48,7 +48,9 @@ Element Dropdown(std::vector<std::string> options = {});
 /// A line of a form: what the control is for, and the control. `Into` a text gives the former.
 Element Field(std::string text, Element control);
 
-/// Gives any control on the element's node the face, tints and focus frame of the theme.
-Element& Dress(Element& control, Emphasis emphasis, float cornerRadius = theme::radius::control);
+/// Gives any control on the element's node the face, tints and focus frame of the theme, and the rest of the preset
+/// of that name for its kind (ui_presets.json).
+Element& Dress(Element& control, Emphasis emphasis, float cornerRadius = theme::radius::control,
+               std::string presset = "Button");
 
 } // namespace game::kit

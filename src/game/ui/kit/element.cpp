@@ -11,6 +11,7 @@
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/ui_group.h"
+#include "game/ui/kit/styled_controls.h"
 
 namespace game::kit {
 namespace {
@@ -303,8 +304,22 @@ Element& Element::EditTexts(std::function<void(TextStyle&)> change) {
 
 void SetEmphasis(Node& control, Emphasis emphasis) {
     const theme::Look look = theme::LookOf(emphasis);
-    PartOf<Selectable>(control).colors = look.face;
+    SetFace(PartOf<Selectable>(control), look.face);
     SetInk(control, look.ink);
+}
+
+void SetFace(Selectable& control, const ColorBlock& face) {
+    control.colors = face;
+    const auto restyled = [&face](const auto& presset) {
+        auto changed = std::make_shared<std::decay_t<decltype(*presset)>>(*presset);
+        changed->colors = face;
+        return changed;
+    };
+    if (const Ref<ButtonCustom> button = control.GetNode().GetComponent<ButtonCustom>();
+        button && button->buttonPresset)
+        button->buttonPresset = restyled(button->buttonPresset);
+    if (const Ref<ToggleCustom> toggle = control.GetNode().GetComponent<ToggleCustom>(); toggle && toggle->presset)
+        toggle->presset = restyled(toggle->presset);
 }
 
 void SetInk(Node& node, Color ink) {

@@ -226,6 +226,8 @@ private:
 
 /// Restyles a control that has been built, for code that changes its emphasis later.
 void SetEmphasis(Node& control, Emphasis emphasis);
+/// Only the tints of its face, which its preset keeps from then on.
+void SetFace(Selectable& control, const ColorBlock& face);
 void SetInk(Node& node, Color ink);
 
 } // namespace game::kit

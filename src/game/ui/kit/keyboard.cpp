@@ -9,7 +9,7 @@
 #include "game/ui/kit/containers.h"
 #include "game/ui/kit/content.h"
 #include "game/ui/kit/controls.h"
-#include "game/ui/theme/interface_sounds.h"
+#include "game/ui/kit/styled_controls.h"
 
 namespace game::kit {
 namespace {
@@ -54,9 +54,7 @@ engine::Button& BuildKey(Node& row, const OnScreenKeyboard::Key& key) {
     const float width = key.width * size::control + (key.width - 1) * space::tight;
     Element button =
         Row(parts).Named(face.name).Gap(space::tight).Justify(Align::Center).Size(width, size::smallControl);
-    button.With<engine::Button>([](engine::Button& control) {
-        control.onClick.SubscribePermanently([] { theme::Play(theme::Sound::Click); });
-    });
+    button.With<engine::Button>().With<UIButtonClickSound>();
     const Emphasis emphasis = key.kind == Done ? Emphasis::Primary : Emphasis::Ordinary;
     return PartOf<engine::Button>(Dress(button, emphasis).AddTo(row));
 }

@@ -20,6 +20,9 @@ public:
 template <class TData, std::derived_from<PooledScrollRectElement<TData>> TElement>
 class PooledScrollRect final : public Component {
 public:
+    /// Which row a step of the scrolling moves to the other end, to show the entry that comes into view there.
+    enum class RepurposeMethod { TopGoesToBottom, BottomGoesToTop };
+
     float elementSize = 100; ///< along the list
     ItemTemplate<TElement> elementTemplate;
     std::vector<TData> scrollListData;
@@ -49,12 +52,19 @@ private:
         if (count != std::ssize(activeElements) || std::abs(first - culledAbove) >= count)
             return InitializeElements(count, first);
 
-        while (culledAbove < first) {
+        while (culledAbove < first)
+            Repurpose(RepurposeMethod::TopGoesToBottom);
+        while (culledAbove > first)
+            Repurpose(RepurposeMethod::BottomGoesToTop);
+    }
+
+    void Repurpose(RepurposeMethod method) {
+        const int count = std::ssize(activeElements);
+        if (method == RepurposeMethod::TopGoesToBottom) {
             activeElements.push_back(activeElements.front());
             activeElements.pop_front();
             RepurposeElement(*activeElements.back(), culledAbove++ + count);
-        }
-        while (culledAbove > first) {
+        } else {
             activeElements.push_front(activeElements.back());
             activeElements.pop_back();
             RepurposeElement(*activeElements.front(), --culledAbove);

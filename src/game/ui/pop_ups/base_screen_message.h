@@ -18,6 +18,8 @@ public:
 
 private:
     Task<> Play();
+    Task<> ShowAnimation();
+    Task<> HideAnimation();
 };
 
 } // namespace game

@@ -90,7 +90,9 @@ public:
 
     /// A negative count skips one.
     Query Skip(int count) const {
-        return SkipWhile([count](const T&, int position) { return position < (count < 0 ? 1 : count); });
+        if (count == 0)
+            return *this;
+        return Query([self = *this, count] { return SkipIterator(self, count); });
     }
 
     /// One after the other; nothing is left out.
@@ -154,32 +156,13 @@ public:
         if constexpr (std::same_as<T, U>)
             return *this;
         else
-            return Select(&Boxed::Get<U>);
+            return Query<U>([self = *this] { return CastIterator<U>(self); });
     }
 
     // Sorting. By heap, the order is worked out only as far as it is read, and what has been read is used up.
 
-    Query SortBy(auto less, bool byHeap = false) const {
-        std::vector<T> elements = ToList();
-        if (byHeap) {
-            return Query([heap = std::make_shared<SortingHeap<T>>(std::move(elements), less)]() -> Generator<T> {
-                while (!heap->IsEmpty()) {
-                    co_yield heap->Peek();
-                    if (!heap->IsEmpty())
-                        heap->Pop();
-                }
-            });
-        }
-        if (elements.size() > MaxBubbleSortSize)
-            QuickSort(elements, 0, std::ssize(elements) - 1, less);
-        else
-            BubbleSort(elements, less);
-        return Over(std::move(elements));
-    }
-
-    Query SortByDescending(auto less, bool byHeap = false) const {
-        return SortBy([less](const T& a, const T& b) { return less(b, a); }, byHeap);
-    }
+    Query SortBy(auto less, bool byHeap = false) const { return SortInternal(less, false, byHeap); }
+    Query SortByDescending(auto less, bool byHeap = false) const { return SortInternal(less, true, byHeap); }
 
     // Eager operators
 
@@ -303,6 +286,38 @@ public:
     }
 
 private:
+    // The first element is read even when the count is negative, and counts as one skipped.
+    static Generator<T> SkipIterator(Query source, int count) {
+        int skipped = 0;
+        for (const T& element : source)
+            if (++skipped > std::max(count, 1))
+                co_yield element;
+    }
+
+    template <class U>
+    static Generator<U> CastIterator(Query source) {
+        for (const T& element : source)
+            co_yield std::invoke(&Boxed::Get<U>, element);
+    }
+
+    Query SortInternal(auto less, bool descending, bool heap) const {
+        return descending ? Sorted([less](const T& a, const T& b) { return less(b, a); }, heap) : Sorted(less, heap);
+    }
+
+    Query Sorted(auto less, bool heap) const {
+        std::vector<T> elements = ToList();
+        if (heap) {
+            return Query([sorted = std::make_shared<SortingHeap<T>>(std::move(elements), less)] {
+                return SortingHeap<T>::GetEnumerator(sorted);
+            });
+        }
+        if (elements.size() > MaxBubbleSortSize)
+            QuickSort(elements, 0, std::ssize(elements) - 1, less);
+        else
+            BubbleSort(elements, less);
+        return Over(std::move(elements));
+    }
+
     template <class>
     friend class Query;
 

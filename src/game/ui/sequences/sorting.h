@@ -2,6 +2,7 @@
 
 #include "engine/base/errors.h"
 #include "game/prelude.h"
+#include "game/ui/sequences/generator.h"
 
 #include <functional>
 #include <span>
@@ -51,6 +52,9 @@ void QuickSort(std::vector<T>& elements, ptrdiff_t left, ptrdiff_t right, Less l
 template <class T>
 class SortingHeap {
 public:
+    /// What reads it.
+    using SelfEnumerator = Generator<T>;
+
     SortingHeap(std::vector<T> data, std::function<bool(const T&, const T&)> less)
         : elements(std::move(data)), less(std::move(less)) {
         Refill();
@@ -74,11 +78,25 @@ public:
     /// Puts back what has been taken, which was kept behind the heap all along.
     void Refill() {
         size = elements.size();
+        Heapify();
+    }
+
+    /// Hands out the least element while it stands first, and takes it off only when the next is asked for: so
+    /// a second reading goes on from the element that the first showed last. It shares the heap with every other.
+    static SelfEnumerator GetEnumerator(std::shared_ptr<SortingHeap> heap) {
+        while (!heap->IsEmpty()) {
+            co_yield heap->Peek();
+            if (!heap->IsEmpty())
+                heap->Pop();
+        }
+    }
+
+private:
+    void Heapify() {
         for (size_t node = size / 2 + 1; node-- > 0;)
             SiftDown(node);
     }
 
-private:
     void SiftDown(size_t node) {
         size_t best = node;
         for (const size_t child : {2 * node + 1, 2 * node + 2})

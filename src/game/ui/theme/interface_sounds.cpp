@@ -22,10 +22,10 @@ public:
         return *speaker;
     }
 
-    void Sound(theme::Sound sound) {
-        if (!clips.contains(sound))
-            clips[sound] = Assets::Require<AudioClip>(AddressOf(sound));
-        PlayOneShot(clips[sound]);
+    void Sound(const std::string& address) {
+        if (!clips.contains(address))
+            clips[address] = Assets::Require<AudioClip>(address);
+        PlayOneShot(clips[address]);
     }
 
 private:
@@ -33,10 +33,14 @@ private:
         group = Audio::Get().Group("Master/UISounds");
         ignoresGlobalPause = true;
         if (Focus* focus = Focus::Find())
-            focus->onNavigated.Subscribe(Bind(this, [this] { Sound(theme::Sound::Focus); }));
+            focus->onNavigated.Subscribe(Bind(this, [this, focus] {
+                const Ref<Node> selected = focus->Selected();
+                if (!selected || !selected->GetComponent<OwnSelectionSound>())
+                    Sound(AddressOf(theme::Sound::Focus));
+            }));
     }
 
-    std::map<theme::Sound, std::shared_ptr<AudioClip>> clips;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
 };
 
 } // namespace
@@ -46,8 +50,12 @@ std::string AddressOf(Sound sound) {
 }
 
 void Play(Sound sound) {
+    Play(AddressOf(sound));
+}
+
+void Play(const std::string& clipAddress) {
     if (Audio::Find())
-        InterfaceSpeaker::Get().Sound(sound);
+        InterfaceSpeaker::Get().Sound(clipAddress);
 }
 
 void SoundNavigation() {

@@ -1,10 +1,13 @@
 #include "game/ui/theme/presets.h"
 
+#include "engine/base/json/content.h"
 #include "engine/base/log.h"
+#include "engine/base/text/enum_name.h"
 #include "engine/base/text/text.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_group.h"
 #include "game/core/storage/setting.h"
+#include "game/ui/theme/interface_sounds.h"
 
 namespace game {
 namespace {
@@ -20,19 +23,50 @@ void Play(const UIAnimationsGroupPresset::Animations& animations, Ref<Node> node
 
 } // namespace
 
-void UIAnimationColorPresset::PlayAnimation(Ref<Node>, Ref<UiImage> image) const {
+void UIAnimationPressetBase::PlayAnimation(Ref<Node> node, Ref<UiImage> image) const {
+    PlayAnimationTransform(node);
+    PlayAnimationImage(image);
+}
+
+void UIAnimationPressetBase::Describe(Fields& fields) {
+    fields("duration", duration);
+    fields("ease", ease);
+    fields("loopType", loopType);
+    fields("loops", loops);
+}
+
+void UIAnimationColorPresset::PlayAnimationImage(Ref<UiImage> image) const {
     if (image)
         Shape(TweenField(*image, image->color, color, duration));
 }
 
-void UIAnimationScalePresset::PlayAnimation(Ref<Node> node, Ref<UiImage>) const {
+void UIAnimationColorPresset::Describe(Fields& fields) {
+    UIAnimationPressetBase::Describe(fields);
+    fields("color", color);
+}
+
+void UIAnimationScalePresset::PlayAnimationTransform(Ref<Node> node) const {
     if (node)
         Shape(TweenScale(*node, scale, duration));
 }
 
-void UIAnimationRotatePresset::PlayAnimation(Ref<Node> node, Ref<UiImage>) const {
+void UIAnimationScalePresset::Describe(Fields& fields) {
+    fields("scale", scale);
+    UIAnimationPressetBase::Describe(fields);
+}
+
+void UIAnimationRotatePresset::Describe(Fields& fields) {
+    fields("angles", angles);
+    UIAnimationPressetBase::Describe(fields);
+    fields("rotateMode", rotateMode);
+    fields("isShakeRotation", isShakeRotation);
+    fields("shakeVibratio", shakeVibratio);
+}
+
+void UIAnimationRotatePresset::PlayAnimationTransform(Ref<Node> node) const {
     if (!node)
         return;
+    LogInfo("Rotate animation");
     if (!isShakeRotation)
         return Shape(TweenLocalEulerAngles(*node, angles, duration, rotateMode));
     const float swings = static_cast<float>(shakeVibratio) * duration;
@@ -47,6 +81,125 @@ void UIAnimationsGroupPresset::PlaySelectAnimation(Ref<Node> node, Ref<UiImage> 
 
 void UIAnimationsGroupPresset::PlayDeselectAnimation(Ref<Node> node, Ref<UiImage> image) const {
     Play(onDeselectAnimations, node, image);
+}
+
+void UIAnimationsGroupPresset::Describe(Fields& fields) {
+    fields("OnSelectAnimations", onSelectAnimations);
+    fields("OnDeselectAnimations", onDeselectAnimations);
+}
+
+void UISoundPresset::PlaySubmitSound() const {
+    if (!onSubmitAudioClip.empty())
+        theme::Play(onSubmitAudioClip);
+}
+
+void UISoundPresset::PlaySelectSound(bool isFirstSound) const {
+    if (!(isFirstSound && skipFirstSoundAfterInstance) && !onSelectAudioClip.empty())
+        theme::Play(onSelectAudioClip);
+}
+
+void UISoundPresset::PlayDeselectSound() const {
+    if (!onDeselectAudioClip.empty())
+        theme::Play(onDeselectAudioClip);
+}
+
+void UISoundPresset::Describe(Fields& fields) {
+    fields("skipFirstSoundAfterInstance", skipFirstSoundAfterInstance);
+    fields("OnSubmitAudioClip", onSubmitAudioClip);
+    fields("OnSelectAudioClip", onSelectAudioClip);
+    fields("OnDeselectAudioClip", onDeselectAudioClip);
+}
+
+void UIButtonPresset::PlaySelectAnimations(Ref<Node> node, Ref<UiImage> mainImg) const {
+    if (groupAnimations)
+        groupAnimations->PlaySelectAnimation(node, mainImg);
+}
+
+void UIButtonPresset::PlayDeselectAnimations(Ref<Node> node, Ref<UiImage> mainImg) const {
+    if (groupAnimations)
+        groupAnimations->PlayDeselectAnimation(node, mainImg);
+}
+
+void UIButtonPresset::PlaySelectSound(bool isFirstSound) const {
+    if (!sounds.empty())
+        UIPressets::Get().Sound(sounds).PlaySelectSound(isFirstSound);
+}
+
+void UIButtonPresset::PlayDeselectSound() const {
+    if (!sounds.empty())
+        UIPressets::Get().Sound(sounds).PlayDeselectSound();
+}
+
+void UIButtonPresset::Describe(Fields& fields) {
+    fields("GroupAnimations", groupAnimations);
+    fields("sounds", sounds);
+}
+
+void UITogglePresset::Describe(Fields& fields) {
+    fields("sounds", sounds);
+    fields("GroupAnimationsBackground", groupAnimationsBackground);
+    fields("GroupAnimationsCheckmark", groupAnimationsCheckmark);
+}
+
+void PressetShape::Describe(Fields& fields) {
+    fields("radius", radius);
+    fields("round", round);
+}
+
+void UISliderPresset::Describe(Fields& fields) {
+    fields("FillSprite", fillSprite);
+    fields("HandleSprite", handleSprite);
+    fields("BackgroundSprite", backgroundSprite);
+    fields("SliderPanelSprite", sliderPanelSprite);
+    fields("GroupAnimationsHandle", groupAnimationsHandle);
+    fields("GroupAnimationsSliderPanel", groupAnimationsSliderPanel);
+}
+
+const UIPressets& UIPressets::Get() {
+    static const UIPressets pressets = [] {
+        auto read = ReadContent<UIPressets>("ui_presets.json");
+        for (const auto& [name, button] : read.buttons)
+            if (!button.sounds.empty() && !read.sounds.contains(button.sounds))
+                throw Error("ui_presets.json: the button preset {} names the sounds {}, which are not there", name,
+                            button.sounds);
+        return read;
+    }();
+    return pressets;
+}
+
+namespace {
+
+template <class Map>
+const auto& Named(const Map& presets, std::string_view kind, std::string_view name) {
+    const auto found = presets.find(name);
+    if (found == presets.end())
+        throw Error("ui_presets.json has no {} preset {}", kind, name);
+    return found->second;
+}
+
+} // namespace
+
+const UISoundPresset& UIPressets::Sound(std::string_view name) const {
+    return Named(sounds, "sound", name);
+}
+
+const UIButtonPresset& UIPressets::Button(std::string_view name) const {
+    return Named(buttons, "button", name);
+}
+
+const UITogglePresset& UIPressets::Toggle(std::string_view name) const {
+    return Named(toggles, "toggle", name);
+}
+
+const UISliderPresset& UIPressets::Slider(std::string_view name) const {
+    return Named(sliders, "slider", name);
+}
+
+void UIPressets::Describe(Fields& fields) {
+    fields("sounds", sounds);
+    fields("buttons", buttons);
+    fields("toggles", toggles);
+    fields("sliders", sliders);
 }
 
 void GradientAnimatior::Init(Ref<UiImage> image, Color color1, Color color2, float) {
@@ -88,15 +241,29 @@ bool UIImagePreset::ApplyPreset(Node& node, bool renameSceneObject) const {
 
     switch (pressetType) {
     case BackgroundPressetType::None: break;
-    case BackgroundPressetType::Gradient:
-        image->gradient = UiImage::Gradient{color, color2, image->gradient ? image->gradient->angle : 0};
+    case BackgroundPressetType::Gradient: {
+        UiImage::Gradient& gradient = AddGradient(*image);
+        gradient.from = color;
+        gradient.to = color2;
         break;
+    }
     case BackgroundPressetType::GradientAnimation:
+        AddGradient(*image);
         node.AddComponent<GradientAnimatior>().Init(image, color, color2, animationDuration);
         break;
-    case BackgroundPressetType::Blur: node.GetOrAddComponent<KawaseBlurController>(); break;
+    case BackgroundPressetType::Blur: AddBlurComponent(*image); break;
     }
     return true;
+}
+
+UiImage::Gradient& UIImagePreset::AddGradient(UiImage& image) {
+    if (!image.gradient)
+        image.gradient = UiImage::Gradient{};
+    return *image.gradient;
+}
+
+void UIImagePreset::AddBlurComponent(UiImage& image) {
+    image.GetNode().GetOrAddComponent<KawaseBlurController>();
 }
 
 void UICustomPresetApply::ApplyPreset() const {
@@ -104,12 +271,12 @@ void UICustomPresetApply::ApplyPreset() const {
         preset->ApplyPreset(GetNode(), renameSceneObject);
 }
 
-void UICustomApplyColorPressetImage::OnEnable() {
+void UICustomApplyColorPressetImage::ApplyColorPresset() {
     if (img && presset)
         img->color = presset->value;
 }
 
-void UICustomApplyColorPressetText::OnEnable() {
+void UICustomApplyColorPressetText::ApplyColorPresset() {
     if (text && presset)
         text->color = presset->value;
 }
@@ -135,3 +302,46 @@ float Mat::Round(float value, int digits) {
 }
 
 } // namespace game
+
+namespace engine {
+namespace {
+
+using AnimationRef = std::shared_ptr<const game::UIAnimationPressetBase>;
+
+template <class T>
+bool WriteAs(const AnimationRef& value, std::string_view kind, const JsonSettings& settings, Json& json) {
+    const auto* animation = dynamic_cast<const T*>(value.get());
+    if (animation)
+        json = Json::Members{{std::string(kind), ToJson(*animation, settings)}};
+    return animation;
+}
+
+template <class T>
+bool ReadAs(const Json::Members& members, std::string_view kind, const JsonSettings& settings, AnimationRef& value) {
+    if (members.front().first != kind)
+        return false;
+    value = std::make_shared<const T>(FromJson<T>(members.front().second, settings));
+    return true;
+}
+
+} // namespace
+
+Json JsonCodec<AnimationRef>::Write(const AnimationRef& value, const JsonSettings& settings) {
+    Json json;
+    if (value && !WriteAs<game::UIAnimationColorPresset>(value, "Color", settings, json) &&
+        !WriteAs<game::UIAnimationScalePresset>(value, "Scale", settings, json))
+        WriteAs<game::UIAnimationRotatePresset>(value, "Rotate", settings, json);
+    return json;
+}
+
+void JsonCodec<AnimationRef>::Read(const Json& json, AnimationRef& value, const JsonSettings& settings) {
+    const Json::Members& members = json.AsObject();
+    if (members.size() != 1)
+        detail::ThrowJsonError("an animation is an object with one key: Color, Scale or Rotate");
+    if (!ReadAs<game::UIAnimationColorPresset>(members, "Color", settings, value) &&
+        !ReadAs<game::UIAnimationScalePresset>(members, "Scale", settings, value) &&
+        !ReadAs<game::UIAnimationRotatePresset>(members, "Rotate", settings, value))
+        detail::ThrowJsonError(members.front().first + " is no kind of animation");
+}
+
+} // namespace engine

@@ -78,7 +78,11 @@ void TimeScalerWidget::SetTimeScale(float scale) {
     Time::SetScale(scale);
     slider->SetValueSilently(scale);
     buttonStopTime->SetOnSilently(IsTimeStopped());
-    textTimeScale->SetText(fmt::format("{0}%", static_cast<int>(scale * 100)));
+    UpdateTimeText();
+}
+
+void TimeScalerWidget::UpdateTimeText() {
+    textTimeScale->SetText(fmt::format("{0}%", static_cast<int>(Time::Scale() * 100)));
 }
 
 void UIRedoUndoWidget::Layout(UIRedoUndoWidget& widget) {

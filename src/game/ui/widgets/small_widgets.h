@@ -61,6 +61,7 @@ public:
 
 private:
     void Start() override;
+    void UpdateTimeText();
 
     Ref<UiText> textTimeScale;
     Ref<Slider> slider;

@@ -13,7 +13,7 @@ class SparksPlate : public Component, public CollisionListener {
     void OnCollisionEnter(const Collision& collision) override { OnCollisionStay(collision); }
     void OnCollisionStay(const Collision& collision) override {
         if (EffectsManager::ins && glm::length(GetNode().GetComponent<Rigidbody>()->Velocity()) > sparkingSpeed)
-            EffectsManager::ins->carSparksCollision.PlayAtPosition(collision.contacts[0].point);
+            EffectsManager::ins->CarSparksCollision().PlayAtPosition(collision.contacts[0].point);
     }
 };
 

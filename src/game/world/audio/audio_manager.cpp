@@ -26,17 +26,45 @@ std::shared_ptr<const AudioClip> AudioManager::Clip(const std::string& address) 
 
 void AudioManager::CreatePlayAudioObject(const std::string& clip, bool blockMultiplePlaying, float pitch,
                                          float volume) {
-    const auto sound = ins ? ins->Clip(clip) : nullptr;
-    if (!sound || (blockMultiplePlaying && ins->playedSound[clip]))
+    if (!ins || (blockMultiplePlaying && ins->playedSound.contains(clip)))
         return;
+    const Ref<AudioObject> speaker = CreateAndPlayAudioObject(clip, volume, pitch);
+    if (speaker && blockMultiplePlaying) {
+        speaker->Block(clip);
+        ins->playedSound.insert(clip);
+    }
+}
 
-    Node& speaker = ins->GetNode().AddChild("AudioPlayObject");
-    const auto group = Audio::Get().Group(VolumeChannel::Of(AudioMixerExposedVolParams::UISoundsVol).group);
-    speaker.AddComponent<AudioSource>(AudioSettings{.clip = sound, .group = group, .volume = volume, .pitch = pitch})
-        .Play();
-    speaker.Destroy(sound->Length());
-    if (blockMultiplePlaying)
-        ins->playedSound[clip] = speaker;
+Ref<AudioObject> AudioManager::CreateAndPlayAudioObject(const std::string& clip, float volume, float pitch) {
+    const auto sound = ins ? ins->Clip(clip) : nullptr;
+    if (!sound)
+        return nullptr;
+    AudioObject& speaker = ins->GetNode().AddChild("AudioPlayObject").AddComponent<AudioObject>();
+    speaker.Init(sound, volume);
+    speaker.source->pitch = pitch;
+    speaker.source->Play();
+    speaker.source->group = Audio::Get().Group(VolumeChannel::Of(AudioMixerExposedVolParams::UISoundsVol).group);
+    speaker.InvokeDestroy(sound->Length());
+    return speaker;
+}
+
+void AudioObject::Init(std::shared_ptr<const AudioClip> clip, float volume) {
+    GetNode().SetPosition({});
+    source = GetNode().AddComponent<AudioSource>(
+        AudioSettings{.clip = std::move(clip), .volume = volume, .rolloff = Rolloff::Linear});
+}
+
+void AudioObject::InvokeDestroy(float delay) {
+    CallAfter(delay, Bind(this, &AudioObject::DestroyInvokeDelayed));
+}
+
+// Only a blocking play frees its clip: were a free play of the same clip to end first, two would be heard at once.
+void AudioObject::OnDestroy() {
+    if (blockedClip.empty() || !AudioManager::ins)
+        return;
+    std::multiset<std::string>& played = AudioManager::ins->playedSound;
+    if (const auto found = played.find(blockedClip); found != played.end())
+        played.erase(found);
 }
 
 } // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/json/record.h"
 #include "engine/math/math.h"
+#include "engine/math/math_json.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -10,8 +12,17 @@ namespace game {
 ///     const SFXScriptable hit{.clips = {"Sounds/Props/Wood1", "Sounds/Props/Wood2"}, .isRandomPlay = true};
 ///     hit.Play(GetNode().Position());
 struct SFXScriptable {
+    /// What one play draws: the clip, and its volume and pitch within their ranges.
+    struct Draw {
+        int clipIndex = 0;
+        float volumeValue = 1;
+        float pitchValue = 1;
+    };
+
     /// On a pooled player. Silent where there is no `AudioEffectsSpawner`.
     void Play(Vec3 position) const;
+    Draw SetAudioSettingsValues() const;
+    void Describe(Fields& fields);
 
     std::vector<std::string> clips; ///< addresses
     std::string mixerGroup = "Master/SoundEffects";
@@ -22,9 +33,10 @@ struct SFXScriptable {
     int clipIndex = 0; ///< unless one is drawn at random
 };
 
-/// The effects that belong to no one thing.
+/// The effects that belong to no one thing, from "audio_effects.json".
 struct AudioEffectsDB {
     static AudioEffectsDB Load();
+    void Describe(Fields& fields);
 
     SFXScriptable checkpointSFX;
     SFXScriptable winSFX;

@@ -27,13 +27,16 @@ public:
     /// Sparks off what has no material, splinters off wood, and nothing off anything else.
     void PlayCarCollision(const std::shared_ptr<const PhysicsMaterial>& material, Vec3 point);
 
-    static inline Ref<EffectsManager> ins;
+    /// What sparks off a car that scrapes along.
+    PoolParticles& CarSparksCollision() { return carSparksCollision; }
 
-    PoolParticles carSparksCollision;
-    PoolParticles woodCollision;
+    static inline Ref<EffectsManager> ins;
 
 private:
     void Awake() override;
+
+    PoolParticles carSparksCollision;
+    PoolParticles woodCollision;
 };
 
 } // namespace game

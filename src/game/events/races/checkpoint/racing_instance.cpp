@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/line_renderer.h"
+#include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/audio/sfx_scriptable.h"
@@ -189,7 +190,7 @@ void RacerVehicleTracker::OnGateEntered(CheckpointTrigger& gate) {
     Retarget();
     if (OnCheckpointEnter)
         OnCheckpointEnter();
-    AudioEffectsDB::Load().checkpointSFX.Play({});
+    DB::Get<AudioEffectsDB>().checkpointSFX.Play({});
 }
 
 void RacerVehicleTracker::Update() {

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/drawables/line_renderer.h"
+#include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
@@ -127,7 +128,7 @@ void NavigationRaceGameplay::OnCheckpointEnter() {
     ScorePerCheckpoint = WorthAfter(raceDataItem.scorePerCheckpoint, PassedCheckpointAmount());
     if (callbacks.onAddScore)
         callbacks.onAddScore(worth, EarnedScore);
-    AudioEffectsDB::Load().checkpointSFX.Play({});
+    DB::Get<AudioEffectsDB>().checkpointSFX.Play({});
     // Counted before the ending, so that what the ending sends holds the last marker too.
     if (last)
         Finish(true);

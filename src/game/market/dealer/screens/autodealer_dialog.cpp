@@ -204,9 +204,9 @@ void AutodealerDialog::AskToBuy(CurrencyType currency) {
     });
     const Action notEnough = [currency] {
         const bool withGold = currency == CurrencyType::GOLD_CURRENCY_ITEM_ID;
-        UI().Open<NotEnoughDialog>(withGold ? NotEnoughDialog::gold : NotEnoughDialog::money);
+        game::UI().Open<NotEnoughDialog>(withGold ? NotEnoughDialog::gold : NotEnoughDialog::money);
     };
-    const Action failed = [] { UI().Open<MessageDialog>("Somethings went wrong... Can't buy Vehicle"); };
+    const Action failed = [] { game::UI().Open<MessageDialog>("Somethings went wrong... Can't buy Vehicle"); };
     UI().Open<AreYouSureDialog>("Are you sure want to buy this car?",
                                 Bind(this, [this, currency, bought, notEnough, failed] {
                                     if (currency == CurrencyType::GOLD_CURRENCY_ITEM_ID)

@@ -58,7 +58,7 @@ Task<> PurchaseCarOfferDialog::Upload() {
     co_await Services::Get<CurrencyService>()->Get();
     // Then what the offer put aside, and what is left.
     ShowSuccessMessage("Purchase offer sent. Now you need to wait for confirmation of the seller",
-                       [sent = std::to_string(cost)] { UI().Open<MessageWithBalanceDialog>(sent); });
+                       [sent = std::to_string(cost)] { game::UI().Open<MessageWithBalanceDialog>(sent); });
     Close();
 }
 
