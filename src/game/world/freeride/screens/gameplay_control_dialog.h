@@ -15,6 +15,7 @@ class CityEventTrigger;
 class CityGameEventInfoWidget;
 class CityMapView;
 class EventsScrollViewWidget;
+class NetworkGameplayWidget;
 class SuspensionControllsWidget;
 class TachometerWidget;
 class UIInputIndicatorButtonColored;
@@ -35,6 +36,8 @@ class GameplayControlDialog final : public BaseDialogWithContext<FreerideContext
 public:
     void OnOpen();
     bool HeedsBack() const override { return false; }
+    /// The screen itself is never left this way, but a room's panel over it is closed.
+    void BackButtonActions() override;
 
     void Pause();
     /// Gives way to the event of the zone that the car has stopped in.
@@ -48,6 +51,7 @@ public:
     Ref<UiText> speedText;
     Ref<UiText> unitText;
     Ref<AchievementViewer> achievementViewer;
+    Ref<NetworkGameplayWidget> networkGameplayWidget; ///< only shown in a room
 
 private:
     void OnEnableDialog() override;
