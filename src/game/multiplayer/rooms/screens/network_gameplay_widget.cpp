@@ -307,9 +307,13 @@ void NetworkGameplayWidget::FollowPanels(Ref<Node> select) {
 }
 
 void NetworkGameplayWidget::Update() {
-    // A room that is lost, or that the player was sent out of, takes its buttons with it.
+    // A room that is lost, or that the player was sent out of, takes its buttons with it. Who has the keys is for
+    // the message that says so.
     if (networkButtonsCanvasGroup->IsActive() && !client->InRoom()) {
-        HidePanels();
+        if (chatWidget->chatWidget->IsShowed())
+            chatWidget->chatWidget->Hide();
+        if (roomPlayersWidget->IsShowed())
+            roomPlayersWidget->Hide();
         networkButtonsCanvasGroup->SetActive(false);
     }
 }
@@ -335,7 +339,7 @@ void NetworkGameplayWidget::LateUpdate() {
 void KickReasonItemView::Init(const std::string& text, bool isMy) {
     isMyReason = isMy;
     reason = isMy ? SettingsAssistant::myKickReason.Get() : text;
-    resonText->SetText(reason);
+    resonText->SetText(isMy ? fmt::format("{}: {}", text, reason) : reason);
     editPanel->SetActive(false);
     editButton->SetActive(isMy);
     if (isMy)
@@ -351,7 +355,7 @@ void KickReasonItemView::SaveMyReason() {
     editPanel->SetActive(false);
     SettingsAssistant::myKickReason.Set(inputMyReason->GetText());
     reason = inputMyReason->GetText();
-    resonText->SetText(reason);
+    resonText->SetText(fmt::format("{}: {}", KickReasonDialog::myReasonText, reason));
     Focus::Get().Select(editButton);
 }
 
