@@ -5,6 +5,7 @@
 #include "game/core/states/game_states.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/ui/dialogs/ui_base_element.h"
+#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 
@@ -88,10 +89,11 @@ void GameManagerNetwork::ShowRoomMessage(std::string text, Action onClose) {
     const std::shared_ptr<InputStateMashine> input = ctx ? ctx->inputStateMachine : nullptr;
     if (input)
         input->Change<InputStateUI>();
+    // Over any other screen, such as the pause menu, the keys stay with that screen.
     UIBaseElement::ShowMessage(std::move(text), [input, onClose = std::move(onClose)] {
         if (onClose)
             onClose();
-        else if (input)
+        else if (input && UI().GetOpenedDialog<GameplayControlDialog>())
             input->Change<InputStateGameplay>();
     });
 }
