@@ -84,5 +84,34 @@ TEST_F(RoomChatLines, KeepTheLatestFifteenCountWhatIsUnreadAndColourOnlyTheSende
     EXPECT_EQ(chat->Unread(), 2) << "counted by line breaks";
 }
 
+using KickReasons = ControlsFixture;
+
+TEST_F(KickReasons, TheMastersOwnReasonIsWrittenOnItsRowAndKeptForTheNextKickEvenWhenEmpty) {
+    const auto row = [&](const std::string& text, bool isMy) -> KickReasonItemView& {
+        auto& made =
+            *Node::Create("Reason", screen, LaidOut(&KickReasonItemView::Layout)).GetComponent<KickReasonItemView>();
+        made.Init(text, isMy);
+        return made;
+    };
+    KickReasonItemView& usual = row("Threats", false);
+    EXPECT_EQ(usual.reason, "Threats");
+    EXPECT_FALSE(usual.editButton->IsActive()) << "only the own reason is written anew";
+
+    KickReasonItemView& own = row(KickReasonDialog::myReasonText, true);
+    EXPECT_EQ(own.reason, "...") << "the own reason before it was ever written";
+    EXPECT_TRUE(own.editButton->IsActive());
+    EXPECT_FALSE(own.editPanel->IsActive());
+    own.EditMyReason();
+    EXPECT_TRUE(own.editPanel->IsActive());
+    own.inputMyReason->SetText("Blocking the road");
+    own.SaveMyReason();
+    EXPECT_FALSE(own.editPanel->IsActive());
+    EXPECT_EQ(row(KickReasonDialog::myReasonText, true).reason, "Blocking the road") << "kept for the next kick";
+
+    own.inputMyReason->SetText("");
+    own.SaveMyReason();
+    EXPECT_EQ(row(KickReasonDialog::myReasonText, true).reason, "");
+}
+
 } // namespace
 } // namespace game
