@@ -43,7 +43,13 @@ void UIActionButtonHint::UpdateButtonHint() const {
             return UpdateButtonIcon(scheme == "Gamepad" ? PicturesOfGamepad(*lastUsedDevice) : *scheme,
                                     binding.Display().text);
         }
-    shown.alpha = 0;
+    // A binding of no scheme, such as a usage that every device has, still serves this one.
+    const auto& bindings = inputActionReference->Bindings();
+    const bool served = std::ranges::any_of(
+        bindings, [](const InputBinding& binding) { return binding.groups.empty() && !binding.isComposite; });
+    shown.alpha = served ? 1 : 0;
+    if (served)
+        LogWarning("{} has no binding for the {} of {}", inputActionReference->name, *scheme, lastUsedDevice->name);
 }
 
 void UIActionButtonHint::OnEnable() {
