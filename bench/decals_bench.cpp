@@ -72,9 +72,9 @@ void MoveOneDecalAmong300(benchmark::State& state) {
         dressed.editor->NudgeSelected({++step % 2 ? 0.5f : -0.5f, 0}, 0, 1);
         dressed.loop.RunFrame(Time::step);
     }
-    if (moved->renderer->mesh->Data().IsEmpty())
+    if (moved->renderer.meshRenderer->mesh->Data().IsEmpty())
         state.SkipWithError("the moved decal lies on nothing");
-    state.counters["triangles"] = static_cast<double>(moved->renderer->mesh->Data().TriangleCount());
+    state.counters["triangles"] = static_cast<double>(moved->renderer.meshRenderer->mesh->Data().TriangleCount());
 }
 BENCHMARK(MoveOneDecalAmong300)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly()->UseRealTime();
 

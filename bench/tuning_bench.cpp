@@ -50,7 +50,7 @@ struct Studio {
 /// One edit as the paint screen makes it, and the frame that shows it.
 void ApplyPaintChange(benchmark::State& state) {
     Studio studio;
-    const auto body = studio.car.vehicleTuner->materialSlotsTuner->GetSlotToEdit(MaterialSlot::BODY);
+    const auto body = studio.car.vehicleTuner->MaterialSlotsTuner()->GetSlotToEdit(MaterialSlot::BODY);
     int step = 0;
     for (auto _ : state) {
         body->SetColor(Color(static_cast<float>(++step % 100) / 100, 0.2f, 0.4f));

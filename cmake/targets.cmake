@@ -19,16 +19,16 @@ function(curbhop_sources target pch)
     add_dependencies(${target} ${pch} content_headers)
 endfunction()
 
-# curbhop_content_ids(HEADER content/file.json LIST key NAME key MACRO PREFIX)
+# curbhop_content_ids(HEADER content/file.json LIST key NAME key [LABEL key] MACRO PREFIX)
 # Makes "content/HEADER" from the rows of a content file that give ids their numbers (cmake/content_ids.cmake).
 function(curbhop_content_ids header content)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "LIST;NAME;MACRO" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "LIST;NAME;LABEL;MACRO" "")
     set(output ${PROJECT_BINARY_DIR}/generated/content/${header})
     set(script ${PROJECT_SOURCE_DIR}/cmake/content_ids.cmake)
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DCONTENT=${content} -DLIST=${arg_LIST}
-                -DNAME=${arg_NAME} -DMACRO=${arg_MACRO} -DOUTPUT=${output} -P ${script}
+                -DNAME=${arg_NAME} -DLABEL=${arg_LABEL} -DMACRO=${arg_MACRO} -DOUTPUT=${output} -P ${script}
         DEPENDS ${PROJECT_SOURCE_DIR}/${content} ${script}
         COMMENT "Writing content/${header}")
     set_property(GLOBAL APPEND PROPERTY curbhop_content_headers ${output})

@@ -51,8 +51,7 @@ protected:
         Node& place = holder.GetNode().AddChild("Stage", Car().GetNode().Position() + Vec3(40, 0, 0));
         auto& event = place.AddComponent<CityEvent>();
         event.eventData = {.gameplayEventType = type, .title = "Stage"};
-        event.playerVehiclePosition = place.AddChild("Player");
-        event.opponentVehiclePosition = place.AddChild("Opponent", Vec3(0, 0, 12));
+        event.SetVehiclePositions(place.AddChild("Player"), place.AddChild("Opponent", Vec3(0, 0, 12)));
         return event;
     }
 
@@ -91,8 +90,8 @@ protected:
 // had been would put the items out of step with what is heard.
 TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestart) {
     CityEvent& stage = PlaceEvent(CLASSIC_DANCE);
-    const int moneyBefore = Context().currentPlayerCurrency->Money();
-    const int xpBefore = Context().currentPlayerCurrency->Xp();
+    const int moneyBefore = Context().CurrentPlayerCurrency()->Money();
+    const int xpBefore = Context().CurrentPlayerCurrency()->Xp();
     StartDance(stage, 11.3f, 12);
     Play({"expect \"Tap to start\"", "click \"Tap to start\""});
     const Ref<GameplayClassicDanceDialog> dialog = UI().GetOpenedDialog<GameplayClassicDanceDialog>();
@@ -132,8 +131,8 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
     const auto run =
         std::dynamic_pointer_cast<GameEventClassicDanceContext>(Visit()->city->EventStateMachine().Context());
     ASSERT_TRUE(run && run->Rewards);
-    EXPECT_EQ(Context().currentPlayerCurrency->Money() - moneyBefore, run->Rewards->Money());
-    EXPECT_EQ(Context().currentPlayerCurrency->Xp() - xpBefore, run->Rewards->Xp());
+    EXPECT_EQ(Context().CurrentPlayerCurrency()->Money() - moneyBefore, run->Rewards->Money());
+    EXPECT_EQ(Context().CurrentPlayerCurrency()->Xp() - xpBefore, run->Rewards->Xp());
     EXPECT_GT(run->Rewards->Xp(), 0);
     Play({"expect \"" + std::to_string(run->Rewards->Money()) + "\"", "click \"Back to the city\""});
     player.WaitOut([] {

@@ -26,8 +26,8 @@ protected:
 TEST_F(GarageStage, QueuedPreviewsLeaveOneCarAndTheOwnCarComesBack) {
     // Each visit builds the garage anew, and its car manager must be given the context and the spot's lock again.
     const Ref<CarManager> earlier = CarManager::ins;
-    Await(Context().ChangeState<GameStateAutodealer>());
-    Await(Context().ChangeState<GameStateGarage>());
+    Await(Context().EnterAutoDealerState());
+    Await(Context().EnterGarageState());
     ASSERT_FALSE(earlier);
     Await(Holder().SpawnSelectedVehicle());
 

@@ -87,7 +87,7 @@ TEST_F(Garage, ACarThatFailsToLoadIsNeitherSoldNorTakenToTheCity) {
     Play({"click Drive", "expect \"Your car could not be brought out. Choose it again in My cars.\"", "click OK"});
 
     Spoil({});
-    Context().ChangeState<GameStateFreeride>();
+    Context().EnterFreeRideSinglePlayer();
     Play({"expect \"Your car could not be taken to the city.\"", "expect-state Garage"});
     EXPECT_FALSE(Context().TryGet<GameplayContext>());
     ForgiveErrors();
@@ -185,7 +185,7 @@ TEST_F(Garage, LikesCountWhatIsNewOnOnesOwnCarAndFlipOnAnothers) {
     auto& likes =
         *Node::Create("Likes", UI().GetOpenedDialog<WelcomeDialog>()->GetNode(), LaidOut(&VehicleLikesWidget::Layout))
              .GetComponent<VehicleLikesWidget>();
-    const auto me = Context().currentPlayerProfile;
+    const auto me = Context().CurrentPlayerProfile();
     const auto car = [&](UID owner, int count, std::vector<UID> likedBy) {
         auto data = std::make_shared<CarData>();
         data->vin = "Regent_" + owner.ToString();

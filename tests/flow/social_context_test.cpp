@@ -44,7 +44,7 @@ TEST_F(SocialScreens, AnOwnerLosesTheRightsWithTheClub) {
     ASSERT_TRUE(Await(Services::Get<ClubService>()->CreateClub("Dukes")));
     EXPECT_TRUE(refresh());
     EXPECT_TRUE(social->CanInviteToClub(SocialProfile()));
-    EXPECT_FALSE(social->CanRemoveFromClub(*Context().currentPlayerProfile));
+    EXPECT_FALSE(social->CanRemoveFromClub(*Context().CurrentPlayerProfile()));
 
     ASSERT_TRUE(Await(Services::Get<MyClubService>()->DeleteClub()));
     EXPECT_FALSE(refresh());
@@ -71,7 +71,7 @@ TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses
         return view;
     };
 
-    const UID me = Context().currentPlayerProfile->uid;
+    const UID me = Context().CurrentPlayerProfile()->uid;
     EXPECT_EQ(visit(me)->vehicleList.VehiclesCount(), 0);
 
     const auto unknown = visit(UID("nobody"));
@@ -83,7 +83,7 @@ TEST_F(SocialScreens, AVisitedGarageStandsInTheGarageStudioUntilTheProfileCloses
 TEST_F(SocialScreens, AProfileSeenOutsideTheGarageTouchesNoScene) {
     Play({"include first-car", "include city"});
     const auto view = std::make_shared<ViewProfileContext>();
-    view->WithProfile(Context().currentPlayerProfile);
+    view->WithProfile(Context().CurrentPlayerProfile());
     Await(view->LoadCustomizedGarage());
     view->Dispose();
     Await(view->LoadVehicleList());

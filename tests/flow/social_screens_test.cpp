@@ -102,7 +102,7 @@ TEST_F(SocialScreenFlow, AnotherPlayersListsThatFailToLoadTakeTheSpinnerAway) {
         return {};
     });
     const Ref<SocialProfileDialog> dialog = UI().OpenSingle<SocialProfileDialog>(
-        social, std::static_pointer_cast<SocialProfile>(Context().currentPlayerProfile));
+        social, std::static_pointer_cast<SocialProfile>(Context().CurrentPlayerProfile()));
     Play({"wait 2"});
     EXPECT_FALSE(dialog->followersWidget->LoadingPanel->IsActive());
     EXPECT_FALSE(dialog->loadingPanel->IsActive());
@@ -142,7 +142,7 @@ TEST_F(SocialScreenFlow, ANicknameIsThreeToTheLimitOfLettersDigitsDotsAndUndersc
 }
 
 TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {
-    const UID other = Context().currentPlayerProfile->uid;
+    const UID other = Context().CurrentPlayerProfile()->uid;
     StartAfresh();
     Play({"include sign-in", "include first-car"});
     social = Context().CreateSocialContext();
@@ -211,7 +211,7 @@ public:
 
     Task<std::optional<LeaderboardResults>> TryGetMyLeaderboardRecords(LeaderboardConfig config) override {
         asked.push_back(config);
-        const auto me = std::static_pointer_cast<SocialProfile>(Container::Get<GameContext>()->currentPlayerProfile);
+        const auto me = std::static_pointer_cast<SocialProfile>(Container::Get<GameContext>()->CurrentPlayerProfile());
         const auto row = [&](int64_t rank, std::shared_ptr<SocialProfile> profile) {
             const bool mine = profile == me;
             return LeaderboardRecord({.ownerId = profile->uid, .score = 1000 * rank, .rank = rank}, std::move(profile),
@@ -270,11 +270,11 @@ TEST_F(SocialScreenFlow, ThePickerOffersTheShippedPicturesAndTheServerKeepsTheCh
 
     Play({"click #avatar_7", "expect \"Avatar changed.\"", "click \"OK\""});
     EXPECT_FALSE(UI().GetOpenedDialog<ChangeAvatarDialog>());
-    EXPECT_EQ(Context().currentPlayerProfile->avatar, "avatar_7");
+    EXPECT_EQ(Context().CurrentPlayerProfile()->avatar, "avatar_7");
     EXPECT_THAT(Requests("profile/avatar/change").back(), testing::HasSubstr("avatar_7"));
     Restart();
     Play({"expect-state Garage"});
-    EXPECT_EQ(Context().currentPlayerProfile->avatar, "avatar_7") << "kept on the server";
+    EXPECT_EQ(Context().CurrentPlayerProfile()->avatar, "avatar_7") << "kept on the server";
 }
 
 /// Replies that wait, each at the gate of its key, until the test opens it: so they can be made to come in any order.
@@ -339,11 +339,11 @@ class LateReplyFlow : public SocialScreenFlow {
 protected:
     void SetUp() override {
         SocialScreenFlow::SetUp();
-        first = {Context().currentPlayerProfile->uid, OwnCar()};
+        first = {Context().CurrentPlayerProfile()->uid, OwnCar()};
         StartAfresh();
         Play({"include sign-in", "include first-car"});
         social = Context().CreateSocialContext();
-        second = {Context().currentPlayerProfile->uid, OwnCar()};
+        second = {Context().CurrentPlayerProfile()->uid, OwnCar()};
     }
 
     VIN OwnCar() { return Await(Services::Get<VehicleService>()->GetMyVehicleList()).Vehicles().front()->vin; }

@@ -82,6 +82,7 @@ public:
     ModelNode Build() && {
         root.name = car.id;
         AddBody();
+        AddSteeringWheel();
         for (const Variant& variant : bodywork.variants)
             AddVariant(variant);
         if (bodywork.popUps)
@@ -151,6 +152,17 @@ private:
     void AddVariant(const Variant& variant) {
         const std::string name = fmt::format("{} {}", variant.list, variant.index);
         Enlist(AddGroup(root, name, variant.surfaces, variant.finish), variant.list);
+    }
+
+    /// On its own node, which the game turns with the steering; in the interior, so that it goes with it.
+    void AddSteeringWheel() {
+        const SteeringWheel& wheel = bodywork.steeringWheel;
+        ModelNode& hub = Cast(root.Find("interior")->AddChild("steering wheel", wheel.hub), "steerWheel");
+        hub.rotation = FromEuler({SteeringWheel::tilt, 0, 0});
+        const Quat undo = glm::inverse(hub.rotation);
+        const Surfaces own =
+            wheel.surfaces.Changed([&](const MeshData& mesh) { return Placed(Moved(mesh, -wheel.hub), {}, undo); });
+        AddGroup(hub, "steering wheel rim", own, Finish::Upholstery);
     }
 
     void AddPopUps(const PopUpLamps& popUps) {
@@ -292,6 +304,7 @@ void BakeShade(Bodywork& bodywork, const Json& build) {
             mesh = Occluded(std::move(mesh), surroundings, settings);
     };
     shade(bodywork.interior, {.reach = 0.6f, .darkest = 0.15f, .rays = 40});
+    shade(bodywork.steeringWheel.surfaces, {.reach = 0.6f, .darkest = 0.15f, .rays = 40});
     shade(bodywork.underside, {.reach = 0.7f, .darkest = 0.1f});
     MeshData& dull = bodywork.outside[Finish::Dull];
     dull = Occluded(std::move(dull), surroundings, {.reach = 0.6f});

@@ -111,6 +111,11 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> shot, float volum
     }
 }
 
+bool AudioSource::IsPlaying(const AudioClip& clip) const {
+    return !paused &&
+           std::ranges::any_of(playbacks, [&](const auto& playback) { return playback->clip.get() == &clip; });
+}
+
 void AudioSource::Stop() {
     playbacks.clear();
     startAt = 0;

@@ -46,6 +46,8 @@ public:
 
     /// False while paused. One-shots count.
     bool IsPlaying() const { return !paused && !playbacks.empty(); }
+    /// Whether that clip sounds here now, as the main sound or as a one-shot.
+    bool IsPlaying(const AudioClip& clip) const;
     /// Seconds into the clip.
     float Position() const;
     void Seek(float seconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/geometry.h"
+#include "engine/physics/physics_material.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -13,13 +14,6 @@ namespace physics {
 struct Geometry;
 struct Shape;
 } // namespace physics
-
-/// How a surface slides and bounces. Where two meet, each value is the mean of both.
-struct PhysicsMaterial {
-    std::string name;
-    float friction = 0.6f;
-    float bounciness = 0; ///< the share of the speed of an impact that comes back
-};
 
 /// A shape on a node, which it follows in pose, scale and layer. It is part of the nearest `Rigidbody` on that node
 /// or above; with none it is scenery, which costs nothing while it stands still.

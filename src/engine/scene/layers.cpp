@@ -1,5 +1,7 @@
 #include "engine/scene/layers.h"
 
+#include "engine/base/json/json.h"
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -27,6 +29,25 @@ std::optional<Layer> FindLayer(std::string_view name) {
     if (name.empty() || found == Names().end())
         return std::nullopt;
     return static_cast<Layer>(found - Names().begin());
+}
+
+Json LayerMask::ToJson() const {
+    Json::Array names;
+    for (int i = 0; i < layerCount; ++i)
+        if (const Layer layer = static_cast<Layer>(i); Contains(layer) && !LayerName(layer).empty())
+            names.emplace_back(LayerName(layer));
+    return names;
+}
+
+LayerMask LayerMask::FromJson(const Json& json) {
+    LayerMask mask;
+    for (const Json& name : json.AsArray()) {
+        const std::optional<Layer> layer = FindLayer(name.AsText());
+        if (!layer)
+            throw JsonError("no layer is called " + name.Dump());
+        mask = mask.With(*layer);
+    }
+    return mask;
 }
 
 } // namespace engine

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Json;
+
 /// One of 32 groups that cameras and physics can tell apart. The game names its own from `FirstFree` on.
 enum class Layer : uint8_t {
     Default = 0,
@@ -45,6 +47,10 @@ struct LayerMask {
     constexpr LayerMask operator&(LayerMask other) const { return LayerMask(bits & other.bits); }
     constexpr LayerMask operator~() const { return LayerMask(~bits); }
     bool operator==(const LayerMask&) const = default;
+
+    /// As a list of layer names; content that names a layer nobody has named is an error.
+    Json ToJson() const;
+    static LayerMask FromJson(const Json& json);
 };
 
 } // namespace engine

@@ -5,7 +5,7 @@
 namespace game {
 
 bool TutorialManager::IsWelcomeDialogRequired(const MyGarageContext& ctx) {
-    return ctx.vehicles.VehiclesCount() == 0 && ctx.gameContext->currentPlayerProfile->Level() == 1;
+    return ctx.vehicles.VehiclesCount() == 0 && ctx.gameContext->CurrentPlayerProfile()->Level() == 1;
 }
 
 } // namespace game

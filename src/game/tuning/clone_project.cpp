@@ -35,11 +35,13 @@ int CloneProject::ApplyTo(CarSettings& car, CarTuningData& build, const CarTunin
             tuner.decalsTuner->CreateGroup(copy);
             ++groups;
         }
-    if (accessories && tuner.accessoryGroupTuner && tuner.accessoryGroupTuner->IsEditable())
+    if (accessories && tuner.AccessoryGroupsTuner() && tuner.AccessoryGroupsTuner()->IsEditable())
         for (const auto& group : from.accessoryGroups) {
-            if (Parts(build) + static_cast<int>(group->parts.size()) > AccessoryGroupTuner::AccessoryPartsLimit())
+            if (Parts(build) + static_cast<int>(group->parts.size()) >
+                tuner.AccessoryGroupsTuner()->AccessoryPartsLimit())
                 break;
-            tuner.accessoryGroupTuner->InstallExternalGroup(group->Clone(NewGuid()));
+            bool isCopy = false;
+            tuner.AccessoryGroupsTuner()->InstallExternalGroup(group->Clone(NewGuid()), isCopy);
             ++groups;
         }
     return groups;

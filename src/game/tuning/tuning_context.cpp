@@ -64,7 +64,7 @@ bool TuningContext::IsCurrentPlayerCreatorOfTuning() const {
 }
 
 void TuningContext::GoToGarage() {
-    gameContext->ChangeState<GameStateGarage>();
+    gameContext->EnterGarageState();
 }
 
 void TuningContext::ResetVehicle() {

@@ -127,7 +127,7 @@ int CountDrive(Call& call, wire::CurrentVehicleStats report, const OpenSession& 
     if (!IsMyVehicle(call, vin))
         return 0;
     const int reach = seconds * topSpeed / 3600 + distanceAllowance;
-    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].statValue, 0, reach);
+    const int distance = std::clamp(report.stats[Stat::VehicleDrivenDistance].StatValue(), 0, reach);
 
     AddToVehicleStat(call, vin, call.player, Stat::VehicleDrivenDistance, distance);
     AddToVehicleStat(call, vin, call.player, Stat::VehiclePlayedTime, seconds);

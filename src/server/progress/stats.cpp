@@ -10,10 +10,11 @@ struct Counter {
     int value;
 };
 
-StatSheet ReadSheet(Call& call, const std::string& subject, std::string_view namePrefix) {
+/// A car's sheet lists only what a car counts; a player's lists everything, the car counters at their totals.
+StatSheet ReadSheet(Call& call, const std::string& subject, bool isVehicle) {
     StatSheet sheet{subject};
-    for (const auto& [stat, name] : engine::Enumerators<Stat>())
-        if (name.starts_with(namePrefix))
+    for (const Stat stat : EnumValues(Stat{}))
+        if (!isVehicle || wire::Stats::IsVehicleStat(stat))
             sheet.statistics[stat] = 0;
     for (const auto [stat, value] : call.db.All<Counter>("SELECT stat, value FROM stats WHERE subject = ?", subject))
         sheet.statistics[stat] = value;
@@ -57,7 +58,7 @@ void AddPlayTime(Call& call, int seconds) {
 }
 
 StatSheet GetPlayerStats(Call& call, const std::string& player) {
-    return ReadSheet(call, player.empty() ? call.player : player, "");
+    return ReadSheet(call, player.empty() ? call.player : player, false);
 }
 
 std::vector<StatSheet> GetVehicleStats(Call& call, const std::vector<std::string>& vins) {
@@ -65,7 +66,7 @@ std::vector<StatSheet> GetVehicleStats(Call& call, const std::vector<std::string
     std::vector<StatSheet> sheets;
     for (const std::string& vin : vins)
         if (call.db.Has("SELECT 1 FROM vehicles WHERE vin = ?", vin))
-            sheets.push_back(ReadSheet(call, vin, "Vehicle"));
+            sheets.push_back(ReadSheet(call, vin, true));
     return sheets;
 }
 

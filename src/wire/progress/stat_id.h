@@ -3,6 +3,7 @@
 #include "content/stat_ids.h"
 
 #include <array>
+#include <string_view>
 
 namespace wire {
 namespace Stats {
@@ -15,6 +16,19 @@ constexpr auto EnumValues(ID) {
     using enum ID;
     return std::array{CONTENT_STAT_NAMES};
 }
+
+/// What a counter is called where it is logged or grouped. The label's part before the dot, "Vehicle" or "Player",
+/// says whose counter it is; the description is for whoever reads the label, and is empty for every one so far.
+struct StatLabel {
+    std::string_view label;
+    std::string_view description;
+};
+
+/// An error for a number that is no stat.
+StatLabel ResolveStat(ID statID);
+
+/// Whether a car keeps this counter, rather than its owner.
+bool IsVehicleStat(ID statID);
 
 } // namespace Stats
 } // namespace wire

@@ -19,6 +19,7 @@ struct StatParams {
     int statValue = 0;
     std::string modificationType; ///< "inc", "set", "max" or "min"
 
+    int StatValue() const { return statValue; }
     void IncreaseModification() { modificationType = "inc"; }
     void DecreaseModification() {
         IncreaseModification();

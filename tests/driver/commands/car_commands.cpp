@@ -20,9 +20,9 @@ using game::CarSettings;
 Ref<CarSettings> PlayersCar() {
     Ref<CarSettings> onShow;
     for (const Ref<CarSettings>& car : SceneTree::Get().FindAll<CarSettings>()) {
-        if (!car->isLocalPlayer)
+        if (!car->IsLocalPlayer())
             continue;
-        if (car->myVehicleController->isPlayerVehicle)
+        if (car->myVehicleController->IsPlayerVehicle())
             return car;
         onShow = car;
     }
@@ -43,7 +43,7 @@ Json::Members DecalFigures(const CarSettings& car) {
             mirrored += group->data->isMirrored;
             for (const auto& decal : group->decals) {
                 ++decals;
-                shown += decal->renderer && decal->renderer->mesh && !decal->renderer->mesh->Data().IsEmpty();
+                shown += decal->renderer.meshRenderer->mesh && !decal->renderer.meshRenderer->mesh->Data().IsEmpty();
             }
         }
     return {{"decals", decals}, {"decalGroups", groups}, {"mirroredGroups", mirrored}, {"decalsOnCar", shown}};

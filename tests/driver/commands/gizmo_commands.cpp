@@ -86,7 +86,7 @@ void PlaceStand(Driver& driver, const Line&) {
     Ref<game::CarSettings> car;
     driver.WaitOut([&]() -> std::optional<std::string> {
         for (const Ref<game::CarSettings>& found : SceneTree::Get().FindAll<game::CarSettings>())
-            if (found->GetNode().IsActiveInHierarchy() && found->isLocalPlayer)
+            if (found->GetNode().IsActiveInHierarchy() && found->IsLocalPlayer())
                 car = found;
         return car ? std::nullopt : std::optional<std::string>("no car is on show");
     });

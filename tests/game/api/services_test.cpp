@@ -192,18 +192,25 @@ TEST_F(CoreServices, AnAchievementIsAnnouncedUntilTheServerKnowsItAndNeverWithou
     const auto stats = Services::Register(std::make_shared<StatsService>(DB::Get<StatsStaticDataProvider>()));
     const auto achievements = Services::Register(std::make_shared<AchievementsService>(
         stats, AchievementFactory{DB::Get<AchievementsDatabase>(), {}, DB::Get<AchRequirementsDatabase>()}));
-    AchievementsUnlockedHolder& announced = achievements->achievementsUnlockedHolder;
+    AchievementsUnlockedHolder& announced = *achievements->achievementsUnlockedHolder;
     const VIN vin = Buy("Burro");
     EXPECT_FALSE(Await(stats->GetVehicleStats(vin))->statsView.empty());
 
+    std::vector<AchievementID> heard;
+    achievements->OnUnlockAchievementCallback = [&](const Achievement& reached) {
+        heard.push_back(reached.id);
+        EXPECT_FALSE(announced.HasUnlockedAchievement()) << "the service hears before the banner";
+    };
     Await(achievements->CheckAchievementsStatus());
+    EXPECT_THAT(heard, ElementsAre(AchievementID::VehicleFirstPurchased));
+    EXPECT_LOGGED("On Achievements VehicleFirstPurchased unlocked");
     EXPECT_THAT(announced.GetUnlockedAchievements(),
                 ElementsAre(testing::Field(&Achievement::id, AchievementID::VehicleFirstPurchased)));
     RunFrames();
     EXPECT_TRUE(Await(achievements->UnlockAchievement(std::string("BackToRoots"))));
     EXPECT_TRUE(Await(achievements->GetAchievements())->Get("VehicleFirstPurchased")->IsUnlocked());
 
-    stats->playerStats->statistics[Stats::ID::VehicleEventsWin] = 10;
+    stats->PlayerStats()->statistics[Stats::ID::VehicleEventsWin] = 10;
     client->bearerToken = "forged";
     Await(achievements->CheckAchievementsStatus());
     EXPECT_FALSE(announced.HasUnlockedAchievement());

@@ -14,7 +14,7 @@ protected:
     testing_support::Garage garage;
     SpawnedVehicle shown = garage.Spawn(ground, VehicleFactory::LoadShopCarDataAsset("Bellwether"));
     std::shared_ptr<TrackableModificationManager> tracker = std::make_shared<TrackableModificationManager>();
-    AccessoryGroupTuningController groups{shown.car->vehicleTuner->accessoryGroupTuner, tracker};
+    AccessoryGroupTuningController groups{shown.car->vehicleTuner->AccessoryGroupsTuner(), tracker};
 };
 
 TEST_F(AccessoryControllers, ANewGroupIsNotMarkedButItsCopyIs) {

@@ -98,8 +98,8 @@ TEST_F(DecalProjection, TimesEachBuildAndSumsUpEveryTenth) {
     StatisticsManager samples;
     for (const double sample : {2, 4, 4, 4, 5, 5, 7, 9})
         samples.AddSample(sample);
-    EXPECT_DOUBLE_EQ(samples.mean, 5);
-    EXPECT_DOUBLE_EQ(samples.Variance(), 32.0 / 7);
+    EXPECT_DOUBLE_EQ(samples.GetMean(), 5);
+    EXPECT_DOUBLE_EQ(samples.GetVariance(), 32.0 / 7);
 
     AddTriangle({-0.2f, -0.2f}, {-0.2f, 0.2f}, {0.2f, -0.2f});
     Node& node = Node::Create("Surface");
@@ -110,7 +110,7 @@ TEST_F(DecalProjection, TimesEachBuildAndSumsUpEveryTenth) {
                   Build().positions.size());
     EXPECT_LOGGED("ms of Box");
     EXPECT_LOGGED("Average Execution Time after 10 samples");
-    EXPECT_EQ(DecalBuilderV2::statsManager.count, 10);
+    EXPECT_EQ(DecalBuilderV2::statsManager.GetSampleCount(), 10);
 }
 
 } // namespace

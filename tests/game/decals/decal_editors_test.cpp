@@ -190,7 +190,7 @@ TEST_F(DecalEditors, AnUndoThatMovesAnotherDecalReachesItsRecordAndItsSkin) {
     const auto editor = Open(DecalSide::RIGHT);
     const auto moved = editor->AddDecalByID(1000);
     editor->SelectDecal(moved);
-    const auto skinBefore = moved->renderer->mesh;
+    const auto skinBefore = moved->renderer.meshRenderer->mesh;
     const Vec3 start = moved->pivot->LocalPosition();
     editor->NudgeSelected({0, 3}, 0, 1);
     const auto other = editor->AddDecalByID(1001);
@@ -202,7 +202,7 @@ TEST_F(DecalEditors, AnUndoThatMovesAnotherDecalReachesItsRecordAndItsSkin) {
     editor->OnChangeSomething();
     EXPECT_LT(glm::distance(moved->pivot->LocalPosition(), start), 1e-4f);
     EXPECT_LT(glm::distance(RecordedPosition(*moved), start), 1e-4f);
-    EXPECT_NE(moved->renderer->mesh, skinBefore);
+    EXPECT_NE(moved->renderer.meshRenderer->mesh, skinBefore);
 
     editor->undoRedoSystem->Redo();
     editor->OnChangeSomething();
@@ -249,7 +249,7 @@ TEST_F(DecalEditors, OrderHasNoFloorAndDeletingMakesRoomUnderTheLimit) {
     editor->OnChangeOrder(false);
     editor->OnChangeOrder(false);
     EXPECT_EQ(decal->data->orderLayer, -2);
-    EXPECT_EQ(decal->renderer->sortingOrder, -2);
+    EXPECT_EQ(decal->renderer.meshRenderer->sortingOrder, -2);
     EXPECT_EQ(editor->InstalledDecalsCount(), 1);
     EXPECT_FALSE(editor->IsDecalsLimitReached());
 }
@@ -265,13 +265,13 @@ TEST_F(DecalEditors, TheAffectedPartsViewShowsOnlyTheGroupsSurfaces) {
     EXPECT_EQ(groups.SelectedGroup()->data->placement, DecalPlacement::GLASSES);
     for (const CarSettings::Renderer& body : car.body1All)
         EXPECT_FALSE(body->IsEnabled());
-    EXPECT_TRUE(decal->renderer->IsEnabled());
-    EXPECT_FALSE(groups.DecalGroups().front()->decals.front()->renderer->IsEnabled());
+    EXPECT_TRUE(decal->renderer.meshRenderer->IsEnabled());
+    EXPECT_FALSE(groups.DecalGroups().front()->decals.front()->renderer.meshRenderer->IsEnabled());
 
     editor->ShowAffectPartsOnly(false);
     for (const CarSettings::Renderer& body : car.body1All)
         EXPECT_TRUE(body->IsEnabled());
-    EXPECT_TRUE(groups.DecalGroups().front()->decals.front()->renderer->IsEnabled());
+    EXPECT_TRUE(groups.DecalGroups().front()->decals.front()->renderer.meshRenderer->IsEnabled());
 }
 
 TEST_F(DecalEditors, TheZoomSticksKeepTheCameraOffTheCarsBox) {

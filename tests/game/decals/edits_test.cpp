@@ -32,8 +32,8 @@ protected:
     SpawnedVehicle shown = garage.Spawn(ground, VehicleFactory::LoadShopCarDataAsset("Bellwether"));
     std::shared_ptr<VehicleData> data = shown.data;
     CarSettings& car = *shown.car;
-    AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
-    const AccessoryTuner& parts = groups.accessoriesTuner;
+    AccessoryGroupTuner& groups = *car.vehicleTuner->AccessoryGroupsTuner();
+    const AccessoryTuner& parts = groups.AccessoriesTuner();
     DecalsTuner& decals = *car.vehicleTuner->decalsTuner;
 };
 
@@ -42,23 +42,26 @@ TEST_F(Edits, GroupsAreNumberedByWhatTheListHolds) {
         groups.CreateNewEmptyGroup();
         decals.CreateNewEmptyGroup();
     }
-    groups.DeleteGroup(groups.groups[1]);
+    groups.DeleteGroup(groups.groups.List()[1]);
     groups.CreateNewEmptyGroup();
     decals.Remove(decals.groups[1]);
     decals.CreateNewEmptyGroup();
 
     EXPECT_EQ(NamesOf(data->tuning->accessoryGroups), (std::vector<std::string>{"Group 0", "Group 2", "Group 2"}));
     EXPECT_EQ(NamesOf(data->tuning->decalsGroups.list), (std::vector<std::string>{"Group 0", "Group 2", "Group 2"}));
-    EXPECT_NE(groups.groups[1]->ID(), groups.groups[2]->ID());
-    EXPECT_EQ(groups.groups[2]->ID().size(), 36u);
+    EXPECT_NE(groups.groups.List()[1]->ID(), groups.groups.List()[2]->ID());
+    EXPECT_EQ(groups.groups.List()[2]->ID().size(), 36u);
 }
 
 TEST_F(Edits, ACommunityGroupInstalledTwiceComesTheSecondTimeAsACopyOfItsOwn) {
     const auto community = AccessoryGroup::NewEmptyGroup("community", "Fins");
     community->AddParts(
         std::make_shared<AccessoriesData>(BasePartData{.id = 9, .uID = "fin", .position = {0.5f, 1, 0}}));
-    const auto first = groups.InstallExternalGroup(community);
-    const auto second = groups.InstallExternalGroup(community);
+    bool firstIsCopy = true, secondIsCopy = false;
+    const auto first = groups.InstallExternalGroup(community, firstIsCopy);
+    const auto second = groups.InstallExternalGroup(community, secondIsCopy);
+    EXPECT_FALSE(firstIsCopy);
+    EXPECT_TRUE(secondIsCopy);
 
     EXPECT_EQ(first->ID(), "community");
     EXPECT_NE(second->ID(), "community");
@@ -74,7 +77,7 @@ TEST_F(Edits, APartIsCopiedOntoItselfAndDeletedByItsOwnID) {
     const auto group = groups.CreateNewEmptyGroup();
     group->data->SetAsBuyed();
     const auto original = parts.AddAccessory(9, {0.5f, 1, 0}, *group);
-    EXPECT_FALSE(group->data->isBuyed);
+    EXPECT_FALSE(group->data->IsBuyed());
 
     original->transform->SetLocalEulerAngles({0, -10, 0});
     const auto copy = parts.CreateAccessoryCopy(*original, *group);
@@ -112,17 +115,15 @@ TEST_F(Edits, MirrorImagesFollowPartsAndGroupsAcrossTheCar) {
 TEST_F(Edits, APartStandsOnItsOwnInAHolderWithItsMirrorImage) {
     const auto record = std::make_shared<AccessoriesData>(
         BasePartData{.id = 16, .uID = "mirror", .position = {0.9f, 0.9f, 0.8f}, .mirror = true});
-    const auto part =
-        AccessoriesTransform::InstantiateAccessory(record, *car.accessoriesContent, *car.vehicleTuner->painter);
+    const auto part = AccessoriesFactory{}.InstantiateAccessory(*car.accessoriesContent, record);
     ASSERT_TRUE(part);
     EXPECT_EQ(part->transform->Parent()->name, "AccessoriesParent");
     EXPECT_EQ(part->transform->Parent()->Parent(), car.accessoriesContent);
     EXPECT_EQ(part->transform->LocalPosition(), record->position);
-    EXPECT_NEAR(car.accessoriesContent->InverseTransformPoint(part->mirrorPart.part->Position()).x, -0.9f, 1e-4f);
+    EXPECT_NEAR(car.accessoriesContent->InverseTransformPoint(part->mirrorPart.Part()->Position()).x, -0.9f, 1e-4f);
 
     record->id = -1;
-    EXPECT_FALSE(
-        AccessoriesTransform::InstantiateAccessory(record, *car.accessoriesContent, *car.vehicleTuner->painter));
+    EXPECT_FALSE(AccessoriesFactory{}.InstantiateAccessory(*car.accessoriesContent, record));
     EXPECT_EQ(car.accessoriesContent->ChildCount(), 1);
 }
 
@@ -136,7 +137,7 @@ TEST_F(Edits, APartAndItsMirrorImageWearTheCarsPaintOfItsSlot) {
     const auto paint = car.vehicleTuner->painter->Get(MaterialSlot::BODY);
     EXPECT_NE(paint, ownFinish);
     EXPECT_EQ(part->transform->GetComponentInChildren<MeshRenderer>()->material, paint);
-    EXPECT_EQ(part->mirrorPart.part->GetComponentInChildren<MeshRenderer>()->material, paint);
+    EXPECT_EQ(part->mirrorPart.Part()->GetComponentInChildren<MeshRenderer>()->material, paint);
     EXPECT_EQ(data->tuning->accessoryGroups[0]->parts[0]->matType, MaterialSlot::BODY);
 
     // The catalogue's models have one mesh each.
@@ -149,7 +150,7 @@ TEST_F(Edits, AGroupMeantForABedRidesOnTheBodyOfACarWithoutOne) {
     auto record = AccessoryGroup::NewEmptyGroup("bed", "On the bed");
     record->attachToBed = true;
     EXPECT_EQ(groups.CreateGroup(record)->transform->Parent(), car.accessoryGroupContent);
-    EXPECT_THROW(groups.AttachToBed(*groups.groups.back(), false), Error);
+    EXPECT_THROW(groups.AttachToBed(*groups.groups.List().back(), false), Error);
     EXPECT_THROW(decals.AttachToBedGroup(*decals.CreateNewEmptyGroup(), true), Error);
 }
 
@@ -157,7 +158,7 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
     const auto group = decals.CreateNewEmptyGroup();
     group->data->SetAsBuyed();
     const auto decal = decals.AddNewDecal(2012, *group);
-    EXPECT_FALSE(group->data->isBuyed);
+    EXPECT_FALSE(group->data->IsBuyed());
     decal->pivot->SetLocalPosition({0, 0.6f, 0.4f});
     decal->data->orderLayer = 4;
 
@@ -167,7 +168,7 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
     EXPECT_NE(copy->ID(), decal->ID());
     EXPECT_EQ(group->data->DecalsCount(), 2);
     copy->ChangeOrderLayer(false);
-    EXPECT_EQ(copy->renderer->sortingOrder, -1);
+    EXPECT_EQ(copy->renderer.meshRenderer->sortingOrder, -1);
 
     group->ChangeMirrorState(true);
     EXPECT_TRUE(group->mirrorGroup.part);
@@ -180,9 +181,9 @@ TEST_F(Edits, ACopiedDecalLiesOnItsSourceAtTheBottomOfTheOrder) {
     const auto flame = DB::Get<DecalsDB>().GetSpriteByID(3006);
     EXPECT_THROW(copy->ChangeDecalMaterial(std::nullopt), Error);
     EXPECT_THROW(copy->ChangeDecalMaterial(DecalSprite{.uv = flame->uv}), Error);
-    EXPECT_NE(copy->renderer->material, flame->material);
+    EXPECT_NE(copy->renderer.meshRenderer->material, flame->material);
     copy->ChangeDecalMaterial(flame);
-    EXPECT_EQ(copy->renderer->material, flame->material);
+    EXPECT_EQ(copy->renderer.meshRenderer->material, flame->material);
     EXPECT_EQ(copy->data->spriteID, 2012);
 }
 

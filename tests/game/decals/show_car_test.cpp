@@ -92,14 +92,14 @@ TEST_F(ShowCar, WearsItsWholeBuild) {
 
     for (const auto& group : tuner.decalsTuner->groups) {
         EXPECT_EQ(group->transform->name, "Group_" + group->ID());
-        EXPECT_TRUE(group->data->isBuyed);
+        EXPECT_TRUE(group->data->IsBuyed());
         for (const auto& decal : group->decals) {
-            EXPECT_FALSE(decal->renderer->mesh->Data().IsEmpty()) << decal->ID();
+            EXPECT_FALSE(decal->renderer.meshRenderer->mesh->Data().IsEmpty()) << decal->ID();
             EXPECT_EQ(decal->pivot->name, fmt::format("Decal {}", decal->data->spriteID));
         }
     }
-    for (const auto& group : tuner.accessoryGroupTuner->groups)
-        EXPECT_TRUE(group->data->isBuyed && group->transform->name == "Group_" + group->ID());
+    for (const auto& group : tuner.AccessoryGroupsTuner()->groups.List())
+        EXPECT_TRUE(group->data->IsBuyed() && group->transform->name == "Group_" + group->ID());
     const DecalGroupTransform& sides = *tuner.decalsTuner->groups.at(0);
     EXPECT_GT(sides.decals[0]->PivotPosition().x, 0.7f);
     EXPECT_LT(sides.mirrorGroup.part->GetComponentInChildren<MeshRenderer>()->WorldBounds().Center().x, -0.7f);
@@ -127,10 +127,10 @@ TEST_F(ShowCar, SavingWithoutEditsChangesNothing) {
     const auto before = worn(build);
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     const VehicleTuner& tuner = *shown.car->vehicleTuner;
-    ASSERT_EQ(tuner.accessoryGroupTuner->groups.size(), 2u);
+    ASSERT_EQ(tuner.AccessoryGroupsTuner()->groups.List().size(), 2u);
     for (const auto& group : tuner.decalsTuner->groups)
         group->Save();
-    for (const auto& group : tuner.accessoryGroupTuner->groups)
+    for (const auto& group : tuner.AccessoryGroupsTuner()->groups.List())
         group->Save();
     EXPECT_TRUE(worn(*shown.data->tuning) == before);
 }
@@ -248,6 +248,29 @@ TEST_F(ShowCar, TheAccessoryScreenKeepsTheBuildInStepWithTheCar) {
         context.CurrentAccessory()->GetNode().GetComponent<NitroSprayDynamicAccessory>()->particles->IsPlaying());
 }
 
+TEST(DynamicAccessories, OnlyTheFirstRecordOfAnIdKeepsIt) {
+    std::vector<std::shared_ptr<VehicleDynamicAccessoryData>> records;
+    for (const char* id : {"twin", "twin", "solo", "twin"})
+        records.push_back(std::make_shared<VehicleDynamicAccessoryData>(VehicleDynamicAccessoryData{.uID = id}));
+    DynamicAccessoriesMigrationHelper::MigrateAndResolveDuplicates(records);
+    EXPECT_EQ(records[0]->uID, "twin");
+    EXPECT_EQ(records[2]->uID, "solo");
+    std::set<std::string> ids;
+    for (const auto& record : records)
+        ids.insert(record->uID);
+    EXPECT_EQ(ids.size(), 4u);
+    EXPECT_EQ(records[3]->uID.size(), 36u);
+}
+
+TEST_F(ShowCar, AnAccessoryWithoutAMeshToPaintKeepsItsLook) {
+    const CarSettings& car = ground.Spawn(data);
+    auto& charger = *car.GetNode().GetComponentInChildren<SuperCharger>();
+    charger.meshRenderer = {};
+    charger.SetMaterialType(MaterialSlot::BODY);
+    EXPECT_FALSE(charger.IsPaintable());
+    EXPECT_NO_THROW(car.vehicleTuner->painter->Repaint(charger));
+}
+
 TEST_F(ShowCar, ACustomRimStandsOnlyOnARimThatTheGameShips) {
     CarSettings& car = ground.Spawn(data);
     for (const auto& [asked, base, stored] : {std::tuple("", "Rim_Custom", "Rim_Custom"),
@@ -259,7 +282,7 @@ TEST_F(ShowCar, ACustomRimStandsOnlyOnARimThatTheGameShips) {
         for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
             EXPECT_EQ(rim->GetNode().name, base) << asked;
         EXPECT_EQ(build.customRims->rimBaseID, stored);
-        EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
+        EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 2u);
     }
 }
 
@@ -270,13 +293,13 @@ TEST_F(ShowCar, ARimChosenFromTheGameTakesThePlaceOfTheCarsOwn) {
     own->parts.push_back(std::make_shared<RimsPartData>(RimsPartData{{.id = 12, .uID = "sight"}}));
     rims.SetCustomRims(own);
     EXPECT_EQ(build.customRims, own);
-    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 1u);
+    EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 1u);
     for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
         EXPECT_EQ(rim->rimModelRotator->GetComponentsInChildren<MeshRenderer>().size(), 2u); // the rim and its sight
 
     rims.SetGameRim(AxisPosition::ALL, 4);
     EXPECT_FALSE(build.HasAnyCustomRimsParts());
-    EXPECT_TRUE(car.vehicleTuner->rimPartsTransforms.empty());
+    EXPECT_TRUE(car.vehicleTuner->RimPartsTransforms().empty());
     for (const Ref<RimSettings>& rim : car.suspension->GetWheels())
         EXPECT_EQ(rim->GetNode().name, "Rim_4");
 }
@@ -289,8 +312,8 @@ TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     const CarSettings& car = *shown.car;
 
-    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 2u);
-    EXPECT_EQ(car.vehicleTuner->accessoryGroupTuner->PartsCount(), 2);
+    EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 2u);
+    EXPECT_EQ(car.vehicleTuner->AccessoryGroupsTuner()->PartsCount(), 2);
     EXPECT_EQ(car.GetNode().GetComponentsInChildren<BaseDynamicAccessory>().size(), 2u);
     EXPECT_NE(shown.data->tuning->accessoryDynamicPoses[2]->uID, "blower");
 }
@@ -298,12 +321,33 @@ TEST_F(ShowCar, WhatTheGameLacksIsLeftOutOrReplaced) {
 TEST_F(ShowCar, ADecalWithoutAPictureIsEmptyAndSpoilsNoOther) {
     DecalsTuner& tuner = *ground.Spawn(data).vehicleTuner->decalsTuner;
     DecalGroupTransform& group = *tuner.groups[0];
-    const MeshData second = group.decals[1]->renderer->mesh->Data();
-    group.decals[0]->decal.sprite.reset();
+    const MeshData second = group.decals[1]->renderer.meshRenderer->mesh->Data();
+    group.decals[0]->renderer.decal.sprite.reset();
     tuner.ForceRenderDecalGroup(group);
 
-    EXPECT_TRUE(group.decals[0]->renderer->mesh->Data().IsEmpty());
-    EXPECT_TRUE(group.decals[1]->renderer->mesh->Data() == second);
+    EXPECT_TRUE(group.decals[0]->renderer.meshRenderer->mesh->Data().IsEmpty());
+    EXPECT_TRUE(group.decals[1]->renderer.meshRenderer->mesh->Data() == second);
+    // Its marker stays where it was put rather than at the world's origin.
+    EXPECT_EQ(group.decals[0]->PivotPosition(), group.decals[0]->renderer.decal.box->Position());
+}
+
+TEST_F(ShowCar, ADecalsSkinIsBuiltAgainOnlyWhenForcedOrMarked) {
+    const CarSettings& car = ground.Spawn(data);
+    DecalRenderer& renderer = car.vehicleTuner->decalsTuner->groups[0]->decals[0]->renderer;
+    const auto surface = std::vector{car.body};
+    const auto built = renderer.meshRenderer->mesh;
+    EXPECT_EQ(built->name, "Decal Mesh");
+
+    renderer.Render(surface, false);
+    EXPECT_EQ(renderer.meshRenderer->mesh, built);
+    renderer.MarkDirty();
+    renderer.Render(surface, false);
+    const auto rebuilt = renderer.meshRenderer->mesh;
+    EXPECT_NE(rebuilt, built);
+    renderer.Render(surface, false);
+    EXPECT_EQ(renderer.meshRenderer->mesh, rebuilt);
+    renderer.Render(surface, true);
+    EXPECT_NE(renderer.meshRenderer->mesh, rebuilt);
 }
 
 TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
@@ -312,8 +356,8 @@ TEST_F(ShowCar, ADeletedAccessoryTakesNoMoreDecals) {
     DecalPlacementMapCached& surfaces = tuner.decalsTuner->placementMap;
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 6u);
 
-    AccessoryGroupTransform& mascots = *tuner.accessoryGroupTuner->groups[1];
-    tuner.accessoryGroupTuner->accessoriesTuner.Delete(*mascots.parts[0], mascots);
+    AccessoryGroupTransform& mascots = *tuner.AccessoryGroupsTuner()->groups.List()[1];
+    tuner.AccessoryGroupsTuner()->AccessoriesTuner().Delete(*mascots.parts[0], mascots);
     EXPECT_EQ(surfaces.GetBy(DecalPlacement::ACCESSORIES).size(), 4u);
     EXPECT_TRUE(shown.data->tuning->accessoryGroups[1]->parts.empty());
 }
@@ -332,29 +376,29 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
     RunFrames();
 
     // The garage's car keeps its groups to be edited.
-    EXPECT_TRUE(shown.vehicleTuner->accessoryGroupTuner->IsEditable());
-    EXPECT_EQ(shown.vehicleTuner->accessoryGroupTuner->PartsCount(), 3);
-    EXPECT_FALSE(shown.combinedAccessories || shown.combinedAttachedAccessories);
+    EXPECT_TRUE(shown.vehicleTuner->AccessoryGroupsTuner()->IsEditable());
+    EXPECT_EQ(shown.vehicleTuner->AccessoryGroupsTuner()->PartsCount(), 3);
+    EXPECT_FALSE(shown.CombinedAccessories() || shown.CombinedAttachedAccessories());
     const auto sources = shown.accessoryGroupContent->GetComponentsInChildren<MeshRenderer>();
     ASSERT_EQ(sources.size(), 8u);
 
     // The city's has merged them, a mesh for each material, and has no bed to put any on.
-    ASSERT_TRUE(city.combinedAccessories);
-    EXPECT_FALSE(city.combinedAttachedAccessories);
+    ASSERT_TRUE(city.CombinedAccessories());
+    EXPECT_FALSE(city.CombinedAttachedAccessories());
     EXPECT_FALSE(city.accessoryGroupContent);
-    EXPECT_EQ(city.combinedAccessories->Parent(), Ref<Node>(city.GetNode()));
+    EXPECT_EQ(city.CombinedAccessories()->Parent(), Ref<Node>(city.GetNode()));
     std::set<std::shared_ptr<Material>> materials;
     for (const Ref<MeshRenderer>& source : sources)
         materials.insert(source->material);
-    const auto merged = city.combinedAccessories->GetComponentsInChildren<MeshRenderer>();
+    const auto merged = city.CombinedAccessories()->GetComponentsInChildren<MeshRenderer>();
     EXPECT_EQ(merged.size(), materials.size());
     EXPECT_LT(merged.size(), sources.size());
-    Corners(*city.combinedAccessories, city.GetNode())
+    Corners(*city.CombinedAccessories(), city.GetNode())
         .ExpectNear(Corners(*shown.accessoryGroupContent, shown.GetNode()));
 
-    const AccessoryGroupTuner& groups = *city.vehicleTuner->accessoryGroupTuner;
+    const AccessoryGroupTuner& groups = *city.vehicleTuner->AccessoryGroupsTuner();
     EXPECT_FALSE(groups.IsEditable());
-    EXPECT_TRUE(groups.groups.empty());
+    EXPECT_TRUE(groups.groups.List().empty());
     EXPECT_TRUE(ToJson(build.accessoryGroups) == worn);
     EXPECT_TRUE(city.vehicleTuner->decalsTuner->placementMap.GetBy(DecalPlacement::ACCESSORIES).empty());
 }
@@ -362,21 +406,22 @@ TEST_F(ShowCar, InTheCityItsAccessoriesAreAFewMeshesWhereTheGarageShowsThem) {
 TEST_F(ShowCar, OnceCombinedItsGroupsAreGoneAndNoEditTouchesThemOrTheBuild) {
     const SpawnedVehicle shown = garage.Spawn(ground, data);
     CarSettings& car = *shown.car;
-    AccessoryGroupTuner& groups = *car.vehicleTuner->accessoryGroupTuner;
-    const AccessoryTuner& parts = groups.accessoriesTuner;
-    const auto trim = groups.groups.at(0);
+    AccessoryGroupTuner& groups = *car.vehicleTuner->AccessoryGroupsTuner();
+    const AccessoryTuner& parts = groups.AccessoriesTuner();
+    const auto trim = groups.groups.List().at(0);
     const auto pipe = trim->parts.at(0);
     const Json before = ToJson(shown.data->tuning);
     const Corners dressed(*car.accessoryGroupContent, car.GetNode());
 
     car.BackingAndRemovingMeshes();
     RunFrames();
-    ASSERT_TRUE(car.combinedAccessories);
-    Corners(*car.combinedAccessories, car.GetNode()).ExpectNear(dressed);
+    ASSERT_TRUE(car.CombinedAccessories());
+    Corners(*car.CombinedAccessories(), car.GetNode()).ExpectNear(dressed);
     const size_t nodes = car.GetNode().Subtree().size();
 
     EXPECT_FALSE(groups.CreateNewEmptyGroup());
-    EXPECT_FALSE(groups.InstallExternalGroup(AccessoryGroup::NewEmptyGroup("community", "Fins")));
+    bool isCopy = false;
+    EXPECT_FALSE(groups.InstallExternalGroup(AccessoryGroup::NewEmptyGroup("community", "Fins"), isCopy));
     EXPECT_FALSE(groups.CopyGroup(*trim));
     EXPECT_FALSE(parts.AddAccessory(9, {0.5f, 1, 0}, *trim));
     EXPECT_FALSE(parts.CreateAccessoryCopy(*pipe, *trim));
@@ -403,15 +448,15 @@ TEST_F(ShowCar, OnAPickupTheAccessoriesOfTheBedRideOnTheBed) {
     CarSettings& truck = ground.Spawn(pickup);
     RunSeconds(2);
 
-    ASSERT_TRUE(truck.combinedAccessories && truck.combinedAttachedAccessories);
-    EXPECT_EQ(truck.combinedAttachedAccessories->Parent(), Ref<Node>(truck.bedBody->GetNode()));
-    EXPECT_LT(truck.combinedAttachedAccessories->GetComponentsInChildren<MeshRenderer>().size(), 4u);
+    ASSERT_TRUE(truck.CombinedAccessories() && truck.CombinedAttachedAccessories());
+    EXPECT_EQ(truck.CombinedAttachedAccessories()->Parent(), Ref<Node>(truck.bedBody->GetNode()));
+    EXPECT_LT(truck.CombinedAttachedAccessories()->GetComponentsInChildren<MeshRenderer>().size(), 4u);
     const Node& bed = truck.bedBody->GetNode();
-    const Corners onBedAtRest(*truck.combinedAttachedAccessories, bed);
+    const Corners onBedAtRest(*truck.CombinedAttachedAccessories(), bed);
     const auto heightInTruck = [&](const Ref<Node>& combined) { return Corners(*combined, truck.GetNode()).mean.y; };
     const float bedAtRest = truck.bedBody->WorldBounds().Center().y;
-    const float onBedHeight = heightInTruck(truck.combinedAttachedAccessories);
-    const float onBodyHeight = heightInTruck(truck.combinedAccessories);
+    const float onBedHeight = heightInTruck(truck.CombinedAttachedAccessories());
+    const float onBodyHeight = heightInTruck(truck.CombinedAccessories());
 
     ASSERT_TRUE(truck.DemonstrateBed());
     float risen = 0;
@@ -421,9 +466,9 @@ TEST_F(ShowCar, OnAPickupTheAccessoriesOfTheBedRideOnTheBed) {
     }
     ASSERT_GT(risen, 0.3f);
     // They rose with the bed and sit where they sat on it, while those on the body stayed down.
-    Corners(*truck.combinedAttachedAccessories, bed).ExpectNear(onBedAtRest);
-    EXPECT_GT(heightInTruck(truck.combinedAttachedAccessories), onBedHeight + 0.2f);
-    EXPECT_NEAR(heightInTruck(truck.combinedAccessories), onBodyHeight, 0.01f);
+    Corners(*truck.CombinedAttachedAccessories(), bed).ExpectNear(onBedAtRest);
+    EXPECT_GT(heightInTruck(truck.CombinedAttachedAccessories()), onBedHeight + 0.2f);
+    EXPECT_NEAR(heightInTruck(truck.CombinedAccessories()), onBodyHeight, 0.01f);
 }
 
 TEST_F(ShowCar, EveryAccessoryHasItsPrice) {

@@ -1,6 +1,7 @@
 #include "game/tuning/rims/custom_rims_manager.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
+#include "support/log_watch.h"
 #include "support/scene_test.h"
 #include "support/test_ground.h"
 
@@ -54,9 +55,10 @@ TEST_F(CustomRims, ARimIsBuiltStoredCopiedAndWornOnEveryWheel) {
     EXPECT_EQ(StoredPartIds().size(), 6u);
 
     car.vehicleTuner->rims.SetCustomRims(rim);
-    EXPECT_EQ(car.vehicleTuner->rimPartsTransforms.size(), 6u);
+    EXPECT_EQ(car.vehicleTuner->RimPartsTransforms().size(), 6u);
     // Each wheel wears a copy of every part, the spinning one included.
-    const std::set<std::string> names{"Spinner bar", "Three-wing spinner", "Centre cap", "Five-point star", "Spoke"};
+    // A part is named after its catalogue id.
+    const std::set<std::string> names{"101", "102", "103", "104", "105"};
     const auto wheels = car.suspension->GetWheels();
     ASSERT_EQ(wheels.size(), 4u);
     for (const Ref<RimSettings>& wheel : wheels) {
@@ -128,6 +130,60 @@ TEST_F(CustomRims, ABaseOrPartTheGameLacksIsNeverLoaded) {
         EXPECT_EQ(manager.currentCustomRim->rimSettings->GetNode().name, "Rim_Custom") << base;
         EXPECT_EQ(manager.PartsCount(), 1) << base;
     }
+}
+
+TEST_F(CustomRims, ABuiltInRimOrTyreGoesOnTheAxleChosenAndARimReplacesTheCustomOne) {
+    struct Case {
+        AxisPosition side;
+        std::pair<int, int> rims, tyres; ///< front and back, after choosing number 3 of each
+    };
+    const WheelsSettingsData stock = data->tuning->wheelsSettingsData;
+    for (const auto& [side, rims, tyres] :
+         {Case{AxisPosition::FRONT, {3, stock.rimsIDBack}, {3, stock.tyreTypeBack}},
+          Case{AxisPosition::BACK, {stock.rimsID, 3}, {stock.tyreType, 3}}, Case{AxisPosition::ALL, {3, 3}, {3, 3}}}) {
+        WheelsSettingsData& wheels = data->tuning->wheelsSettingsData;
+        wheels = stock;
+        data->tuning->customRims = std::make_shared<RimData>();
+        RimsTuner& tuner = car.vehicleTuner->rims;
+        tuner.SetGameTire(side, 3);
+        EXPECT_TRUE(data->tuning->customRims) << EnumName(side);
+        tuner.SetGameRim(side, 3);
+        EXPECT_FALSE(data->tuning->customRims) << EnumName(side);
+        EXPECT_EQ(std::pair(wheels.rimsID, wheels.rimsIDBack), rims) << EnumName(side);
+        EXPECT_EQ(std::pair(wheels.tyreType, wheels.tyreTypeBack), tyres) << EnumName(side);
+    }
+    car.vehicleTuner->rims.SetGameRim(AxisPosition::NONE, 2);
+    EXPECT_TRUE(testing_support::LogWatch::Current().TakeError(
+        "Side is not selected, can't apply Rim change, current value is: NONE"));
+}
+
+TEST_F(CustomRims, ASpinningPartAndItsMirrorImageRideOnTheSpinnerAndTheRestOnTheRim) {
+    const auto record = std::make_shared<RimData>();
+    record->rimBaseID = "";
+    for (const bool spin : {true, false}) {
+        auto& part = *record->parts.emplace_back(std::make_shared<RimsPartData>());
+        part.uID = NewGuid();
+        part.id = 101;
+        part.position = {0.02f, 0.1f, 0};
+        part.mirror = spin;
+        part.spin = spin;
+    }
+    CustomRim rim = CustomRimFactory{}.Build(record, *car.vehicleTuner->painter);
+    EXPECT_EQ(record->rimBaseID, "Rim_Custom");
+    ASSERT_EQ(rim.parts.size(), 2u);
+    EXPECT_TRUE(rim.Rim().hasSpinner);
+
+    const Node& spinning = *rim.parts[0]->transform;
+    EXPECT_EQ(spinning.Parent(), rim.SpinnerPartsParent());
+    EXPECT_EQ(spinning.LocalPosition(), Vec3(0.02f, 0.1f, 0));
+    EXPECT_EQ(rim.parts[0]->mirrorPart.Part()->Parent()->Parent(), rim.SpinnerPartsParent());
+    EXPECT_EQ(rim.parts[1]->transform->Parent(), rim.PartsParent());
+    EXPECT_EQ(rim.PartsParent()->name, "AccessoriesParent");
+
+    const Ref<Node> mirror = rim.parts[0]->mirrorPart.Part();
+    rim.parts[0]->DestroyAllModels();
+    EXPECT_FALSE(mirror);
+    rim.DestroySelf();
 }
 
 } // namespace

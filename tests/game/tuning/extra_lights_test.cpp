@@ -21,7 +21,10 @@ protected:
 
 TEST_F(ExtraLights, ALampLightsWithTheGroupOfItsFunctionFromTheMomentItIsGivenOne) {
     VehicleLightsTuning lamps(*car.light, build);
+    EXPECT_FALSE(lamps.TryGetSelectedLight());
+    EXPECT_THROW(lamps.GetSelectedLight(), Error);
     const Ref<VehicleAdditionalLight> first = lamps.CreateLight("additional-round");
+    EXPECT_EQ(&lamps.GetSelectedLight(), &first->GetNode());
     lamps.SetLightTypeToSelected(BRAKE_LIGHT);
     ASSERT_EQ(build->lightPoses.size(), 1u);
     EXPECT_EQ(build->lightPoses[0]->lightType, BRAKE_LIGHT);
@@ -34,7 +37,7 @@ TEST_F(ExtraLights, ALampLightsWithTheGroupOfItsFunctionFromTheMomentItIsGivenOn
     first->GetNode().SetLocalPosition({0.3f, 0.1f, 0});
     const Ref<VehicleAdditionalLight> copy = lamps.CopySelected();
     EXPECT_EQ(copy->GetNode().LocalPosition(), Vec3(0.3f, 0.1f, 0));
-    EXPECT_EQ(copy->lightType, BRAKE_LIGHT);
+    EXPECT_EQ(copy->GetLightType(), BRAKE_LIGHT);
     car.light->ActivateLightsForType(BRAKE_LIGHT, true);
     RunSeconds(0.5);
     EXPECT_TRUE(copy->enableGameobject->IsActive());

@@ -11,7 +11,7 @@ class Plates : public testing_support::SceneTest {
 protected:
     CarSettings& Spawn() { return ground.Spawn(data); }
     static Node& Plate(const CarSettings& car, int index) {
-        return car.vehicleTuner->licensePlateTuner->GetTransform(index);
+        return car.vehicleTuner->LicensePlateTuner()->GetTransform(index);
     }
 
     testing_support::TestGround ground;
@@ -38,7 +38,7 @@ TEST_F(Plates, AreMovedSwitchedAndRecolouredInTheBuild) {
     record.licensePlates = {std::make_shared<LicensePlateData>(true, Vec3(), Vec3(0, 0, 30)),
                             std::make_shared<LicensePlateData>()};
     CarSettings& car = Spawn();
-    LicensePlatesTuner& plates = *car.vehicleTuner->licensePlateTuner;
+    LicensePlatesTuner& plates = *car.vehicleTuner->LicensePlateTuner();
     // With no place of its own, a plate stays where the model has it, however it is turned.
     EXPECT_EQ(Plate(car, 0).LocalPosition(), modelsFront);
     EXPECT_LT(Angle(Plate(car, 0).LocalRotation(), modelsTurn), 0.01f);
@@ -59,6 +59,17 @@ TEST_F(Plates, AreMovedSwitchedAndRecolouredInTheBuild) {
     EXPECT_EQ(Plate(again, 0).LocalPosition(), modelsFront + Vec3(0, 0.1f, 0));
     EXPECT_EQ(again.GetNode().GetComponentInChildren<LicensePlateTransform>()->textMesh->color,
               DB::Get<LicensePlatesDB>().Get("ZQT-3")->textColor);
+}
+
+TEST_F(Plates, AnEntryBeyondTheModelsPlatesIsLoggedAndTheOthersStillApply) {
+    record.licensePlateMaterialID = "no such design";
+    record.licensePlates = {std::make_shared<LicensePlateData>(), std::make_shared<LicensePlateData>(),
+                            std::make_shared<LicensePlateData>(true, Vec3(0, 1, 0), Vec3())};
+    record.licensePlates[1]->isActive = false;
+    const CarSettings& car = Spawn();
+    EXPECT_TRUE(testing_support::LogWatch::Current().TakeError("License plate transform at index 2 is null."));
+    EXPECT_FALSE(Plate(car, 1).IsActive());
+    EXPECT_EQ(Plate(car, 0).GetComponent<LicensePlateTransform>()->textMesh->text, record.licensePlateText);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(Parameters, TheSteeringAngleIsStoredCutShortAndSteersRounded) {
     for (const auto& [set, stored, steers] : cases) {
         Of(MAX_STEER_ANGLE).Set(set);
         EXPECT_EQ(suspension.steerAng, stored) << set;
-        EXPECT_EQ(car.myVehicleController->steer.maxSteerAngle, steers) << set;
+        EXPECT_EQ(car.myVehicleController->Steer().maxSteerAngle, steers) << set;
         EXPECT_EQ(Of(MAX_STEER_ANGLE).Current(), stored);
     }
 }
@@ -78,9 +78,9 @@ TEST_F(Parameters, TravelRaisesTheCarAndTheLiftLimitsSetHowHighItHops) {
     EXPECT_GT(raised, stock + 0.05f);
 
     Of(FRONT_SUSPENSION_LIFT_UP_LIMIT).Set(0.5f);
-    for (const Ref<BaseSuspensionController>& controller : car.suspension->frontSuspension)
+    for (const Ref<BaseSuspensionController>& controller : car.suspension->FrontSuspension())
         EXPECT_FLOAT_EQ(controller->WithinLimits(0), 0.5f) << "a hop lifts only half way";
-    for (const Ref<BaseSuspensionController>& controller : car.suspension->backSuspension)
+    for (const Ref<BaseSuspensionController>& controller : car.suspension->BackSuspension())
         EXPECT_FLOAT_EQ(controller->WithinLimits(0), suspension.lftBackUp);
     const float mass = car.carRigidbody->Mass();
     Of(CAR_WEIGHT).Set(300);

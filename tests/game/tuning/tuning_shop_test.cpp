@@ -158,7 +158,7 @@ TEST_F(ShopCart, RevertingPaintPutsTheCarBackAndLaterEditsStillReachTheBuild) {
     CarSettings& car = ground.Spawn(data);
     const auto original = data->tuning->Clone();
     const Json entryBuild = ToJson(*original);
-    const auto& slots = car.vehicleTuner->materialSlotsTuner;
+    const auto& slots = car.vehicleTuner->MaterialSlotsTuner();
     const Color entry = slots->GetSlotToEdit(MaterialSlot::BODY)->Params().color;
     TuningShopManager shop(DB::Get<TuningShopProducts>());
 
@@ -186,7 +186,7 @@ TEST_F(ShopCart, RevertingTheSettingsAndTheEngineRestoresTheCarAsWellAsTheBuild)
     const VehicleParametersManager parameters(car, *data);
     RunSeconds(2);
     const float stockHeight = car.GetNode().Position().y;
-    const float stockSteer = car.myVehicleController->steer.maxSteerAngle;
+    const float stockSteer = car.myVehicleController->Steer().maxSteerAngle;
     const float stockRpm = car.myVehicleController->MaxRPM();
     TuningShopManager shop(DB::Get<TuningShopProducts>());
 
@@ -205,7 +205,7 @@ TEST_F(ShopCart, RevertingTheSettingsAndTheEngineRestoresTheCarAsWellAsTheBuild)
     shop.FillShopCart(*data->tuning, *original);
     EXPECT_FALSE(shop.CarIsChanged());
     EXPECT_EQ(ToJson(*data->tuning), entryBuild);
-    EXPECT_EQ(car.myVehicleController->steer.maxSteerAngle, stockSteer);
+    EXPECT_EQ(car.myVehicleController->Steer().maxSteerAngle, stockSteer);
     EXPECT_EQ(car.myVehicleController->MaxRPM(), stockRpm);
     RunSeconds(2);
     EXPECT_NEAR(car.GetNode().Position().y, stockHeight, 0.01f);

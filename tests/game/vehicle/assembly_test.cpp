@@ -44,7 +44,7 @@ protected:
     }
 
     static bool IsLit(const CarSettings& car, VehicleLightType type) {
-        return car.light->GetLightsGroupByType(type)->lightObjects.at(0)->IsActiveInHierarchy();
+        return car.light->GetLightsGroupByType(type)->LightObjects()[0]->IsActiveInHierarchy();
     }
 
     testing_support::TestGround ground;
@@ -95,11 +95,31 @@ TEST_F(Assembly, UnknownPartsAreSkippedAndTheRestIsBuilt) {
     EXPECT_TRUE(lamps[0]->enableGameobject->IsActive() && lamps[1]->enableGameobject->IsActive());
     EXPECT_FALSE(car.GetNode().GetComponentInChildren<VehicleSFX>()->hornSource->IsPlaying());
 
+    // A failed step leaves the rest of the chain undone, yet the car comes out of its holder as far as it was built.
     build.lightPoses.clear();
     build.enginePreset = "jet";
-    ground.Spawn(data, {20, 1, 0});
+    const CarSettings& unfinished = ground.Spawn(data, {20, 1, 0});
     RunSeconds(1);
     EXPECT_LOGGED_ERROR("jet");
+    EXPECT_FALSE(unfinished.GetNode().Parent());
+    EXPECT_NEAR(unfinished.GetNode().Position().x, 20, 0.5f);
+    EXPECT_FALSE(unfinished.GetNode().GetComponentInChildren<VehicleSFX>());
+    EXPECT_FALSE(SceneTree::Get().FindByName("CarSpawner"));
+}
+
+TEST_F(Assembly, TheBodyIsOfTheBakedSlipperyMaterialAndLosingItIsReported) {
+    CarSettings& car = Spawn();
+    const auto carBody = Assets::Load<PhysicsMaterial>("PhysicMaterials/CarBody");
+    ASSERT_TRUE(carBody);
+    EXPECT_LT(carBody->friction, PhysicsMaterial().friction);
+    ASSERT_FALSE(car.vehicleCollission.empty());
+    for (const Ref<Collider>& collider : car.vehicleCollission)
+        EXPECT_EQ(collider->material, carBody);
+
+    car.ApplyPhysicsMaterial(nullptr);
+    EXPECT_THAT(testing_support::LogWatch::Current().TakeErrors(),
+                testing::AllOf(testing::SizeIs(car.vehicleCollission.size()),
+                               testing::Each(testing::HasSubstr("can't applied to Bellwether"))));
 }
 
 TEST_F(Assembly, AbsurdNumbersAreReportedAndNeverReachThePhysics) {
@@ -229,7 +249,7 @@ TEST_F(Assembly, ABedRisesAndSettlesWithoutThrowingItsTruck) {
     for (int frame = 0; frame < 8 * 60; ++frame) {
         RunFrames();
         highest = std::max(highest, bedHeight());
-        ASSERT_LT(truck.bedController->frames[0]->velocity, 400);
+        ASSERT_LT(truck.GetBedDanceController()->frames[0]->velocity, 400);
         ASSERT_GT(truck.GetNode().Up().y, 0.995f);
     }
     EXPECT_GT(highest, atRest + 0.4f);
@@ -241,7 +261,7 @@ TEST_F(Assembly, PaintEditsShowOnTheCarAndReachTheBuild) {
     const CarSettings& car = Spawn();
     EXPECT_FALSE(build.paintParams);
 
-    CarPartMaterial& paint = *car.vehicleTuner->materialSlotsTuner->GetSlotToEdit(MaterialSlot::BODY);
+    CarPartMaterial& paint = *car.vehicleTuner->MaterialSlotsTuner()->GetSlotToEdit(MaterialSlot::BODY);
     paint.SetColor({0, 0, 1});
     paint.ChangeParam(PaintMaterialParamProperty::SMOOTHNESS, 0.1f);
     paint.ChangeMaterial(MaterialID::Candy, *DB::Get<MaterialsLib>().GetMaterialCopyOrDefault(MaterialID::Candy));
@@ -386,6 +406,28 @@ TEST_F(Assembly, AFreeRevvingEngineBouncesOffItsCutOffWithoutPullingAndBackfires
     EXPECT_LT(std::abs(controller.CurrentSpeed()), 0.1f) << "neutral";
 }
 
+TEST_F(Assembly, TheSteeringWheelInTheCabinTurnsWithTheFrontWheels) {
+    CarSettings& car = Spawn();
+    const Ref<Node> steeringWheel = car.myVehicleController->steerWheel;
+    ASSERT_TRUE(steeringWheel);
+    // Where the top of its rim is, across the car
+    const auto top = [&] {
+        return car.GetNode().InverseTransformPoint(steeringWheel->TransformPoint(axis::up * 0.18f)).x;
+    };
+    const float ahead = top();
+    for (const float input : {1.0f, -1.0f}) {
+        SCOPED_TRACE(input);
+        hub.UpdateSteerInput(input);
+        RunFrames(2); // a turn of the rim has it over the top long before full lock
+        EXPECT_GT((top() - ahead) * input, 0.03f);
+        hub.UpdateSteerInput(0);
+        RunSeconds(2);
+    }
+    hub.UpdateSteerInput(0);
+    RunSeconds(2);
+    EXPECT_NEAR(top(), ahead, 0.01f);
+}
+
 TEST_F(Assembly, ACityResetFindsTheNearestRoadOnceInFiveSeconds) {
     struct Road : IWaypointGraph {
         int WaypointCount() const override { return 3; }
@@ -431,7 +473,7 @@ TEST_F(Assembly, OnlyThePlayersCarObeysThePlayer) {
         EXPECT_FALSE(IsLit(*car, FRONT_TAIL_LIGHT));
         // The dealer's background cars are built as the player's own, hydraulics and all.
         if (car != std::get<0>(others[2]))
-            EXPECT_FLOAT_EQ(car->suspension->frontSuspension[0]->GetSuspensionTarget(), 0.55f);
+            EXPECT_FLOAT_EQ(car->suspension->FrontSuspension()[0]->GetSuspensionTarget(), 0.55f);
     }
 
     // A bot works its own switches.
@@ -614,12 +656,13 @@ TEST_F(Assembly, ArmsSpringsAndTheAxleFollowTheWheels) {
         std::vector<Vec3> seen;
         for (const Ref<SuspensionLink>& link : links) {
             const Vec3 end = link->GetNode().TransformPoint(axis::forward);
-            const Ref<Wheel> nearest = std::ranges::min(
-                wheels, {}, [&](const Ref<Wheel>& wheel) { return glm::distance(wheel->wheelView->Position(), end); });
-            seen.push_back(nearest->wheelView->InverseTransformPoint(end));
+            const Ref<Wheel> nearest = std::ranges::min(wheels, {}, [&](const Ref<Wheel>& wheel) {
+                return glm::distance(wheel->WheelView()->Position(), end);
+            });
+            seen.push_back(nearest->WheelView()->InverseTransformPoint(end));
         }
         for (const Ref<Wheel>& wheel : wheels)
-            seen.push_back(car.GetNode().InverseTransformPoint(wheel->wheelView->Position()));
+            seen.push_back(car.GetNode().InverseTransformPoint(wheel->WheelView()->Position()));
         return seen;
     };
     const auto followed = [&](const std::vector<Vec3>& before, const std::vector<Vec3>& after) {
@@ -657,11 +700,11 @@ TEST_F(Assembly, TheBedButtonNeedsABed) {
     EXPECT_FALSE(button.arrow1->IsActive() || button.arrow2->IsActive());
 
     const CarSettings& truck = ground.SpawnStock("Burro");
-    button.Init(truck.bedController);
+    button.Init(truck.GetBedDanceController());
     button.Toggle();
     RunSeconds(2);
     EXPECT_TRUE(button.arrow2->IsActive());
-    EXPECT_GT(Angle(truck.bedController->frames[0]->targetRotation, Quat()), 10);
+    EXPECT_GT(Angle(truck.GetBedDanceController()->frames[0]->targetRotation, Quat()), 10);
 }
 
 TEST(DrivenDistance, ReportsEachKilometreOnce) {
@@ -671,7 +714,7 @@ TEST(DrivenDistance, ReportsEachKilometreOnce) {
         odometer->UpdateTotalDistance(-30);
     EXPECT_EQ(ToJsonText(stats.GetAllStatistics()),
               R"({"vin":"Marlin_1","stats":{"1714786590":{"value":3,"mod":"inc"}}})");
-    EXPECT_EQ(odometer->ReadParameters().statValue, 0);
+    EXPECT_EQ(odometer->ReadParameters().StatValue(), 0);
 }
 
 } // namespace

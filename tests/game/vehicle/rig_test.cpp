@@ -78,26 +78,55 @@ Node& HandLaidRig(float offset) {
 }
 
 TEST_F(Rig, AHandLaidRigCarriesItsGroupsToAnotherCarAsText) {
-    const Node& laid = HandLaidRig(0.3f);
-    const Node& fresh = HandLaidRig(0);
+    Node& laid = HandLaidRig(0.3f);
+    Node& fresh = HandLaidRig(0);
+    auto& from = laid.AddComponent<SuspensionRuntimeSaver>();
+    auto& to = fresh.AddComponent<SuspensionRuntimeSaver>();
     laid.Find("WheelColliders/BACK_SUSPENSION/suspension_back/RIGHT")->SetLocalPosition({0.7f, 0.1f, -0.2f});
-    SuspensionRuntimeSaver::Load(fresh, SuspensionRuntimeSaver::Save(laid));
+    to.LoadText(from.SaveText());
+    EXPECT_LOGGED("Загружено из буфера обмена");
+    ASSERT_EQ(to.positions.size(), 6);
+    EXPECT_EQ(to.positions[5].transform, fresh.Find("WheelColliders/BACK_SUSPENSION/suspension_back/RIGHT"));
     for (const char* path : {"WheelColliders/FRONT_SUSPENSION", "WheelColliders/FRONT_SUSPENSION/LEFT",
                              "WheelColliders/BACK_SUSPENSION/suspension_back/RIGHT"})
         EXPECT_EQ(fresh.Find(path)->LocalPosition(), laid.Find(path)->LocalPosition()) << path;
     // Only the groups travel, not what hangs in them.
     EXPECT_EQ(fresh.Find("WheelColliders/FRONT_SUSPENSION/LEFT/Suspension")->LocalPosition(), Vec3());
 
+    // Bad text moves nothing and keeps the list; an empty list clears it and moves nothing.
+    fresh.Find("WheelColliders/FRONT_SUSPENSION")->SetLocalPosition({});
     for (const char* text : {"", "{\"pos\": 1"}) {
-        SuspensionRuntimeSaver::Load(fresh, text);
+        to.LoadText(text);
         EXPECT_TRUE(testing_support::LogWatch::Current().TakeErrors().size() == 1) << text;
+        EXPECT_EQ(to.positions.size(), 6) << text;
     }
-    EXPECT_EQ(fresh.Find("WheelColliders/FRONT_SUSPENSION")->LocalPosition(), Vec3(0.3f, 0, 0));
+    to.LoadText("[]");
+    EXPECT_TRUE(to.positions.empty());
+    EXPECT_EQ(fresh.Find("WheelColliders/FRONT_SUSPENSION")->LocalPosition(), Vec3());
 
-    SuspensionRuntimeSaver::ResetPositionsRimParrent(fresh);
+    to.ResetPositionsRimParrent();
     EXPECT_EQ(fresh.Find("WheelColliders/FRONT_SUSPENSION/RIGHT/Suspension/RimParrent")->LocalPosition(),
               Vec3(0, 0.4f, 0.58f));
-    EXPECT_THROW(SuspensionRuntimeSaver::Save(Node::Create("Bare")), std::exception);
+    EXPECT_THROW(Node::Create("Bare").AddComponent<SuspensionRuntimeSaver>().SaveText(), Error);
+}
+
+TEST_F(Rig, TheLeftJointsOfARearRigMirrorTheRightOnes) {
+    Node& rig = Node::Create("Rig");
+    for (const auto& [left, right, at] :
+         {std::tuple("CenterFrameLeftTarget", "CenterFrameRightTarget", Vec3(0.4f, 0.2f, -1)),
+          {"DownLeftFrameTarget", "DownRightFrameTarget", Vec3(0.5f, 0.1f, -1.2f)},
+          {"upSuspensionLeft", "upSuspensionRight", Vec3(0.3f, 0.5f, -1.1f)}}) {
+        rig.AddChild("Frame").AddChild(left);
+        rig.AddChild(right, at);
+    }
+    auto& mirror = rig.AddComponent<SymmetrizeBackUpSuspension>();
+    mirror.SetMirrorPosition();
+    ASSERT_EQ(mirror.mirrors.size(), 3);
+    EXPECT_EQ(rig.FindDescendant("DownLeftFrameTarget")->Position(), Vec3(-0.5f, 0.1f, -1.2f));
+    mirror.mirrorY = true;
+    mirror.SetMirrorPosition();
+    EXPECT_EQ(mirror.mirrors.size(), 3);
+    EXPECT_EQ(rig.FindDescendant("upSuspensionLeft")->Position(), Vec3(-0.3f, -0.5f, -1.1f));
 }
 
 TEST_F(Rig, ABeamAxleRisesAndTiltsWithItsWheels) {

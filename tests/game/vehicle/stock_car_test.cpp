@@ -48,8 +48,8 @@ TEST_P(StockCar, StandsLevelAndStillOnItsTyresUntilItsEngineGivesUp) {
     EXPECT_LT(Angle(body.Up(), axis::up), 0.3f);
     EXPECT_LT(glm::length(car.carRigidbody->Velocity()), 0.005f);
     for (const Ref<Wheel>& wheel : car.suspension->wheels) {
-        EXPECT_NEAR(wheel->wheelView->Position().y, wheel->Radius(), 0.01f);
-        EXPECT_LT(glm::distance(wheel->wheelView->Position(), wheel->GetWheelColliderWorldPostion()), 0.03f);
+        EXPECT_NEAR(wheel->WheelView()->Position().y, wheel->Radius(), 0.01f);
+        EXPECT_LT(glm::distance(wheel->WheelView()->Position(), wheel->GetWheelColliderWorldPostion()), 0.03f);
     }
 
     hub.SetHandbrakeValue(true);
@@ -149,7 +149,7 @@ TEST_P(StockCar, HopsAndHopsHigherInRhythm) {
 }
 
 TEST_P(StockCar, IsPutBackOnItsWheelsByAReset) {
-    car.teleportStrategy = std::make_shared<DefaultVehicleTeleport>();
+    car.SetTeleportStrategy(std::make_shared<DefaultVehicleTeleport>());
     car.TeleportAt({0, 2, 0}, FromEuler({0, 70, 180}));
     RunSeconds(3);
     ASSERT_LT(body.Up().y, 0);

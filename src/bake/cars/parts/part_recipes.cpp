@@ -6,6 +6,7 @@
 #include "bake/cars/parts/wheels.h"
 #include "bake/job.h"
 #include "engine/base/json/content.h"
+#include "engine/physics/physics_material.h"
 
 namespace bake {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr char rimsFile[] = "car_parts/rims.json";
 constexpr char tiresFile[] = "car_parts/tires.json";
 constexpr char platesFile[] = "car_parts/plates.json";
+constexpr char physicMaterialsFile[] = "vehicle/physic_materials.json";
 
 void BakeWheels(Output& output) {
     const Palette palette;
@@ -42,13 +44,19 @@ void BakePlates(Output& output) {
         output.Add("Plates/" + design.name + ".png", DrawPlate(design).ToPng());
 }
 
+void BakePhysicMaterials(Output& output) {
+    for (const auto& [name, material] : ReadContent<std::map<std::string, PhysicsMaterial>>(physicMaterialsFile))
+        output.AddText("PhysicMaterials/" + name + ".json", ToJsonText(material));
+}
+
 std::vector<Job> PlanParts() {
     const Path content = ContentFolder();
     const Path paints = content / stockBuildFile;
     return {{"car_parts/wheels", {content / rimsFile, content / tiresFile, paints}, &BakeWheels},
             {"car_parts/suspension", {paints}, &BakeSuspension},
             {"car_parts/lamps", {paints}, &BakeLamps},
-            {"car_parts/plates", {content / platesFile, content / "fonts.json"}, &BakePlates}};
+            {"car_parts/plates", {content / platesFile, content / "fonts.json"}, &BakePlates},
+            {"car_parts/physic_materials", {content / physicMaterialsFile}, &BakePhysicMaterials}};
 }
 
 const Recipe recipe(&PlanParts);

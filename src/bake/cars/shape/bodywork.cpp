@@ -165,6 +165,7 @@ Bodywork::Bodywork(const CarShape& shape) {
 
     underside = MakeChassis(skin);
     interior = MakeInterior(skin, cabin);
+    steeringWheel = MakeSteeringWheel(skin);
     variants = MakeVariants(skin, cabin);
     bonnet = skin.Project(View::Top, {0, shape.cabin.base.front + 0.15f}).point;
 }

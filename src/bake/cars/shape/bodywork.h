@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/cars/shape/fascia.h"
+#include "bake/cars/shape/interior.h"
 
 namespace bake {
 
@@ -28,6 +29,7 @@ struct Bodywork {
     MeshData bumpers; ///< also part of `outside`
     Surfaces underside;
     Surfaces interior;
+    SteeringWheel steeringWheel;
     std::vector<Variant> variants;
     std::vector<Glow> glows; ///< of the right side
     std::optional<PopUpLamps> popUps;

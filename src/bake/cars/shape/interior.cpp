@@ -99,9 +99,19 @@ void AddDashboard(const CarShape& shape, float belt, Surfaces& interior) {
     }
 }
 
-void AddSteeringWheel(const CarShape& shape, float belt, Surfaces& interior) {
-    const Vec3 hub(driverX, belt - 0.04f, shape.interior.dash - 0.27f);
-    const auto placed = [&](const MeshData& mesh) { return Placed(mesh, hub, FromEuler({24, 0, 0})); };
+float Belt(const Skin& skin) {
+    return skin.DeckHeight({skin.shape.cabin.base.halfWidth, skin.shape.interior.dash});
+}
+
+} // namespace
+
+SteeringWheel MakeSteeringWheel(const Skin& skin) {
+    const CarShape& shape = skin.shape;
+    SteeringWheel wheel{.hub = Vec3(driverX, Belt(skin) - 0.04f, shape.interior.dash - 0.27f)};
+    Surfaces& interior = wheel.surfaces;
+    const auto placed = [&](const MeshData& mesh) {
+        return Placed(mesh, wheel.hub, FromEuler({SteeringWheel::tilt, 0, 0}));
+    };
     const auto ring = [](float radius, float thickness) {
         Polyline path;
         for (const Vec2 point : Circle(radius, 18))
@@ -112,9 +122,8 @@ void AddSteeringWheel(const CarShape& shape, float belt, Surfaces& interior) {
     interior.Add(Finish::Chrome, placed(Radial(Cylinder({0, 0, 0.04f}, {0, -0.175f, 0}, 0.01f, 4), 3, axis::forward)));
     interior.Add(Finish::Chrome, placed(Merged({Ellipsoid({0, 0, 0.03f}, {0.045f, 0.045f, 0.025f}, 8),
                                                 Cylinder({0, 0, 0.03f}, {0, 0, 0.3f}, 0.022f, 6)})));
+    return wheel;
 }
-
-} // namespace
 
 Surfaces MakeInterior(const Skin& skin, const Cabin& cabin) {
     const CarShape& shape = skin.shape;
@@ -122,7 +131,7 @@ Surfaces MakeInterior(const Skin& skin, const Cabin& cabin) {
     if (layout.benches.empty())
         throw Error("shape.interior.benches: a car needs a seat");
     const Polyline foot = cabin.Foot();
-    const float belt = skin.DeckHeight({shape.cabin.base.halfWidth, layout.dash});
+    const float belt = Belt(skin);
 
     Surfaces interior;
     AddTub(shape, foot, interior);
@@ -132,7 +141,6 @@ Surfaces MakeInterior(const Skin& skin, const Cabin& cabin) {
     for (const float back : layout.benches)
         interior.Add(Finish::Upholstery, Bench(layout, back, shape.cabin.base.halfWidth - 0.07f, belt + 0.07f));
     AddDashboard(shape, belt, interior);
-    AddSteeringWheel(shape, belt, interior);
     return interior;
 }
 

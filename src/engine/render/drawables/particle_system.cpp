@@ -1,11 +1,33 @@
 #include "engine/render/drawables/particle_system.h"
 
 #include "engine/async/time.h"
+#include "engine/math/math_json.h"
 #include "engine/render/drawables/soft_textures.h"
 #include "engine/render/pipeline/draw_list.h"
 #include "engine/scene/node.h"
 
 namespace engine {
+
+void ParticleSystem::Settings::Describe(Fields& fields) {
+    fields("playsWhenEnabled", playsWhenEnabled);
+    fields("loops", loops);
+    fields("duration", duration);
+    fields("rate", rate);
+    fields("burst", burst);
+    fields("maxParticles", maxParticles);
+    fields("spread", spread);
+    fields("radius", radius);
+    fields("startSpeed", startSpeed);
+    fields("startSize", startSize);
+    fields("startLifetime", startLifetime);
+    fields("startColor", startColor);
+    fields("variation", variation);
+    fields("endTint", endTint);
+    fields("growth", growth);
+    fields("gravity", gravity);
+    fields("drag", drag);
+    fields("streak", streak);
+}
 
 ParticleSystem::ParticleSystem() {
     material = Material::Effect(soft_textures::Spot());

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Fields;
+
 /// Smoke, sparks and confetti: small pictures that face the camera, fly through the world and fade.
 class ParticleSystem : public Drawable {
 public:
@@ -29,6 +31,8 @@ public:
         float gravity = 0;                          ///< metres a second squared, downwards
         float drag = 0;                             ///< the rate, a second, at which speed is lost
         float streak = 0;                           ///< seconds of its flight over which each is drawn out
+
+        void Describe(Fields& fields);
     };
 
     /// In the world's space.

@@ -23,7 +23,7 @@ Task<> GameStateAfterLogin::Enter() {
     UI().Open<LoadingDialog>(ctx);
     while (!co_await PreloadData())
         co_await WaitForConnection();
-    ctx->ChangeState<GameStateGarage>();
+    ctx->EnterGarageState();
 }
 
 Task<> GameStateAfterLogin::Exit() {

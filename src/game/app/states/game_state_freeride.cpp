@@ -104,7 +104,7 @@ void GameStateFreeride::InitMiniMap(CarSettings& car) {
 }
 
 Task<> GameStateFreeride::ReturnToGarage() {
-    co_await ctx->ChangeState<GameStateGarage>();
+    co_await ctx->EnterGarageState();
     UIBaseElement::ShowErrorMessage("Your car could not be taken to the city.");
 }
 

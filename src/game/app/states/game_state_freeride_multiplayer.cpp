@@ -36,7 +36,7 @@ Task<> GameStateFreerideMultiplayer::Enter() {
         LogError("The lobby could not be entered: {}", error.what());
     }
     if (!built) {
-        ctx->ChangeState<GameStateGarage>();
+        ctx->EnterGarageState();
         co_return;
     }
     Log("Done...");
@@ -46,7 +46,7 @@ Task<> GameStateFreerideMultiplayer::Enter() {
 }
 
 Task<> GameStateFreerideMultiplayer::BuildLobby() {
-    if (const auto& profile = ctx->currentPlayerProfile) {
+    if (const auto& profile = ctx->CurrentPlayerProfile()) {
         nickname = profile->nick;
         club = profile->club;
         uid = profile->uid.ToString();

@@ -17,7 +17,7 @@ namespace {
 
 /// The garage closes every dialog as it opens, so the player is told once it stands.
 Task<> ReturnToGarage(std::shared_ptr<GameContext> ctx) {
-    co_await ctx->ChangeState<GameStateGarage>();
+    co_await ctx->EnterGarageState();
     UIBaseElement::ShowErrorMessage("Your car could not be brought into the studio. Try again in a moment.");
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/contexts/game_context.h"
 
+#include "game/core/states/game_states.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/social/profiles/social_context.h"
 
@@ -16,6 +17,22 @@ std::shared_ptr<GameContext> GameContext::Create(std::shared_ptr<InputStateMashi
 void GameContext::Dispose() {
     contexts.Reset();
     contextController->Dispose();
+}
+
+Task<> GameContext::EnterGarageState() {
+    return ChangeState<GameStateGarage>();
+}
+
+Task<> GameContext::EnterAutoDealerState() {
+    return ChangeState<GameStateAutodealer>();
+}
+
+Task<> GameContext::EnterFreeRideSinglePlayer() {
+    return ChangeState<GameStateFreeride>();
+}
+
+Task<> GameContext::EnterFreeRideMultiplayer() {
+    return ChangeState<GameStateFreerideMultiplayer>();
 }
 
 Task<std::shared_ptr<MySocialProfile>> GameContext::GetPlayerProfile(bool force) {

@@ -23,6 +23,11 @@ public:
     Task<> ChangeState() {
         return state->Change<T>();
     }
+    // The ways to the places that a player goes to from a screen.
+    Task<> EnterGarageState();
+    Task<> EnterAutoDealerState();
+    Task<> EnterFreeRideSinglePlayer();
+    Task<> EnterFreeRideMultiplayer();
 
     // The player
 
@@ -59,11 +64,13 @@ public:
     const std::string& LoadingMessage() const { return loadingMessage; }
     void SetLoadingMessage(std::string message) { loadingMessage = std::move(message); }
 
-    // Null until the player has signed in.
-    std::shared_ptr<MySocialProfile> currentPlayerProfile;
-    std::shared_ptr<Currency> currentPlayerCurrency;
+    // Null until the player has signed in; each `GetPlayerProfile` that fetches replaces them.
+    const std::shared_ptr<MySocialProfile>& CurrentPlayerProfile() const { return currentPlayerProfile; }
+    const std::shared_ptr<Currency>& CurrentPlayerCurrency() const { return currentPlayerCurrency; }
 
 private:
+    std::shared_ptr<MySocialProfile> currentPlayerProfile;
+    std::shared_ptr<Currency> currentPlayerCurrency;
     std::string loadingMessage = defaultLoadingMessage;
     Locator contexts;
 };

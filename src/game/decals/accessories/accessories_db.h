@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/model.h"
+#include "engine/scene/node.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -18,6 +20,10 @@ struct AccessorySettings {
     bool ContainsTag(std::string_view tag) const { return std::ranges::count(tags, tag) > 0; }
     /// What the catalogue calls it.
     const std::string& Name() const { return model->Data().root.name; }
+    /// The meshes of a copy of its model, the painted one first.
+    static std::vector<Ref<MeshRenderer>> GetMeshRenderer(const Node& instance) {
+        return instance.GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+    }
 };
 
 struct AccessoriesDB {

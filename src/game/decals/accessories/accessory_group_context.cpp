@@ -9,14 +9,14 @@ namespace game {
 namespace {
 
 std::shared_ptr<AccessoryGroupTuner> GroupTuner(TuningContext& tuning) {
-    return tuning.CurrentVehicle->vehicleTuner->accessoryGroupTuner;
+    return tuning.CurrentVehicle->vehicleTuner->AccessoryGroupsTuner();
 }
 
 std::shared_ptr<CommunityAccessoryGroupTuner> PreviewSpawner(TuningContext& tuning) {
     const auto tuner = GroupTuner(tuning);
     const Ref<Node> content = tuner->Content();
     return CommunityAccessoryGroupTuner::New(content ? *content : tuning.CurrentVehicle->GetNode(),
-                                             tuner->accessoriesTuner.painter);
+                                             tuner->AccessoriesTuner().painter);
 }
 
 } // namespace

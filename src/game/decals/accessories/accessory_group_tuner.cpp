@@ -1,58 +1,80 @@
 #include "game/decals/accessories/accessory_group_tuner.h"
 
-#include "game/core/config/game_settings_db.h"
-#include "game/core/registry/db.h"
-
 namespace game {
 
+AccessoryGroupTuner::AccessoryGroupTuner(AccessoriesFactory accessoriesFactory,
+                                         std::shared_ptr<IVehiclePainter> vehicleTunerPainter, Node& accGroupsParent,
+                                         Ref<Node> accGroupsBedParent, std::shared_ptr<CarTuningData> build)
+    : accessoriesTuner{accessoriesFactory, std::move(vehicleTunerPainter),
+                       [this](AccessoryGroupTransform& group) { OnGroupChangedAction(group); }},
+      accGroupsParent(accGroupsParent),
+      accGroupsBedParent(accGroupsBedParent),
+      build(std::move(build)) {}
+
 std::pair<Ref<Node>, Ref<Node>> AccessoryGroupTuner::LetGoOfGroups() {
-    groups.clear();
-    return {std::exchange(content, {}), std::exchange(bedContent, {})};
+    groups.ClearAll();
+    return {std::exchange(accGroupsParent, {}), std::exchange(accGroupsBedParent, {})};
 }
 
 void AccessoryGroupTuner::SpawnAllGroups() {
     DestroyAllSpawnedGroups();
     if (!IsEditable())
         return;
-    for (const auto& record : build->accessoryGroups)
-        CreateGroup(record)->data->SetAsBuyed();
+    for (const auto& record : build->accessoryGroups) {
+        CreateGroup(record);
+        UpdateBuyedStatus(*record);
+    }
 }
 
 void AccessoryGroupTuner::DestroyAllSpawnedGroups() {
-    for (const Group& group : std::exchange(groups, {}))
+    for (const Group& group : groups.List())
         group->DestroySelf();
+    groups.ClearAll();
 }
 
-AccessoryGroupTuner::Group AccessoryGroupTuner::CreateGroup(std::shared_ptr<AccessoryGroup> record) {
+AccessoryGroupTuner::Group AccessoryGroupTuner::CreateGroup(std::shared_ptr<AccessoryGroup> groupData) {
     if (!IsEditable())
         return nullptr;
-    const auto group = std::make_shared<AccessoryGroupTransform>(record, ParentFor(*record));
+    const auto group = std::make_shared<AccessoryGroupTransform>(groupData, ParentFor(*groupData));
     accessoriesTuner.CreateAccessoryParts(*group);
-    return groups.emplace_back(group);
+    groups.Add(group);
+    return group;
 }
 
 AccessoryGroupTuner::Group AccessoryGroupTuner::CreateNewEmptyGroup() {
-    return Install(AccessoryGroup::NewEmptyGroup(NewGuid(), GetNextGroupName()));
+    return Install(AccessoryGroup::NewEmptyGroup(GenerateNewGroupID(), GetNextGroupName()));
+}
+
+void AccessoryGroupTuner::Save(AccessoryGroupTransform* group) {
+    if (group)
+        group->Save();
 }
 
 AccessoryGroupTuner::Group AccessoryGroupTuner::CopyGroup(AccessoryGroupTransform& group) {
-    group.Save();
-    return Install(group.data->Clone(NewGuid()));
+    Save(&group);
+    return Install(group.data->Clone(GenerateNewGroupID()));
 }
 
-AccessoryGroupTuner::Group AccessoryGroupTuner::InstallExternalGroup(std::shared_ptr<AccessoryGroup> record) {
-    return Install(IsGroupInstalled(*record) ? record->Clone(NewGuid()) : record);
+AccessoryGroupTuner::Group AccessoryGroupTuner::InstallExternalGroup(std::shared_ptr<AccessoryGroup> group,
+                                                                     bool& isCopy) {
+    isCopy = IsGroupInstalled(*group);
+    return Install(isCopy ? group->Clone(GenerateNewGroupID()) : group);
 }
 
-bool AccessoryGroupTuner::IsGroupInstalled(const AccessoryGroup& record) const {
-    return std::ranges::any_of(build->accessoryGroups, [&](const auto& other) { return other->id == record.id; });
+bool AccessoryGroupTuner::IsGroupInstalled(const AccessoryGroup& group) const {
+    return std::ranges::any_of(build->accessoryGroups, [&](const auto& other) { return other->id == group.id; });
+}
+
+void AccessoryGroupTuner::UpdateBuyedStatus(AccessoryGroup& group) const {
+    if (IsGroupInstalled(group))
+        group.SetAsBuyed();
 }
 
 void AccessoryGroupTuner::DeleteGroup(Group group) {
     if (!IsEditable())
         return;
-    std::erase(build->accessoryGroups, group->data);
-    std::erase(groups, group);
+    RemoveGroupFromVehicleData(*group);
+    groups.Remove(group);
     group->DestroySelf();
 }
 
@@ -72,26 +94,19 @@ void AccessoryGroupTuner::ToggleMirrorState(AccessoryGroupTransform& group) {
     group.InitMirrorState();
 }
 
-int AccessoryGroupTuner::PartsCount() const {
-    size_t count = 0;
-    for (const Group& group : groups)
-        count += group->parts.size();
-    return static_cast<int>(count);
-}
-
-int AccessoryGroupTuner::AccessoryPartsLimit() {
-    return DB::Get<GameSettingsDB>().accessoriesLimitOnOneVehicle;
-}
-
 AccessoryGroupTuner::Group AccessoryGroupTuner::Install(std::shared_ptr<AccessoryGroup> record) {
     if (!IsEditable())
         return nullptr;
-    build->accessoryGroups.push_back(record);
+    AddGroupToVehicleData(record);
     return CreateGroup(std::move(record));
 }
 
 Node& AccessoryGroupTuner::ParentFor(const AccessoryGroup& record) const {
-    return record.attachToBed && CanAttachToBed() ? *bedContent : *content;
+    return record.attachToBed && CanAttachToBed() ? *accGroupsBedParent : *accGroupsParent;
+}
+
+void AccessoryGroupTuner::OnGroupChangedAction(AccessoryGroupTransform&) {
+    groups.RecalculatePartsCount();
 }
 
 } // namespace game

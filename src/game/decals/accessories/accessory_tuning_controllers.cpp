@@ -59,14 +59,14 @@ void AccessoryTuningController::DeleteSelected() {
 void AccessoryTuningController::RefreshMirrors() const {
     for (const Part& part : group->parts) {
         part->SaveCurrentPoses();
-        part->mirrorPart.UpdateMirror();
+        part->UpdateMirrors();
     }
     group->InitMirrorState();
 }
 
 void AccessoryTuningController::UpdateMirrors() const {
     if (SelectedAccessory)
-        SelectedAccessory->mirrorPart.UpdateMirror();
+        SelectedAccessory->UpdateMirrors();
 }
 
 void AccessoryGroupTuningController::SelectGroup(Group group) {

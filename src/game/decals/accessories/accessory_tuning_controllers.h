@@ -38,7 +38,7 @@ public:
     Part SelectedAccessory;
 
 private:
-    const AccessoryTuner& PartTuner() const { return tuner->accessoriesTuner; }
+    const AccessoryTuner& PartTuner() const { return tuner->AccessoriesTuner(); }
 
     std::shared_ptr<TrackableModificationManager> tracker;
     std::shared_ptr<AccessoryGroupTuner> tuner;
@@ -53,8 +53,8 @@ public:
                                    std::shared_ptr<TrackableModificationManager> tracker)
         : tuner(std::move(tuner)), tracker(std::move(tracker)) {}
 
-    const std::vector<Group>& GroupList() const { return tuner->groups; }
-    int AccessoryPartsLimit() const { return AccessoryGroupTuner::AccessoryPartsLimit(); }
+    const std::vector<Group>& GroupList() const { return tuner->groups.List(); }
+    int AccessoryPartsLimit() const { return tuner->AccessoryPartsLimit(); }
     int AccessoryPartsCount() const { return tuner->PartsCount(); }
     bool IsAccessoriesLimitReached() const { return AccessoryPartsCount() >= AccessoryPartsLimit(); }
     bool IsAddNewGroupAllowed() const { return !IsAccessoriesLimitReached(); }

@@ -1,70 +1,89 @@
 #include "game/decals/accessories/base_part_transform.h"
 
 #include "engine/base/log.h"
-#include "game/core/layers.h"
-#include "game/core/registry/db.h"
-#include "game/decals/accessories/accessories_db.h"
 #include "game/decals/stored_pose.h"
 
 namespace game {
+namespace {
 
-std::shared_ptr<BasePartTransform> BasePartTransform::Create(std::shared_ptr<BasePartData> record, Node& parent,
-                                                             const IVehiclePainter& painter) {
-    const AccessorySettings* asset = DB::Get<AccessoriesDB>().GetAccessoryAsset(record->id);
-    if (!asset) {
-        LogWarning("There is no accessory {}", record->id);
-        return nullptr;
-    }
-    const auto part = std::make_shared<BasePartTransform>();
-    part->data = std::move(record);
-    part->transform = asset->model->Instantiate(parent);
-    part->transform->SetLayerOfSubtree(layers::car);
-    part->ApplyDataCoordinatesToPart();
-    painter.Repaint(*part);
-    part->SetMirror(part->IsMirrored());
-    return part;
+std::vector<Ref<MeshRenderer>> RenderersOf(const Ref<Node>& model) {
+    return model ? model->GetComponentsInChildren<MeshRenderer>(Inactive::Include) : std::vector<Ref<MeshRenderer>>{};
 }
 
-std::shared_ptr<BasePartTransform> BasePartTransform::InstantiateAccessory(std::shared_ptr<BasePartData> record,
-                                                                           Node& content,
-                                                                           const IVehiclePainter& painter) {
-    Node& holder = content.AddChild("AccessoriesParent");
-    const auto part = Create(std::move(record), holder, painter);
-    if (!part)
-        holder.DestroyNow();
-    return part;
+} // namespace
+
+void MirrorBasePartTransform::Rebuild(Node& source, bool isMirrored) {
+    mirror.Rebuild(source, isMirrored);
+    renderers = RenderersOf(mirror.part);
+}
+
+void MirrorBasePartTransform::SetMaterialToMain(const std::shared_ptr<Material>& material) const {
+    if (!renderers.empty())
+        BasePartTransform::SetMaterialToMesh(material, renderers[0]);
+}
+
+void MirrorBasePartTransform::SetMaterialToSecond(const std::shared_ptr<Material>& material) const {
+    if (renderers.size() > 1)
+        BasePartTransform::SetMaterialToMesh(material, renderers[1]);
+}
+
+void MirrorBasePartTransform::GetMeshRendererAndSetMaterial(const Node& node,
+                                                            const std::shared_ptr<Material>& material) {
+    if (const Ref<MeshRenderer> renderer = node.GetComponent<MeshRenderer>())
+        renderer->material = material;
+}
+
+BasePartTransform::BasePartTransform(std::shared_ptr<BasePartData> record, Node& model,
+                                     std::vector<Ref<MeshRenderer>> meshes)
+    : data(std::move(record)), transform(model), renderers(std::move(meshes)) {
+    ApplyDataCoordinatesToPart();
+    CreateMirrorIfSet();
 }
 
 void BasePartTransform::SetMaterialToMain(const std::shared_ptr<Material>& material) {
     // The parts of a custom rim outlive their models, which the wheels copied before they went.
-    if (transform && !PaintMesh(transform, 0, material))
-        LogError("No meshes to paint accessory");
-    PaintMesh(mirrorPart.part, 0, material);
+    if (transform) {
+        if (renderers.empty())
+            LogError("No meshes to paint accessory");
+        else
+            SetMaterialToMesh(material, renderers[0]);
+    }
+    mirrorPart.SetMaterialToMain(material);
 }
 
 void BasePartTransform::SetMaterialToSecond(const std::shared_ptr<Material>& material) {
     if (!transform)
         return;
-    if (!PaintMesh(transform, 1, material))
+    if (renderers.size() < 2)
         return LogWarning("No meshes to paint accessory {}", transform->name);
-    PaintMesh(mirrorPart.part, 1, material);
+    SetMaterialToMesh(material, renderers[1]);
+    mirrorPart.SetMaterialToSecond(material);
 }
 
-bool BasePartTransform::PaintMesh(const Ref<Node>& model, size_t index, const std::shared_ptr<Material>& material) {
-    if (!model)
-        return false;
-    const auto renderers = model->GetComponentsInChildren<MeshRenderer>(Inactive::Include);
-    if (index >= renderers.size())
-        return false;
-    renderers[index]->material = material;
-    return true;
+void BasePartTransform::SetMaterialToMesh(const std::shared_ptr<Material>& material,
+                                          const Ref<MeshRenderer>& renderer) {
+    if (!material || !renderer)
+        return LogError("Material -[{0}] or Mesh -[{1}] is null.", material == nullptr ? "True" : "False",
+                        renderer ? "False" : "True");
+    renderer->material = material;
+}
+
+void BasePartTransform::ResetAllCoordinates() {
+    if (!transform)
+        return;
+    if (const Ref<Node> parent = transform->Parent()) {
+        parent->SetLocalPosition({});
+        parent->SetLocalScale(Vec3{1});
+        parent->SetLocalEulerAngles({});
+    }
+    transform->SetLocalPosition({});
 }
 
 void BasePartTransform::ApplyDataCoordinatesToPart() {
     if (!transform)
         return;
     ApplyPose(*data, *transform);
-    mirrorPart.UpdateMirror();
+    UpdateMirrors();
 }
 
 void BasePartTransform::SaveCurrentPoses() {
@@ -74,7 +93,8 @@ void BasePartTransform::SaveCurrentPoses() {
 
 void BasePartTransform::SetMirror(bool enabled) {
     data->mirror = enabled;
-    mirrorPart.Rebuild(*transform, enabled);
+    if (transform)
+        mirrorPart.Rebuild(*transform, enabled);
 }
 
 bool BasePartTransform::EnableDisableMirror() {

@@ -7,15 +7,33 @@
 
 namespace game {
 
-/// A model from the accessory catalogue where its record places it, on a car or on a rim.
+/// A part's own mirror image across its group's x = 0: a copy of its model in a box "MirrorBox" beside it. The copy
+/// is a snapshot that shares the model's meshes, so it is painted along with the part.
+class MirrorBasePartTransform {
+public:
+    /// Drops the copy, and takes a new one of `source` when it is to be mirrored.
+    void Rebuild(Node& source, bool isMirrored);
+    void UpdateMirrorPositionScaleAndRotation() const { mirror.UpdateMirror(); }
+    void Destroy() { mirror.Destroy(); }
+
+    void SetMaterialToMain(const std::shared_ptr<Material>& material) const;
+    void SetMaterialToSecond(const std::shared_ptr<Material>& material) const;
+    /// On the first mesh of that node, when it has one.
+    static void GetMeshRendererAndSetMaterial(const Node& node, const std::shared_ptr<Material>& material);
+
+    /// The copy, if there is one.
+    Ref<Node> Part() const { return mirror.part; }
+
+private:
+    MirrorManager mirror;
+    std::vector<Ref<MeshRenderer>> renderers; ///< of the copy
+};
+
+/// A model from the accessory catalogue where its record places it, on a car or on a rim. `AccessoriesFactory`
+/// makes them.
 class BasePartTransform : public IMaterialSettable, public ITrackableItem {
 public:
-    /// Posed, painted and mirrored. An unknown model is logged and gives null.
-    static std::shared_ptr<BasePartTransform> Create(std::shared_ptr<BasePartData> record, Node& parent,
-                                                     const IVehiclePainter& painter);
-    /// The same, standing on its own in a holder "AccessoriesParent" under `content`, outside any group.
-    static std::shared_ptr<BasePartTransform> InstantiateAccessory(std::shared_ptr<BasePartData> record, Node& content,
-                                                                   const IVehiclePainter& painter);
+    BasePartTransform(std::shared_ptr<BasePartData> record, Node& model, std::vector<Ref<MeshRenderer>> renderers);
 
     const std::string& ID() const override { return data->uID; }
     bool IsMirrored() const { return data->mirror; }
@@ -25,20 +43,31 @@ public:
     void SetMaterialToMain(const std::shared_ptr<Material>& material);
     /// The same for a model that has a second mesh.
     void SetMaterialToSecond(const std::shared_ptr<Material>& material);
+    /// Logs what is missing rather than paint.
+    static void SetMaterialToMesh(const std::shared_ptr<Material>& material, const Ref<MeshRenderer>& renderer);
+
+    // The gizmo's tools all work on the model itself.
+    Ref<Node> GetTransformForMove() const { return transform; }
+    Ref<Node> GetTransformForRotate() const { return transform; }
+    Ref<Node> GetTransformForScale() const { return transform; }
+    /// Puts the model back on its parent's origin, and the parent back on its own.
+    void ResetAllCoordinates();
 
     void ApplyDataCoordinatesToPart();
     void SaveCurrentPoses();
     void SetMirror(bool enabled);
+    void CreateMirrorIfSet() { SetMirror(IsMirrored()); }
     /// Gives the new state.
     bool EnableDisableMirror();
+    void UpdateMirrors() const { mirrorPart.UpdateMirrorPositionScaleAndRotation(); }
     void DestroyAllModels();
 
     std::shared_ptr<BasePartData> data;
     Ref<Node> transform;
-    MirrorManager mirrorPart;
+    MirrorBasePartTransform mirrorPart;
 
 private:
-    static bool PaintMesh(const Ref<Node>& model, size_t index, const std::shared_ptr<Material>& material);
+    std::vector<Ref<MeshRenderer>> renderers; ///< the first is the one that is painted
 };
 
 using AccessoriesTransform = BasePartTransform;

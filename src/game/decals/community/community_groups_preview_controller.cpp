@@ -16,7 +16,8 @@ CommunityAccessoryGroupTuner::New(Node& positionOfAccGroupContent, std::shared_p
 }
 
 CommunityAccessoryGroupTuner::CommunityAccessoryGroupTuner(Node& holder, std::shared_ptr<IVehiclePainter> painter)
-    : holder(holder), tuner(std::move(painter), holder, holder, std::make_shared<CarTuningData>()) {}
+    : holder(holder),
+      tuner(AccessoriesFactory{}, std::move(painter), holder, holder, std::make_shared<CarTuningData>()) {}
 
 CommunityAccessoryGroupTuner::~CommunityAccessoryGroupTuner() {
     if (holder)
@@ -108,21 +109,21 @@ bool CommunityGroupsPreviewController::IsMyGroup(const CommunityAccessoryGroup& 
 }
 
 bool CommunityGroupsPreviewController::IsGroupInstalled(const CommunityAccessoryGroup& group) const {
-    return group.Value && ctx->CurrentVehicle->vehicleTuner->accessoryGroupTuner->IsGroupInstalled(*group.Value);
+    return group.Value && ctx->CurrentVehicle->vehicleTuner->AccessoryGroupsTuner()->IsGroupInstalled(*group.Value);
 }
 
 Task<bool> CommunityGroupsPreviewController::InstallCurrentGroupOnVehicle() {
     const Container group = SelectedGroup;
     if (!group || !group->Value)
         co_return false;
-    AccessoryGroupTuner& tuner = *ctx->CurrentVehicle->vehicleTuner->accessoryGroupTuner;
-    const bool wasInstalled = tuner.IsGroupInstalled(*group->Value);
+    AccessoryGroupTuner& tuner = *ctx->CurrentVehicle->vehicleTuner->AccessoryGroupsTuner();
     // The car gets a record of its own, so that editing it leaves the previewed group as it was published.
     const auto record = group->Value->Clone(group->Value->id);
     record->parts = {};
     for (const auto& part : group->Value->parts)
         record->AddParts(std::make_shared<AccessoriesData>(*part));
-    if (!tuner.InstallExternalGroup(record) || wasInstalled)
+    bool isCopy = false;
+    if (!tuner.InstallExternalGroup(record, isCopy) || isCopy)
         co_return false;
     co_await service->CountInstallation(group);
     co_return true;
@@ -139,7 +140,7 @@ Task<CommunityGroupsPreviewController::Container>
 CommunityGroupsPreviewController::Load(std::shared_ptr<AccessoryGroup> group) {
     if (Container stored = co_await service->Load(group))
         co_return stored;
-    const auto profile = ctx->gameContext->currentPlayerProfile;
+    const auto profile = ctx->gameContext->CurrentPlayerProfile();
     co_return std::make_shared<CommunityAccessoryGroup>(
         group, CurrentPlayerProvider::uid, profile ? profile->club : std::string(), ctx->CurrentVehicleData->carID);
 }

@@ -31,6 +31,11 @@ void BaseDynamicAccessory::Init(Ref<IVehicleController> vehicleController, Ref<C
     OnInit();
 }
 
+void BaseDynamicAccessory::SetMaterial(const std::shared_ptr<Material>& material) {
+    if (IsPaintable())
+        meshRenderer->material = material;
+}
+
 void ExhaustDynamicAccessory::Preview() {
     exhaustParticles->Emit(1);
 }
@@ -80,11 +85,29 @@ void SuperCharger::OnInit() {
 }
 
 void SuperCharger::FixedUpdate() {
-    if (!vehicle || isOpened == (vehicle->ThrottleInput() != 0))
+    if (!vehicle)
         return;
-    isOpened = !isOpened;
+    // Any throttle at all, reversing included, opens them.
+    const bool throttle = vehicle->ThrottleInput() != 0;
+    if (throttle && !isOpened)
+        OpenDumpers();
+    else if (!throttle && isOpened)
+        CloseDumpers();
+}
+
+void SuperCharger::OpenDumpers() {
+    TurnDumpersTo(targetRotation);
+    isOpened = true;
+}
+
+void SuperCharger::CloseDumpers() {
+    TurnDumpersTo(startRotation);
+    isOpened = false;
+}
+
+void SuperCharger::TurnDumpersTo(Quat rotation) {
     currentTween.Kill();
-    currentTween = TweenLocalRotation(*dumpers, isOpened ? targetRotation : startRotation, animationDuration);
+    currentTween = TweenLocalRotation(*dumpers, rotation, animationDuration);
 }
 
 } // namespace game

@@ -26,7 +26,10 @@ public:
     virtual void Preview() {}
 
     MaterialSlot MaterialType() const override { return materialType; }
-    void SetMaterial(const std::shared_ptr<Material>& material) override { meshRenderer->material = material; }
+    /// Nothing for one without a mesh to paint.
+    void SetMaterial(const std::shared_ptr<Material>& material) override;
+    void SetMaterialType(MaterialSlot slot) { materialType = slot; }
+    bool IsPaintable() const { return static_cast<bool>(meshRenderer); }
 
     std::string id;
     MaterialSlot materialType = MaterialSlot::NONE;
@@ -73,9 +76,14 @@ public:
     Quat targetRotation = FromEuler({90, 0, 0});
     float animationDuration = 0.4f; ///< seconds
 
+    void OpenDumpers();
+    void CloseDumpers();
+
 private:
     void OnInit() override;
     void FixedUpdate() override;
+    /// From wherever a running turn has got to.
+    void TurnDumpersTo(Quat rotation);
 
     Quat startRotation;
     Tween currentTween;

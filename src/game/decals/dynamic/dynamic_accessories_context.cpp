@@ -12,13 +12,33 @@ DynamicAccessoriesContext::DynamicAccessoriesContext(std::shared_ptr<DynamicAcce
 void DynamicAccessoriesContext::RefreshAccessoriesList() {
     currentAccessoriesTransformsOnCar = tuner->GetAccessoriesTransforms();
     SaveSpawnedAccessories();
-    selectedAccessoryIndex = static_cast<int>(currentAccessoriesTransformsOnCar.size()) - 1;
+    SetLastIndex();
 }
 
 Ref<BaseDynamicAccessory> DynamicAccessoriesContext::CurrentAccessory() const {
     if (selectedAccessoryIndex < 0 || selectedAccessoryIndex >= std::ssize(currentAccessoriesTransformsOnCar))
         return {};
     return currentAccessoriesTransformsOnCar[selectedAccessoryIndex];
+}
+
+Ref<Node> DynamicAccessoriesContext::GetSelectedAccessory() const {
+    const Ref<BaseDynamicAccessory> selected = CurrentAccessory();
+    return selected ? Ref<Node>(selected->GetNode()) : Ref<Node>();
+}
+
+bool DynamicAccessoriesContext::TryGetSelectedAccessory(Ref<Node>& transform) const {
+    transform = GetSelectedAccessory();
+    return static_cast<bool>(transform);
+}
+
+void DynamicAccessoriesContext::TrySetTransformOnLastSelectedAccessory(BaseDynamicAccessory& spawned) const {
+    Ref<Node> selected;
+    if (!TryGetSelectedAccessory(selected))
+        return;
+    Node& node = spawned.GetNode();
+    node.SetLocalPosition(selected->LocalPosition());
+    node.SetLocalRotation(selected->LocalRotation());
+    node.SetLocalScale(selected->LocalScale());
 }
 
 std::shared_ptr<VehicleDynamicAccessoryData> DynamicAccessoriesContext::GetSelectedAccessoryData() const {
@@ -41,7 +61,13 @@ Ref<BaseDynamicAccessory> DynamicAccessoriesContext::CopySelected() {
     const auto selected = GetSelectedAccessoryData();
     if (!selected)
         return {};
-    return SetupAccessory(DynamicAccessoriesFactory::CreateAccessory(selected->Copy(), *tuner->content));
+    const auto& copy =
+        GetCurrentAccessoryDataList().emplace_back(std::make_shared<VehicleDynamicAccessoryData>(selected->Copy()));
+    return CreateCopyAccessory(*copy);
+}
+
+Ref<BaseDynamicAccessory> DynamicAccessoriesContext::CreateCopyAccessory(const VehicleDynamicAccessoryData& record) {
+    return SetupAccessory(DynamicAccessoriesFactory::CreateAccessory(record, *tuner->content));
 }
 
 void DynamicAccessoriesContext::DeleteSelected() {
@@ -54,7 +80,8 @@ void DynamicAccessoriesContext::ChangeMaterial(MaterialSlot slot) {
     const Ref<BaseDynamicAccessory> selected = CurrentAccessory();
     if (!selected)
         return;
-    GetSelectedAccessoryData()->matType = selected->materialType = slot;
+    selected->SetMaterialType(slot);
+    GetSelectedAccessoryData()->matType = slot;
     tuner->painter->Repaint(*selected);
 }
 
@@ -65,15 +92,9 @@ void DynamicAccessoriesContext::OnFixedUpdate() const {
 }
 
 Ref<BaseDynamicAccessory> DynamicAccessoriesContext::SetupAccessory(Ref<BaseDynamicAccessory> spawned) {
-    if (!spawned)
-        return {};
-    if (const Ref<BaseDynamicAccessory> selected = CurrentAccessory()) {
-        Node& node = spawned->GetNode();
-        const Node& from = selected->GetNode();
-        node.SetLocalPosition(from.LocalPosition());
-        node.SetLocalRotation(from.LocalRotation());
-        node.SetLocalScale(from.LocalScale());
-    }
+    if (spawned)
+        TrySetTransformOnLastSelectedAccessory(*spawned);
+    // Also without one, so that a copy's record that found no template leaves the build again.
     RefreshAccessoriesList();
     return spawned;
 }

@@ -16,8 +16,16 @@ public:
     void RefreshAccessoriesList();
     void SetSelectedIndex(int index) { selectedAccessoryIndex = index; }
 
+    /// Picks the last one on the car, or none.
+    void SetLastIndex() { selectedAccessoryIndex = static_cast<int>(currentAccessoriesTransformsOnCar.size()) - 1; }
+
     /// None when nothing is picked.
     Ref<BaseDynamicAccessory> CurrentAccessory() const;
+    Ref<Node> GetSelectedAccessory() const;
+    /// False, and none, when nothing is picked.
+    bool TryGetSelectedAccessory(Ref<Node>& transform) const;
+    /// The new one takes the pose of the one picked, if any.
+    void TrySetTransformOnLastSelectedAccessory(BaseDynamicAccessory& spawned) const;
     std::shared_ptr<VehicleDynamicAccessoryData> GetSelectedAccessoryData() const;
     std::vector<std::shared_ptr<VehicleDynamicAccessoryData>>& GetCurrentAccessoryDataList() const;
 
@@ -26,6 +34,8 @@ public:
     /// The copy is unpainted.
     Ref<BaseDynamicAccessory> CopySelected();
     void DeleteSelected();
+    /// Spawns a record that is already in the build's list.
+    Ref<BaseDynamicAccessory> CreateCopyAccessory(const VehicleDynamicAccessoryData& record);
     void ChangeMaterial(MaterialSlot slot);
     /// Every physics step while the screen is open, to show what each one does.
     void OnFixedUpdate() const;

@@ -18,6 +18,12 @@ struct DynamicAccessoriesDB {
         const auto found = std::ranges::find(accessories, id, &DynamicAccessoryDataItem::id);
         return found == accessories.end() ? nullptr : &*found;
     }
+    /// The address of its template; null for an unknown id.
+    const std::string* GetAccessoryTemplateByID(std::string_view id) const {
+        const DynamicAccessoryDataItem* item = GetById(id);
+        return item ? &item->address : nullptr;
+    }
+    const std::vector<DynamicAccessoryDataItem>& GetAll() const { return accessories; }
 
     /// Those whose templates the game registers.
     static DynamicAccessoriesDB Load();

@@ -8,16 +8,14 @@
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 
-#include <set>
-
 namespace game {
 
 Ref<BaseDynamicAccessory> DynamicAccessoriesFactory::CreateAccessory(const VehicleDynamicAccessoryData& record,
                                                                      Node& parent) {
-    const DynamicAccessoryDataItem* kind = GetResourceAccessory(record.id);
-    if (!kind)
+    const std::string* address = GetResourceAccessory(record.id);
+    if (!address)
         return {};
-    auto& accessory = Instantiate<BaseDynamicAccessory>(kind->address, parent);
+    auto& accessory = Instantiate<BaseDynamicAccessory>(*address, parent);
     accessory.Init(record);
     return accessory;
 }
@@ -30,26 +28,46 @@ Ref<BaseDynamicAccessory> DynamicAccessoriesFactory::CreateAccessory(const Vehic
     return accessory;
 }
 
-const DynamicAccessoryDataItem* DynamicAccessoriesFactory::GetResourceAccessory(std::string id) {
+const std::string* DynamicAccessoriesFactory::GetResourceAccessory(std::string id) {
     // A copy's id may still carry the mark of the copy that it was saved from.
     for (size_t mark; (mark = id.find("(Clone)")) != std::string::npos;)
         id.erase(mark, std::string_view("(Clone)").size());
-    const DynamicAccessoryDataItem* kind = DB::Get<DynamicAccessoriesDB>().GetById(id);
-    if (!kind)
+    const std::string* address = DB::Get<DynamicAccessoriesDB>().GetAccessoryTemplateByID(id);
+    if (!address)
         LogWarning("CANT FIND ADDRESS TO RESOURCE TYPE: {}", id);
-    return kind;
+    return address;
+}
+
+void DynamicAccessoriesMigrationHelper::MigrateAndResolveDuplicates(
+    std::vector<std::shared_ptr<VehicleDynamicAccessoryData>>& records) {
+    std::set<std::string> ids;
+    for (const auto& record : records) {
+        if (ids.contains(record->uID))
+            record->uID = GenerateNewUID(ids);
+        ids.insert(record->uID);
+    }
+}
+
+std::string DynamicAccessoriesMigrationHelper::GenerateNewUID(const std::set<std::string>& existing) {
+    std::string id;
+    do
+        id = NewGuid();
+    while (existing.contains(id));
+    return id;
 }
 
 DynamicAccessoriesTuner::DynamicAccessoriesTuner(CarSettings& vehicle, std::shared_ptr<CarTuningData> carBuild,
                                                  std::shared_ptr<IVehiclePainter> painter)
-    : content(vehicle.GetNode().AddChild("DynamicAccessoriesContent")),
+    : content(CreateContent(vehicle.GetNode())),
       build(std::move(carBuild)),
       painter(std::move(painter)),
       vehicle(vehicle) {
-    std::set<std::string> ids;
-    for (const auto& record : build->accessoryDynamicPoses)
-        while (!ids.insert(record->uID).second)
-            record->uID = NewGuid();
+    DynamicAccessoriesMigrationHelper::MigrateAndResolveDuplicates(build->accessoryDynamicPoses);
+}
+
+Node& DynamicAccessoriesTuner::CreateContent(Node& parent) {
+    // Along the car's own axes, not the world's: the stored poses are the car's, however it stood when it was built.
+    return parent.AddChild("DynamicAccessoriesContent");
 }
 
 void DynamicAccessoriesTuner::SpawnAllAccessories() {

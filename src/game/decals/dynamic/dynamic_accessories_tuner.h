@@ -4,11 +4,11 @@
 #include "game/tuning/paint/vehicle_painter.h"
 #include "game/vehicle/records/car_tuning_data.h"
 
+#include <set>
+
 namespace game {
 
 class CarSettings;
-
-struct DynamicAccessoryDataItem;
 
 struct DynamicAccessoriesFactory {
     /// At rest and unpainted. An unknown kind is logged and gives none.
@@ -16,8 +16,15 @@ struct DynamicAccessoriesFactory {
     /// The same, answering the car's engine.
     static Ref<BaseDynamicAccessory> CreateAccessory(const VehicleDynamicAccessoryData& record, Node& parent,
                                                      CarSettings& vehicle);
-    /// Null, and logged, for an unknown id.
-    static const DynamicAccessoryDataItem* GetResourceAccessory(std::string id);
+    /// The address of its template; null, and logged, for an unknown id.
+    static const std::string* GetResourceAccessory(std::string id);
+};
+
+/// Builds stored before ids were checked may repeat one.
+struct DynamicAccessoriesMigrationHelper {
+    /// Every record after the first of an id gets a new one, in place.
+    static void MigrateAndResolveDuplicates(std::vector<std::shared_ptr<VehicleDynamicAccessoryData>>& records);
+    static std::string GenerateNewUID(const std::set<std::string>& existing);
 };
 
 /// Puts a build's exhausts, sprays and superchargers on its car.
@@ -31,6 +38,8 @@ public:
     void SpawnAccessory(const VehicleDynamicAccessoryData& record);
     /// Those that are shown, in the order of the scene.
     std::vector<Ref<BaseDynamicAccessory>> GetAccessoriesTransforms() const;
+    /// Where they stand: at the car's origin, along its axes.
+    static Node& CreateContent(Node& parent);
 
     Ref<Node> content;
     const std::shared_ptr<CarTuningData> build;

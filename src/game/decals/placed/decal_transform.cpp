@@ -12,15 +12,12 @@ constexpr float steepestPanel = 60;
 } // namespace
 
 DecalTransform::DecalTransform(std::shared_ptr<DecalData> record, Node& decalPivot)
-    : data(std::move(record)), pivot(decalPivot) {
+    : data(std::move(record)),
+      pivot(decalPivot),
+      renderer({decalPivot.Child(0), std::nullopt, steepestPanel}, decalPivot.Child(0).GetComponent<MeshRenderer>(),
+               data->color, data->orderLayer) {
     pivot->name = fmt::format("Decal {0}", data->spriteID);
     ApplyTransformPoses();
-    decal = {pivot->Child(0), std::nullopt, steepestPanel};
-    renderer = decal.box->GetComponent<MeshRenderer>();
-    if (!renderer)
-        throw NullReference("Parameter renderer can't be null");
-    renderer->tint = data->color;
-    renderer->sortingOrder = data->orderLayer;
 }
 
 void DecalTransform::ApplyTransformPoses() {
@@ -28,16 +25,12 @@ void DecalTransform::ApplyTransformPoses() {
 }
 
 void DecalTransform::ChangeDecalMaterial(std::optional<DecalSprite> sprite) {
-    if (!sprite)
-        throw Error("Sprite can be null");
-    if (!sprite->material)
-        throw Error("Material can be null");
-    renderer->material = sprite->material;
-    decal.sprite = std::move(sprite);
+    renderer.ChangeDecalMaterial(std::move(sprite));
 }
 
 void DecalTransform::Render(std::span<const Ref<MeshRenderer>> affectedMeshes) {
-    renderer->mesh = std::make_shared<Mesh>(DecalBuilderV2::BuildDecalForObjectsBenchmarked(decal, affectedMeshes));
+    // The tuner renders after every change that could move the skin, so it always builds.
+    renderer.Render(affectedMeshes, true);
 }
 
 void DecalTransform::SaveCurrentPoses() {
@@ -51,11 +44,12 @@ void DecalTransform::SetPositionAndRotation(const DecalTransform& other) {
 }
 
 void DecalTransform::ChangeDecalColor(Color color) {
-    renderer->tint = data->color = color.WithAlpha(1);
+    data->color = color.WithAlpha(1);
+    renderer.ChangeColor(color);
 }
 
 void DecalTransform::ChangeOrderLayer(bool up) {
-    renderer->sortingOrder = data->orderLayer += up ? 1 : -1;
+    renderer.ChangeOrderLayer(data->orderLayer += up ? 1 : -1);
 }
 
 void DecalGroupTransform::OnAddPart(std::shared_ptr<DecalTransform> decal) {
@@ -94,7 +88,7 @@ void DecalGroupTransform::Save() {
 
 void DecalGroupTransform::SetShown(bool isShown) {
     for (const auto& decal : decals)
-        decal->renderer->SetEnabled(isShown);
+        isShown ? decal->renderer.Show() : decal->renderer.Hide();
     if (mirrorGroup.part)
         mirrorGroup.part->SetActive(isShown);
 }

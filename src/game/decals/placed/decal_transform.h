@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/decals/placed/decal_renderer.h"
 #include "game/decals/placed_group.h"
-#include "game/decals/projection/decal_builder.h"
 #include "game/decals/records/decal_group.h"
 
 namespace game {
@@ -26,12 +26,12 @@ public:
     /// Always opaque.
     void ChangeDecalColor(Color color);
     void ChangeOrderLayer(bool up);
-    Vec3 PivotPosition() const { return renderer->WorldBounds().Center(); }
+    /// Where the middle of its skin was at its last rendering.
+    Vec3 PivotPosition() const { return renderer.PivotCenter(); }
 
     const std::shared_ptr<DecalData> data;
     Ref<Node> pivot; ///< has the record's pose; its +x points out of the car
-    Ref<MeshRenderer> renderer;
-    Decal decal;
+    DecalRenderer renderer;
 };
 
 class DecalGroupTransform : public PlacedGroup<DecalGroup> {

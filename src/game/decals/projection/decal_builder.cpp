@@ -10,6 +10,11 @@ namespace {
 
 constexpr Bounds unitBox{Vec3(-0.5f), Vec3(0.5f)};
 
+/// Where the edge from `from` to `to` meets a face of the box, given how far beyond the face each end lies.
+Vec3 LineCast(Vec3 from, Vec3 to, float fromBeyond, float toBeyond) {
+    return glm::mix(from, to, fromBeyond / (fromBeyond - toBeyond));
+}
+
 /// Gathers polygons into one mesh, welding each corner to the earliest vertex near it.
 class Skin {
 public:
@@ -23,6 +28,15 @@ public:
             mesh.AddTriangle(first, previous, next);
             previous = next;
         }
+    }
+
+    /// Lays the picture over the box's face, and shades the skin by its own triangles.
+    MeshData CreateMesh(const DecalSprite& sprite) && {
+        const Rect& uv = sprite.uv;
+        for (const Vec3 position : mesh.positions)
+            mesh.uvs.push_back(uv.min + uv.Size() * glm::clamp(Vec2(position) + 0.5f, 0.0f, 1.0f));
+        mesh.RecalculateNormals();
+        return std::move(mesh);
     }
 
     MeshData mesh;
@@ -99,7 +113,7 @@ DecalPolygonV2 DecalPolygonV2::Clipped(int axisIndex, float side) const {
         if (fromBeyond <= 0)
             kept.Add(from);
         if ((fromBeyond <= 0) != (toBeyond <= 0))
-            kept.Add(glm::mix(from, to, fromBeyond / (fromBeyond - toBeyond)));
+            kept.Add(LineCast(from, to, fromBeyond, toBeyond));
     }
     return kept;
 }
@@ -127,19 +141,19 @@ DecalPolygonV2 SubdividePolygon(const DecalPolygonV2& polygon) {
 MeshData DecalBuilderV2::BuildDecalForObjects(const Decal& decal, std::span<const Ref<MeshRenderer>> affectedMeshes) {
     if (!decal.sprite)
         return {};
-    const Vec3 scale = decal.box->LocalScale();
-    decal.box->SetLocalScale({scale.x, scale.x / decal.sprite->aspect, scale.z});
-
+    Rescale(decal);
     Skin skin;
     for (const Ref<MeshRenderer>& surface : affectedMeshes)
         if (surface && surface->mesh)
             BuildDecalOnMesh(decal, *surface, skin);
+    return std::move(skin).CreateMesh(*decal.sprite);
+}
 
-    const Rect& uv = decal.sprite->uv;
-    for (const Vec3 position : skin.mesh.positions)
-        skin.mesh.uvs.push_back(uv.min + uv.Size() * glm::clamp(Vec2(position) + 0.5f, 0.0f, 1.0f));
-    skin.mesh.RecalculateNormals();
-    return std::move(skin.mesh);
+void DecalBuilderV2::Rescale(const Decal& decal) {
+    if (!decal.sprite)
+        return;
+    const Vec3 scale = decal.box->LocalScale();
+    decal.box->SetLocalScale({scale.x, scale.x / decal.sprite->aspect, scale.z});
 }
 
 void StatisticsManager::AddSample(double value) {
@@ -157,9 +171,10 @@ MeshData DecalBuilderV2::BuildDecalForObjectsBenchmarked(const Decal& decal,
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     LogInfo("Decal Builder Execution Time: {0} ms of {1}", milliseconds, decal.box ? decal.box->name : "");
     statsManager.AddSample(static_cast<double>(milliseconds));
-    if (statsManager.count % 10 == 0) {
-        LogInfo("Average Execution Time after {0} samples: {1} ms", statsManager.count, statsManager.mean);
-        LogInfo("Variance in Execution Time: {0} ms^2", statsManager.Variance());
+    if (statsManager.GetSampleCount() % 10 == 0) {
+        LogInfo("Average Execution Time after {0} samples: {1} ms", statsManager.GetSampleCount(),
+                statsManager.GetMean());
+        LogInfo("Variance in Execution Time: {0} ms^2", statsManager.GetVariance());
     }
     return mesh;
 }

@@ -46,7 +46,9 @@ DecalPolygonV2 SubdividePolygon(const DecalPolygonV2& polygon);
 /// A running mean and variance of samples, one sample at a time.
 struct StatisticsManager {
     void AddSample(double value);
-    double Variance() const { return count > 1 ? M2 / (count - 1) : 0; }
+    double GetMean() const { return mean; }
+    double GetVariance() const { return count > 1 ? M2 / (count - 1) : 0; }
+    int GetSampleCount() const { return count; }
 
     int count = 0;
     double mean = 0;
@@ -64,6 +66,8 @@ struct DecalBuilderV2 {
     /// The same, timed: each build's time is logged, and every tenth build the mean and variance so far.
     static MeshData BuildDecalForObjectsBenchmarked(const Decal& decal,
                                                     std::span<const Ref<MeshRenderer>> affectedMeshes);
+    /// Gives the box its picture's proportions: its height follows its width.
+    static void Rescale(const Decal& decal);
 
     static inline StatisticsManager statsManager; ///< over the whole run
 };

@@ -35,6 +35,7 @@ struct AccessoryGroup {
 
     bool IsCopy() const { return source && !source->empty(); }
     void AddParts(std::shared_ptr<AccessoriesData> part);
+    bool IsBuyed() const { return isBuyed; }
     void SetAsBuyed() { isBuyed = true; }
 
     void Describe(Fields& fields) {

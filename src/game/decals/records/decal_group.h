@@ -70,6 +70,7 @@ struct DecalGroup {
 
     void AddDecal(std::shared_ptr<DecalData> decal);
     void RemoveDecal(const std::string& uID);
+    bool IsBuyed() const { return isBuyed; }
     void SetAsBuyed() { isBuyed = true; }
     bool IsCopy() const { return source && !source->empty(); }
     int DecalsCount() const { return static_cast<int>(decals.size()); }

@@ -28,7 +28,7 @@ Achievement AchievementFactory::CreateAchievement(AchievementID id) const {
     Achievement achievement{achievementDatabase.GetAchievement(id).value(), rewardDatabase.GetRewardOrNone(id),
                             requirementsDatabase.GetRequirements(id)};
     if (achievement.icon.empty())
-        achievement.icon = achievementDatabase.defaultIcon;
+        achievement.icon = achievementDatabase.GetDefaultAchievementIcon();
     return achievement;
 }
 

@@ -19,6 +19,8 @@ struct Achievement : AchievementBase {
     AchievementSave status;
 
     bool IsUnlocked() const { return status.IsUnlocked(); }
+    /// The default date while it is locked.
+    DateTime UnlockedOn() const { return status.unlockedOn; }
     void SetPlayerProgressStatus(const AchievementSave& save) { status = save; }
     void CalculateProgress(IStatsProvider<Stats::ID>& stats);
 };

@@ -31,6 +31,8 @@ struct AchievementsDatabase {
     static AchievementsDatabase Load();
 
     std::optional<AchievementBase> GetAchievement(AchievementID id) const;
+    /// For an achievement whose row names no icon.
+    const std::string& GetDefaultAchievementIcon() const { return defaultIcon; }
 
     void Describe(Fields& fields) {
         fields("version", achievementsListVersion);

@@ -20,7 +20,9 @@ void AchievementUnlockWatcher::CheckAchievements() const {
 bool AchievementUnlockWatcher::NotifyListeners(const std::optional<Achievement>& achievement) const {
     if (!achievement || achievement->IsUnlocked())
         return false;
-    listeners.Raise(*achievement);
+    for (const std::weak_ptr<IAchievementUnlockListener>& each : listeners)
+        if (const std::shared_ptr<IAchievementUnlockListener> listener = each.lock())
+            Guarded([&] { listener->OnAchievementUnlocked(*achievement); });
     return true;
 }
 

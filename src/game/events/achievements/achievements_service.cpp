@@ -8,8 +8,19 @@ AchievementsService::AchievementsService(std::shared_ptr<StatsService> statsServ
                                          AchievementFactory achievementFactory)
     : statsService(std::move(statsService)), achievementFactory(std::move(achievementFactory)) {}
 
+void AchievementUnlockNotifier::OnAchievementUnlocked(const Achievement& achievement) {
+    LogInfo("On Achievements {0} unlocked", EnumName(achievement.id));
+    if (const std::shared_ptr<AchievementsService> achievements = service.lock())
+        achievements->UnlockAchievement(achievement.id);
+}
+
+// The service hears first, then the server is told, then the banner queues it.
 void AchievementsService::InitService() {
-    unlockWatcher.listeners.Subscribe(Bind(this, &AchievementsService::OnAchievementUnlocked));
+    const std::shared_ptr<AchievementsService> self = Share(this);
+    notifier = std::make_shared<AchievementUnlockNotifier>(self);
+    unlockWatcher.AddListener(std::static_pointer_cast<IAchievementUnlockListener>(self));
+    unlockWatcher.AddListener(notifier);
+    unlockWatcher.AddListener(achievementsUnlockedHolder);
 }
 
 Task<bool> AchievementsService::Reload() {
@@ -39,10 +50,8 @@ Task<bool> AchievementsService::UnlockAchievement(const std::string& achievement
 }
 
 void AchievementsService::OnAchievementUnlocked(const Achievement& achievement) {
-    onUnlockAchievementCallback(achievement);
-    LogInfo("On Achievements {0} unlocked", EnumName(achievement.id));
-    UnlockAchievement(achievement.id);
-    achievementsUnlockedHolder.OnAchievementUnlocked(achievement);
+    if (OnUnlockAchievementCallback)
+        OnUnlockAchievementCallback(achievement);
 }
 
 } // namespace game

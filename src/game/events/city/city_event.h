@@ -18,12 +18,25 @@ public:
 
     GameplayEventType Type() const { return eventData.gameplayEventType; }
 
+    /// Where the player's car and an opponent's stand when the event begins: their marks, or the place itself when
+    /// it has none.
+    const Node& PlayerVehiclePosition() const { return playerVehiclePosition ? *playerVehiclePosition : GetNode(); }
+    const Node& OpponentVehiclePosition() const {
+        return opponentVehiclePosition ? *opponentVehiclePosition : GetNode();
+    }
+    void SetVehiclePositions(Node& player, Node& opponent) {
+        playerVehiclePosition = player;
+        opponentVehiclePosition = opponent;
+    }
+
     GameplayEventDataScriptable eventData;
-    Ref<Node> playerVehiclePosition;
-    Ref<Node> opponentVehiclePosition;
     Ref<Node> environment;                ///< optional
     Ref<CameraBehaviour> cameraBehaviour; ///< optional: how the event is watched
     bool useEnvironment = true;
+
+private:
+    Ref<Node> playerVehiclePosition;
+    Ref<Node> opponentVehiclePosition;
 };
 
 } // namespace game

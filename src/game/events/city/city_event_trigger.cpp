@@ -85,7 +85,7 @@ void CityEventTrigger::Fire() {
 bool CityEventTrigger::IsPlayer(const Collider& collider) const {
     const Ref<CarSettings> car = CarOf(collider);
     return car && car->controller && car->controller->IsControllable() &&
-           (!triggerOnlyLocalPlayer || car->isLocalPlayer);
+           (!triggerOnlyLocalPlayer || car->IsLocalPlayer());
 }
 
 bool CityEventTrigger::IsVehicleSpeedCloseToStop(const Collider& collider) {

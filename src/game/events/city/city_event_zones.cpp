@@ -102,8 +102,8 @@ void PlaceEvent(Node& root, const CityEventPlan& plan) {
     CityEvent& event = AddEvent(place, plan);
     event.eventData = plan.EventData();
     event.useEnvironment = false;
-    event.playerVehiclePosition = place.AddChild("Player", Vec3(-carsApart / 2, 0.3f, 0));
-    event.opponentVehiclePosition = place.AddChild("Opponent", Vec3(carsApart / 2, 0.3f, 0));
+    event.SetVehiclePositions(place.AddChild("Player", Vec3(-carsApart / 2, 0.3f, 0)),
+                              place.AddChild("Opponent", Vec3(carsApart / 2, 0.3f, 0)));
 
     Node& camera = place.AddChild("Camera", Vec3(0, 3.2f, 13));
     camera.SetLocalRotation(FromEuler({10, 180, 0}));

@@ -16,7 +16,7 @@ void EventStaging::Begin(FreerideContext& freeride, CityEvent& place, bool showE
     if (showEnvironment)
         place.ShowEnvironment();
     CarSettings& car = *freeride.currentVehicle;
-    const Node& mark = place.playerVehiclePosition ? *place.playerVehiclePosition : place.GetNode();
+    const Node& mark = place.PlayerVehiclePosition();
     car.TeleportAt(mark.Position(), mark.Rotation());
     playerVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(car, mark.Position());
     playerVehiclePositionHolder->StartMagnetize();

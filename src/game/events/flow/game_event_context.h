@@ -72,10 +72,15 @@ public:
     /// The model of the player's car, as the leaderboards know it; empty without a car.
     std::string PlayerCarModel() const;
 
+    /// None until the server has opened the session, and again once it is closed.
+    const std::optional<GameEventWrapper>& CurrentGameEvent() const { return currentGameEvent; }
+    /// For an event whose session ends with its state: nothing later can stop or abort it again.
+    void ForgetCurrentGameEvent() { currentGameEvent.reset(); }
+
     const Ref<GameplayContext> context;
-    std::optional<GameEventWrapper> currentGameEvent; ///< none until the server has opened the session
 
 private:
+    std::optional<GameEventWrapper> currentGameEvent;
     Task<bool> StopGameWithParameters(BaseGameEventResultsBuilder parameters);
     std::optional<CurrentVehicleStats> TakeVehicleStatistics() const;
 

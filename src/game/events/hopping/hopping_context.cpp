@@ -46,10 +46,10 @@ Task<> GameEventHoppingContext::EndGame(GameEventHoppingResult result) {
 }
 
 void GameEventHoppingContext::SetupNewRoundResetPlayerAndOpponentPositions() const {
-    if (OpponentVehicle && cityEvent->opponentVehiclePosition)
-        OpponentVehicle->GetNode().SetPosition(cityEvent->opponentVehiclePosition->Position());
-    if (const Ref<CarSettings>& car = Freeride().currentVehicle; car && cityEvent->playerVehiclePosition)
-        car->GetNode().SetPosition(cityEvent->playerVehiclePosition->Position());
+    if (OpponentVehicle)
+        OpponentVehicle->GetNode().SetPosition(cityEvent->OpponentVehiclePosition().Position());
+    if (const Ref<CarSettings>& car = Freeride().currentVehicle)
+        car->GetNode().SetPosition(cityEvent->PlayerVehiclePosition().Position());
 }
 
 void GameEventHoppingContext::AbortGameEventAndGotToFreeride() {
@@ -76,7 +76,7 @@ Task<> BotHoppingController::Loop() {
         // The contest may have been left during the wait, and the car taken away with it.
         if (!ShouldRun())
             break;
-        for (const Ref<BaseSuspensionController>& controller : vehicle->suspension->frontSuspension)
+        for (const Ref<BaseSuspensionController>& controller : vehicle->suspension->FrontSuspension())
             controller->Hop();
         co_await NextPhysicsStep();
     }
@@ -100,14 +100,14 @@ Task<EventStateContext> GameEventStateHopping::EnterState(EventStateContext) {
     cityEvent->ShowEnvironment();
 
     CarSettings& car = *freeride.currentVehicle;
-    const Node& playerMark = *cityEvent->playerVehiclePosition;
+    const Node& playerMark = cityEvent->PlayerVehiclePosition();
     car.TeleportAt(playerMark.Position(), playerMark.Rotation());
     playerVehiclePositionHolder = std::make_shared<VehicleMagneticPositionHolder>(car, playerMark.Position());
     playerVehiclePositionHolder->StartMagnetize();
 
     const std::shared_ptr<Bot> bot =
-        co_await SpawnBot(cityEvent->PrepareData.Bot, cityEvent->opponentVehiclePosition->Position(),
-                          cityEvent->opponentVehiclePosition->Rotation());
+        co_await SpawnBot(cityEvent->PrepareData.Bot, cityEvent->OpponentVehiclePosition().Position(),
+                          cityEvent->OpponentVehiclePosition().Rotation());
     if (entry != entries) { // left while the opponent's car was being built
         bot->DestroyVehicle(true);
         co_return run;
@@ -158,7 +158,7 @@ Task<EventStateContext> GameEventStateHopping::ExitState(EventStateContext) {
     if (const auto bot = std::exchange(currentBot, nullptr))
         bot->DestroyVehicle(true);
     if (leaving)
-        leaving->currentGameEvent.reset();
+        leaving->ForgetCurrentGameEvent();
     co_return leaving;
 }
 

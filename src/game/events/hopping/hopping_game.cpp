@@ -23,8 +23,8 @@ void HoppingGame::CalculateWins() {
 
 HoppingVehicleWatcher::HoppingVehicleWatcher(CarSettings& car) : vehicle(car) {
     const VehicleSuspension& suspension = *car.suspension;
-    if (!suspension.frontSuspension.empty())
-        fronSuspensionPosition = suspension.frontSuspension.front()->GetNode();
+    if (!suspension.FrontSuspension().empty())
+        fronSuspensionPosition = suspension.FrontSuspension().front()->GetNode();
     if (suspension.wheels.size() >= 2) {
         firstFrontWheel = suspension.wheels[0];
         secondFrontWheel = suspension.wheels[1];

@@ -26,7 +26,7 @@ Task<EventStateContext> GameEventRepeaterDanceState::EnterState(EventStateContex
     CityEvent& place = *stage;
     staging.Begin(*gameplay.freeride, place, true);
 
-    const Node& opposite = place.opponentVehiclePosition ? *place.opponentVehiclePosition : place.GetNode();
+    const Node& opposite = place.OpponentVehiclePosition();
     const std::shared_ptr<Bot> bot = co_await SpawnRandomBot(opposite.Position(), opposite.Rotation());
     // Left while the bot's car was being built: it goes at once.
     if (entry != entries || ctx != run) {
@@ -67,7 +67,7 @@ Task<EventStateContext> GameEventRepeaterDanceState::ExitState(EventStateContext
     if (const std::shared_ptr<Bot> bot = std::exchange(currentBot, nullptr))
         bot->DestroyVehicle(true);
     if (ctx)
-        ctx->currentGameEvent.reset();
+        ctx->ForgetCurrentGameEvent();
     ctx.reset();
     co_return context;
 }

@@ -9,9 +9,8 @@ namespace game {
 namespace Stats {
 
 using wire::Stats::ID;
-
-/// Such as "Vehicle.DrivenDistance". An error for a number that is no stat.
-std::string Label(ID id);
+using wire::Stats::IsVehicleStat;
+using wire::Stats::ResolveStat;
 
 } // namespace Stats
 

@@ -11,7 +11,7 @@ StatsStaticDataProvider StatsStaticDataProvider::Load() {
 }
 
 std::optional<StatStaticData> StatsStaticDataProvider::TryProvide(Stats::ID statKey) const {
-    const auto row = std::ranges::find(meta, statKey, &StatStaticData::stat);
+    const auto row = std::ranges::find(meta, static_cast<int>(statKey), &StatStaticData::HashedID);
     return row == meta.end() ? std::nullopt : std::optional(*row);
 }
 

@@ -12,9 +12,13 @@ struct StatStaticData {
     std::string description;
     std::string icon; ///< its name in the icon font
 
+    /// The number that the server's keys are matched against.
+    int HashedID() const { return static_cast<int>(stat); }
+
     void Describe(Fields& fields) {
         fields("stat", stat);
-        fields.Derived("number", static_cast<int>(stat)); // the enumeration is made from it
+        fields.Derived("number", HashedID()); // the enumeration is made from it
+        fields.Derived("label", IsEnumerator(stat) ? Stats::ResolveStat(stat).label : ""); // the build reads it
         fields("title", title);
         fields("description", description);
         fields("icon", icon);

@@ -65,7 +65,7 @@ void GarageDialog::ToggleNotifications() {
 
 Task<> GarageDialog::CelebrateLevelUp() {
     co_await Services::Get<CurrencyService>()->Get();
-    if (const auto profile = ctx->gameContext->currentPlayerProfile; profile && !IsClosing())
+    if (const auto profile = ctx->gameContext->CurrentPlayerProfile(); profile && !IsClosing())
         game::CelebrateLevelUp(profile->Level());
 }
 
@@ -92,7 +92,7 @@ void GarageDialog::UpdateVehicleInfoPanel() {
                                 [hub = Ref<GarageDialog>(*this)](const TradeLot& lot) { hub->OpenMarketAt(lot); });
     else
         inTradeViewWidget->Hide();
-    vehicleLikesWidget->Init(car, ctx->gameContext->currentPlayerProfile, Bind(this, &GarageDialog::ShowLikedBy));
+    vehicleLikesWidget->Init(car, ctx->gameContext->CurrentPlayerProfile(), Bind(this, &GarageDialog::ShowLikedBy));
     if (!car) {
         carDetails->SetText("");
         return carInfoPanelView->Hide();
@@ -116,7 +116,7 @@ void GarageDialog::BackButtonActions() {
 }
 
 void GarageDialog::UpdateProfilePanel() {
-    if (const auto profile = ctx->gameContext->currentPlayerProfile)
+    if (const auto profile = ctx->gameContext->CurrentPlayerProfile())
         profilePanel->Init(*profile, Bind(this, &GarageDialog::OpenUserProfile));
 }
 
@@ -152,7 +152,7 @@ void GarageDialog::Reopen() {
 }
 
 void GarageDialog::OpenCarShop() {
-    ctx->gameContext->ChangeState<GameStateAutodealer>();
+    ctx->gameContext->EnterAutoDealerState();
     Close();
 }
 

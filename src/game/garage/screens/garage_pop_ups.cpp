@@ -12,7 +12,7 @@ namespace game {
 
 void WelcomeDialog::OpenCarShop() {
     UI().Open<LoadingDialog>(ctx->gameContext.Lock());
-    ctx->gameContext->ChangeState<GameStateAutodealer>();
+    ctx->gameContext->EnterAutoDealerState();
 }
 
 Task<> SellCarFirstDialog::LoadPrice() {
@@ -55,14 +55,14 @@ void SellCarFirstDialog::OpenGarageDialog(bool forceVehicleRespawn) {
 }
 
 void SelectGameModeDialog::PlayFreeRideSinglePlayer() {
-    ctx->ChangeState<GameStateFreeride>();
+    ctx->EnterFreeRideSinglePlayer();
 }
 
 void SelectGameModeDialog::PlayFreeRideMultiplayer() {
     const auto garage = ctx->TryGet<MyGarageContext>();
     if (const auto car = garage ? garage->CurrentCarData() : nullptr; car && car->inTrade)
         return ShowMessage("This car is on the market. Choose another in My cars to drive with others.");
-    ctx->ChangeState<GameStateFreerideMultiplayer>();
+    ctx->EnterFreeRideMultiplayer();
 }
 
 void SelectGameModeDialog::EnterBenchmarkState() {

@@ -138,7 +138,7 @@ std::shared_ptr<Texture> AutodealerContext::GetVehicleFlagByCountry(VehicleCount
 }
 
 void AutodealerContext::GoToGarage() {
-    gameContext->ChangeState<GameStateGarage>();
+    gameContext->EnterGarageState();
 }
 
 } // namespace game

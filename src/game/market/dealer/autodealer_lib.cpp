@@ -25,7 +25,7 @@ AutodealerLib AutodealerLib::Load() {
     AutodealerLib catalogue;
     for (const std::string& id : CarModel::AllIDs())
         catalogue.AddShopVehicle(&CarModel::Get(id)->shopCarData);
-    std::ranges::stable_sort(catalogue.shopVehicles, {}, &ShopCarData::moneyCost);
+    std::ranges::stable_sort(catalogue.shopVehicles, {}, &ShopCarData::MoneyCost);
     return catalogue;
 }
 
@@ -76,7 +76,7 @@ ShopCars ShopCarExtensions::FilterByYear(ShopCars cars, std::optional<FilterYear
 
 ShopCars ShopCarExtensions::FilterByType(ShopCars cars, const std::string& type) {
     std::erase_if(cars,
-                  [&](const ShopCarData& car) { return !Matches(car.type, type) && !Matches(car.subType, type); });
+                  [&](const ShopCarData& car) { return !Matches(car.type, type) && !Matches(car.SubType(), type); });
     return cars;
 }
 
@@ -93,7 +93,7 @@ ShopCars ShopCarExtensions::FilterByName(ShopCars cars, const std::string& name)
 std::vector<std::string> ShopCarExtensions::CollectTypeNames(const ShopCars& cars) {
     std::vector<std::string> names{all};
     for (const ShopCarData& car : cars) {
-        for (const std::string& piece : Split(car.type + "," + car.subType, ','))
+        for (const std::string& piece : Split(car.type + "," + car.SubType(), ','))
             AddOnce(names, Trim(piece));
     }
     return names;

@@ -52,6 +52,9 @@ struct ShopCarData {
     VehicleCountryEnum country = VehicleCountryEnum::NONE;
     bool IsHidenForBackgroundSpawn = false;
 
+    int MoneyCost() const { return moneyCost; }
+    const std::string& SubType() const { return subType; }
+    VehicleCountryEnum Country() const { return country; }
     bool IsConvertible() const { return ToLower(name + "," + type).find("convertible") != std::string::npos; }
 
     void Describe(Fields& fields) {

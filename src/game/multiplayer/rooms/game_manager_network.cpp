@@ -99,7 +99,7 @@ void GameManagerNetwork::ShowRoomMessage(std::string text, Action onClose) {
 }
 
 Task<> GameManagerNetwork::GoToGarage() {
-    co_await ctx->ChangeState<GameStateGarage>();
+    co_await ctx->EnterGarageState();
 }
 
 } // namespace game

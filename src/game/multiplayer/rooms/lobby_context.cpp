@@ -23,8 +23,8 @@ RoomCategory MultiplayerCategoriesLib::GetCategoryByName(std::string_view name) 
 
 LobbyContext::LobbyContext(GameContext& gameContext, GameManagerNetwork& manager)
     : IContext(gameContext), gameManagerNetwork(manager) {
-    if (gameContext.currentPlayerProfile)
-        playerName = gameContext.currentPlayerProfile->nick;
+    if (gameContext.CurrentPlayerProfile())
+        playerName = gameContext.CurrentPlayerProfile()->nick;
     manager.SetPlayerName(playerName);
 }
 
@@ -33,7 +33,7 @@ Task<RoomReply> LobbyContext::JoinRoom(std::string name, std::string password) {
 }
 
 Task<> LobbyContext::GoToGarage() {
-    co_await gameContext->ChangeState<GameStateGarage>();
+    co_await gameContext->EnterGarageState();
 }
 
 void LobbyContext::DestroyGameManagerNetwork() {

@@ -19,6 +19,7 @@
 #include "game/vehicle/input/local_multiplayer_input.h"
 #include "game/vehicle/suspension/base_suspension_controller.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
+#include "game/world/freeride/minimap_tracking.h"
 
 #include <cmath>
 
@@ -56,11 +57,11 @@ template <class Visit>
 void ForEachBedPart(const CarSettings& car, Visit visit) {
     if (!car.HasBed())
         return;
-    for (const Ref<BedFrame>& frame : car.bedController->frames)
+    for (const Ref<BedFrame>& frame : car.GetBedDanceController()->frames)
         if (frame)
             visit(frame->targetRotation);
-    if (car.bedController->spiner)
-        visit(car.bedController->spiner->targetRotation);
+    if (car.GetBedDanceController()->spiner)
+        visit(car.GetBedDanceController()->spiner->targetRotation);
 }
 
 } // namespace
@@ -143,6 +144,8 @@ Task<Ref<CarSettings>> NetworkPlayerCar::SpawnCar(VIN vin, Vec3 position) {
     }
     CarSettings& vehicle = *spawned.car;
     vehicle.GetNode().SetParent(GetNode());
+    if (!mine)
+        vehicle.GetNode().AddComponent<TrackOnMinimapDynamicObject>();
     remoteVehicleInput = vehicle.GetNode().GetComponent<RemoteVehicleInput>();
     if (const Ref<LocalMultiplayerInput> local = vehicle.GetNode().GetComponent<LocalMultiplayerInput>()) {
         const Ref<NetworkPlayerCar> self = *this;
@@ -302,11 +305,11 @@ void ReceiveBed(CarSettings& car, const CarPacket& packet) {
     if (!car.HasBed())
         return;
     size_t part = 0;
-    for (const Ref<BedFrame>& frame : car.bedController->frames)
+    for (const Ref<BedFrame>& frame : car.GetBedDanceController()->frames)
         if (frame)
             frame->targetRotation = ToQuat(packet.bed[part++]);
-    if (car.bedController->spiner)
-        car.bedController->spiner->targetRotation = ToQuat(packet.bed[part++]);
+    if (car.GetBedDanceController()->spiner)
+        car.GetBedDanceController()->spiner->targetRotation = ToQuat(packet.bed[part++]);
 }
 
 } // namespace

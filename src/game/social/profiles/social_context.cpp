@@ -17,7 +17,7 @@ Task<std::shared_ptr<ClubData>> SocialContext::TryLoadMyClub() {
 }
 
 std::string SocialContext::MyClubName() const {
-    return gameContext->currentPlayerProfile ? gameContext->currentPlayerProfile->club : "";
+    return gameContext->CurrentPlayerProfile() ? gameContext->CurrentPlayerProfile()->club : "";
 }
 
 bool SocialContext::CanIManageClubMembers() const {
@@ -25,7 +25,7 @@ bool SocialContext::CanIManageClubMembers() const {
 }
 
 bool SocialContext::CanManage(const SocialProfile& profile) const {
-    return IsClubMember() && CanIManageClubMembers() && profile.uid != gameContext->currentPlayerProfile->uid;
+    return IsClubMember() && CanIManageClubMembers() && profile.uid != gameContext->CurrentPlayerProfile()->uid;
 }
 
 bool SocialContext::CanInviteToClub(const SocialProfile& profile) const {

@@ -9,7 +9,7 @@ namespace {
 
 VehicleLightData RecordOf(const VehicleAdditionalLight& lamp) {
     const Node& node = lamp.GetNode();
-    return {node.name, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale(), lamp.lightType};
+    return {node.name, node.LocalPosition(), node.LocalEulerAngles(), node.LocalScale(), lamp.GetLightType()};
 }
 
 } // namespace
@@ -24,13 +24,24 @@ void VehicleLightsTuning::RefreshAdittionalFlaresList() {
     // A lamp lights with the group of its kind, so each new one and each change of kind is handed over.
     vehicleLights->SetAdditionalLight(lamps);
     SaveSpawnedLights();
-    selectedLightIndex = static_cast<int>(lamps.size()) - 1;
+    SetLastIndex();
 }
 
 void VehicleLightsTuning::SaveSpawnedLights() {
     build->lightPoses.clear();
     for (const Ref<VehicleAdditionalLight>& lamp : lamps)
         build->lightPoses.push_back(std::make_shared<VehicleLightData>(RecordOf(*lamp)));
+}
+
+Node& VehicleLightsTuning::GetSelectedLight() const {
+    if (const Ref<VehicleAdditionalLight> lamp = GetSelectedLightComponent())
+        return lamp->GetNode();
+    throw Error("No lamp is selected ({} of {})", selectedLightIndex, lamps.size());
+}
+
+Ref<Node> VehicleLightsTuning::TryGetSelectedLight() const {
+    const Ref<VehicleAdditionalLight> lamp = GetSelectedLightComponent();
+    return lamp ? Ref<Node>(lamp->GetNode()) : nullptr;
 }
 
 Ref<VehicleAdditionalLight> VehicleLightsTuning::GetSelectedLightComponent() const {
@@ -50,14 +61,24 @@ void VehicleLightsTuning::SetLightTypeToSelected(VehicleLightType type) {
         return;
     const Ref<VehicleAdditionalLight> lamp = GetSelectedLightComponent();
     lamp->ActiveFlares(false);
-    record->lightType = lamp->lightType = type;
+    lamp->SetLightType(record->lightType = type);
     vehicleLights->SetAdditionalLight(lamps);
     if (const Ref<LightGroup> group = vehicleLights->GetLightsGroupByType(type))
         group->SetActiveGroup(group->isActive);
 }
 
 Ref<VehicleAdditionalLight> VehicleLightsTuning::CopySelected() {
-    return Mount(RecordOf(*GetSelectedLightComponent()));
+    return CreateCopyLight(RecordOf(*GetSelectedLightComponent()));
+}
+
+void VehicleLightsTuning::SetupAdditionalLight(VehicleAdditionalLight& light) {
+    if (const Ref<Node> selected = TryGetSelectedLight(); selected && selected != Ref<Node>(light.GetNode())) {
+        Node& node = light.GetNode();
+        node.SetLocalPosition(selected->LocalPosition());
+        node.SetLocalEulerAngles(selected->LocalEulerAngles());
+        node.SetLocalScale(selected->LocalScale());
+    }
+    RefreshAdittionalFlaresList();
 }
 
 Task<> VehicleLightsTuning::DeleteSelected() {
@@ -66,15 +87,14 @@ Task<> VehicleLightsTuning::DeleteSelected() {
     RefreshAdittionalFlaresList();
 }
 
-Ref<VehicleAdditionalLight> VehicleLightsTuning::Mount(VehicleLightData record) {
-    if (const Ref<VehicleAdditionalLight> selected = GetSelectedLightComponent()) {
-        const VehicleLightData pose = RecordOf(*selected);
-        record = {record.id, pose.pos, pose.rot, pose.scale, record.lightType};
-    }
+Ref<VehicleAdditionalLight> VehicleLightsTuning::CreateCopyLight(const VehicleLightData& record) {
     LogInfo("Instantiate additional lights - {} ", record.id);
     const Ref<VehicleAdditionalLight> lamp =
         LightsFactory::CreateAdditionalLight(record, *vehicleLights->additionalLightsContent);
-    RefreshAdittionalFlaresList();
+    if (lamp)
+        SetupAdditionalLight(*lamp);
+    else
+        RefreshAdittionalFlaresList();
     return lamp;
 }
 

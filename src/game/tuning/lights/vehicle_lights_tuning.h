@@ -13,22 +13,29 @@ public:
     /// Reads the lamps from the car, saves them, and selects the last.
     void RefreshAdittionalFlaresList();
     void SaveSpawnedLights();
+    void SetLastIndex() { selectedLightIndex = static_cast<int>(lamps.size()) - 1; }
+    void SetSelectedIndex(int index) { selectedLightIndex = index; }
     const std::vector<std::shared_ptr<VehicleLightData>>& GetCurrentLightDataList() const { return build->lightPoses; }
 
-    // Both give none while nothing is selected.
+    /// An error while nothing is selected.
+    Node& GetSelectedLight() const;
+    // These give none while nothing is selected.
+    Ref<Node> TryGetSelectedLight() const;
     Ref<VehicleAdditionalLight> GetSelectedLightComponent() const;
     std::shared_ptr<VehicleLightData> GetSelectedLightData() const;
     void SetLightTypeToSelected(VehicleLightType type);
 
     // A new lamp takes the pose of the selected one, and then the selection.
-    Ref<VehicleAdditionalLight> CreateLight(std::string id) { return Mount({std::move(id)}); }
+    Ref<VehicleAdditionalLight> CreateLight(std::string id) { return CreateCopyLight({std::move(id)}); }
     Ref<VehicleAdditionalLight> CopySelected();
+    /// Puts `light` where the selected one is, and reads the lamps again.
+    void SetupAdditionalLight(VehicleAdditionalLight& light);
     Task<> DeleteSelected();
 
     int selectedLightIndex = -1;
 
 private:
-    Ref<VehicleAdditionalLight> Mount(VehicleLightData record);
+    Ref<VehicleAdditionalLight> CreateCopyLight(const VehicleLightData& record);
 
     Ref<VehicleLights> vehicleLights;
     std::shared_ptr<CarTuningData> build;

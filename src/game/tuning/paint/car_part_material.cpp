@@ -3,6 +3,7 @@
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 #include "engine/render/texture.h"
+#include "game/tuning/paint/shader_props_const.h"
 
 namespace game {
 
@@ -20,15 +21,17 @@ float CarPartMaterial::GetParameterValue(PaintMaterialParamProperty id) const {
     return 0;
 }
 
-void CarPartMaterial::SetColor(Color color) {
-    material->color = Edit().color = color;
+void CarPartMaterial::SetColor(engine::Color color) {
+    Edit().color = color;
+    ApplyColorToMaterial();
 }
 
-void CarPartMaterial::SetSecondColor(Color color) {
-    material->secondColor = Edit().specularColor = color;
+void CarPartMaterial::SetSecondColor(engine::Color color) {
+    Edit().specularColor = color;
+    ApplySecondColorToMaterial();
 }
 
-void CarPartMaterial::ChangeMaterial(MaterialID type, const Material& finish) {
+void CarPartMaterial::ChangeMaterial(game::MaterialID type, const Material& finish) {
     CarPaintParam& record = Edit();
     record.colorType = type;
     record.matProps.emplace();
@@ -57,12 +60,13 @@ void CarPartMaterial::ApplyPaintParameter(PaintMaterialParamProperty id, float v
         using enum PaintMaterialParamProperty;
     case METALLIC:
         if (detailed || candy)
-            material->metallic = value;
+            material->SetFloat(ShaderPropsConst::MetallicProp, value);
         break;
-    case SMOOTHNESS: material->smoothness = value; break;
+    case SMOOTHNESS: material->SetFloat(ShaderPropsConst::SmoothnessProp, value); break;
     case TEXTURE_DETAIL:
         if (detailed)
-            material->texture = Assets::Load<Texture>(fmt::format("TileTextures/{0}", RoundToInt(std::trunc(value))));
+            material->SetTexture(ShaderPropsConst::BaseTextureProp,
+                                 Assets::Load<Texture>(fmt::format("TileTextures/{0}", RoundToInt(std::trunc(value)))));
         break;
     case TILING_X:
     case TILING_Y: material->tiling[id == TILING_Y] = value; break;
@@ -70,7 +74,7 @@ void CarPartMaterial::ApplyPaintParameter(PaintMaterialParamProperty id, float v
     case OFFSET_Y: material->offset[id == OFFSET_Y] = value; break;
     case DETAIL_TRANSPARENCY:
         if (detailed || candy)
-            material->detail = value;
+            material->SetFloat(ShaderPropsConst::DetailMultiplerProp, value);
         break;
     case FLAKES_SIZE:
         if (candy)
@@ -81,12 +85,20 @@ void CarPartMaterial::ApplyPaintParameter(PaintMaterialParamProperty id, float v
 }
 
 void CarPartMaterial::ApplyMaterialProperties() {
-    material->color = Params().color;
-    material->secondColor = Params().specularColor;
+    ApplyColorToMaterial();
+    ApplySecondColorToMaterial();
     material->name = EnumName(Params().partType);
     if (Params().matProps)
         for (const auto& [id, value] : *Params().matProps)
             ApplyPaintParameter(id, value);
+}
+
+void CarPartMaterial::ApplyColorToMaterial() {
+    material->SetColor(ShaderPropsConst::ColorProp, Params().color);
+}
+
+void CarPartMaterial::ApplySecondColorToMaterial() {
+    material->SetColor(ShaderPropsConst::SpecColorProp, Params().specularColor);
 }
 
 void CarPartMaterial::Rebind(std::shared_ptr<CarPaintParam> record, const Material& finish) {

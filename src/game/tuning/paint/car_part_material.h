@@ -14,19 +14,24 @@ public:
                     std::shared_ptr<CarTuningData> build);
 
     const CarPaintParam& Params() const { return *carPaintParam; }
+    engine::Color Color() const { return carPaintParam->color; }
+    engine::Color SecondColor() const { return carPaintParam->specularColor; }
+    game::MaterialID MaterialID() const { return carPaintParam->colorType; }
     /// 0 for one that was never set.
     float GetParameterValue(PaintMaterialParamProperty id) const;
 
-    void SetColor(Color color);
-    void SetSecondColor(Color color);
+    void SetColor(engine::Color color);
+    void SetSecondColor(engine::Color color);
     /// Keeps the colours and forgets the parameters.
-    void ChangeMaterial(MaterialID type, const Material& finish);
+    void ChangeMaterial(game::MaterialID type, const Material& finish);
     void ChangeParam(PaintMaterialParamProperty id, float value);
     void UpdatePaintParamData(PaintMaterialParamProperty id, float value);
 
     /// Shows it without storing it. A parameter that the finish lacks does nothing.
     void ApplyPaintParameter(PaintMaterialParamProperty id, float value);
     void ApplyMaterialProperties();
+    void ApplyColorToMaterial();
+    void ApplySecondColorToMaterial();
     /// Edits another record from now on, and wears it with that finish: for when the build's paint was replaced.
     void Rebind(std::shared_ptr<CarPaintParam> record, const Material& finish);
 

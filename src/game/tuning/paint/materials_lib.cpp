@@ -11,7 +11,7 @@ void MaterialPropEdit::Describe(Fields& fields) {
     fields("max", max);
     fields("defaultVal", defaultVal);
     fields("idSimilarForPreserveAspect", idSimilarForPreserveAspect);
-    fields("preserveAspectValue", preserveAspectValue);
+    fields("PreserveAspectValue", preserveAspectValue);
 }
 
 void MaterialRef::Describe(Fields& fields) {

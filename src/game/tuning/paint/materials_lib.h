@@ -33,12 +33,13 @@ struct MaterialRef {
 
 /// The finishes that a paint slot can have.
 struct MaterialsLib {
-    Color defaultColor; ///< of a slot that a build does not list
-    MaterialData defaultMaterial;
-    MaterialData bedFramesMaterial;
-    std::shared_ptr<Material> bedFrames; ///< made from that
     std::vector<MaterialRef> materialRefs;
     std::vector<MaterialPropEdit> materialPropEditsList;
+
+    /// Of a slot that a build does not list.
+    Color DefaultColor() const { return defaultColor; }
+    /// What the frames of a car's bed wear.
+    const std::shared_ptr<Material>& BedFrames() const { return bedFrames; }
 
     std::shared_ptr<Material> GetMaterialCopyOrDefault(MaterialID type) const;
     /// The first one for a type that it lacks.
@@ -47,6 +48,12 @@ struct MaterialsLib {
 
     static MaterialsLib Load();
     void Describe(Fields& fields);
+
+private:
+    Color defaultColor;
+    MaterialData defaultMaterial;
+    MaterialData bedFramesMaterial;
+    std::shared_ptr<Material> bedFrames; ///< made from that
 };
 
 } // namespace game

@@ -4,26 +4,39 @@
 
 namespace game {
 
-std::map<MaterialSlot, std::shared_ptr<CarPaintParam>> VehicleMaterialSlots::Records(const CarTuningData& build,
-                                                                                     const MaterialsLib& library) {
-    std::map<MaterialSlot, std::shared_ptr<CarPaintParam>> records;
+MaterialSlotsFactory::Records MaterialSlotsFactory::AddMissedPartTypes(const std::optional<Records>& records) const {
+    Records all = records.value_or(Records{});
     for (const auto& [slot, name] : Enumerators<MaterialSlot>())
-        records[slot] = std::make_shared<CarPaintParam>(CarPaintParam{slot, MaterialID::Simple, library.defaultColor});
-    if (build.paintParams)
-        for (const auto& record : *build.paintParams)
-            records[record->partType] = record;
-    return records;
+        if (std::ranges::none_of(all, [&](const auto& record) { return record->partType == slot; }))
+            all.push_back(CreateDefaultSlot(slot));
+    return all;
 }
 
-VehicleMaterialSlots::VehicleMaterialSlots(const std::shared_ptr<CarTuningData>& build, const MaterialsLib& library) {
-    for (const auto& [slot, record] : Records(*build, library))
-        map[slot] =
-            std::make_shared<CarPartMaterial>(record, library.GetMaterialCopyOrDefault(record->colorType), build);
+std::shared_ptr<CarPaintParam> MaterialSlotsFactory::CreateDefaultSlot(MaterialSlot slot) const {
+    return std::make_shared<CarPaintParam>(CarPaintParam{slot, MaterialID::Simple, materialsLib.DefaultColor()});
 }
 
-void VehicleMaterialSlots::Rebind(const std::shared_ptr<CarTuningData>& build, const MaterialsLib& library) {
-    for (const auto& [slot, record] : Records(*build, library))
-        map.at(slot)->Rebind(record, *library.GetMaterialCopyOrDefault(record->colorType));
+void MaterialSlotsFactory::CreateSlots(const Records& records, const std::shared_ptr<CarTuningData>& build,
+                                       std::vector<std::shared_ptr<CarPartMaterial>>& slots) const {
+    for (const auto& record : records)
+        slots.push_back(std::make_shared<CarPartMaterial>(record, Finish(record->colorType), build));
+}
+
+std::shared_ptr<Material> MaterialSlotsFactory::Finish(MaterialID type) const {
+    return materialsLib.GetMaterialCopyOrDefault(type);
+}
+
+VehicleMaterialSlots::VehicleMaterialSlots(const std::shared_ptr<CarTuningData>& build,
+                                           const MaterialSlotsFactory& factory) {
+    std::vector<std::shared_ptr<CarPartMaterial>> slots;
+    factory.CreateSlots(factory.AddMissedPartTypes(build->paintParams), build, slots);
+    for (const auto& slot : slots)
+        map.insert_or_assign(slot->Params().SlotID(), slot);
+}
+
+void VehicleMaterialSlots::Rebind(const std::shared_ptr<CarTuningData>& build, const MaterialSlotsFactory& factory) {
+    for (const auto& record : factory.AddMissedPartTypes(build->paintParams))
+        map.at(record->SlotID())->Rebind(record, *factory.Finish(record->colorType));
 }
 
 std::vector<std::shared_ptr<CarPartMaterial>> VehicleMaterialSlots::GetAll() const {

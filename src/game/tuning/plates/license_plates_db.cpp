@@ -7,8 +7,8 @@
 
 namespace game {
 
-const LicensePlateMaterialData* LicensePlatesDB::Get(std::string_view materialID) const {
-    const auto found = std::ranges::find(platesList, materialID, &LicensePlateMaterialData::name);
+const LicensePlateMaterialData* LicensePlatesDB::GetItemByName(std::string_view id) const {
+    const auto found = std::ranges::find(platesList, id, &LicensePlateMaterialData::name);
     return found == platesList.end() ? nullptr : &*found;
 }
 

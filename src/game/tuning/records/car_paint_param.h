@@ -40,6 +40,8 @@ struct CarPaintParam {
     Color specularColor = colors::white;               ///< the second colour
     std::optional<std::vector<MaterialProp>> matProps; ///< in the order in which they were first set
 
+    MaterialSlot SlotID() const { return partType; }
+
     void Describe(Fields& fields) {
         fields("partType", partType);
         fields("colorType", colorType);

@@ -85,7 +85,7 @@ void CustomRimsManager::CloneRimFromCar(const CarData& car) {
 }
 
 void CustomRimsManager::Build() {
-    currentCustomRim.emplace(currentRimData, *painter);
+    currentCustomRim.emplace(CustomRimFactory{}.Build(currentRimData, *painter));
     currentCustomRim->rimSettings->GetNode().SetPosition(editedRimPosition);
     RotateRimToFrontOfCamera(*currentCustomRim);
     rimPartsTransformsList = currentCustomRim->parts;
@@ -102,8 +102,8 @@ void CustomRimsManager::AddNewPart(int id) {
 void CustomRimsManager::AddNewPart(std::shared_ptr<RimsPartData> record) {
     if (!currentCustomRim)
         return;
-    currentRimData->parts.push_back(record);
-    if (const auto part = currentCustomRim->InstantiateCustomRimPart(record, *painter))
+    currentCustomRim->AddPartData(record);
+    if (const auto part = CustomRimFactory{}.InstantiateCustomRimPart(record, *currentCustomRim, *painter))
         rimPartsTransformsList.push_back(part);
 }
 
@@ -144,11 +144,10 @@ bool CustomRimsManager::SelectRimPart(const std::string& uid) {
 }
 
 bool CustomRimsManager::EnableDisableSpin() {
-    RimsPartData* selected = SelectedRecord();
-    if (!selected)
+    if (!selectedRimPartTransform)
         return false;
-    selected->spin = !selected->spin;
-    return selected->spin;
+    selectedRimPartTransform->SetSpin(!selectedRimPartTransform->HasSpin());
+    return selectedRimPartTransform->HasSpin();
 }
 
 void CustomRimsManager::ChangeMaterialOfSelectedPart(MaterialSlot slot) {

@@ -42,7 +42,7 @@ public:
 
     /// False while the rim has no parts; otherwise the part with that id, or none, is selected.
     bool SelectRimPart(const std::string& uid);
-    void SelectRimPart(std::shared_ptr<BasePartTransform> part) { selectedRimPartTransform = std::move(part); }
+    void SelectRimPart(std::shared_ptr<RimsPartTransform> part) { selectedRimPartTransform = std::move(part); }
     /// Turns the selected part's spin over, and gives the new state. The part moves to or from the spinner the
     /// next time the rim is built.
     bool EnableDisableSpin();
@@ -62,13 +62,13 @@ public:
 
     int PartsCount() const { return currentCustomRim ? static_cast<int>(currentCustomRim->parts.size()) : 0; }
     RimsPartData* SelectedRecord() const {
-        return selectedRimPartTransform ? static_cast<RimsPartData*>(selectedRimPartTransform->data.get()) : nullptr;
+        return selectedRimPartTransform ? &selectedRimPartTransform->Record() : nullptr;
     }
 
     std::shared_ptr<RimData> currentRimData;
     std::optional<CustomRim> currentCustomRim;
-    std::vector<std::shared_ptr<BasePartTransform>> rimPartsTransformsList;
-    std::shared_ptr<BasePartTransform> selectedRimPartTransform;
+    std::vector<std::shared_ptr<RimsPartTransform>> rimPartsTransformsList;
+    std::shared_ptr<RimsPartTransform> selectedRimPartTransform;
 
 private:
     void Build();

@@ -10,7 +10,9 @@ namespace game {
 /// Rocks its node about x as the car moves.
 class RimSpinner : public Component {
 public:
-    Ref<Rigidbody> carRigidbody;
+    /// The car whose travel it follows.
+    void SetRigidbody(Ref<Rigidbody> rigidbody) { carRigidbody = rigidbody; }
+
     float amplitude = 180; ///< degrees
     float frequency = 4;   ///< radians a second
     float smoothness = 1;
@@ -27,6 +29,7 @@ private:
         node.SetLocalEulerAngles({currentRotation, node.LocalEulerAngles().y, node.LocalEulerAngles().z});
     }
 
+    Ref<Rigidbody> carRigidbody;
     float currentRotation = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "game/tuning/rims/rims_factory.h"
 
 #include "engine/assets/templates.h"
+#include "engine/base/log.h"
 #include "game/tuning/rims/custom_rim.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
@@ -19,10 +20,17 @@ void RimsFactory::ChangeAllRims(CarSettings& vehicle, const WheelsSettingsData& 
 }
 
 void RimsFactory::InstantiateCustomRimsOnVehicle(CarSettings& vehicle, std::shared_ptr<RimData> record) {
-    CustomRim rim(std::move(record), *vehicle.vehicleTuner->painter);
-    vehicle.vehicleTuner->rimPartsTransforms.assign(rim.parts.begin(), rim.parts.end());
+    LogInfo("InstantiateCustomRimsOnVehicle: {}", record->rimBaseID);
+    CleanupVehicleCustomRimsTransforms(vehicle);
+    CustomRim rim = CustomRimFactory{}.Build(std::move(record), *vehicle.vehicleTuner->painter);
+    std::ranges::copy(rim.parts, std::back_inserter(vehicle.vehicleTuner->RimPartsTransforms()));
     vehicle.suspension->SetNewRims(rim.rimSettings->GetNode());
     rim.DestroySelf();
+}
+
+void RimsFactory::CleanupVehicleCustomRimsTransforms(CarSettings& vehicle) {
+    for (const auto& part : std::exchange(vehicle.vehicleTuner->RimPartsTransforms(), {}))
+        part->DestroyAllModels();
 }
 
 Node& RimsFactory::CreateWheel(int rimsId) {

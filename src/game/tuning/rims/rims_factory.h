@@ -12,8 +12,10 @@ class RimsFactory {
 public:
     /// The built-in ones that the settings name, unpainted.
     static void ChangeAllRims(CarSettings& vehicle, const WheelsSettingsData& wheels);
-    /// A copy of the build's own rim on every wheel.
+    /// A copy of the build's own rim on every wheel, in place of the custom rim it wore before.
     static void InstantiateCustomRimsOnVehicle(CarSettings& vehicle, std::shared_ptr<RimData> record);
+    /// Takes down the parts of the custom rim the car wears, if any.
+    static void CleanupVehicleCustomRimsTransforms(CarSettings& vehicle);
     /// A new rim with that number, or with the first if there is no such.
     static Node& CreateWheel(int rimsId);
 };

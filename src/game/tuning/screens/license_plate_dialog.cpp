@@ -41,7 +41,7 @@ void EnableDisableLicensePlateWidget::ShowState() {
 void LicensePlateDialog::OnOpen() {
     editPanel->SetActive(false);
     undoRedoSystem = std::make_shared<UndoRedoSystem>(20);
-    tuner = ctx->CurrentVehicle->vehicleTuner->licensePlateTuner;
+    tuner = ctx->CurrentVehicle->vehicleTuner->LicensePlateTuner();
     if (!tuner)
         return LogError("The car {} has no licence plates", ctx->CurrentVehicle->GetNode().name);
 
@@ -49,7 +49,7 @@ void LicensePlateDialog::OnOpen() {
     inputFieldLicensePlateText->SetTextSilently(record.licensePlateText);
     std::vector<std::string> names;
     int fitted = 0;
-    for (const LicensePlateMaterialData& design : DB::Get<LicensePlatesDB>().platesList) {
+    for (const LicensePlateMaterialData& design : DB::Get<LicensePlatesDB>().GetAllItems()) {
         if (design.name == record.licensePlateMaterialID)
             fitted = static_cast<int>(names.size());
         names.push_back(design.name);
@@ -76,7 +76,7 @@ void LicensePlateDialog::UpdateLicenseNumberText(const std::string& value) {
 }
 
 void LicensePlateDialog::SelectedItem(int option) {
-    const auto& designs = DB::Get<LicensePlatesDB>().platesList;
+    const auto& designs = DB::Get<LicensePlatesDB>().GetAllItems();
     if (tuner && option >= 0 && option < std::ssize(designs))
         tuner->ChangeLicensePlate(designs[option]);
 }

@@ -93,9 +93,9 @@ void LightDialog::CheckSelectedAndDisablePanel() {
 }
 
 void LightDialog::EditSelected() {
-    const Ref<VehicleAdditionalLight> lamp = lightTuning->GetSelectedLightComponent();
+    const Ref<Node> lamp = lightTuning->TryGetSelectedLight();
     if (lamp && AccessoriesGizmos::ins)
-        AccessoriesGizmos::ins->SetTarget(lamp->GetNode(), undoRedoSystem);
+        AccessoriesGizmos::ins->SetTarget(*lamp, undoRedoSystem);
 }
 
 void LightDialog::OpenAddLightWidget() {
@@ -144,7 +144,7 @@ Task<> LightDialog::DeleteSelectedLight() {
 }
 
 void LightDialog::SelectByIndex(int index) {
-    lightTuning->selectedLightIndex = index;
+    lightTuning->SetSelectedIndex(index);
     UpdateViews();
 }
 

@@ -49,7 +49,7 @@ void VehicleColorPaleteWidgetItemView::Select() {
 
 void PaintCarDialog::OnOpen() {
     const MaterialsLib& library = DB::Get<MaterialsLib>();
-    controller.emplace(ctx->CurrentVehicle->vehicleTuner->materialSlotsTuner, library);
+    controller.emplace(ctx->CurrentVehicle->vehicleTuner->MaterialSlotsTuner(), library);
     std::vector<std::string> slotNames;
     for (const auto& [slot, name] : Slots())
         slotNames.push_back(name);

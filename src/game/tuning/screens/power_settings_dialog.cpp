@@ -75,7 +75,7 @@ std::string PowerSettingsDialog::Fitted(Part part) const {
     case Part::Gearbox: return build.gearboxPreset;
     case Part::Nitro: return build.nitroPreset;
     case Part::WheelDrive:
-        for (const std::string& id : Presets().wheelDriveConfigs)
+        for (const std::string& id : Presets().GetWheelDrivePresetsList())
             if (WheelDriveOf(id) == build.wheelDrive)
                 return id;
         return {};
@@ -99,21 +99,21 @@ void PowerSettingsDialog::Show(Part part) {
     const VehicleGearboxAndEngineConfigsDb& presets = Presets();
     switch (part) {
     case Part::Engine:
-        for (const auto& engine : presets.enginesConfigs)
+        for (const auto& engine : presets.GetEnginePresetsList())
             add(engine.id, engine.config.name);
         break;
     case Part::Gearbox:
-        for (const auto& gearbox : presets.gearboxesConfigs)
+        for (const auto& gearbox : presets.GetGearboxPresetsList())
             add(gearbox.id, gearbox.id == VehicleGearboxAndEngineConfigsDb::defaultID
                                 ? "Stock"
                                 : Formatters::Capitalised(gearbox.id));
         break;
     case Part::Nitro:
-        for (const auto& nitro : presets.nitroConfigs)
+        for (const auto& nitro : presets.GetNitroPresetsList())
             add(nitro.id, nitro.config.nitroName.empty() ? nitro.id : nitro.config.nitroName);
         break;
     case Part::WheelDrive:
-        for (const std::string& id : presets.wheelDriveConfigs)
+        for (const std::string& id : presets.GetWheelDrivePresetsList())
             add(id, id + " wheel drive");
         break;
     }
@@ -140,7 +140,7 @@ void PowerSettingsDialog::ShowConfig(const std::string& id) {
     };
     switch (shown) {
     case Part::Engine: {
-        if (!has(presets.enginesConfigs))
+        if (!has(presets.GetEnginePresetsList()))
             return;
         const EngineConfig& engine = presets.GetEngineConfigByID(id).config;
         figuresTitle->SetText(engine.name);
@@ -157,7 +157,7 @@ void PowerSettingsDialog::ShowConfig(const std::string& id) {
         break;
     }
     case Part::Gearbox: {
-        if (!has(presets.gearboxesConfigs))
+        if (!has(presets.GetGearboxPresetsList()))
             return;
         const GearboxConfig& gearbox = presets.GetGearboxConfigByID(id).config;
         figuresTitle->SetText(id == VehicleGearboxAndEngineConfigsDb::defaultID ? "Stock"
@@ -169,7 +169,7 @@ void PowerSettingsDialog::ShowConfig(const std::string& id) {
         break;
     }
     case Part::Nitro: {
-        if (!has(presets.nitroConfigs))
+        if (!has(presets.GetNitroPresetsList()))
             return;
         const NitroConfig& nitro = presets.GetNitroConfigByID(id).config;
         figuresTitle->SetText(nitro.nitroName.empty() ? id : nitro.nitroName);

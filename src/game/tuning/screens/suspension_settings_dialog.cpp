@@ -16,6 +16,8 @@
 namespace game {
 namespace {
 
+constexpr float markerSize = 0.1f; ///< metres across, of the ball that marks the part being tuned
+
 std::string SideName(VehicleSide side) {
     switch (side) {
     case VehicleSide::FRONT: return "Front";
@@ -111,7 +113,7 @@ void SuspensionSettingsDialog::OnOpen() {
     if (!views.empty())
         views.front()->button->Select();
 
-    gizmoSphere.sphereColor = theme::color::accent;
+    gizmoSphere.SetSettings(theme::color::accent, markerSize);
     gizmoSphere.CreateInGame(ctx->CurrentVehicle->GetNode());
     gizmoSphere.SetActive(false);
 }

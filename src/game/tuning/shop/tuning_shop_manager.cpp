@@ -117,15 +117,15 @@ void TuningShopManager::RemoveTuning(const CarTuningData& original, VehicleData&
         // A copy, so that the entry build stays the base of the cart; the slots then edit the copy.
         const auto copy = original.Clone();
         tuned.paintParams = copy->paintParams;
-        tuner.materialSlotsTuner->Rebind(record.tuning, DB::Get<MaterialsLib>());
+        tuner.MaterialSlotsTuner()->Rebind(record.tuning, MaterialSlotsFactory(DB::Get<MaterialsLib>()));
         body.Repaint();
         tuner.rims.RepaintAll();
         break;
     }
     case LICENSE_PLATE:
         tuned.licensePlates = FromJson<LicensePlates>(ToJson(original.licensePlates));
-        if (tuner.licensePlateTuner)
-            tuner.licensePlateTuner->ApplyTuning();
+        if (tuner.LicensePlateTuner())
+            tuner.LicensePlateTuner()->ApplyTuning();
         break;
     case ENGINE_SOUND_CHANGED: tuned.soundEngine = original.soundEngine; break;
     case HORN_CHANGED: tuned.soundHorn = original.soundHorn; break;

@@ -5,17 +5,23 @@
 namespace game {
 
 void CutMeshTuner::ApplyMeshCutOperations(std::span<const std::shared_ptr<CutOperation>> cuts) const {
-    for (const auto& cut : cuts) {
-        const Mat4 pose =
-            vehicle->GetNode().WorldMatrix() * Compose(cut->position, FromEuler(cut->rotation), cut->scale);
-        const Bounds box = Bounds::Around({}, Vec3(1)).Transformed(pose);
-        for (const Ref<MeshRenderer>& part : GetCarMeshesByLayer(cut->layers))
-            if (part->mesh)
-                // Nothing back means the mesh could not be read: the part stays as it is rather than vanish.
-                if (auto cut = MashHoleCreatorV2::BuildMeshWithHole(part->GetNode(), part->mesh->Data(), box,
-                                                                    part->mesh->name))
-                    part->ReplaceMesh(*std::move(cut));
-    }
+    for (const auto& cut : cuts)
+        ApplyCutMeshOperation(*cut);
+}
+
+void CutMeshTuner::ApplyCutMeshOperation(const CutOperation& cut) const {
+    const Bounds box = ApplyCutParametersToCutBox(cut);
+    for (const Ref<MeshRenderer>& part : GetCarMeshesByLayer(cut.layers))
+        if (part->mesh)
+            // Nothing back means the mesh could not be read: the part stays as it is rather than vanish.
+            if (auto holed =
+                    MashHoleCreatorV2::BuildMeshWithHole(part->GetNode(), part->mesh->Data(), box, part->mesh->name))
+                part->ReplaceMesh(*std::move(holed));
+}
+
+Bounds CutMeshTuner::ApplyCutParametersToCutBox(const CutOperation& cut) const {
+    const Mat4 pose = vehicle->GetNode().WorldMatrix() * Compose(cut.position, FromEuler(cut.rotation), cut.scale);
+    return Bounds::Around({}, Vec3(1)).Transformed(pose);
 }
 
 CarSettings::Renderers CutMeshTuner::GetCarMeshesByLayer(CarLayers layers) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
+#include "game/tuning/rims/custom_rim.h"
 #include "game/tuning/rims/rims_factory.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
@@ -14,14 +15,6 @@ using enum AxisPosition;
 
 constexpr float unsetRimSize = -5;
 constexpr float defaultRimSize = 0.2f;
-
-bool Choose(AxisPosition side, int index, int& front, int& back) {
-    if (side == FRONT || side == ALL)
-        front = index;
-    if (side == BACK || side == ALL)
-        back = index;
-    return side == FRONT || side == BACK || side == ALL;
-}
 
 int Chosen(AxisPosition side, int front, int back) {
     if (side == FRONT || side == BACK || side == ALL)
@@ -45,9 +38,13 @@ void RimsTuner::Migrate(WheelsSettingsData& wheels) {
         wheels.tyreTypeBack = wheels.tyreType;
 }
 
-TireSettings& RimsTuner::CreateTire(int tyreType) {
+std::string RimsTuner::GetTireTemplate(int tyreType) {
     const std::string address = fmt::format("Tires/Tire_{0}", tyreType);
-    return Instantiate<TireSettings>(Template::Find(address) ? address : "Tires/Tire_1");
+    return Template::Find(address) ? address : "Tires/Tire_1";
+}
+
+TireSettings& RimsTuner::CreateTire(int tyreType) {
+    return Instantiate<TireSettings>(GetTireTemplate(tyreType));
 }
 
 void RimsTuner::ApplyRimsAndTiresOrCustomRims() {
@@ -56,7 +53,7 @@ void RimsTuner::ApplyRimsAndTiresOrCustomRims() {
 }
 
 void RimsTuner::SetupCustomRims() {
-    vehicle->vehicleTuner->rimPartsTransforms.clear();
+    RimsFactory::CleanupVehicleCustomRimsTransforms(*vehicle);
     if (data->HasAnyCustomRimsParts()) {
         RimsFactory::InstantiateCustomRimsOnVehicle(*vehicle, data->customRims);
     } else {
@@ -90,15 +87,53 @@ void RimsTuner::ChangeAllTires(const WheelsSettingsData& wheels) {
 }
 
 void RimsTuner::SetGameRim(AxisPosition side, int index) {
-    if (!Choose(side, index, Wheels().rimsID, Wheels().rimsIDBack))
-        return LogError("Side is not selected, can't apply Rim change, current value is: {0}", EnumName(side));
-    data->customRims = nullptr;
-    ApplyRimsAndTiresOrCustomRims();
+    switch (side) {
+    case FRONT: return SetGameRimFront(index);
+    case BACK: return SetGameRimBack(index);
+    case ALL: return SetGameRimAll(index);
+    default: LogError("Side is not selected, can't apply Rim change, current value is: {0}", EnumName(side));
+    }
 }
 
 void RimsTuner::SetGameTire(AxisPosition side, int index) {
-    if (!Choose(side, index, Wheels().tyreType, Wheels().tyreTypeBack))
-        return LogError("Side is not selected, can't apply Tire change, current value is: {0}", EnumName(side));
+    switch (side) {
+    case FRONT: return SetGameTireFront(index);
+    case BACK: return SetGameTireBack(index);
+    case ALL: return SetGameAllTires(index);
+    default: LogError("Side is not selected, can't apply Tire change, current value is: {0}", EnumName(side));
+    }
+}
+
+void RimsTuner::SetGameRimFront(int index) {
+    data->customRims = nullptr;
+    Wheels().rimsID = index;
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+void RimsTuner::SetGameRimBack(int index) {
+    data->customRims = nullptr;
+    Wheels().rimsIDBack = index;
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+void RimsTuner::SetGameRimAll(int index) {
+    data->customRims = nullptr;
+    Wheels().rimsID = Wheels().rimsIDBack = index;
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+void RimsTuner::SetGameTireFront(int index) {
+    Wheels().tyreType = index;
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+void RimsTuner::SetGameTireBack(int index) {
+    Wheels().tyreTypeBack = index;
+    ApplyRimsAndTiresOrCustomRims();
+}
+
+void RimsTuner::SetGameAllTires(int index) {
+    Wheels().tyreType = Wheels().tyreTypeBack = index;
     ApplyRimsAndTiresOrCustomRims();
 }
 
@@ -133,14 +168,17 @@ void RimsTuner::RepaintAll() {
 }
 
 void RimsTuner::RepaintCustomRims() {
-    for (const auto& part : vehicle->vehicleTuner->rimPartsTransforms)
+    for (const auto& part : vehicle->vehicleTuner->RimPartsTransforms())
         painter->Repaint(*part);
 }
 
 void RimsTuner::RepaintRims() {
     for (const Ref<Wheel>& wheel : vehicle->suspension->wheels)
-        wheel->tuning->ApplyMaterialsToWheel(painter->Get(MaterialSlot::RIMS), painter->Get(MaterialSlot::RIMS_ALT),
-                                             painter->Get(MaterialSlot::TIRE_WHITE_WALL));
+        if (!wheel)
+            LogError("wheel null");
+        else
+            wheel->tuning->ApplyMaterialsToWheel(painter->Get(MaterialSlot::RIMS), painter->Get(MaterialSlot::RIMS_ALT),
+                                                 painter->Get(MaterialSlot::TIRE_WHITE_WALL));
 }
 
 } // namespace game

@@ -14,7 +14,8 @@ public:
 
     /// Gives a rear axle that says "as in front" the front's numbers.
     static void Migrate(WheelsSettingsData& wheels);
-    /// A new tyre with that number, or with the first if there is no such.
+    /// The tyre with that number, or the first if there is no such.
+    static std::string GetTireTemplate(int tyreType);
     static TireSettings& CreateTire(int tyreType);
 
     void ApplyRimsAndTiresOrCustomRims();
@@ -29,6 +30,12 @@ public:
     // For the front, the back or all. They write into the build, and a rim replaces the custom one.
     void SetGameRim(AxisPosition side, int index);
     void SetGameTire(AxisPosition side, int index);
+    void SetGameRimFront(int index);
+    void SetGameRimBack(int index);
+    void SetGameRimAll(int index);
+    void SetGameTireFront(int index);
+    void SetGameTireBack(int index);
+    void SetGameAllTires(int index);
     int GetCurrentRimIndex(AxisPosition side) const;
     int GetCurrentTireIndex(AxisPosition side) const;
 

@@ -17,7 +17,8 @@
 namespace game {
 
 VehicleTuner::VehicleTuner(CarSettings& vehicle, const std::shared_ptr<VehicleData>& data)
-    : materialSlotsTuner(std::make_shared<VehicleMaterialSlots>(data->tuning, DB::Get<MaterialsLib>())),
+    : materialSlotsTuner(
+          std::make_shared<VehicleMaterialSlots>(data->tuning, MaterialSlotsFactory(DB::Get<MaterialsLib>()))),
       painter(std::make_shared<VehiclePainter>(materialSlotsTuner)),
       rims(vehicle, painter, data->tuning),
       bodyPartsTuner(data->tuning, vehicle, painter),
@@ -39,10 +40,9 @@ void VehicleTuner::InitBodyParts() {
 
 void VehicleTuner::InitSpinners() {
     for (const Ref<Wheel>& wheel : vehicle->suspension->wheels) {
-        const Ref<RimSpinner> spinner = wheel->GetNode().GetComponent<RimSpinner>();
-        if (!spinner)
-            return;
-        spinner->carRigidbody = vehicle->carRigidbody;
+        // The axles may wear different rims, so one without a spinner says nothing of the others.
+        if (const Ref<RimSpinner> spinner = wheel->GetNode().GetComponent<RimSpinner>())
+            spinner->SetRigidbody(vehicle->carRigidbody);
     }
 }
 
@@ -107,7 +107,7 @@ void VehicleTuner::FitNitro(const CarTuningData& build) {
 }
 
 void VehicleTuner::ChangeMaxSteerAngle(int degrees) {
-    vehicle->myVehicleController->steer.maxSteerAngle = static_cast<float>(degrees);
+    vehicle->myVehicleController->Steer().maxSteerAngle = static_cast<float>(degrees);
 }
 
 void VehicleTuner::ChangeAdaptiveCamber(int degrees) {

@@ -17,6 +17,7 @@ class DecalsTuner;
 class DynamicAccessoriesTuner;
 class EngineSoundBridge;
 class LicensePlatesTuner;
+class RimsPartTransform;
 
 /// The way by which a build reaches a car's model and physics: it holds the car's special tuners, and applies what
 /// has none of its own. `CarSettings::vehicleTuner` owns it.
@@ -57,20 +58,34 @@ public:
     /// Metres ahead of the model's own.
     void ChangeCenterOfMass(float offset);
 
+    // The builder hands over each of these once it has come to it.
+    void Init(std::shared_ptr<LicensePlatesTuner> tuner) { licensePlateTuner = std::move(tuner); }
+    void Init(std::shared_ptr<AccessoryGroupTuner> tuner) { accessoryGroupTuner = std::move(tuner); }
+
+    const std::shared_ptr<VehicleMaterialSlots>& MaterialSlotsTuner() const { return materialSlotsTuner; }
+    // Each of these is none until the builder has handed it over.
+    const std::shared_ptr<LicensePlatesTuner>& LicensePlateTuner() const { return licensePlateTuner; }
+    const std::shared_ptr<AccessoryGroupTuner>& AccessoryGroupsTuner() const { return accessoryGroupTuner; }
+    /// The parts of the custom rim the car wears, which the rims factory fills; empty with built-in rims.
+    std::vector<std::shared_ptr<RimsPartTransform>>& RimPartsTransforms() { return rimPartsTransforms; }
+
+private:
+    // Before the painter, which is made over it.
     const std::shared_ptr<VehicleMaterialSlots> materialSlotsTuner;
+
+public:
     const std::shared_ptr<IVehiclePainter> painter;
     RimsTuner rims;
     BodyPartsTuner bodyPartsTuner;
-    std::optional<SuspensionTuner> suspensionTuner; ///< once the car has its suspension
-    // Each of these once the builder has come to it
-    std::shared_ptr<LicensePlatesTuner> licensePlateTuner;
-    std::shared_ptr<DynamicAccessoriesTuner> dynamicAccessoriesTuner;
-    std::shared_ptr<AccessoryGroupTuner> accessoryGroupTuner;
+    std::optional<SuspensionTuner> suspensionTuner;                   ///< once the car has its suspension
+    std::shared_ptr<DynamicAccessoriesTuner> dynamicAccessoriesTuner; ///< once the builder has come to it
     std::shared_ptr<DecalsTuner> decalsTuner;
     Ref<EngineSoundBridge> engineSoundsComponent;
-    std::vector<std::shared_ptr<IMaterialSettable>> rimPartsTransforms; ///< of the custom rim; empty with built-in rims
 
 private:
+    std::shared_ptr<LicensePlatesTuner> licensePlateTuner;
+    std::shared_ptr<AccessoryGroupTuner> accessoryGroupTuner;
+    std::vector<std::shared_ptr<RimsPartTransform>> rimPartsTransforms;
     Ref<CarSettings> vehicle;
     Vec3 defaultCenterOfMass;
     float defaultMass;

@@ -85,6 +85,7 @@ std::optional<Icon> IconNamed(std::string_view name) {
         {"mail", Icon::Mail},
         {"military_tech", Icon::MilitaryTech},
         {"music_note", Icon::MusicNote},
+        {"navigation", Icon::Navigation},
         {"notifications", Icon::Notifications},
         {"open_in_full", Icon::OpenInFull},
         {"payments", Icon::Payments},

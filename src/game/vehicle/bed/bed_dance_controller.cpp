@@ -42,8 +42,9 @@ void BedDanceController::StopDemonstration() {
 
 void BedDanceController::FindBedLayers() {
     carSettings = GetNode().GetComponent<CarSettings>();
+    constexpr std::array<std::string_view, 4> layerNames{"BED_LAYER-1", "BED_LAYER-2", "BED_LAYER-3", "BED_LAYER-4"};
     for (size_t i = 0; i < frames.size(); ++i) {
-        if (const Ref<Node> layer = GetNode().FindDescendant(fmt::format("BED_LAYER-{}", i + 1))) {
+        if (const Ref<Node> layer = GetNode().FindDescendant(layerNames[i])) {
             frames[i] = layer->GetComponent<BedFrame>();
             frames[i]->car = carSettings;
         }
@@ -54,7 +55,7 @@ void BedDanceController::FindBedLayers() {
 
 void BedDanceController::Start() {
     if (spiner)
-        spiner->remote = carSettings->isRemotePlayer;
+        spiner->SetIsRemote(carSettings->isRemotePlayer);
 }
 
 void BedDanceController::FixedUpdate() {
@@ -73,7 +74,7 @@ Ref<BedFrame> BedDanceController::FrameSelector(BedControls button) {
         return {};
     const Ref<BedFrame> frame = frames[static_cast<int>(button) - 1];
     if (button == LAYER_1 && frame)
-        (frame->canSpin ? onCanSpin : onCannotSpin).Raise();
+        (frame->canSpin ? OnCanSpin : OnCannotSpin).Raise();
     return frame;
 }
 

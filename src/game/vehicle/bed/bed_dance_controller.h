@@ -32,8 +32,8 @@ public:
     ForceMode forceMode = ForceMode::Force;
 
     // One of them is raised whenever the lowest layer is worked.
-    Event<> onCanSpin;
-    Event<> onCannotSpin;
+    Event<> OnCanSpin;
+    Event<> OnCannotSpin;
 
 private:
     void Start() override;

@@ -20,10 +20,15 @@ void BedFrame::MakeMove(BedMoves move) {
 }
 
 void BedFrame::Softening() {
-    if (upDown == UpOrDown::NONE)
-        return;
+    if (upDown == UpOrDown::UP)
+        SofteningUp(lateRotate);
+    else if (upDown == UpOrDown::DOWN)
+        SofteningDown(lateRotate);
+}
+
+void BedFrame::Settle(Quat endPos) {
     settling.Kill();
-    settling = TweenLocalRotation(GetNode(), lateRotate, softeningDuration).SetEase(Ease::OutBounce);
+    settling = TweenLocalRotation(GetNode(), endPos, softeningDuration).SetEase(Ease::OutBounce);
 }
 
 std::optional<Vec3> BedFrame::GetMotionVector() const {

@@ -18,6 +18,9 @@ public:
     void MakeMove(BedMoves move);
     /// On the button's release: it runs on a little, and bounces.
     void Softening();
+    // Towards those local angles, after a move up or down
+    void SofteningUp(Quat endPos) { Settle(endPos); }
+    void SofteningDown(Quat endPos) { Settle(endPos); }
     /// The angles that it is heading for; none when it has not moved or its side has no hinge.
     std::optional<Vec3> GetMotionVector() const;
     /// Takes its present pose for the one at rest.
@@ -46,6 +49,7 @@ private:
     void Update() override;
 
     void Move(Quat goal);
+    void Settle(Quat endPos);
 
     Vec3 defaultRotation;
     UpOrDown upDown = UpOrDown::NONE;

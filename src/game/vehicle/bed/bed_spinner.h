@@ -14,11 +14,12 @@ public:
     void SpinLeft() { Spin(359); }
     void SpinRight() { Spin(-359); }
     void MoveToEnd();
+    /// A remote one follows `targetRotation` in place of its own tweens.
+    void SetIsRemote(bool isRemote) { remote = isRemote; }
 
     float speedRotation = 150; ///< degrees a second
     float speedLifting = 1.5f; ///< the rate at which a remote one follows
-    bool remote = false;
-    Quat targetRotation; ///< what is sent to the other players
+    Quat targetRotation;       ///< what is sent to the other players
     Event<> onSpinCompleted;
 
 private:
@@ -30,6 +31,7 @@ private:
 
     Vec3 startRotation;
     Tween turning;
+    bool remote = false;
 };
 
 } // namespace game

@@ -88,16 +88,16 @@ void AddBody(CarSettings& car, float mass) {
 }
 
 std::shared_ptr<LightGroup> MakeLightGroup(const Node& node) {
-    const auto group = std::make_shared<LightGroup>(EnumFromName<VehicleLightType>(node.name).value());
-    group->lightObjects = WithRole(node, "lamp");
+    std::vector<Ref<Drawable>> flares;
     for (const Ref<Node>& place : WithRole(node, "flare")) {
         Flare& flare = place->AddComponent<Flare>();
         flare.color = Extra(*place, "color", colors::white);
         flare.size = Vec2(Extra(*place, "size", flare.size.x));
         flare.beamAngle = flareBeamAngle;
-        group->flares.emplace_back(flare);
+        flares.emplace_back(flare);
     }
-    return group;
+    return std::make_shared<LightGroup>(EnumFromName<VehicleLightType>(node.name).value(), WithRole(node, "lamp"),
+                                        std::move(flares));
 }
 
 HeadlightAnimationRotate& AddPopUpLamps(Node& hinge) {

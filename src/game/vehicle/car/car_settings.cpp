@@ -1,5 +1,6 @@
 #include "game/vehicle/car/car_settings.h"
 
+#include "engine/base/log.h"
 #include "engine/base/text/text.h"
 #include "game/core/registry/db.h"
 #include "game/tuning/paint/materials_lib.h"
@@ -19,8 +20,6 @@
 namespace game {
 namespace {
 
-constexpr float centerFramesSize = 8.2f;
-
 Ref<Node> FindIgnoringCase(const Node& root, std::string_view lowerCaseName) {
     for (const Ref<Node>& node : root.Subtree())
         if (ToLower(node->name) == lowerCaseName)
@@ -37,7 +36,7 @@ void SwapUV(std::shared_ptr<Mesh>& mesh) {
 }
 
 void ReplaceBedMeshes(const Node& layer, const Model& bedFrame, const Model& bedSuspension) {
-    const std::shared_ptr<Material> material = DB::Get<MaterialsLib>().bedFrames;
+    const std::shared_ptr<Material> material = DB::Get<MaterialsLib>().BedFrames();
     for (const Ref<MeshRenderer>& renderer : layer.GetComponentsInChildren<MeshRenderer>()) {
         const std::string& name = renderer->GetNode().name;
         const bool isFrame = name.find("frame_model") != name.npos;
@@ -115,13 +114,13 @@ bool CarSettings::HasNeon() const {
 void CarSettings::SetRemotePlayer(bool isRemote) {
     isRemotePlayer = isRemote;
     if (HasBed() && bedController->spiner)
-        bedController->spiner->remote = isRemote;
+        bedController->spiner->SetIsRemote(isRemote);
 }
 
 void CarSettings::CacheOriginalMeshes() {
     const Renderer cabin = interior ? interior->GetComponent<MeshRenderer>() : nullptr;
-    savedOriginalMeshes.clear();
-    for (const Renderer& renderer : Present({{body, body2, body3, bedBody, bedGlass, glass, additionalGlass, cabin},
+    savedOriginalMeshes =
+        GetMeshesFromMeshRenderList(Present({{body, body2, body3, bedBody, bedGlass, glass, additionalGlass, cabin},
                                              texturedDetailsAll,
                                              chromeAll,
                                              aluminumAll,
@@ -129,15 +128,28 @@ void CarSettings::CacheOriginalMeshes() {
                                              glassAll,
                                              body1All,
                                              body2All,
-                                             body3All}))
-        savedOriginalMeshes.push_back({renderer, renderer->mesh, renderer->coarser});
+                                             body3All}));
 }
 
 void CarSettings::ApplyOriginalMeshes() {
-    for (const auto& [renderer, mesh, coarser] : savedOriginalMeshes) {
-        renderer->mesh = mesh;
-        renderer->coarser = coarser;
-    }
+    std::ranges::for_each(savedOriginalMeshes, &CarSettings::SetOriginaleMesh);
+}
+
+CarSettings::SavedMesh CarSettings::GetMeshFromMeshRenderer(const Renderer& renderer) {
+    return {renderer, renderer->mesh, renderer->coarser};
+}
+
+std::vector<CarSettings::SavedMesh> CarSettings::GetMeshesFromMeshRenderList(const Renderers& meshList) {
+    std::vector<SavedMesh> saved;
+    std::ranges::transform(meshList, std::back_inserter(saved), &CarSettings::GetMeshFromMeshRenderer);
+    return saved;
+}
+
+void CarSettings::SetOriginaleMesh(const SavedMesh& saved) {
+    if (!saved.renderer)
+        return;
+    saved.renderer->mesh = saved.mesh;
+    saved.renderer->coarser = saved.coarser;
 }
 
 void CarSettings::BackingAndRemovingMeshes() {
@@ -145,12 +157,16 @@ void CarSettings::BackingAndRemovingMeshes() {
 }
 
 void CarSettings::CombineRims() {
-    if (vehicleTuner->rimPartsTransforms.empty())
+    if (vehicleTuner->RimPartsTransforms().empty())
         return;
     for (const Ref<RimSettings>& rim : suspension->GetWheels()) {
         QuarlenMeshCombiner::CombinerRims(*rim->rimModelRotator);
         QuarlenMeshCombiner::CombinerRims(*rim->spinnerRotator);
     }
+}
+
+void CarSettings::InitDebugVehicleBaseController(IVehicleController& vbc) {
+    controller = vbc;
 }
 
 void CarSettings::InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension,
@@ -166,13 +182,16 @@ void CarSettings::InitVehicleStatistics(const VIN& vin) {
 }
 
 void CarSettings::ApplyPhysicsMaterial(const std::shared_ptr<const PhysicsMaterial>& carBodyMaterial) {
-    for (const Ref<Collider>& collider : vehicleCollission)
+    for (const Ref<Collider>& collider : vehicleCollission) {
         collider->material = carBodyMaterial;
+        if (!collider->material)
+            LogError("<color=red>Physic Material CarBody can't applied to {}</color>", GetNode().name);
+    }
 }
 
 void CarSettings::SetRadiusWheels() {
-    for (const Ref<Wheel>& wheel : suspension->wheels)
-        wheel->tuning->SetRadius(raduis);
+    for (WheelTuning& view : suspension->GetWheelsView())
+        view.SetRadius(raduis);
 }
 
 void CarSettings::RemoveReflections() {
@@ -185,10 +204,11 @@ void CarSettings::GetCom() {
 }
 
 void CarSettings::ChangeReductorCenterSize() {
+    const CarModificator modificator;
     for (const char* name : {"CenterFrameLeft", "CenterFrameRight"}) {
         const Ref<Node> frame = GetNode().FindDescendant(name);
         if (const Ref<ScaleSuspension> scaler = frame ? frame->GetComponent<ScaleSuspension>() : nullptr) {
-            scaler->defaultScaleFactorY = centerFramesSize;
+            scaler->defaultScaleFactorY = modificator.centerFramesSize;
             scaler->frameCalculation = true;
         }
     }

@@ -48,6 +48,8 @@ public:
 
     bool HasBed() const { return static_cast<bool>(bedController); }
     bool HasBedDancing();
+    Ref<BedDanceController> GetBedDanceController() const { return bedController; }
+    void SetBedController(Ref<BedDanceController> bedDanceController) { bedController = bedDanceController; }
     /// Raises and lowers the bed once; says whether there is one that dances.
     bool DemonstrateBed();
     bool HasNeon() const;
@@ -63,7 +65,20 @@ public:
     /// Merges the parts of custom rims.
     void CombineRims();
 
+    bool IsLocalPlayer() const { return isLocalPlayer; }
+    const std::shared_ptr<IVehicleTeleportStrategy>& TeleportStrategy() const { return teleportStrategy; }
+    /// A contest lends the car a strategy of its own while it runs, and gives the old one back.
+    void SetTeleportStrategy(std::shared_ptr<IVehicleTeleportStrategy> strategy) {
+        teleportStrategy = std::move(strategy);
+    }
+    /// The mesh that the accessory groups were last merged into; none before or without.
+    Ref<Node> CombinedAccessories() const { return combinedAccessories; }
+    /// The same for the groups on the bed, and riding on it.
+    Ref<Node> CombinedAttachedAccessories() const { return combinedAttachedAccessories; }
+
     // Steps of the assembly
+    void InitDebugVehicleBaseController(IVehicleController& vbc);
+    void CreateVehicleTuner(std::shared_ptr<VehicleTuner> tuner) { vehicleTuner = std::move(tuner); }
     void InitSuspension(MyVehicleController& vehicleController, VehicleSuspension& vehicleSuspension,
                         bool isControllable);
     void InitVehicleStatistics(const VIN& vin);
@@ -80,7 +95,6 @@ public:
     std::vector<Ref<Collider>> vehicleCollission;
     Ref<VehicleLights> light;
     Ref<VehicleNeonTuner> neonTuner;
-    Ref<BedDanceController> bedController;
 
     Renderer body, body2, body3, body1AdditionalPart, body2AdditionalPart, bedBody;
     Renderer glass, additionalGlass, bedGlass;
@@ -106,17 +120,15 @@ public:
     Ref<VehicleSuspension> suspension;
     Ref<BaseVehicleInput> input; ///< only of a car that a player drives
     std::shared_ptr<VehicleTuner> vehicleTuner;
-    std::shared_ptr<IVehicleTeleportStrategy> teleportStrategy;
     std::optional<VehicleStats> statistics;
     Ref<Node> cameraTarget;
-    Ref<Node> accessoryGroupContent;       ///< holds the accessory groups that do not ride on the bed
-    Ref<Node> combinedAccessories;         ///< the last mesh the groups were merged into; none before or without
-    Ref<Node> combinedAttachedAccessories; ///< the same for the groups on the bed, and riding on it
-    Bounds vehicleBound;                   ///< of the body, in the world, where it stood when it was built
-    bool isLocalPlayer = false;
+    Ref<Node> accessoryGroupContent; ///< holds the accessory groups that do not ride on the bed
+    Bounds vehicleBound;             ///< of the body, in the world, where it stood when it was built
     bool isRemotePlayer = false;
 
 private:
+    friend class VehicleBuilder;
+
     struct SavedMesh {
         Renderer renderer;
         std::shared_ptr<Mesh> mesh;
@@ -127,8 +139,21 @@ private:
 
     void SetupBedSuspensionMesh();
     void SwapUVForBodyParts();
+    static SavedMesh GetMeshFromMeshRenderer(const Renderer& renderer);
+    static std::vector<SavedMesh> GetMeshesFromMeshRenderList(const Renderers& meshList);
+    static void SetOriginaleMesh(const SavedMesh& saved);
 
+    Ref<BedDanceController> bedController; ///< none on a car whose bed does not dance
+    std::shared_ptr<IVehicleTeleportStrategy> teleportStrategy;
+    Ref<Node> combinedAccessories;
+    Ref<Node> combinedAttachedAccessories;
+    bool isLocalPlayer = false;
     std::vector<SavedMesh> savedOriginalMeshes;
+};
+
+/// How `ChangeReductorCenterSize` reshapes a car.
+struct CarModificator {
+    float centerFramesSize = 8.2f; ///< the height scale of the middle frames of a dancing bed's reductor
 };
 
 /// Those of the renderers that exist, in order.

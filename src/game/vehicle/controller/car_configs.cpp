@@ -19,62 +19,62 @@ void EngineConfig::Describe(Fields& fields) {
     fields("cylinders", cylinders);
     fields("liters", liters);
     fields("fuel", fuel);
-    fields("maxMotorTorque", maxMotorTorque);
-    fields("motorTorqueFromRpmCurve", motorTorqueFromRpmCurve);
-    fields("maxRPM", maxRPM);
-    fields("minRPM", minRPM);
-    fields("rpmEngineToRPMWheelsFast", rpmEngineToRPMWheelsFast);
-    fields("rpmEngineToRPMWheelsSlow", rpmEngineToRPMWheelsSlow);
-    fields("speedLimit", speedLimit);
+    fields("MaxMotorTorque", maxMotorTorque);
+    fields("MotorTorqueFromRpmCurve", motorTorqueFromRpmCurve);
+    fields("MaxRPM", maxRPM);
+    fields("MinRPM", minRPM);
+    fields("RPMEngineToRPMWheelsFast", rpmEngineToRPMWheelsFast);
+    fields("RPMEngineToRPMWheelsSlow", rpmEngineToRPMWheelsSlow);
+    fields("SpeedLimit", speedLimit);
     fields("cutOffPercentage", cutOffPercentage);
     fields("rpmPercentageToPreviousGear", rpmPercentageToPreviousGear);
     fields("rpmDropPercentageWhenCutOff", rpmDropPercentageWhenCutOff);
-    fields("cutOffRPM", cutOffRPM);
-    fields("targetCutOffRPM", targetCutOffRPM);
-    fields("cutOffTime", cutOffTime);
-    fields("rpmToPrevGearDiff", rpmToPrevGearDiff);
-    fields("rpmToNextGear", rpmToNextGear);
-    fields("enableTurbo", enableTurbo);
-    fields("turboIncreaseSpeed", turboIncreaseSpeed);
-    fields("turboDecreaseSpeed", turboDecreaseSpeed);
-    fields("turboAdditionalTorque", turboAdditionalTorque);
-    fields("probabilityBackfire", probabilityBackfire);
+    fields("CutOffRPM", cutOffRPM);
+    fields("TargetCutOffRPM", targetCutOffRPM);
+    fields("CutOffTime", cutOffTime);
+    fields("RPMToPrevGearDiff", rpmToPrevGearDiff);
+    fields("RPMToNextGear", rpmToNextGear);
+    fields("EnableTurbo", enableTurbo);
+    fields("TurboIncreaseSpeed", turboIncreaseSpeed);
+    fields("TurboDecreaseSpeed", turboDecreaseSpeed);
+    fields("TurboAdditionalTorque", turboAdditionalTorque);
+    fields("ProbabilityBackfire", probabilityBackfire);
 }
 
 void GearboxConfig::Describe(Fields& fields) {
-    fields("changeUpGearTime", changeUpGearTime);
-    fields("changeDownGearTime", changeDownGearTime);
-    fields("automaticGearBox", automaticGearBox);
-    fields("gearsRatio", gearsRatio);
-    fields("mainRatio", mainRatio);
-    fields("hasRGear", hasRGear);
-    fields("reversGearRatio", reversGearRatio);
+    fields("ChangeUpGearTime", changeUpGearTime);
+    fields("ChangeDownGearTime", changeDownGearTime);
+    fields("AutomaticGearBox", automaticGearBox);
+    fields("GearsRatio", gearsRatio);
+    fields("MainRatio", mainRatio);
+    fields("HasRGear", hasRGear);
+    fields("ReversGearRatio", reversGearRatio);
 }
 
 void NitroConfig::Describe(Fields& fields) {
     fields("nitroName", nitroName);
-    fields("enableBoost", enableBoost);
-    fields("boostAmount", boostAmount);
-    fields("boostAdditionalPower", boostAdditionalPower);
-    fields("boostRecoveryCoefficient", boostRecoveryCoefficient);
-    fields("kickForwardPower", kickForwardPower);
+    fields("EnableBoost", enableBoost);
+    fields("BoostAmount", boostAmount);
+    fields("BoostAdditionalPower", boostAdditionalPower);
+    fields("BoostRecoveryCoefficient", boostRecoveryCoefficient);
+    fields("KickForwardPower", kickForwardPower);
 }
 
 void SteerConfig::Describe(Fields& fields) {
-    fields("maxSteerAngle", maxSteerAngle);
-    fields("enableSteerLimit", enableSteerLimit);
-    fields("steerLimitCurve", steerLimitCurve);
-    fields("steerChangeSpeedToVelocity", steerChangeSpeedToVelocity);
-    fields("steerChangeSpeedFromVelocity", steerChangeSpeedFromVelocity);
-    fields("maxVelocityAngleForHelp", maxVelocityAngleForHelp);
-    fields("minSpeedForHelp", minSpeedForHelp);
-    fields("helpDriftIntensity", helpDriftIntensity);
-    fields("handBrakeAngularHelpCurve", handBrakeAngularHelpCurve);
-    fields("driftResistanceCurve", driftResistanceCurve);
-    fields("maxSpeedForMaxAngularHelp", maxSpeedForMaxAngularHelp);
-    fields("driftLimitAngle", driftLimitAngle);
-    fields("abs", abs);
-    fields("tcs", tcs);
+    fields("MaxSteerAngle", maxSteerAngle);
+    fields("EnableSteerLimit", enableSteerLimit);
+    fields("SteerLimitCurve", steerLimitCurve);
+    fields("SteerChangeSpeedToVelocity", steerChangeSpeedToVelocity);
+    fields("SteerChangeSpeedFromVelocity", steerChangeSpeedFromVelocity);
+    fields("MaxVelocityAngleForHelp", maxVelocityAngleForHelp);
+    fields("MinSpeedForHelp", minSpeedForHelp);
+    fields("HelpDriftIntensity", helpDriftIntensity);
+    fields("HandBrakeAngularHelpCurve", handBrakeAngularHelpCurve);
+    fields("DriftResistanceCurve", driftResistanceCurve);
+    fields("MaxSpeedForMaxAngularHelp", maxSpeedForMaxAngularHelp);
+    fields("DriftLimitAngle", driftLimitAngle);
+    fields("ABS", abs);
+    fields("TCS", tcs);
 }
 
 } // namespace game

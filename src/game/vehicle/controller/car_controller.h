@@ -44,6 +44,13 @@ public:
     /// Reverse, neutral, then the forward gears; with the main ratio.
     const std::vector<float>& AllGearsRatio() const { return allGearsRatio; }
 
+    /// Where the driving values come from; without one, or while blocked, they all read as zero.
+    const std::shared_ptr<const ICarControl>& CarControl() const { return carControl; }
+    void SetCarControl(std::shared_ptr<const ICarControl> control) { carControl = std::move(control); }
+    /// Steering and the driver's aids; a change counts from the next step.
+    SteerConfig& Steer() { return steer; }
+    const SteerConfig& Steer() const { return steer; }
+
     bool InHandBrake() const { return IsControlled() && carControl->HandBrake(); }
     float HorizontalControl() const { return IsControlled() ? carControl->Horizontal() : 0; }
 
@@ -81,18 +88,16 @@ public:
     const std::vector<Ref<Wheel>>& SteeringWheels() const { return steeringWheels; }
 
     // Settings
-    std::shared_ptr<const ICarControl> carControl;
     bool blockControl = false;
     EngineConfig engine;
     GearboxConfig gearbox;
     NitroConfig nitro;
-    SteerConfig steer;
     bool startEngineInAwake = false;
     float startEngineDellay = 0.5f; ///< seconds
     float delayInSecondsToAutodisableEngine = 10;
     bool isForcedNeutralGearbox = false;
-    Ref<Node> steerWheel; ///< in the cabin, if it has one that turns
-    float steerWheelMaxAngle = 0;
+    Ref<Node> steerWheel;                         ///< in the cabin, if it has one that turns
+    float steerWheelMaxAngle = 0;                 ///< degrees that it turns at full lock
     Ref<DamageableObject> engineDamageableObject; ///< a worn engine may fail to start
 
     Event<float> OnStartEngineAction; ///< with the seconds of cranking
@@ -111,6 +116,9 @@ private:
     void Update() override { DoStartEngine(); }
 
     bool IsControlled() const { return carControl && !blockControl; }
+
+    std::shared_ptr<const ICarControl> carControl;
+    SteerConfig steer;
     void UpdateBrakes();
     void RaiseStatusEvents();
 

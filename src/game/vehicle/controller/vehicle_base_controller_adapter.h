@@ -10,9 +10,11 @@ class VehicleBaseControllerAdapter final : public Component, public IVehicleCont
 public:
     void Init(CarController& carController, bool isControllable) {
         controller = carController;
-        controller->carControl = input;
-        controller->isPlayerVehicle = input->isControllable = isControllable;
+        controller->SetCarControl(input);
+        controller->SetPlayerVehicle(input->isControllable = isControllable);
     }
+    /// The point that the body turns about.
+    void InitCOM(Ref<Node> com) { controller->com = com; }
 
     float Speed() const override { return controller->CurrentSpeed(); }
 
@@ -28,13 +30,13 @@ public:
     bool Boost() const override { return input->boost; }
     void SetBoost(bool on) override { input->boost = on; }
 
-    bool ESP() const override { return controller->steer.abs > 0 && controller->steer.tcs > 0; }
-    void SetESP(bool on) override { controller->steer.abs = controller->steer.tcs = on ? 1 : 0; }
+    bool ESP() const override { return controller->Steer().abs > 0 && controller->Steer().tcs > 0; }
+    void SetESP(bool on) override { controller->Steer().abs = controller->Steer().tcs = on ? 1 : 0; }
     int CurrentGear() const override { return controller->CurrentGear(); }
     void SetCurrentGear(int gear) override { controller->SetCurrentGear(gear); }
     void SetMaxSpeedForward(float speed) override { controller->engine.speedLimit = speed; }
 
-    bool IsControllable() const override { return input->isControllable && controller->isPlayerVehicle; }
+    bool IsControllable() const override { return input->isControllable && controller->IsPlayerVehicle(); }
     Ref<Rigidbody> GetRigidbody() const override { return controller->RB(); }
     Ref<VehicleSuspension> Suspension() const override { return suspension; }
     void SetSuspension(Ref<VehicleSuspension> value) override { suspension = value; }

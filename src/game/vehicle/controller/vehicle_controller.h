@@ -45,12 +45,14 @@ public:
     const Bounds& GetBounds() const { return bounds; }
     /// The longest side of its bounds.
     float Size() const { return size; }
+    /// Whether it is the car that this player drives.
+    bool IsPlayerVehicle() const { return isPlayerVehicle; }
+    void SetPlayerVehicle(bool isPlayers) { isPlayerVehicle = isPlayers; }
 
     std::vector<Ref<Wheel>> wheels;
     Ref<Node> com;                            ///< marks the centre of mass
     std::vector<Ref<MeshRenderer>> baseViews; ///< what counts as the body; by default its largest mesh
     EnumMeasurementSystem measurementSystem = EnumMeasurementSystem::KM;
-    bool isPlayerVehicle = false;
 
     Event<VehicleController&, const Collision&> CollisionAction;
     Event<VehicleController&, const Collision&> CollisionStayAction;
@@ -76,6 +78,7 @@ private:
     void MeasureBody();
     void AddDetectionBox();
 
+    bool isPlayerVehicle = false;
     std::optional<double> lastCheckVisibleTime;
     bool isVisible = false;
 };

@@ -9,6 +9,11 @@ namespace game {
 /// A coloured ball that marks a point, and shows through whatever is in front of it.
 class RuntimeGizmoSphere {
 public:
+    /// For the next sphere that it creates.
+    void SetSettings(Color color, float radius) {
+        sphereColor = color;
+        sphereRadius = radius;
+    }
     void CreateInGame(Ref<Node> parent);
     void DestroyInGame();
     void SetActive(bool on);
@@ -16,10 +21,9 @@ public:
     void UpdatePosition(Vec3 position) { sphere->SetPosition(position); }
     Vec3 GetPosition() const { return sphere->Position(); }
 
+private:
     float sphereRadius = 0.1f; ///< its scale, and so its diameter, in metres
     Color sphereColor = colors::white;
-
-private:
     Ref<Node> sphere;
 };
 

@@ -1,10 +1,13 @@
 #include "game/vehicle/effects/vehicle_vfx.h"
 
 #include "engine/assets/templates.h"
+#include "engine/base/json/content.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/math/math_json.h"
 #include "engine/render/drawables/particle_system.h"
 #include "game/core/layers.h"
+#include "game/core/registry/db.h"
 #include "game/vehicle/car/car_model.h"
 #include "game/vehicle/controller/car_controller.h"
 #include "game/vehicle/wheels/wheel.h"
@@ -20,54 +23,11 @@ constexpr float minTireTrailWidth = 0.07f;
 constexpr float maxTireTrailWidth = 0.75f;
 constexpr float minTireTrackOffset = 0.075f;
 constexpr float maxTireTrackOffset = 0.475f;
-constexpr float trailLifetime = 12; ///< seconds
-constexpr Color trailColor{0.03f, 0.03f, 0.03f, 0.55f};
 constexpr float thickestDustSpeed = 30; ///< m/s
 
-/// Grit, flakes of paint and dust thrown off kerbs, walls and poles.
-constexpr ParticleSystem::Settings debris{
-    .burst = 22,
-    .spread = 70,
-    .radius = 0.12f,
-    .startSpeed = 4,
-    .startSize = 0.07f,
-    .startLifetime = 0.9f,
-    .startColor = Color::Rgb(0xb3a794),
-    .variation = 0.6f,
-    .endTint = Color::Rgb(0xd8cdb8, 0),
-    .growth = 2.5f,
-    .gravity = 6,
-    .drag = 1.5f,
-};
-
-/// A short tongue of fire from a tail pipe.
-constexpr ParticleSystem::Settings backFireFlame{
-    .burst = 9,
-    .startSpeed = 5,
-    .startSize = 0.3f,
-    .startLifetime = 0.16f,
-    .startColor = Color::Rgb(0xffb040),
-    .variation = 0.35f,
-    .endTint = Color::Rgb(0xff3010, 0),
-    .growth = 1.6f,
-};
-
-/// Chips of chrome and glass when two cars meet.
-constexpr ParticleSystem::Settings glints{
-    .burst = 12,
-    .spread = 85,
-    .startSpeed = 4.5f,
-    .startSize = 0.03f,
-    .startLifetime = 0.6f,
-    .startColor = Color::Rgb(0xeaf4ff),
-    .variation = 0.5f,
-    .endTint = Color::Rgb(0x9ab8d8, 0),
-    .gravity = 9.8f,
-    .drag = 0.8f,
-    .streak = 0.02f,
-};
-
-const Template registration("VFX/VehicleVFX", [](Node& node) { node.AddComponent<VehicleVFX>(); });
+const Template registration("VFX/VehicleVFX", [](Node& node) {
+    node.AddComponent<VehicleVFX>().settings = DB::Get<VehicleVFX::Settings>();
+});
 
 Node& EffectsHolder() {
     static Ref<Node> holder;
@@ -82,6 +42,34 @@ float WidthShare(float rimWidth) {
 }
 
 } // namespace
+
+void VehicleVFX::CollissionParticles::Describe(Fields& fields) {
+    fields("name", name);
+    fields("Particles", particles);
+    fields("CollisionLayer", collisionLayer);
+    fields("MinMagnitudeCollision", minMagnitudeCollision);
+    fields("MaxMagnitudeCollision", maxMagnitudeCollision);
+}
+
+void VehicleVFX::Trail::Describe(Fields& fields) {
+    fields("time", time);
+    fields("color", color);
+}
+
+VehicleVFX::Settings VehicleVFX::Settings::Load() {
+    NameLayers(); // which the list names
+    return ReadContent<Settings>("vehicle/effects.json");
+}
+
+void VehicleVFX::Settings::Describe(Fields& fields) {
+    fields("MinTimeBetweenCollisions", minTimeBetweenCollisions);
+    fields("DefaultCollisionParticles", defaultCollisionParticles);
+    fields("CollisionParticlesList", collisionParticlesList);
+    fields("minMagnitudeForParticleTriggering", minMagnitudeForParticleTriggering);
+    fields("TrailRef", trailRef);
+    fields("collisionSpeedThreshold", collisionSpeedThreshold);
+    fields("backFireFlame", backFireFlame);
+}
 
 void VehicleVFX::Init(float backRimWidth, float frontRimWidth) {
     vehicle = GetNode().GetComponentInParent<VehicleController>();
@@ -103,7 +91,7 @@ void VehicleVFX::Init(float backRimWidth, float frontRimWidth) {
             if (pipe->name != CarModel::tailpipe)
                 continue;
             Ref<ParticleSystem> flame = pipe->AddChild("Backfire").AddComponent<ParticleSystem>();
-            flame->settings = backFireFlame;
+            flame->settings = settings.backFireFlame;
             backFireFlames.push_back(flame);
         }
         car->BackFireAction.Subscribe(Bind(this, &VehicleVFX::ShowBackFire));
@@ -115,7 +103,7 @@ void VehicleVFX::ShowBackFire() {
         return;
     // Carried along with the car, as the exhaust gas is, and not left hanging where the pipe was.
     const Vec3 carried = vehicle->RB()->Velocity();
-    const ParticleSystem::Settings& look = backFireFlame;
+    const ParticleSystem::Settings& look = settings.backFireFlame;
     for (const Ref<ParticleSystem>& flame : backFireFlames) {
         const Node& pipe = flame->GetNode();
         for (int i = 0; i < look.burst; ++i) {
@@ -138,7 +126,7 @@ void VehicleVFX::Update() {
         const bool slipping = wheel.HasForwardSlip() || wheel.HasSideSlip();
         if (vehicle->VehicleIsVisible())
             EmitFromTyre(wheel, slipping, strength);
-        UpdateTrail(wheel, activeTrails[i], slipping && wheel.IsGrounded() && !wheel.stopEmitFX);
+        UpdateTrail(wheel, activeTrails[i], slipping && wheel.IsGrounded() && !wheel.StopEmitFX());
     }
 }
 
@@ -184,7 +172,7 @@ void VehicleVFX::UpdateTrail(const Wheel& wheel, Ref<TrailRenderer>& trail, bool
         offset = LerpUnclamped(minTireTrackOffset, maxTireTrackOffset,
                                WidthShare(isFront ? currentFrontWheelWidth : currentBackWheelWidth));
     const float outwards = wheel.side == WheelSide::RIGHT ? offset : wheel.side == WheelSide::LEFT ? -offset : 0;
-    const Vec3 centre = wheel.wheelView ? wheel.wheelView->Position() : wheel.GetWheelColliderWorldPostion();
+    const Vec3 centre = wheel.WheelView() ? wheel.WheelView()->Position() : wheel.GetWheelColliderWorldPostion();
     trail->GetNode().SetPosition(centre + wheel.GetNode().Up() * (OffsetHitHeightForTrail - wheel.Radius()) +
                                  wheel.GetNode().Right() * outwards);
 }
@@ -194,7 +182,7 @@ Node& VehicleVFX::ParentForEffects() {
         parentForEffects = EffectsHolder().AddChild(fmt::format("Effects for {0}", vehicle->GetNode().name));
         freeTrails.clear();
         defaultCollisionParticles = nullptr;
-        collisionParticlesList.clear();
+        collisionParticles.clear();
     }
     return *parentForEffects;
 }
@@ -203,10 +191,10 @@ TrailRenderer& VehicleVFX::TakeTrail() {
     Node& parent = ParentForEffects();
     if (freeTrails.empty()) {
         auto& fresh = parent.AddChild("Trail").AddComponent<TrailRenderer>();
-        fresh.time = trailLifetime;
+        fresh.time = settings.trailRef.time;
         fresh.facing = axis::up;
-        fresh.startColor = trailColor;
-        fresh.endColor = trailColor.WithAlpha(0);
+        fresh.startColor = settings.trailRef.color;
+        fresh.endColor = settings.trailRef.color.WithAlpha(0);
         freeTrails.emplace_back(fresh);
     }
     TrailRenderer& trail = *freeTrails.back();
@@ -219,7 +207,7 @@ TrailRenderer& VehicleVFX::TakeTrail() {
 void VehicleVFX::ReleaseTrail(Ref<TrailRenderer>& trail) {
     if (!trail)
         return;
-    CallAfter(trailLifetime, Bind(this, [this, faded = std::exchange(trail, nullptr)] {
+    CallAfter(settings.trailRef.time, Bind(this, [this, faded = std::exchange(trail, nullptr)] {
                   faded->GetNode().SetActive(false);
                   freeTrails.push_back(faded);
               }));
@@ -231,7 +219,7 @@ void VehicleVFX::ReleaseAllTrails() {
 }
 
 void VehicleVFX::OnImpact(VehicleController&, const Collision& collision) {
-    if (!vehicle->VehicleIsVisible() || Time::Now() - lastCollisionTime < minTimeBetweenCollisions)
+    if (!vehicle->VehicleIsVisible() || Time::Now() - lastCollisionTime < settings.minTimeBetweenCollisions)
         return;
     lastCollisionTime = Time::Now();
     ThrowSparks(collision);
@@ -240,7 +228,7 @@ void VehicleVFX::OnImpact(VehicleController&, const Collision& collision) {
     const Vec3 velocity = collision.relativeVelocity;
     const Vec3 direction = glm::length(velocity) > 0.00001f ? glm::normalize(velocity) : Vec3();
     const float magnitude = glm::length(velocity) * std::abs(glm::dot(direction, collision.contacts[0].normal));
-    if (magnitude <= minMagnitudeForParticleTriggering)
+    if (magnitude <= settings.minMagnitudeForParticleTriggering)
         return;
     const Layer layer = collision.other ? collision.other->GetNode().GetLayer() : Layer::Default;
     if (const Ref<ParticleSystem> particles = ImpactParticles(layer, magnitude)) {
@@ -256,23 +244,26 @@ void VehicleVFX::OnImpact(VehicleController&, const Collision& collision) {
 Ref<ParticleSystem> VehicleVFX::ImpactParticles(Layer layer, float magnitude) {
     Node& parent = ParentForEffects();
     if (!defaultCollisionParticles) {
-        const auto make = [&](std::string_view name, const ParticleSystem::Settings& settings) {
+        const auto make = [&](std::string_view name, const ParticleSystem::Settings& look) {
             Ref<ParticleSystem> system = parent.AddChild(std::string(name)).AddComponent<ParticleSystem>();
-            system->settings = settings;
+            system->settings = look;
             return system;
         };
-        defaultCollisionParticles = make("Debris", debris);
-        collisionParticlesList = {{make("Glints", glints), {layers::car, layers::wheel, layers::player}}};
+        defaultCollisionParticles = make("Debris", settings.defaultCollisionParticles);
+        for (const CollissionParticles& entry : settings.collisionParticlesList)
+            collisionParticles.push_back(make(entry.name, entry.particles));
     }
-    const auto found = std::ranges::find_if(collisionParticlesList, [&](const CollissionParticles& entry) {
+    const auto& list = settings.collisionParticlesList;
+    const auto found = std::ranges::find_if(list, [&](const CollissionParticles& entry) {
         return entry.collisionLayer.Contains(layer) && entry.minMagnitudeCollision <= magnitude &&
                magnitude < entry.maxMagnitudeCollision;
     });
-    return found != collisionParticlesList.end() ? found->particles : defaultCollisionParticles;
+    return found != list.end() ? collisionParticles[found - list.begin()] : defaultCollisionParticles;
 }
 
 void VehicleVFX::ThrowSparks(const Collision& collision) const {
-    if (EffectsManager::ins && collision.other && glm::length(collision.relativeVelocity) > collisionSpeedThreshold)
+    if (EffectsManager::ins && collision.other &&
+        glm::length(collision.relativeVelocity) > settings.collisionSpeedThreshold)
         EffectsManager::ins->PlayCarCollision(collision.other->material, collision.contacts[0].point);
 }
 

@@ -13,18 +13,41 @@ public:
     /// Debris for what a car strikes: on these layers, from `minMagnitudeCollision` m/s into the surface up to (but
     /// not including) `maxMagnitudeCollision`.
     struct CollissionParticles {
-        Ref<ParticleSystem> particles;
+        std::string name; ///< of their node
+        ParticleSystem::Settings particles;
         LayerMask collisionLayer = LayerMask::All();
         float minMagnitudeCollision = 0;
         float maxMagnitudeCollision = infinity;
+
+        void Describe(Fields& fields);
+    };
+
+    /// The tyre mark that each slipping wheel draws.
+    struct Trail {
+        float time = 12; ///< seconds that a mark stays
+        Color color{0.03f, 0.03f, 0.03f, 0.55f};
+
+        void Describe(Fields& fields);
+    };
+
+    /// As content/vehicle/effects.json sets them.
+    struct Settings {
+        double minTimeBetweenCollisions = 0.1; ///< seconds
+        ParticleSystem::Settings defaultCollisionParticles;
+        std::vector<CollissionParticles> collisionParticlesList; ///< the first that fits is played
+        float minMagnitudeForParticleTriggering = 3;             ///< m/s into the surface
+        Trail trailRef;
+        float collisionSpeedThreshold = 2.5f; ///< m/s, for sparks
+        ParticleSystem::Settings backFireFlame;
+
+        static Settings Load();
+        void Describe(Fields& fields);
     };
 
     /// With the widths as a build has them.
     void Init(float backRimWidth, float frontRimWidth);
 
-    double minTimeBetweenCollisions = 0.1;       ///< seconds
-    float minMagnitudeForParticleTriggering = 3; ///< m/s into the surface
-    float collisionSpeedThreshold = 2.5f;        ///< m/s, for sparks
+    Settings settings;
 
 private:
     void Update() override;
@@ -46,8 +69,8 @@ private:
     Ref<VehicleController> vehicle;
     Ref<Node> parentForEffects;
     Ref<ParticleSystem> defaultCollisionParticles;
-    std::vector<CollissionParticles> collisionParticlesList; ///< the first that fits is played
-    std::vector<Ref<ParticleSystem>> backFireFlames;         ///< at the tail pipes
+    std::vector<Ref<ParticleSystem>> collisionParticles; ///< one for each entry of the list
+    std::vector<Ref<ParticleSystem>> backFireFlames;     ///< at the tail pipes
     Random flameRandom{0}; ///< its own, so that the look of a flame never changes the game's numbers
     std::vector<Ref<TrailRenderer>> activeTrails; ///< for each wheel
     std::vector<Ref<TrailRenderer>> freeTrails;

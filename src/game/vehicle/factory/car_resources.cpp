@@ -1,5 +1,6 @@
 #include "game/vehicle/factory/car_resources.h"
 
+#include "engine/assets/assets.h"
 #include "engine/assets/templates.h"
 #include "engine/render/lighting/reflection_probe.h"
 #include "game/vehicle/car/car_settings.h"
@@ -25,8 +26,7 @@ Bounds VehicleCalculateBoundsStrategy::Calculate(const CarSettings& vehicle) {
 }
 
 std::shared_ptr<const PhysicsMaterial> PhysicMaterialsProvider::GetCarBody() const {
-    static const auto carBody = std::make_shared<const PhysicsMaterial>(PhysicsMaterial{"CarBody", 0.05f, 0});
-    return carBody;
+    return Assets::Load<PhysicsMaterial>("PhysicMaterials/CarBody");
 }
 
 Ref<Node> RealtimeReflectionsProvider::GetRealtimeReflection(Node& car) const {

@@ -16,6 +16,7 @@ struct VehicleCalculateBoundsStrategy {
 
 /// What the body of every car is made of: slippery, so that a bumper that meets the road scrapes along it.
 struct PhysicMaterialsProvider {
+    /// Loaded anew each time; none when it was not baked.
     std::shared_ptr<const PhysicsMaterial> GetCarBody() const;
 };
 

@@ -40,13 +40,17 @@ Bridge& AddInput(CarSettings& vehicle) {
 
 } // namespace
 
+VehicleBuilder::VehicleBuilder(std::shared_ptr<VehicleData> data, Ref<CarSettings> vehicle)
+    : data(std::move(data)), vehicle(vehicle), holder(Node::Create("CarSpawner")) {
+    vehicle->GetNode().SetParent(holder);
+}
+
 VehicleBuilder& VehicleBuilder::SetupVehicleGenericsComposition(bool isLocalPlayer) {
     AddCarBodyPhysicsMaterialToCollision();
     SetSuspension(isLocalPlayer);
     SetCalculatedVehicleBounds();
     SetCameraCenterPivotByVehicleBounds();
-    vehicle->isLocalPlayer = isLocalPlayer;
-    return *this;
+    return SetIsLocalPlayerFlag(isLocalPlayer);
 }
 
 VehicleBuilder& VehicleBuilder::ApplyGenericTuningComposition() {
@@ -119,8 +123,12 @@ VehicleBuilder& VehicleBuilder::EnableRemoteInputControls(bool isLocalPlayer) {
         vehicle->input = AddInput<LocalMultiplayerInput>(*vehicle);
         return *this;
     }
-    vehicle->input = AddInput<RemoteVehicleInput>(*vehicle);
+    vehicle->input = AddRemoteControl();
     return *this;
+}
+
+BaseVehicleInput& VehicleBuilder::AddRemoteControl() {
+    return AddInput<RemoteVehicleInput>(*vehicle);
 }
 
 VehicleBuilder& VehicleBuilder::AddBaseVehicleInputControls() {
@@ -141,7 +149,12 @@ VehicleBuilder& VehicleBuilder::DisableInputs() {
 
 VehicleBuilder& VehicleBuilder::EnableBedControls(bool enabled) {
     if (vehicle->HasBed())
-        vehicle->bedController->SetEnabled(enabled);
+        vehicle->GetBedDanceController()->SetEnabled(enabled);
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetSpawnPosition(Vec3 spawnPos) {
+    vehicle->TeleportAt(spawnPos);
     return *this;
 }
 
@@ -151,23 +164,28 @@ VehicleBuilder& VehicleBuilder::SetSpawnPositionAndRotation(Vec3 position, Quat 
 }
 
 VehicleBuilder& VehicleBuilder::SetCityResetStrategy() {
-    vehicle->teleportStrategy = std::make_shared<CityVehicleTeleportByWaypoints>();
+    vehicle->SetTeleportStrategy(std::make_shared<CityVehicleTeleportByWaypoints>());
     return *this;
 }
 
 VehicleBuilder& VehicleBuilder::SetGarageResetStrategy(Vec3 resetPosition) {
-    vehicle->teleportStrategy = std::make_shared<GarageVehicleTeleport>(resetPosition);
+    vehicle->SetTeleportStrategy(std::make_shared<GarageVehicleTeleport>(resetPosition));
     return *this;
 }
 
 VehicleBuilder& VehicleBuilder::SetDefaultResetStrategy() {
-    vehicle->teleportStrategy = std::make_shared<DefaultVehicleTeleport>();
+    vehicle->SetTeleportStrategy(std::make_shared<DefaultVehicleTeleport>());
     return *this;
 }
 
 VehicleBuilder& VehicleBuilder::SetInterpolationStrategy(bool isLocalPlayer) {
     if (!isLocalPlayer)
         vehicle->carRigidbody->interpolate = true;
+    return *this;
+}
+
+VehicleBuilder& VehicleBuilder::SetIsLocalPlayerFlag(bool enabled) {
+    vehicle->isLocalPlayer = enabled;
     return *this;
 }
 
@@ -181,20 +199,39 @@ void VehicleBuilder::SetTuningCreator() {
         data->tuning->creator = CurrentPlayerProvider::uid.ToString();
 }
 
+void VehicleBuilder::AbortAndDestroyHolder() {
+    if (holder)
+        holder->Destroy();
+}
+
+Ref<CarSettings> VehicleBuilder::Build() {
+    if (vehicle)
+        vehicle->GetNode().SetParent({});
+    AbortAndDestroyHolder();
+    return vehicle;
+}
+
 VehicleTuner& VehicleBuilder::Hub() const {
     return *vehicle->vehicleTuner;
 }
 
 void VehicleBuilder::SetSuspension(bool isSuspensionControllable) {
-    auto& suspension = Instantiate<VehicleSuspension>(VehicleSuspension::address, vehicle->GetNode());
+    VehicleSuspension& suspension = CreateSuspension();
     MyVehicleController& controller = *vehicle->GetNode().GetComponent<MyVehicleController>();
     vehicle->InitSuspension(controller, suspension, isSuspensionControllable);
     Hub().suspensionTuner.emplace(suspension, data->tuning, Hub().painter);
     controller.InitWheels(suspension.wheels);
 }
 
+VehicleSuspension& VehicleBuilder::CreateSuspension() {
+    return Instantiate<VehicleSuspension>(VehicleSuspension::address, vehicle->GetNode());
+}
+
 void VehicleBuilder::AddCarBodyPhysicsMaterialToCollision() {
-    vehicle->ApplyPhysicsMaterial(PhysicMaterialsProvider().GetCarBody());
+    const std::shared_ptr<const PhysicsMaterial> carBody = PhysicMaterialsProvider().GetCarBody();
+    if (!carBody)
+        return LogWarning("<color=red>Can't load resource PhysicMaterials/CarBody</color>");
+    vehicle->ApplyPhysicsMaterial(carBody);
 }
 
 void VehicleBuilder::SetCalculatedVehicleBounds() {
@@ -262,8 +299,8 @@ void VehicleBuilder::ApplySuspensionParamsAndWheelsBase() {
 }
 
 void VehicleBuilder::ApplyLicensePlates() {
-    Hub().licensePlateTuner = std::make_shared<LicensePlatesTuner>(vehicle->GetNode(), data->tuning);
-    Hub().licensePlateTuner->ApplyTuning();
+    Hub().Init(std::make_shared<LicensePlatesTuner>(vehicle->GetNode()));
+    Hub().LicensePlateTuner()->Init(DB::Get<LicensePlatesDB>(), data->tuning);
 }
 
 void VehicleBuilder::ApplyDynamicAccessories() {
@@ -278,10 +315,10 @@ void VehicleBuilder::LoadAccessoryGroups() {
     if (vehicle->HasBedDancing() && vehicle->bedBody)
         bed = vehicle->attachedAccessoriesContent =
             vehicle->bedBody->GetNode().AddChild("AttachedBedAccessoriesContent");
-    Hub().accessoryGroupTuner =
-        std::make_shared<AccessoryGroupTuner>(Hub().painter, *vehicle->accessoryGroupContent, bed, data->tuning);
+    Hub().Init(std::make_shared<AccessoryGroupTuner>(AccessoriesFactory{}, Hub().painter,
+                                                     *vehicle->accessoryGroupContent, bed, data->tuning));
     if (!data->tuning->accessoryGroups.empty())
-        Hub().accessoryGroupTuner->SpawnAllGroups();
+        Hub().AccessoryGroupsTuner()->SpawnAllGroups();
 }
 
 void VehicleBuilder::LoadCutOperations() {
@@ -304,6 +341,8 @@ void VehicleBuilder::ApplyPainter() {
 }
 
 void VehicleBuilder::SetupBed() {
+    if (vehicle->bedBody)
+        vehicle->SetBedController(vehicle->GetNode().GetComponent<BedDanceController>());
     Hub().bodyPartsTuner.SetupBed(data->tuning->visualDetails.bed);
 }
 

@@ -5,14 +5,16 @@
 
 namespace game {
 
+class BaseVehicleInput;
 class CarSettings;
+class VehicleSuspension;
 class VehicleTuner;
 
-/// Equips one car for the factory. Each step acts at once, and one that fails throws.
+/// Equips one car for the factory. Each step acts at once, and one that fails throws. The car waits under a holder
+/// of its own until `Build` takes it out.
 class VehicleBuilder {
 public:
-    VehicleBuilder(std::shared_ptr<VehicleData> data, Ref<CarSettings> vehicle)
-        : data(std::move(data)), vehicle(vehicle) {}
+    VehicleBuilder(std::shared_ptr<VehicleData> data, Ref<CarSettings> vehicle);
 
     // Every car gets these three, in this order.
     VehicleBuilder& SetupVehicleGenericsComposition(bool isLocalPlayer);
@@ -33,14 +35,21 @@ public:
     VehicleBuilder& DisableInputs();
     VehicleBuilder& EnableBedControls(bool enabled);
 
-    VehicleBuilder& SetSpawnPositionAndRotation(Vec3 position, Quat rotation = {});
+    VehicleBuilder& SetSpawnPosition(Vec3 spawnPos);
+    VehicleBuilder& SetSpawnPositionAndRotation(Vec3 position, Quat rotation);
     VehicleBuilder& SetCityResetStrategy();
     VehicleBuilder& SetGarageResetStrategy(Vec3 resetPosition);
     VehicleBuilder& SetDefaultResetStrategy();
     VehicleBuilder& SetInterpolationStrategy(bool isLocalPlayer);
+    VehicleBuilder& SetIsLocalPlayerFlag(bool enabled);
     VehicleBuilder& InitVehicleStatistics();
     /// A build that has no creator yet gets the player.
     void SetTuningCreator();
+
+    /// After a step failed: the holder goes at the end of the frame, with whatever still stands under it then.
+    void AbortAndDestroyHolder();
+    /// Takes the car out of its holder, as far as it was built, and lets the holder go.
+    Ref<CarSettings> Build();
 
     const std::shared_ptr<VehicleData> data;
     const Ref<CarSettings> vehicle;
@@ -49,6 +58,8 @@ private:
     VehicleTuner& Hub() const;
 
     void SetSuspension(bool isSuspensionControllable);
+    VehicleSuspension& CreateSuspension();
+    BaseVehicleInput& AddRemoteControl();
     void AddCarBodyPhysicsMaterialToCollision();
     void SetCalculatedVehicleBounds();
     void SetCameraCenterPivotByVehicleBounds();
@@ -68,6 +79,8 @@ private:
     void ApplyPainter();
     void SetupBed();
     void SetupInterior();
+
+    Ref<Node> holder;
 };
 
 } // namespace game

@@ -33,13 +33,19 @@ void MigrateInitialTemplate(CarSettings& car, bool isControllable) {
     auto& controller = car.GetNode().AddComponent<MyVehicleController>();
     controller.gearbox = presets.GetGearboxConfigByID(presets.defaultID).GetCopyConfig();
     controller.engine = presets.GetEngineConfigByID(presets.defaultID).GetCopyConfig();
-    controller.steer = DB::Get<VehiclesDefaultSettingsDB>().GetSteerConfig();
-    controller.com = car.com;
+    const auto& defaults = DB::Get<VehiclesDefaultSettingsDB>();
+    controller.Steer() = defaults.GetSteerConfig();
+    controller.startEngineInAwake = defaults.startEngineInAwake;
+    controller.startEngineDellay = defaults.startEngineDellay;
+    controller.delayInSecondsToAutodisableEngine = defaults.delayInSecondsToAutodisableEngine;
+    controller.steerWheel = car.GetNode().FindDescendant("steering wheel");
+    controller.steerWheelMaxAngle = defaults.steerWheelMaxAngle;
 
     auto& adapter = car.GetNode().AddComponent<VehicleBaseControllerAdapter>();
     adapter.Init(controller, isControllable);
+    adapter.InitCOM(car.com);
     adapter.SetESP(true);
-    car.controller = adapter;
+    car.InitDebugVehicleBaseController(adapter);
 }
 
 } // namespace
@@ -81,7 +87,7 @@ Task<SpawnedVehicle> VehicleFactory::CreateVehicleForGarage(VIN vin, Vec3 spawnP
             .AddVehicleVFX()
             .AddGarageVehicleInputControlls()
             .EnableBedControls(true)
-            .SetSpawnPositionAndRotation(spawnPosition)
+            .SetSpawnPosition(spawnPosition)
             .SetGarageResetStrategy(spawnPosition);
     };
     co_return co_await Create(co_await LoadMyCarData(vin),
@@ -158,30 +164,53 @@ void VehicleFactory::Destroy(Ref<CarSettings> vehicle) {
 std::shared_ptr<VehicleData> VehicleFactory::LoadShopCarDataAsset(std::string_view carID) {
     const auto data = std::make_shared<VehicleData>();
     data->carID = carID;
-    data->tuning = CarModel::Get(carID)->tuning->Clone();
+    data->tuning = LoadShopCarDataScriptableAsset(carID)->tuning->Clone();
     return data;
+}
+
+std::shared_ptr<const CarModel> VehicleFactory::LoadShopCarDataScriptableAsset(std::string_view carID) {
+    return CarModel::Get(carID);
 }
 
 Task<SpawnedVehicle> VehicleFactory::Create(std::shared_ptr<VehicleData> data, Use use) {
     if (!data || !data->tuning)
         throw Error("The car's record could not be loaded");
-    const std::shared_ptr<const CarModel> model = CarModel::Get(data->carID);
-    const std::shared_ptr<Model> shape = co_await Assets::LoadAsync<Model>(model->Address());
-    if (!shape)
-        throw Error("The car {} has no model", data->carID);
     KeepWithinLimits(*data->tuning);
-
-    CarSettings& car = model->Instantiate(*shape, use.position, use.rotation);
+    CarSettings& car = InstantiateCar(*co_await LoadCarBundle(data->carID, use.position, use.rotation));
     MigrateInitialTemplate(car, use.isControllable);
-    car.vehicleTuner = std::make_shared<VehicleTuner>(car, data);
+    InitializeVehicleTuner(data, car);
 
-    VehicleBuilder builder(data, car);
-    Guarded([&] {
+    VehicleBuilder builder = ProvideVehicleBuilder(data, car);
+    try {
         use.finish(builder.SetupVehicleGenericsComposition(use.isLocalPlayer)
                        .ApplyGenericTuningComposition()
                        .ApplyIntegratedTuningComposition());
-    });
-    co_return SpawnedVehicle{car, data};
+    } catch (...) {
+        builder.AbortAndDestroyHolder();
+        ReportError(std::current_exception());
+    }
+    co_return SpawnedVehicle{builder.Build(), data};
+}
+
+Task<Ref<Node>> VehicleFactory::LoadCarBundle(std::string carID, Vec3 spawnPosition, Quat spawnRotation) {
+    const std::shared_ptr<const CarModel> model = CarModel::Get(carID);
+    const std::shared_ptr<Model> shape = co_await Assets::LoadAsync<Model>(model->Address());
+    if (!shape)
+        throw Error("The car {} has no model", carID);
+    co_return model->Instantiate(*shape, spawnPosition, spawnRotation).GetNode();
+}
+
+CarSettings& VehicleFactory::InstantiateCar(Node& instance) {
+    return *instance.GetComponent<CarSettings>();
+}
+
+void VehicleFactory::InitializeVehicleTuner(std::shared_ptr<VehicleData> vehicleData, CarSettings& initialVehicle) {
+    initialVehicle.CreateVehicleTuner(std::make_shared<VehicleTuner>(initialVehicle, std::move(vehicleData)));
+}
+
+VehicleBuilder VehicleFactory::ProvideVehicleBuilder(std::shared_ptr<VehicleData> carData,
+                                                     CarSettings& initialVehicle) {
+    return VehicleBuilder(std::move(carData), initialVehicle);
 }
 
 } // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "game/vehicle/factory/vehicle_factory_interface.h"
 
 namespace game {
 
+struct CarModel;
 class VehicleBuilder;
 
 class VehicleFactory : public IVehicleFactory {
@@ -25,6 +27,8 @@ public:
 
     /// A new record of a model as the dealer sells it. An error for an unknown model.
     static std::shared_ptr<VehicleData> LoadShopCarDataAsset(std::string_view carID);
+    /// The model's page of the dealer's catalogue, with its stock build. An error for an unknown model.
+    static std::shared_ptr<const CarModel> LoadShopCarDataScriptableAsset(std::string_view carID);
 
 private:
     /// What one use asks for, beyond what every car gets.
@@ -37,6 +41,11 @@ private:
     };
 
     static Task<SpawnedVehicle> Create(std::shared_ptr<VehicleData> data, Use use);
+    /// Loads the model's shape and stands it there, named after the model.
+    static Task<Ref<Node>> LoadCarBundle(std::string carID, Vec3 spawnPosition, Quat spawnRotation);
+    static CarSettings& InstantiateCar(Node& instance);
+    static void InitializeVehicleTuner(std::shared_ptr<VehicleData> vehicleData, CarSettings& initialVehicle);
+    static VehicleBuilder ProvideVehicleBuilder(std::shared_ptr<VehicleData> carData, CarSettings& initialVehicle);
 };
 
 } // namespace game

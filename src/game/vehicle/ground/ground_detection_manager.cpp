@@ -1,32 +1,70 @@
 #include "game/vehicle/ground/ground_detection_manager.h"
 
+#include "engine/base/json/content.h"
 #include "engine/base/log.h"
+#include "engine/math/math_json.h"
 #include "engine/render/drawables/particle_system.h"
+#include "game/core/registry/db.h"
 
 namespace game {
 namespace {
 
-ParticleSystem& AddCloud(Node& root, std::string name, Color color, float size, float lifetime) {
-    ParticleSystem& cloud = root.AddChild(std::move(name)).AddComponent<ParticleSystem>();
-    cloud.settings = {
-        .startSize = size, .startLifetime = lifetime, .startColor = color, .growth = 2.6f, .gravity = -0.5f, .drag = 3};
-    return cloud;
-}
+/// The usual kinds of ground, as content/vehicle/grounds.json sets them. Grounds share their clouds by name.
+struct GroundsDB {
+    struct Ground {
+        std::string caption;
+        GroundType groundType = GroundType::Default;
+        std::string idleParticles; ///< the name of a cloud, or none
+        std::string slipParticles;
+        bool temperatureDependent = false;
+        bool speedDependent = false;
+        float wheelStiffness = 0;
+
+        void Describe(Fields& fields) {
+            fields("Caption", caption);
+            fields("GroundType", groundType);
+            fields("IdleParticles", idleParticles);
+            fields("SlipParticles", slipParticles);
+            fields("TemperatureDependent", temperatureDependent);
+            fields("SpeedDependent", speedDependent);
+            fields("WheelStiffness", wheelStiffness);
+        }
+    };
+
+    std::map<std::string, ParticleSystem::Settings> particles;
+    GroundType defaultGroundType = GroundType::Asphalt;
+    std::vector<Ground> configs;
+
+    static GroundsDB Load() {
+        constexpr char file[] = "vehicle/grounds.json";
+        GroundsDB grounds = ReadContent<GroundsDB>(file);
+        for (const Ground& ground : grounds.configs)
+            for (const std::string& cloud : {ground.idleParticles, ground.slipParticles})
+                if (!cloud.empty() && !grounds.particles.contains(cloud))
+                    throw Error("{}: {}: no cloud is called \"{}\"", file, ground.caption, cloud);
+        return grounds;
+    }
+
+    void Describe(Fields& fields) {
+        fields("Particles", particles);
+        fields("DefaultGroundType", defaultGroundType);
+        fields("Configs", configs);
+    }
+};
 
 void BuildDefaultGroundDetectionManager(Node& root) {
-    const Ref smoke = AddCloud(root, "Smoke", Color::Rgb(0xE6E2DE, 0.3f), 2.4f, 10);
-    const Ref dust = AddCloud(root, "Dust", Color::Rgb(0xB89C74, 0.2f), 1.6f, 2);
-    const auto loose = [&](const char* caption, GroundType type, float stiffness) {
-        return GroundConfig{caption, type, dust, dust, false, true, stiffness};
-    };
-    root.AddComponent<GroundDetectionManager>().configs = {
-        {"Asphalt", GroundType::Asphalt, nullptr, smoke, true, false, 1},
-        loose("Ground", GroundType::Ground, 0.8f),
-        loose("Gravel", GroundType::Gravel, 0.75f),
-        loose("Dirt", GroundType::Dirt, 0.7f),
-        loose("Desert", GroundType::Desert, 0.7f),
-        loose("Sand", GroundType::Sand, 0.6f),
-    };
+    const GroundsDB& grounds = DB::Get<GroundsDB>();
+    std::map<std::string, Ref<ParticleSystem>, std::less<>> clouds;
+    for (const auto& [name, look] : grounds.particles)
+        (clouds[name] = root.AddChild(name).AddComponent<ParticleSystem>())->settings = look;
+    const auto cloud = [&](const std::string& name) { return name.empty() ? nullptr : clouds.at(name); };
+
+    GroundDetectionManager& manager = root.AddComponent<GroundDetectionManager>();
+    manager.defaultGroundType = grounds.defaultGroundType;
+    for (const GroundsDB::Ground& ground : grounds.configs)
+        manager.configs.push_back({ground.caption, ground.groundType, cloud(ground.idleParticles),
+                                   cloud(ground.slipParticles), ground.temperatureDependent, ground.speedDependent,
+                                   ground.wheelStiffness});
 }
 
 } // namespace

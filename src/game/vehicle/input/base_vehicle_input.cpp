@@ -107,9 +107,12 @@ void BaseVehicleInput::SetStatusRearDrive(bool reversing) {
 }
 
 void BaseVehicleInput::HopWheels(WheelSide front, WheelSide back) {
-    for (const auto& wheel : controller->Suspension()->suspensions)
-        if (wheel->IsCurrentWheel(wheel->axisPosition == AxisPosition::FRONT ? front : back))
-            wheel->Hop();
+    const VehicleSuspension& suspension = *controller->Suspension();
+    for (const auto& [wheels, side] :
+         {std::pair(suspension.FrontSuspension(), front), {suspension.BackSuspension(), back}})
+        for (const Ref<BaseSuspensionController>& wheel : wheels)
+            if (wheel->IsCurrentWheel(side))
+                wheel->Hop();
 }
 
 } // namespace game

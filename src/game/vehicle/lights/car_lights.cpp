@@ -74,7 +74,7 @@ void CarLights::FlaresActive(std::span<const Ref<Flare>> flares, bool active, bo
 
 void CarLights::AdditionalFlaresActive(VehicleLightType type, bool active) const {
     for (const Ref<VehicleAdditionalLight>& lamp : flaresAdditional)
-        if (lamp->lightType == type)
+        if (lamp->GetLightType() == type)
             lamp->ActiveFlares(active);
 }
 

@@ -5,10 +5,20 @@ namespace game {
 void LightGroup::ApplyChangesBasedOnState(bool on) {
     for (const Ref<Drawable>& flare : flares)
         flare->GetNode().SetActive(on);
-    for (const Ref<Node>& lamp : lightObjects)
-        lamp->SetActive(on);
+    AnimationOnOpened(on);
     if (projector)
         projector->GetNode().SetActive(on);
+}
+
+void LightGroup::AnimationOnOpened(bool isOpened) {
+    for (const Ref<Node>& lamp : lightObjects)
+        lamp->SetActive(isOpened);
+}
+
+std::span<const Ref<VehicleAdditionalLight>>
+LightGroup::ReplaceAdditionalLights(std::vector<Ref<VehicleAdditionalLight>> lamps) {
+    additionalLights = std::move(lamps);
+    return additionalLights;
 }
 
 void LightGroup::SetGameAdditionalLightsActivate(bool on) {

@@ -65,7 +65,7 @@ Ref<VehicleAdditionalLight> LightsFactory::CreateAdditionalLight(const VehicleLi
     node.SetLocalEulerAngles(data.rot);
     node.SetLocalScale(data.scale);
     const Ref<VehicleAdditionalLight> lamp = node.GetComponent<VehicleAdditionalLight>();
-    lamp->lightType = data.lightType;
+    lamp->SetLightType(data.lightType);
     return lamp;
 }
 

@@ -10,10 +10,15 @@ namespace game {
 class VehicleAdditionalLight : public Component {
 public:
     virtual void ActiveFlares(bool isActive);
+    /// The group that switches it; takes effect when the lamps are handed out again.
+    void SetLightType(VehicleLightType type) { lightType = type; }
+    VehicleLightType GetLightType() const { return lightType; }
 
-    VehicleLightType lightType = VehicleLightType::NONE;
     Ref<Node> enableGameobject; ///< shown while it is lit
     Ref<Drawable> flare;
+
+private:
+    VehicleLightType lightType = VehicleLightType::NONE;
 };
 
 /// A beacon: while it is lit, two sets of meshes take turns.

@@ -49,11 +49,11 @@ Projector& InstantiateProjectorLight(Node& parent, Vec3 spawnPos, VehicleLightTy
 } // namespace
 
 void VehicleLightProjectorsFactory::InstantiateAdditionalProjectors(LightGroup& group) {
-    if (group.flares.empty())
+    if (group.Flares().empty())
         return;
-    Node& anchor = *group.flares[0]->GetNode().Parent();
+    Node& anchor = *group.Flares()[0]->GetNode().Parent();
     group.projector =
-        InstantiateProjectorLight(anchor, CalculateAverageLocalPosition(anchor, group.flares), group.type);
+        InstantiateProjectorLight(anchor, CalculateAverageLocalPosition(anchor, group.Flares()), group.type);
     group.projector->GetNode().SetActive(false);
 }
 

@@ -35,7 +35,7 @@ void VehicleLights::DeactivateAll() {
 
 void VehicleLights::SetAllLightsForceActiveForTest(bool isActive) {
     for (const auto& [type, group] : lightGroupsLookup)
-        group->forceActivation = isActive;
+        group->SetForceActivation(isActive);
 }
 
 void VehicleLights::ShowAllForEditing(bool on) {
@@ -55,11 +55,12 @@ Ref<LightGroup> VehicleLights::GetLightsGroupByType(VehicleLightType type) const
 }
 
 void VehicleLights::SetAdditionalLight(std::span<const Ref<VehicleAdditionalLight>> lamps) {
-    for (const auto& [type, group] : lightGroupsLookup)
-        group->additionalLights.clear();
+    std::map<VehicleLightType, std::vector<Ref<VehicleAdditionalLight>>> byType;
     for (const Ref<VehicleAdditionalLight>& lamp : lamps)
-        if (const Ref<LightGroup> group = GetLightsGroupByType(lamp->lightType))
-            group->additionalLights.push_back(lamp);
+        byType[lamp->GetLightType()].push_back(lamp);
+    // A kind that has no lamps left loses those that it had.
+    for (const auto& [type, group] : lightGroupsLookup)
+        group->ReplaceAdditionalLights(std::move(byType[type]));
 }
 
 std::vector<Ref<VehicleAdditionalLight>> VehicleLights::GetAdittionalLightsTransforms() const {

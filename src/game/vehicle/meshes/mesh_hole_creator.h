@@ -19,7 +19,11 @@ struct MashHoleCreatorV2 {
 struct MeshHoleCreator {
     /// A mesh that cannot be read comes back as it was.
     static MeshData BuildMeshWithHole(const Node& meshTransform, const MeshData& mesh, const Collider& cutter) {
-        return MashHoleCreatorV2::BuildMeshWithHole(meshTransform, mesh, cutter.WorldBounds()).value_or(mesh);
+        return GenerateMeshWithBoxHole(meshTransform, mesh, cutter.WorldBounds());
+    }
+    /// The same, with the box in the world.
+    static MeshData GenerateMeshWithBoxHole(const Node& meshTransform, const MeshData& mesh, const Bounds& box) {
+        return MashHoleCreatorV2::BuildMeshWithHole(meshTransform, mesh, box).value_or(mesh);
     }
 };
 

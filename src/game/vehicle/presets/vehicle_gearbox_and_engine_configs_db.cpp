@@ -31,7 +31,7 @@ const VehicleNitroConfigScriptable& VehicleGearboxAndEngineConfigsDb::GetNitroCo
 const MotorTone& VehicleGearboxAndEngineConfigsDb::EngineTone(std::string_view soundId,
                                                               const VehicleEngineConfigScriptable& engine) const {
     const auto found = std::ranges::find(engineSounds, soundId, &EngineSoundPreset::id);
-    return found == engineSounds.end() ? engine.engineSoundTemplate : found->tone;
+    return found == engineSounds.end() ? engine.GetSoundTemplate() : found->tone;
 }
 
 VehicleGearboxAndEngineConfigsDb VehicleGearboxAndEngineConfigsDb::Load() {

@@ -22,6 +22,8 @@ struct VehicleConfigWithID {
 struct VehicleEngineConfigScriptable : VehicleConfigWithID<EngineConfig> {
     MotorTone engineSoundTemplate;
 
+    const MotorTone& GetSoundTemplate() const { return engineSoundTemplate; }
+
     void Describe(Fields& fields) {
         VehicleConfigWithID::Describe(fields);
         fields("sound", engineSoundTemplate);
@@ -51,6 +53,12 @@ struct VehicleGearboxAndEngineConfigsDb {
     std::vector<VehicleNitroConfigScriptable> nitroConfigs;
     std::vector<std::string> wheelDriveConfigs; ///< only ids
     std::vector<EngineSoundPreset> engineSounds;
+
+    // In the order in which they are offered
+    const std::vector<VehicleGearboxConfigScriptable>& GetGearboxPresetsList() const { return gearboxesConfigs; }
+    const std::vector<VehicleEngineConfigScriptable>& GetEnginePresetsList() const { return enginesConfigs; }
+    const std::vector<VehicleNitroConfigScriptable>& GetNitroPresetsList() const { return nitroConfigs; }
+    const std::vector<std::string>& GetWheelDrivePresetsList() const { return wheelDriveConfigs; }
 
     // An unknown id is an error.
     const VehicleGearboxConfigScriptable& GetGearboxConfigByID(std::string_view id) const;

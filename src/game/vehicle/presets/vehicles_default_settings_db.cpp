@@ -18,6 +18,10 @@ VehiclesDefaultSettingsDB VehiclesDefaultSettingsDB::Load() {
 void VehiclesDefaultSettingsDB::Describe(Fields& fields) {
     fields("wheelsSettings", wheelsSettings);
     fields("configSteer", configSteer);
+    fields("StartEngineInAwake", startEngineInAwake);
+    fields("StartEngineDellay", startEngineDellay);
+    fields("delayInSecondsToAutodisableEngine", delayInSecondsToAutodisableEngine);
+    fields("SteerWheelMaxAngle", steerWheelMaxAngle);
 }
 
 } // namespace game

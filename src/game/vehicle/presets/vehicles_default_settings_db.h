@@ -23,6 +23,11 @@ struct WheelsSettings {
 struct VehiclesDefaultSettingsDB {
     WheelsSettings wheelsSettings;
     SteerConfig configSteer;
+    // How every car's engine starts and stops by itself
+    bool startEngineInAwake = false;
+    float startEngineDellay = 0.5f; ///< seconds of cranking
+    float delayInSecondsToAutodisableEngine = 10;
+    float steerWheelMaxAngle = 270; ///< degrees that the steering wheel in the cabin turns at full lock
 
     SteerConfig GetSteerConfig() const { return configSteer; }
 

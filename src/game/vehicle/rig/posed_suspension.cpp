@@ -40,7 +40,8 @@ void NewBackSuspension::Move(WheelSide side, float goal) {
         currentRotationLeft = Lerp(currentRotationLeft, goal, step);
     if (side == WheelSide::RIGHT)
         currentRotationRight = Lerp(currentRotationRight, goal, step);
-    const Quat roll = AngleAxis(currentRotationRight - currentRotationLeft, axis::forward);
+    const Quat roll =
+        AngleAxis(CalcuateCurrentRotatiionOfBody(currentRotationLeft, currentRotationRight), axis::forward);
     body->SetLocalRotation(Lerp(body->LocalRotation(), roll, step));
     body->SetLocalPosition(axis::up * Lerp(defaultPos, maxBodyHight, GetBiggerHeight()));
 }

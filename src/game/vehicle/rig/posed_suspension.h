@@ -11,6 +11,10 @@ namespace game {
 
 class NewFrontSuspensionController : public Component {
 public:
+    void SetupSide(WheelSide wheelSide, float speed) {
+        side = wheelSide;
+        speedLifting = speed;
+    }
     /// Takes the holder's place for the one at rest.
     void SetWheel(Node& holder);
 
@@ -28,6 +32,7 @@ public:
     float liftDownPosition = 0;
     float liftUpPosition = 0;
     float speedLifting = 6;
+    WheelSide side = WheelSide::NONE;
 
 private:
     Vec3 LiftDownPos() const { return hopWheelPosition + axis::up * liftUpPosition; }
@@ -43,6 +48,8 @@ private:
 /// Raises and rolls a body, a side at a time.
 class NewBackSuspension : public Component {
 public:
+    /// Degrees of roll towards the right.
+    float CalcuateCurrentRotatiionOfBody(float left, float right) { return currentAngle = right - left; }
     // One frame of each
     void Up(WheelSide side) { Move(side, bodyRotateAngleLimit); }
     void Down(WheelSide side) { Move(side, 0); }
@@ -62,6 +69,7 @@ private:
     void Move(WheelSide side, float goal);
 
     float defaultPos = 0;
+    float currentAngle = 0;
     float currentRotationLeft = 0;
     float currentRotationRight = 0;
 };

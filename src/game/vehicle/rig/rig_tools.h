@@ -8,9 +8,15 @@
 
 namespace game {
 
+/// One group of a rig and where it stands in its parent.
 struct SuspensionSaverPositions {
-    std::string pathToFind; ///< below the car's root
     Vec3 pos;
+    std::string pathToFind; ///< below the car's root
+    Ref<Node> transform;    ///< found by the last save or load
+
+    // A path that finds nothing below `root` is an error.
+    void SavePosition(const Node& root);
+    void Load(const Node& root);
 
     void Describe(Fields& fields) {
         fields("pos", pos);
@@ -18,11 +24,20 @@ struct SuspensionSaverPositions {
     }
 };
 
-/// Carries the local positions of a rig's groups from one car to another, as text. A missing group is an error.
-struct SuspensionRuntimeSaver {
-    static std::string Save(const Node& car);
-    static void Load(const Node& car, std::string_view text);
-    static void ResetPositionsRimParrent(const Node& car);
+/// Carries the local positions of a rig's groups from one car to another through the clipboard, as text.
+class SuspensionRuntimeSaver : public Component {
+public:
+    /// The six groups, front before back.
+    void FindSuspension();
+    void Save();
+    /// Bad text is logged, and then nothing moves.
+    void Load();
+    std::string SaveText();
+    void LoadText(std::string_view text);
+    /// Back to where a new template has its rims.
+    void ResetPositionsRimParrent();
+
+    std::vector<SuspensionSaverPositions> positions;
 };
 
 /// Euler angles, in degrees, of a hand-laid rear arm pointing up, level and down on each side.
@@ -35,7 +50,25 @@ struct SuspensionConstants {
     static constexpr Vec3 downRotateRight{0, 60, 90};
 };
 
-/// Puts the left joints of a rear suspension where their right twins are, mirrored in the world.
-void SymmetrizeBackUpSuspension(const Node& rig, Vec3 mirror = {-1, 1, 1});
+/// A joint of a rear suspension that is kept where its twin is, mirrored in the world.
+struct MirrorTransforms {
+    MirrorTransforms(const Node& root, std::string_view current, std::string_view target);
+
+    Ref<Node> currentTransform;
+    Ref<Node> targetTransform;
+};
+
+/// Puts the left joints of a hand-laid rear suspension where their right twins are.
+class SymmetrizeBackUpSuspension : public Component {
+public:
+    void AddMirrorTransforms();
+    /// Finds the pairs the first time.
+    void SetMirrorPosition();
+
+    std::vector<MirrorTransforms> mirrors;
+    bool mirrorX = true;
+    bool mirrorY = false;
+    bool mirrorZ = false;
+};
 
 } // namespace game

@@ -19,7 +19,7 @@ void VehicleControllButtonsWidget::Init(CarSettings& currentVehicle) const {
     for (const Ref<Node>& buttons : otherButtons)
         buttons->SetActive(steering != SteeringType::GAMEPAD);
 
-    suspensionControlsWidget->Init(currentVehicle.HasBedDancing(), currentVehicle.bedController);
+    suspensionControlsWidget->Init(currentVehicle.HasBedDancing(), currentVehicle.GetBedDanceController());
     gearWidget->Init(SettingsAssistant::IsAutomaticGearbox.Get());
     nitroButton->GetNode().SetActive(currentVehicle.myVehicleController->nitro.enableBoost);
 }

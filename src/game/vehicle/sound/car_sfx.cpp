@@ -3,6 +3,7 @@
 #include "engine/assets/templates.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "game/core/registry/db.h"
 #include "game/vehicle/controller/car_controller.h"
 
 namespace game {
@@ -10,7 +11,11 @@ namespace {
 
 constexpr float blowOffThreshold = 0.2f; ///< of spool and of throttle
 
-const Template registration("SFX/VehicleSFX", [](Node& node) { node.AddComponent<CarSFX>(); });
+const Template registration("SFX/VehicleSFX", [](Node& node) {
+    CarSFX& sfx = node.AddComponent<CarSFX>();
+    sfx.settings = DB::Get<VehicleSoundsDB>().vehicleSFX;
+    sfx.carSettings = DB::Get<VehicleSoundsDB>().carSFX;
+});
 
 } // namespace
 
@@ -21,39 +26,51 @@ void CarSFX::Init() {
         LogError("[{0}] CarSFX without CarController in parent", GetNode().name);
         return SetEnabled(false);
     }
-    startAndStopEngineSource = AddSource("Master/EngineSounds");
-    turboSource = AddSource("Master/EngineSounds", Sounds().turbo);
-    boostSource = AddSource("Master/EngineSounds", Sounds().boost);
-    speedWindSource = AddSource("Master/VehicleSounds", Sounds().wind);
+    startAndStopEngineSource = AddSource(settings.startAndStopEngineSource);
+    turboSource = AddSource(carSettings.turboSource);
+    boostSource = AddSource(carSettings.boostSource);
+    speedWindSource = AddSource(carSettings.speedWindSource);
 
     // The player may fit a turbo or a bottle later, so these listen always and stay silent without them.
-    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateTurbo));
-    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateBoost));
-    UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateWind));
+    if (turboSource)
+        UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateTurbo));
+    if (boostSource)
+        UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateBoost));
+    if (speedWindSource)
+        UpdateAction.Subscribe(Bind(this, &CarSFX::UpdateWind));
 
-    car->BackFireAction.Subscribe(Bind(this, &CarSFX::PlayBackFire));
-    car->OnStartEngineAction.Subscribe(
-        Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().startEngine); }));
-    car->OnStopEngineAction.Subscribe(
-        Bind(this, [this] { startAndStopEngineSource->PlayOneShot(Sounds().stopEngine); }));
+    if (otherEffectsSource)
+        car->BackFireAction.Subscribe(Bind(this, &CarSFX::PlayBackFire));
+    if (startAndStopEngineSource) {
+        car->OnStartEngineAction.Subscribe(Bind(this, [this] {
+            if (carSettings.startEngineClip)
+                startAndStopEngineSource->PlayOneShot(carSettings.startEngineClip);
+        }));
+        car->OnStopEngineAction.Subscribe(Bind(this, [this] {
+            if (carSettings.stopEngineClip)
+                startAndStopEngineSource->PlayOneShot(carSettings.stopEngineClip);
+        }));
+    }
 }
 
 void CarSFX::PlayBackFire() {
-    if (!Sounds().backFires.empty())
-        otherEffectsSource->PlayOneShot(Random::Shared().Pick(Sounds().backFires));
+    if (!carSettings.backFireClips.empty())
+        otherEffectsSource->PlayOneShot(Random::Shared().Pick(carSettings.backFireClips));
 }
 
 void CarSFX::UpdateTurbo() {
     if (!car->engine.enableTurbo)
         return SetLoop(*turboSource, 0, 1);
     const float spool = std::max(car->CurrentTurbo(), 0.0f);
-    SetLoop(*turboSource, spool * maxTurboVolume, Lerp(minTurboPith, maxTurboPith, spool));
+    SetLoop(*turboSource, spool * carSettings.maxTurboVolume,
+            Lerp(carSettings.minTurboPith, carSettings.maxTurboPith, spool));
 
     const bool throttleShut = car->CurrentAcceleration() < blowOffThreshold || car->InChangeGear();
     if (spool > blowOffThreshold && throttleShut &&
-        Time::UnscaledNow() - lastBlowOffTime > minTimeBetweenBlowOffSounds) {
+        Time::UnscaledNow() - lastBlowOffTime > carSettings.minTimeBetweenBlowOffSounds) {
         lastBlowOffTime = Time::UnscaledNow();
-        otherEffectsSource->PlayOneShot(Sounds().turboBlowOff, maxBlowOffVolume * spool);
+        if (otherEffectsSource && carSettings.turboBlowOffClip)
+            otherEffectsSource->PlayOneShot(carSettings.turboBlowOffClip, carSettings.maxBlowOffVolume * spool);
     }
 }
 
@@ -62,10 +79,11 @@ void CarSFX::UpdateBoost() {
 }
 
 void CarSFX::UpdateWind() {
-    const float wind = car->isPlayerVehicle && windSoundMaxSpeed > windSoundStartSpeed
-                           ? InverseLerp(windSoundStartSpeed, windSoundMaxSpeed, car->CurrentSpeed())
-                           : 0;
-    SetLoop(*speedWindSource, wind, Lerp(windSoundStartPitch, windSoundMaxPitch, wind));
+    const float wind =
+        car->IsPlayerVehicle() && carSettings.windSoundMaxSpeed > carSettings.windSoundStartSpeed
+            ? InverseLerp(carSettings.windSoundStartSpeed, carSettings.windSoundMaxSpeed, car->CurrentSpeed())
+            : 0;
+    SetLoop(*speedWindSource, wind, Lerp(carSettings.windSoundStartPitch, carSettings.windSoundMaxPitch, wind));
 }
 
 } // namespace game

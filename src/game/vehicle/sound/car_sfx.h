@@ -12,16 +12,7 @@ class CarSFX : public VehicleSFX {
 public:
     void Init() override;
 
-    float maxTurboVolume = 0.35f;
-    float minTurboPith = 0.6f;
-    float maxTurboPith = 1.5f;
-    float maxBlowOffVolume = 0.7f;
-    double minTimeBetweenBlowOffSounds = 1; ///< seconds of real time
-    // Wind: m/s, and pitch over that speed
-    float windSoundStartSpeed = 12;
-    float windSoundMaxSpeed = 50;
-    float windSoundStartPitch = 0.7f;
-    float windSoundMaxPitch = 1.4f;
+    VehicleSoundsDB::CarSettings carSettings;
 
 private:
     void PlayBackFire();

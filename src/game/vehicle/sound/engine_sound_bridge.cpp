@@ -22,6 +22,8 @@ void EngineSoundBridge::SetNewSound(const MotorTone& tone) {
         sound->maxDistance = heardWithin;
         sound->SetEnabled(false); // until the engine is first started
     });
+    if (controller && controller->CarControl())
+        StartSound();
 }
 
 void EngineSoundBridge::OnEnable() {

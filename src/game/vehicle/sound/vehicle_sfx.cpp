@@ -43,26 +43,31 @@ void VehicleSFX::Init() {
         LogError("[{0}] VehicleSFX without VehicleController in parent", GetNode().name);
         return SetEnabled(false);
     }
-    hornSource = AddSource("Master/VehicleSounds");
-    otherEffectsSource = AddSource("Master/VehicleSounds");
-    suspensionLiftSource = AddSource("Master/SuspensionSounds");
+    hornSource = AddSource(settings.hornSource);
+    otherEffectsSource = AddSource(settings.otherEffectsSource);
+    suspensionLiftSource = AddSource(settings.suspensionLiftSource);
     previousSuspensionPositions.resize(vehicle->wheels.size());
 
-    vehicle->CollisionAction.Subscribe(Bind(this, &VehicleSFX::PlayCollision));
-    if (!Sounds().groundSounds.empty())
+    if (otherEffectsSource)
+        vehicle->CollisionAction.Subscribe(Bind(this, &VehicleSFX::PlayCollision));
+    if (settings.wheelsEffectSourceRef && !settings.groundSounds.empty())
         UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateWheelSounds));
-    UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateFrictionSounds));
-    vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleSFX::PlayFriction));
+    if (settings.frictionEffectSourceRef) {
+        UpdateAction.Subscribe(Bind(this, &VehicleSFX::UpdateFrictionSounds));
+        vehicle->CollisionStayAction.Subscribe(Bind(this, &VehicleSFX::PlayFriction));
+    }
     InitHydraulicsSFX();
 }
 
 void VehicleSFX::SetHorn(std::string_view name) {
+    if (!hornSource)
+        return;
     const auto found = Sounds().horns.find(name);
     hornSource->clip = found != Sounds().horns.end() ? found->second : nullptr;
 }
 
 void VehicleSFX::PlayHorn() {
-    if (!hornSource->clip)
+    if (!hornSource || !hornSource->clip)
         return;
     hornSource->Stop();
     hornSource->volume = 1;
@@ -86,22 +91,36 @@ void VehicleSFX::ResetMaxReachedWheelHeight() {
 }
 
 void VehicleSFX::InitHydraulicsSFX() {
-    frontWheelHydraulicSFX = Sounds().frontWheelHydraulicSFX;
-    rearWheelHydraulicSFX = Sounds().rearWheelHydraulicSFX;
+    frontWheelHydraulicSFX = settings.frontWheelHydraulicSFX;
+    rearWheelHydraulicSFX = settings.rearWheelHydraulicSFX;
 }
 
 const VehicleSoundsDB& VehicleSFX::Sounds() {
     return DB::Get<VehicleSoundsDB>();
 }
 
-AudioSource& VehicleSFX::AddSource(std::string_view mixerGroup, VehicleSoundsDB::Clip loop) {
+Ref<AudioSource> VehicleSFX::AddSource(const std::optional<VehicleSoundsDB::Source>& source) {
+    if (!source)
+        return nullptr;
+    const VehicleSoundsDB::Clip& loop = source->clip;
     return GetNode().AddComponent<AudioSource>(AudioSettings{.clip = loop,
-                                                             .group = Audio::Get().Group(mixerGroup),
+                                                             .group = Audio::Get().Group(source->group),
                                                              .volume = loop ? 0.0f : 1.0f,
                                                              .spatialBlend = 1,
                                                              .minDistance = fullVolumeWithin,
                                                              .maxDistance = heardWithin,
                                                              .loop = loop != nullptr});
+}
+
+void VehicleSFX::PlayOnce(const VehicleSoundsDB::Clip& clip, double gap, float volume, float pitch) {
+    if (!clip)
+        return;
+    const auto played = lastPlaySoundTime.find(clip.get());
+    if (played != lastPlaySoundTime.end() && Time::Now() - played->second < gap)
+        return;
+    lastPlaySoundTime[clip.get()] = Time::Now();
+    otherEffectsSource->pitch = pitch;
+    otherEffectsSource->PlayOneShot(clip, volume);
 }
 
 void VehicleSFX::SetLoop(AudioSource& source, float volume, float pitch) {
@@ -118,9 +137,11 @@ float VehicleSFX::SpeedShare() const {
 void VehicleSFX::FixedUpdate() {
     if (SceneTree::Get().TimeSinceLoad() < quietAfterLoad)
         return;
-    if (Sounds().lowSuspension || Sounds().mediumSuspension || Sounds().highSuspension)
+    if (otherEffectsSource &&
+        (settings.lowSuspensionClip || settings.mediumSuspensionClip || settings.highSuspensionClip))
         UpdateLanding();
-    UpdatePump();
+    if (suspensionLiftSource)
+        UpdatePump();
 }
 
 void VehicleSFX::UpdateLanding() {
@@ -131,23 +152,25 @@ void VehicleSFX::UpdateLanding() {
     const float force = hardest ? hardest->SuspensionPosDiff() * hardest->wheelCollider->suspensionDistance * 10 : 0;
 
     SetMaxReachedWheelHeight();
-    if (!maxWheel || !maxWheel->IsGrounded())
+    if (maxWheel && !maxWheel->IsGrounded())
         return; // still in the air: the heights keep adding up
     VehicleSoundsDB::Clip clip;
-    if (maxReachedWheelHeight > highReachedWheelHeight)
-        clip = Sounds().highSuspension;
-    else if (maxReachedWheelHeight > mediumReachedWheelHeight)
-        clip = Sounds().mediumSuspension;
-    if (!clip)
-        return;
-
-    const auto played = lastPlaySoundTime.find(clip.get());
-    if (played == lastPlaySoundTime.end() || Time::Now() - played->second >= minTimeBetweenSuspensionSounds) {
-        lastPlaySoundTime[clip.get()] = Time::Now();
-        otherEffectsSource->pitch = Random::Shared().Range(0.6f, 1.4f);
-        otherEffectsSource->PlayOneShot(clip, Clamp01(force + 0.4f));
-    }
-    ResetMaxReachedWheelHeight();
+    const bool landed = maxWheel && maxReachedWheelHeight > mediumReachedWheelHeight;
+    if (landed)
+        clip = maxReachedWheelHeight > highReachedWheelHeight ? settings.highSuspensionClip
+                                                              : settings.mediumSuspensionClip;
+    else if (force > settings.highSuspensionForce)
+        clip = settings.highSuspensionClip;
+    else if (force > settings.mediumSuspensionForce)
+        clip = settings.mediumSuspensionClip;
+    else if (force > settings.lowSuspensionForce)
+        clip = settings.lowSuspensionClip;
+    // A spring struck on the road thuds as well as a landing does, but never twice for one blow.
+    if (clip)
+        PlayOnce(clip, settings.minTimeBetweenSuspensionSounds, Clamp01(force + 0.4f),
+                 Random::Shared().Range(0.6f, 1.4f));
+    if (landed)
+        ResetMaxReachedWheelHeight();
 }
 
 void VehicleSFX::UpdatePump() {
@@ -167,15 +190,17 @@ void VehicleSFX::UpdatePump() {
     if (target < MAX_ALLOWED_UPPER_SUSPENSION_POSITION || target > MAX_ALLOWED_LOWER_SUSPENSION_POSITION ||
         suspensionLiftSource->IsPlaying())
         return;
-    const auto& clips = moved->axisPosition == AxisPosition::FRONT ? frontWheelHydraulicSFX : rearWheelHydraulicSFX;
-    if (clips.empty())
+    const VehicleSoundsDB::SoundSet& set =
+        moved->axisPosition == AxisPosition::FRONT ? frontWheelHydraulicSFX : rearWheelHydraulicSFX;
+    if (set.clips.empty())
         return;
-    suspensionLiftSource->clip = Random::Shared().Pick(clips);
+    suspensionLiftSource->clip = Random::Shared().Pick(set.clips);
+    suspensionLiftSource->volume = Random::Shared().Range(set.minVolume, set.maxVolume);
     suspensionLiftSource->Play();
 }
 
 void VehicleSFX::UpdateWheelSounds() {
-    const auto& known = Sounds().groundSounds;
+    const auto& known = settings.groundSounds;
     for (const Ref<Wheel>& wheel : vehicle->wheels) {
         if (wheel->IsDead() || !wheel->CurrentGroundConfig())
             continue;
@@ -184,7 +209,9 @@ void VehicleSFX::UpdateWheelSounds() {
         if (!heard.source) {
             const auto own = std::ranges::find(known, type, &VehicleSoundsDB::GroundSound::groundType);
             heard.sound = own != known.end() ? &*own : &known.front();
-            heard.source = AddSource("Master/VehicleSounds", heard.sound->idleGroundClip);
+            VehicleSoundsDB::Source source = *settings.wheelsEffectSourceRef;
+            source.clip = heard.sound->idleGroundClip;
+            heard.source = AddSource(source);
         }
         ++heard.wheelsCount;
         heard.slip = std::max(heard.slip, wheel->SlipNormalized());
@@ -211,11 +238,12 @@ void VehicleSFX::UpdateWheelSounds() {
 void VehicleSFX::UpdateFrictionSounds() {
     for (auto& [clip, scraping] : frictionSounds) {
         const float since = static_cast<float>(Time::Now() - scraping.lastContactTime);
-        if (since > playFrictionTime) {
+        if (since > settings.playFrictionTime) {
             SetLoop(*scraping.source, 0, 0);
             continue;
         }
-        SetLoop(*scraping.source, SpeedShare() * (1 - since / playFrictionTime), Lerp(0.4f, 1.2f, SpeedShare()));
+        SetLoop(*scraping.source, SpeedShare() * (1 - since / settings.playFrictionTime),
+                Lerp(0.4f, 1.2f, SpeedShare()));
     }
 }
 
@@ -226,36 +254,51 @@ float VehicleSFX::Magnitude(const Collision& collision) const {
 }
 
 void VehicleSFX::PlayCollision(VehicleController&, const Collision& collision) {
-    if (!vehicle->VehicleIsVisible() || Time::Now() - lastCollisionTime < minTimeBetweenCollisions)
+    if (!vehicle->VehicleIsVisible() || Time::Now() - lastCollisionTime < settings.minTimeBetweenCollisions)
         return;
     lastCollisionTime = Time::Now();
 
     const float magnitude = Magnitude(collision);
     const Layer layer = collision.other ? collision.other->GetNode().GetLayer() : Layer::Default;
-    VehicleSoundsDB::Clip clip = Sounds().defaultCollisionClip;
-    float divider = defaultMagnitudeDivider;
-    if (const auto* event = FindEvent(Sounds().collisionEvents, layer, magnitude)) {
+    VehicleSoundsDB::Clip clip = settings.defaultCollisionClip;
+    float divider = settings.defaultMagnitudeDivider;
+    if (const auto* event = FindEvent(settings.collisionEvents, layer, magnitude)) {
         clip = event->audioClip;
         if (std::isfinite(event->maxMagnitudeCollision))
             divider = event->maxMagnitudeCollision;
     }
     divider = Clamp(divider, 0, loudestDivider);
     otherEffectsSource->pitch = 1;
-    otherEffectsSource->PlayOneShot(clip, divider > 0 ? Clamp01(magnitude / divider) : 1);
+    if (clip)
+        otherEffectsSource->PlayOneShot(clip, divider > 0 ? Clamp01(magnitude / divider) : 1);
+    PlayShards(magnitude);
+}
+
+void VehicleSFX::PlayShards(float magnitude) {
+    const auto& [clip, from] = magnitude >= settings.hardShardsMagnitude
+                                   ? std::pair(settings.hardShardsClip.asset, settings.hardShardsMagnitude)
+                               : magnitude >= settings.mediumShardsMagnitude
+                                   ? std::pair(settings.mediumShardsClip.asset, settings.mediumShardsMagnitude)
+                                   : std::pair(settings.easyShardsClip.asset, settings.easyShardsMagnitude);
+    if (magnitude >= from)
+        PlayOnce(clip, settings.minTimeBetweenShards, Clamp01(magnitude / (2 * from)));
 }
 
 void VehicleSFX::PlayFriction(VehicleController&, const Collision& collision) {
     if (vehicle->CurrentSpeed() < scrapingSpeed || !vehicle->IsScraping(collision))
         return;
     const Layer layer = collision.other ? collision.other->GetNode().GetLayer() : Layer::Default;
-    const auto* event = FindEvent(Sounds().frictionEvents, layer, Magnitude(collision));
-    currentFrictionClip = event ? event->audioClip : Sounds().defaultFrictionClip;
+    const auto* event = FindEvent(settings.frictionEvents, layer, Magnitude(collision));
+    currentFrictionClip = event ? event->audioClip : settings.defaultFrictionClip;
     if (!currentFrictionClip)
         return;
 
     FrictionSound& scraping = frictionSounds[currentFrictionClip.get()];
-    if (!scraping.source)
-        scraping.source = AddSource("Master/VehicleSounds", currentFrictionClip);
+    if (!scraping.source) {
+        VehicleSoundsDB::Source source = *settings.frictionEffectSourceRef;
+        source.clip.asset = currentFrictionClip;
+        scraping.source = AddSource(source);
+    }
     scraping.lastContactTime = Time::Now();
     if (!scraping.source->IsPlaying()) {
         scraping.source->volume = SpeedShare();

@@ -12,6 +12,9 @@ namespace game {
 /// that sound's update.
 class VehicleSFX : public Component {
 public:
+    using Settings = VehicleSoundsDB::VehicleSettings;
+
+    /// Its template gives it the shipped settings; a change to them counts from here.
     virtual void Init();
 
     /// A name that no shipped horn has leaves it silent.
@@ -23,6 +26,8 @@ public:
     void ResetMaxReachedWheelHeight();
     void InitHydraulicsSFX();
 
+    Settings settings;
+    // Those that its settings give it
     Ref<AudioSource> hornSource;
     Ref<AudioSource> suspensionLiftSource;
     Ref<AudioSource> otherEffectsSource; ///< one-shots
@@ -30,21 +35,19 @@ public:
     // Landings: metres that a wheel had risen before it came down
     float mediumReachedWheelHeight = 0.4f;
     float highReachedWheelHeight = 0.8f;
-    double minTimeBetweenSuspensionSounds = 0.2; ///< seconds, for each clip
-
-    double minTimeBetweenCollisions = 0.1;
-    float defaultMagnitudeDivider = 20; ///< m/s at which an impact without a range of its own is loudest
-    float playFrictionTime = 0.5f;      ///< seconds over which scraping dies away after the last contact
 
     Event<> UpdateAction;
 
 protected:
     static const VehicleSoundsDB& Sounds();
-    AudioSource& AddSource(std::string_view mixerGroup, VehicleSoundsDB::Clip loop = nullptr);
+    /// Null without settings for it.
+    Ref<AudioSource> AddSource(const std::optional<VehicleSoundsDB::Source>& source);
     /// Keeps a loop playing for as long as it can be heard.
     static void SetLoop(AudioSource& source, float volume, float pitch);
     /// How loud the rolling and scraping are at this speed, 0 to 1.
     float SpeedShare() const;
+    /// Plays at most once in so many seconds of game time, counted for each clip.
+    void PlayOnce(const VehicleSoundsDB::Clip& clip, double gap, float volume, float pitch = 1);
 
     Ref<VehicleController> vehicle;
 
@@ -70,10 +73,11 @@ private:
     void UpdateWheelSounds();
     void UpdateFrictionSounds();
     void PlayCollision(VehicleController&, const Collision& collision);
+    void PlayShards(float magnitude);
     void PlayFriction(VehicleController&, const Collision& collision);
     float Magnitude(const Collision& collision) const;
 
-    std::vector<VehicleSoundsDB::Clip> frontWheelHydraulicSFX, rearWheelHydraulicSFX;
+    VehicleSoundsDB::SoundSet frontWheelHydraulicSFX, rearWheelHydraulicSFX;
     std::map<GroundType, WheelSound> wheelSounds;
     std::map<const AudioClip*, FrictionSound> frictionSounds;
     VehicleSoundsDB::Clip currentFrictionClip;

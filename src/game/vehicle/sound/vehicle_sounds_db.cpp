@@ -1,47 +1,95 @@
 #include "game/vehicle/sound/vehicle_sounds_db.h"
 
 #include "engine/assets/assets.h"
+#include "engine/base/json/content.h"
 #include "game/core/layers.h"
 
 namespace game {
 
+void VehicleSoundSource::Describe(Fields& fields) {
+    fields("clip", clip);
+    fields("group", group);
+}
+
+void VehicleSoundsDB::SoundSet::Describe(Fields& fields) {
+    fields("clips", clips);
+    fields("minVolume", minVolume);
+    fields("maxVolume", maxVolume);
+}
+
+void VehicleSoundsDB::GroundSound::Describe(Fields& fields) {
+    fields("GroundType", groundType);
+    fields("IdleGroundClip", idleGroundClip);
+    fields("SlipGroundClip", slipGroundClip);
+}
+
+void VehicleSoundsDB::ColissionEvent::Describe(Fields& fields) {
+    fields("AudioClip", audioClip);
+    fields("CollisionMask", collisionMask);
+    fields("MinMagnitudeCollision", minMagnitudeCollision);
+    fields("MaxMagnitudeCollision", maxMagnitudeCollision);
+}
+
+void VehicleSoundsDB::VehicleSettings::Describe(Fields& fields) {
+    fields("LowSuspensionForce", lowSuspensionForce);
+    fields("LowSuspensionClip", lowSuspensionClip);
+    fields("MediumSuspensionForce", mediumSuspensionForce);
+    fields("MediumSuspensionClip", mediumSuspensionClip);
+    fields("HighSuspensionForce", highSuspensionForce);
+    fields("HighSuspensionClip", highSuspensionClip);
+    fields("MinTimeBetweenSuspensionSounds", minTimeBetweenSuspensionSounds);
+    fields("SuspensionLiftSource", suspensionLiftSource);
+    fields("FrontWheelHydraulicSFX", frontWheelHydraulicSFX);
+    fields("RearWheelHydraulicSFX", rearWheelHydraulicSFX);
+    fields("WheelsEffectSourceRef", wheelsEffectSourceRef);
+    fields("GroundSounds", groundSounds);
+    fields("MinTimeBetweenCollisions", minTimeBetweenCollisions);
+    fields("DefaultMagnitudeDivider", defaultMagnitudeDivider);
+    fields("DefaultCollisionClip", defaultCollisionClip);
+    fields("CollisionEvents", collisionEvents);
+    fields("FrictionEffectSourceRef", frictionEffectSourceRef);
+    fields("PlayFrictionTime", playFrictionTime);
+    fields("DefaultFrictionClip", defaultFrictionClip);
+    fields("FrictionEvents", frictionEvents);
+    fields("EasyShardsClip", easyShardsClip);
+    fields("MediumShardsClip", mediumShardsClip);
+    fields("HardShardsClip", hardShardsClip);
+    fields("easyShardsMagnitude", easyShardsMagnitude);
+    fields("mediumShardsMagnitude", mediumShardsMagnitude);
+    fields("hardShardsMagnitude", hardShardsMagnitude);
+    fields("minTimeBetweenShards", minTimeBetweenShards);
+    fields("OtherEffectsSource", otherEffectsSource);
+    fields("hornSource", hornSource);
+    fields("StartAndStopEngineSource", startAndStopEngineSource);
+}
+
+void VehicleSoundsDB::CarSettings::Describe(Fields& fields) {
+    fields("StartEngineClip", startEngineClip);
+    fields("StopEngineClip", stopEngineClip);
+    fields("TurboSource", turboSource);
+    fields("TurboBlowOffClip", turboBlowOffClip);
+    fields("MaxBlowOffVolume", maxBlowOffVolume);
+    fields("MinTimeBetweenBlowOffSounds", minTimeBetweenBlowOffSounds);
+    fields("MaxTurboVolume", maxTurboVolume);
+    fields("MinTurboPith", minTurboPith);
+    fields("MaxTurboPith", maxTurboPith);
+    fields("BoostSource", boostSource);
+    fields("BackFireClips", backFireClips);
+    fields("SpeedWindSource", speedWindSource);
+    fields("WindSoundStartSpeed", windSoundStartSpeed);
+    fields("WindSoundMaxSpeed", windSoundMaxSpeed);
+    fields("WindSoundStartPitch", windSoundStartPitch);
+    fields("WindSoundMaxPitch", windSoundMaxPitch);
+}
+
+void VehicleSoundsDB::Describe(Fields& fields) {
+    fields("VehicleSFX", vehicleSFX);
+    fields("CarSFX", carSFX);
+}
+
 VehicleSoundsDB VehicleSoundsDB::Load() {
-    const auto clip = [](const std::string& name) { return Assets::Require<AudioClip>("Sounds/Vehicle/" + name); };
-    const Clip rolling = clip("Rolling");
-    const Clip gravel = clip("Gravel");
-    const Clip crash = clip("Crash");
-    VehicleSoundsDB sounds{
-        .startEngine = clip("Starter"),
-        .stopEngine = clip("Stop"),
-        .turbo = clip("Turbo"),
-        .turboBlowOff = clip("BlowOff"),
-        .boost = clip("Nitro"),
-        .wind = clip("Wind"),
-        .backFires = {clip("Backfire1"), clip("Backfire2")},
-        .mediumSuspension = clip("Landing"),
-        .highSuspension = clip("HardLanding"),
-        .frontWheelHydraulicSFX = {clip("FrontPump")},
-        .rearWheelHydraulicSFX = {clip("RearPump")},
-        .groundSounds =
-            {
-                {GroundType::Asphalt, rolling, clip("Squeal")},
-                {GroundType::Ground, gravel, gravel},
-                {GroundType::Sand, gravel, gravel},
-                {GroundType::Gravel, gravel, gravel},
-                {GroundType::Dirt, gravel, gravel},
-                {GroundType::Desert, gravel, gravel},
-            },
-        .collisionEvents =
-            {
-                {clip("CarHit"), {layers::car, layers::wheel, layers::player}, 0, 9},
-                {crash, {layers::car, layers::wheel, layers::player}, 9},
-                {clip("Bump"), LayerMask::All(), 0, 7},
-                {crash, LayerMask::All(), 7},
-            },
-        .defaultCollisionClip = crash,
-        .frictionEvents = {{clip("Grind"), {layers::car, layers::wheel, layers::player}}},
-        .defaultFrictionClip = clip("Scrape"),
-    };
+    NameLayers(); // which the events name
+    VehicleSoundsDB sounds = ReadContent<VehicleSoundsDB>("vehicle/sounds.json");
     constexpr std::string_view hornFolder = "HornSounds/";
     for (const std::string& address : Assets::List<AudioClip>(hornFolder))
         sounds.horns[address.substr(hornFolder.size())] = Assets::Load<AudioClip>(address);

@@ -1,6 +1,7 @@
 #include "game/vehicle/suspension/base_suspension_controller.h"
 
 #include "engine/async/waits.h"
+#include "engine/base/log.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/wheels/wheel.h"
 
@@ -19,6 +20,10 @@ void BaseSuspensionController::Init(Wheel& wheel, AxisPosition axle, WheelSide w
     wheelCollider = wheel.wheelCollider;
     axisPosition = axle;
     side = wheelSide;
+    InvertScaleBySide();
+}
+
+void BaseSuspensionController::InvertScaleBySide() {
     GetNode().SetLocalScale({Outward(1), 1, 1});
 }
 
@@ -37,7 +42,7 @@ void BaseSuspensionController::ListenInputEvents() {
 
     Event<>& leftHop = front ? hub.OnFrontLeftHop : hub.OnRearLeftHop;
     Event<>& rightHop = front ? hub.OnFrontRightHop : hub.OnRearRightHop;
-    (side == WheelSide::LEFT ? leftHop : rightHop).Subscribe(Bind(this, &BaseSuspensionController::Hop));
+    (EqualsSide(WheelSide::LEFT) ? leftHop : rightHop).Subscribe(Bind(this, &BaseSuspensionController::Hop));
 }
 
 void BaseSuspensionController::Hop() {
@@ -123,7 +128,10 @@ Task<> BaseSuspensionController::LiftUp(CancellationToken token) {
     for (float elapsed = 0; elapsed < liftUpDuration; elapsed += Time::Delta()) {
         SetSuspensionTarget(Lerp(data.defaultMaxSpringTarget, data.defaultMinSpringTarget, elapsed / liftUpDuration));
         co_await NextFrame();
-        token.ThrowIfCanceled();
+        if (token.IsCanceled()) {
+            LogInfo("Lift up process was canceled.");
+            co_return; // where it is
+        }
     }
     SetSuspensionTarget(data.defaultMinSpringTarget);
 }

@@ -30,6 +30,12 @@ public:
     /// If it is controllable, from now on it obeys the input hub.
     void ListenInputEvents();
 
+    void SetIsControlable(bool controllable) { isControllable = controllable; }
+    bool IsControllable() const { return isControllable; }
+    // The rates at which a held button moves the front and the rear, whichever axle this is
+    void SetFrontSuspensionLiftSpeed(float speed) { data.frontSuspensionLiftSpeed = speed; }
+    void SetBackSuspensionLiftSpeed(float speed) { data.backSuspensionLiftSpeed = speed; }
+
     float GetSuspensionTarget() const { return currentSuspensionTargetValue; }
     /// Between lifted and dropped.
     float WithinLimits(float target) const {
@@ -40,7 +46,8 @@ public:
     void SetDefaultParams() { SetSuspensionTarget(data.defaultMidSpringTarget); }
     float GetWheelColliderRadius() const { return wheelCollider->radius; }
 
-    bool IsCurrentWheel(WheelSide other) const { return other == WheelSide::TWO || other == side; }
+    bool IsCurrentWheel(WheelSide other) const { return other == WheelSide::TWO || EqualsSide(other); }
+    bool EqualsSide(WheelSide other) const { return other == side; }
     bool CompareAxisPosition(AxisPosition other) const { return other == AxisPosition::ALL || other == axisPosition; }
 
     /// Throws the wheel down and, a moment later, goes back to rest.
@@ -75,10 +82,12 @@ public:
     WheelSide side = WheelSide::NONE;
     AxisPosition axisPosition = AxisPosition::NONE;
     SuspensionView suspensionView;
-    bool isControllable = false;
 
 private:
     void FixedUpdate() override;
+
+    /// A left wheel's rig is the right one's mirror image.
+    void InvertScaleBySide();
 
     float Outward(float x) const { return side == WheelSide::LEFT ? -x : x; }
     void Place(AxisPosition axle, int coordinate, float value);
@@ -89,6 +98,7 @@ private:
     float suspensionTargetValue = 0;
     float currentSuspensionTargetValue = 0;
     LatestRequest liftUp;
+    bool isControllable = false;
 };
 
 } // namespace game

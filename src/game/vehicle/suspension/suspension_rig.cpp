@@ -40,7 +40,7 @@ public:
         for (const Ref<Wheel>& wheel : hub.wheels)
             AddHydraulics(*wheel);
         hub.RefreshSuspensionsList();
-        AddDriveTrain(hub.backSuspension[0]->suspensionView);
+        AddDriveTrain(hub.BackSuspension()[0]->suspensionView);
         root.SetLayerOfSubtree(layers::car);
     }
 
@@ -64,10 +64,14 @@ private:
         Wheel& wheel = isFront ? static_cast<Wheel&>(node.AddComponent<WheelFront>()) : node.AddComponent<WheelRear>();
         wheel.axisPosition = position;
         wheel.side = side;
-        wheel.steerPercent = isFront;
-        wheel.driveWheel = wheel.handBrakeWheel = !isFront;
-        wheel.maxBrakeTorque = settings.brakeTorque;
+        wheel.steerPercent = settings.steerPercent;
+        wheel.driveWheel = settings.driveWheel;
+        wheel.handBrakeWheel = settings.handBrakeWheel;
+        wheel.maxBrakeTorque = settings.maxBrakeTorque;
+        wheel.brakeSpeed = settings.brakeSpeed;
         wheel.antiRollBar = settings.antiRollBar;
+        wheel.maxSuspensionWheelAngle = settings.maxSuspensionWheelAngle;
+        wheel.dependentSuspension = settings.dependentSuspension;
         AddViews(wheel);
         hub.wheels.emplace_back(wheel);
         return wheel;
@@ -78,13 +82,13 @@ private:
         const Ref<Node> rearHolder =
             wheel.side == WheelSide::LEFT ? hub.axleRearWheelHolderLeft : hub.axleRearWheelHolderRight;
         Node& holder = isFront ? root.AddChild("Holder") : *rearHolder;
-        wheel.wheelView = holder.AddChild("View");
-        wheel.wheelView->SetLocalScale(Mirror(wheel.side));
+        wheel.SetWheelView(holder.AddChild("View"));
+        wheel.WheelView()->SetLocalScale(Mirror(wheel.side));
         if (isFront) {
             wheel.wheelHub = holder.AddChild("Hub");
             wheel.wheelHub->SetLocalScale(Mirror(wheel.side));
         }
-        wheel.suspensionBrake = (isFront ? wheel.wheelHub : wheel.wheelView)->AddChild("Brake");
+        wheel.SetSuspensionBrake((isFront ? wheel.wheelHub : wheel.WheelView())->AddChild("Brake"));
     }
 
     void AddHydraulics(Wheel& wheel) {
@@ -93,11 +97,11 @@ private:
         controller.axisPosition = wheel.axisPosition;
         hub.suspensions.emplace_back(controller);
 
-        AddPart("Brake", *wheel.suspensionBrake, controller.suspensionView)
+        AddPart("Brake", *wheel.SuspensionBrake(), controller.suspensionView)
             .SetLocalScale({1, brakeModelScale, brakeModelScale});
         for (const auto& link : wheel.axisPosition == AxisPosition::FRONT ? rig.links.front : rig.links.rear) {
             Node& onBody = wheel.GetNode().AddChild("Joint", link.body * Mirror(wheel.side));
-            Node& onHub = wheel.wheelView->AddChild("Joint", link.hub);
+            Node& onHub = wheel.WheelView()->AddChild("Joint", link.hub);
             AddPart(link.part, node, controller.suspensionView).AddComponent<SuspensionLink>(onBody, onHub);
         }
     }
@@ -125,7 +129,7 @@ private:
             const Ref<ModelExtras> extras = mesh->GetNode().GetComponent<ModelExtras>();
             for (const auto& [kind, slot] : suspensionPaintSlots)
                 if (extras && extras->json.At("slot") == Json(EnumName(slot)))
-                    view.viewMeshes[kind].push_back(mesh);
+                    view.Add(kind, mesh);
         }
         return part;
     }
@@ -143,8 +147,14 @@ const Template registration(VehicleSuspension::address, [](Node& root) { RigBuil
 void SuspensionRigDB::Axle::Describe(Fields& fields) {
     fields("spring", spring);
     fields("damper", damper);
-    fields("brakeTorque", brakeTorque);
-    fields("antiRollBar", antiRollBar);
+    fields("MaxBrakeTorque", maxBrakeTorque);
+    fields("BrakeSpeed", brakeSpeed);
+    fields("AntiRollBar", antiRollBar);
+    fields("SteerPercent", steerPercent);
+    fields("DriveWheel", driveWheel);
+    fields("HandBrakeWheel", handBrakeWheel);
+    fields("MaxSuspensionWheelAngle", maxSuspensionWheelAngle);
+    fields("DependentSuspension", dependentSuspension);
     fields("sideGrip", sideGrip);
 }
 

@@ -9,11 +9,17 @@ namespace game {
 /// The running gear that all cars share, from which the template at `VehicleSuspension::address` is built.
 struct SuspensionRigDB {
     struct Axle {
-        float spring = 0;      ///< N/m
-        float damper = 0;      ///< N s/m
-        float brakeTorque = 0; ///< N m, for each wheel
+        float spring = 0;         ///< N/m
+        float damper = 0;         ///< N s/m
+        float maxBrakeTorque = 0; ///< N m, for each wheel
+        float brakeSpeed = 2;     ///< the rate, a second, at which the brake takes hold
         float antiRollBar = 0;
-        float sideGrip = 0; ///< at its best, as a multiple of the load
+        float steerPercent = 0;  ///< of the steering angle, -1 to 1
+        bool driveWheel = false; ///< until a build chooses which axle is driven
+        bool handBrakeWheel = false;
+        float maxSuspensionWheelAngle = 0; ///< degrees that the wheel leans at the ends of its travel
+        bool dependentSuspension = false;  ///< it leans with the other wheel, as on a beam axle
+        float sideGrip = 0;                ///< at its best, as a multiple of the load
 
         void Describe(Fields& fields);
     };

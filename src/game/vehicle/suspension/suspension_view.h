@@ -13,14 +13,28 @@ inline constexpr std::pair<SuspensionParts, MaterialSlot> suspensionPaintSlots[]
     {SuspensionParts::BRAKE_SUPPORT, MaterialSlot::BRAKE},
 };
 
+/// The meshes of a piece of suspension that are painted alike.
+struct SuspensionMeshes {
+    SuspensionParts partType = SuspensionParts::NONE;
+    std::vector<Ref<MeshRenderer>> meshRenderers;
+};
+
 /// The meshes of a piece of suspension, by how they are painted.
 struct SuspensionView {
+    /// Empty for a part that it has none of.
     std::vector<Ref<MeshRenderer>> GetMeshes(SuspensionParts partType) const {
-        const auto found = viewMeshes.find(partType);
-        return found != viewMeshes.end() ? found->second : std::vector<Ref<MeshRenderer>>();
+        const auto found = std::ranges::find(viewMeshes, partType, &SuspensionMeshes::partType);
+        return found != viewMeshes.end() ? found->meshRenderers : std::vector<Ref<MeshRenderer>>();
     }
 
-    std::map<SuspensionParts, std::vector<Ref<MeshRenderer>>> viewMeshes;
+    void Add(SuspensionParts partType, Ref<MeshRenderer> mesh) {
+        auto found = std::ranges::find(viewMeshes, partType, &SuspensionMeshes::partType);
+        if (found == viewMeshes.end())
+            found = viewMeshes.insert(viewMeshes.end(), {partType, {}});
+        found->meshRenderers.push_back(std::move(mesh));
+    }
+
+    std::vector<SuspensionMeshes> viewMeshes;
 };
 
 } // namespace game

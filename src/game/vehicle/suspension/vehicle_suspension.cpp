@@ -9,12 +9,21 @@ namespace game {
 using enum AxisPosition;
 
 void VehicleSuspension::Init(bool isControllable, Node& vehicleTransform) {
-    for (const auto& controller : suspensions) {
+    InitSuspensions();
+    twistAngles->Init(FindWheel(BACK, WheelSide::LEFT), FindWheel(BACK, WheelSide::RIGHT), vehicleTransform);
+    SetIsControllableAndInitInputs(isControllable);
+}
+
+void VehicleSuspension::InitSuspensions() {
+    for (const auto& controller : suspensions)
         SetSuspension(*controller);
-        controller->isControllable = isControllable;
+}
+
+void VehicleSuspension::SetIsControllableAndInitInputs(bool isControllable) {
+    for (const auto& controller : suspensions) {
+        controller->SetIsControlable(isControllable);
         controller->ListenInputEvents();
     }
-    twistAngles->Init(FindWheel(BACK, WheelSide::LEFT), FindWheel(BACK, WheelSide::RIGHT), vehicleTransform);
 }
 
 void VehicleSuspension::RefreshSuspensionsList() {
@@ -58,12 +67,12 @@ void VehicleSuspension::SetLiftLimits(AxisPosition axle, float up, float down) {
 
 void VehicleSuspension::ChangeFrontSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : frontSuspension)
-        controller->data.frontSuspensionLiftSpeed = liftSpeed;
+        controller->SetFrontSuspensionLiftSpeed(liftSpeed);
 }
 
 void VehicleSuspension::ChangeBackSuspensionLiftSpeed(float liftSpeed) {
     for (const auto& controller : backSuspension)
-        controller->data.backSuspensionLiftSpeed = liftSpeed;
+        controller->SetBackSuspensionLiftSpeed(liftSpeed);
 }
 
 void VehicleSuspension::SetCamber(AxisPosition axle, float degrees) {
@@ -73,8 +82,16 @@ void VehicleSuspension::SetCamber(AxisPosition axle, float degrees) {
 }
 
 void VehicleSuspension::SetAdaptiveCamberValue(int degrees) {
-    for (const auto& wheel : wheels)
-        wheel->tuning->SetAdaptiveCamber(degrees);
+    for (WheelTuning& view : GetWheelsView())
+        view.SetAdaptiveCamber(degrees);
+}
+
+std::vector<std::reference_wrapper<WheelTuning>> VehicleSuspension::GetWheelsView() const {
+    std::vector<std::reference_wrapper<WheelTuning>> views;
+    for (const Ref<Wheel>& wheel : wheels)
+        if (wheel->tuning)
+            views.emplace_back(*wheel->tuning);
+    return views;
 }
 
 void VehicleSuspension::ChangeWheelsDrive(AxisPosition wheelsDrive, MyVehicleController& vehicleController) {

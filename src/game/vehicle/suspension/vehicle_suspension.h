@@ -16,8 +16,13 @@ public:
     static constexpr char address[] = "NewWheelBravikSuspension";
 
     void Init(bool isControllable, Node& vehicleTransform);
-    /// Sorts `suspensions` into `frontSuspension` and `backSuspension`.
+    // The steps of `Init`
+    void InitSuspensions();
+    void SetIsControllableAndInitInputs(bool isControllable);
+    /// Sorts `suspensions` into the front and the back axle.
     void RefreshSuspensionsList();
+    std::span<const Ref<BaseSuspensionController>> FrontSuspension() const { return frontSuspension; }
+    std::span<const Ref<BaseSuspensionController>> BackSuspension() const { return backSuspension; }
 
     // A spring or damper of 0 keeps the one that is there.
     void ChangeSuspensionSpring(AxisPosition axle, float value);
@@ -50,6 +55,8 @@ public:
     /// Puts copies of `newRim` on one axle, or on both.
     void SetNewRims(const Node& newRim, std::optional<AxisPosition> position = {});
     std::vector<Ref<RimSettings>> GetWheels() const;
+    /// The geometry of each wheel that has been set up, in the order of `wheels`. Only for the moment.
+    std::vector<std::reference_wrapper<WheelTuning>> GetWheelsView() const;
     std::vector<Ref<MeshRenderer>> GetSuspensionMeshes(SuspensionParts partType) const;
 
     void ShowLiftUpLimits();
@@ -58,8 +65,6 @@ public:
 
     std::vector<Ref<Wheel>> wheels;                         ///< front left, front right, rear left, rear right
     std::vector<Ref<BaseSuspensionController>> suspensions; ///< likewise
-    std::vector<Ref<BaseSuspensionController>> frontSuspension;
-    std::vector<Ref<BaseSuspensionController>> backSuspension;
     Ref<WheelsAngle> twistAngles;
     Ref<Node> axleRearWheelHolderLeft;
     Ref<Node> axleRearWheelHolderRight;
@@ -68,6 +73,9 @@ public:
     bool withColliderOffset = false;
 
 private:
+    std::vector<Ref<BaseSuspensionController>> frontSuspension;
+    std::vector<Ref<BaseSuspensionController>> backSuspension;
+
     Ref<Wheel> FindWheel(AxisPosition axle, WheelSide side) const;
     void SetSuspension(BaseSuspensionController& controller);
     void UpdateRearWheelsWidthPositionsOnAxle(float width);

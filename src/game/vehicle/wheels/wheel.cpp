@@ -10,7 +10,7 @@ namespace game {
 namespace {
 
 constexpr float dt = Time::FixedDelta();
-constexpr float temperatureChangeSpeed = 0.1f; ///< a second
+constexpr float TemperatureChangeSpeed = 0.1f; ///< a second
 constexpr float degreesPerRpmSecond = 6.28f;
 constexpr float sideGripWhenSpinning = 0.3f;
 constexpr float antiRollAcceleration = 3; ///< m/s², of the stiffest bar at its fullest twist
@@ -80,7 +80,7 @@ void Wheel::UpdateGroundHits() {
         ForgetSlip();
         suspensionPos = prevSuspensionPos = suspensionPosDiff = 0;
     }
-    wheelTemperature = MoveTowards(wheelTemperature, HasForwardSlip() || HasSideSlip(), temperatureChangeSpeed * dt);
+    wheelTemperature = MoveTowards(wheelTemperature, HasForwardSlip() || HasSideSlip(), TemperatureChangeSpeed * dt);
 }
 
 void Wheel::FixedUpdate() {

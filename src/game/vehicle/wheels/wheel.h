@@ -75,6 +75,16 @@ public:
     void SetWheelColliderRadius(float radius);
     virtual void SetWheelbase(float /*width*/, WheelSide) {}
 
+    /// Carries the rim and the tyre; mirrored on the left. The rig gives it.
+    const Ref<Node>& WheelView() const { return wheelView; }
+    void SetWheelView(Ref<Node> view) { wheelView = std::move(view); }
+    /// The caliper, which grows with the rim.
+    const Ref<Node>& SuspensionBrake() const { return suspensionBrake; }
+    void SetSuspensionBrake(Ref<Node> brake) { suspensionBrake = std::move(brake); }
+    /// Whether the effects leave this wheel alone: no dust, no smoke, no marks.
+    bool StopEmitFX() const { return stopEmitFX; }
+    void SetStopEmitFX(bool stop) { stopEmitFX = stop; }
+
     // Settings
     AxisPosition axisPosition = AxisPosition::NONE;
     WheelSide side = WheelSide::NONE;
@@ -85,12 +95,9 @@ public:
     float brakeSpeed = 2;     ///< the rate, a second, at which the brake takes hold
     float antiRollBar = 0;    ///< 0 to 1
     Ref<Wheel> antiRollWheel; ///< the other one on its axle
-    bool stopEmitFX = false;
 
     // What is seen
-    Ref<Node> wheelView; ///< carries the rim and the tyre; mirrored on the left
     Ref<Node> wheelHub;
-    Ref<Node> suspensionBrake;
     float camber = 0;
     float maxSuspensionWheelAngle = 0; ///< how much it leans over its travel
     bool dependentSuspension = false;  ///< it leans with the other wheel, as on a beam axle
@@ -113,6 +120,7 @@ protected:
     float SidedCamber() const { return side == WheelSide::LEFT ? -camber : camber; }
 
     bool isInitialized = false;
+    Ref<Node> wheelView;
     Vec3 localPosition; ///< of its centre, in the collider's space
     Vec3 position;
     float currentRotateAngle = 0;
@@ -131,6 +139,8 @@ private:
     float LeanAngle() const;
 
     Ref<VehicleController> vehicle;
+    Ref<Node> suspensionBrake;
+    bool stopEmitFX = false;
     float currentBrakeTorque = 0;
 
     WheelHit hit; ///< the latest that there was

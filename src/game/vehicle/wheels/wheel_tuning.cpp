@@ -78,7 +78,7 @@ void WheelTuning::SetAdaptiveCamber(int degrees) {
 void WheelTuning::SetBrakeDiskScale(Vec3 rimScale) {
     const float growth = (rimScale.y - MIN_MULTIPLE_RADIUS) / (MAX_MULTIPLE_RADIUS - MIN_MULTIPLE_RADIUS);
     const float scale = LerpUnclamped(MIN_BRAKE_SCALE, MAX_BRAKE_SCALE, growth);
-    wheel->suspensionBrake->SetLocalScale({1, scale, scale});
+    wheel->SuspensionBrake()->SetLocalScale({1, scale, scale});
 }
 
 void WheelTuning::Place(AxisPosition axle, int coordinate, float value) {

@@ -5,6 +5,7 @@
 #include "game/vehicle/factory/vehicle_factory_interface.h"
 #include "game/vehicle/input/base_vehicle_input.h"
 #include "game/vehicle/lights/vehicle_lights.h"
+#include "game/world/freeride/minimap_tracking.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ Task<std::shared_ptr<Bot>> Bot::SpawnVehicle(Vec3 position, Quat rotation) {
     const Ref<CarSettings> car = co_await factory->SpawnVehicle(data);
     Vehicle = car;
     VehicleController = car->GetNode().GetComponent<BaseVehicleInput>();
+    car->GetNode().AddComponent<TrackOnMinimapDynamicObject>();
     Signals::Vehicle.OnBotSpawned.Raise(*this, *car);
     if (OnBotSpawnedCallback)
         OnBotSpawnedCallback(*this);

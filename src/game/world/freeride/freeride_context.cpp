@@ -29,7 +29,7 @@ Task<> FreerideContext::GoToGarage() {
     co_await ExitFreerideGameMode();
     // A rejected token has led to the login meanwhile, and taken the car away.
     if (gameContext->TryGet<GameplayContext>())
-        gameContext->ChangeState<GameStateGarage>();
+        gameContext->EnterGarageState();
 }
 
 void FreerideContext::SetInputStateUI() const {

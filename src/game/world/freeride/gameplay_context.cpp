@@ -11,7 +11,7 @@ std::shared_ptr<GameplayContext> CreateGameplayContext(GameContext& gameContext)
     gameplay->freeride = gameplay->CreateChildContext(std::make_shared<FreerideContext>(*gameplay));
     gameplay->city = gameplay->CreateChildContext(std::make_shared<CityContext>(*gameplay));
     gameplay->player =
-        std::make_shared<PlayerContext>(gameContext.currentPlayerProfile, gameContext.garageVehicleHolder->data);
+        std::make_shared<PlayerContext>(gameContext.CurrentPlayerProfile(), gameContext.garageVehicleHolder->data);
     gameContext.Attach(gameplay);
     return gameplay;
 }

@@ -1,5 +1,6 @@
 #include "game/world/freeride/minimap_service.h"
 
+#include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "game/core/storage/settings_assistant.h"
 
@@ -27,6 +28,16 @@ void MiniMapService::KeepFullscreenState(Vec3 position, float fieldOfView) {
     fullscreenCamera.position = position;
     fullscreenCamera.fieldOfView = fieldOfView;
     SettingsAssistant::MapFieldOfView.Set(fieldOfView);
+}
+
+std::optional<MinimapIconParam> MiniMapService::GetIconParamsByID(std::string_view id) {
+    if (!db)
+        db = MinimapIconsDB::Load();
+    const auto found = std::ranges::find(db->minimapIconParams, id, &MinimapIconParam::id);
+    if (found != db->minimapIconParams.end())
+        return *found;
+    LogError("Icon: {} is not found", id);
+    return std::nullopt;
 }
 
 } // namespace game

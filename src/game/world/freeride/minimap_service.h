@@ -3,6 +3,7 @@
 #include "engine/math/math.h"
 #include "game/api/services.h"
 #include "game/prelude.h"
+#include "game/world/freeride/minimap_icons_db.h"
 
 namespace engine {
 class Node;
@@ -34,12 +35,16 @@ public:
     /// Stores how far out the large map was left, for the next time it opens.
     void KeepFullscreenState(Vec3 position, float fieldOfView);
 
+    /// How a kind of thing is marked on the maps; a logged error and nothing for a kind that content lacks.
+    std::optional<MinimapIconParam> GetIconParamsByID(std::string_view id);
+
 private:
     static constexpr float gameplayFieldOfView = 315;
     static constexpr float fullscreenFieldOfView = 350;
 
     MapCamera minimapCamera{.fieldOfView = gameplayFieldOfView};
     MapCamera fullscreenCamera{.fieldOfView = fullscreenFieldOfView};
+    std::optional<MinimapIconsDB> db; ///< read when first asked
 };
 
 } // namespace game

@@ -80,8 +80,13 @@ void AccessoryEditWidget::UpdateViewsOfSelected() {
 void AccessoryEditWidget::OnTransformToolChanged() {
     if (!controller || !controller->IsAnyAccessorySelected() || !AccessoriesGizmos::ins)
         return;
-    if (const Ref<Node> model = controller->SelectedAccessory->transform)
-        AccessoriesGizmos::ins->SetTarget(*model, undoRedoSystem);
+    const auto& part = *controller->SelectedAccessory;
+    const TransformType tool = AccessoriesGizmos::ins->Type();
+    const Ref<Node> target = tool == TransformType::Rotate  ? part.GetTransformForRotate()
+                             : tool == TransformType::Scale ? part.GetTransformForScale()
+                                                            : part.GetTransformForMove();
+    if (target)
+        AccessoriesGizmos::ins->SetTarget(*target, undoRedoSystem);
 }
 
 void AccessoryEditWidget::OnChangeMaterialTypeAction(MaterialSlot slot) {

@@ -204,7 +204,7 @@ Task<> UIAccessoryGroupInfoWidget::SelectGroup(std::shared_ptr<AccessoryGroup> g
         co_return;
     currentCommunityGroupData = stored;
     isMyGroup = stored->ownerID == CurrentPlayerProvider::uid;
-    canCurrentGroupBePublished = isMyGroup && group->isBuyed;
+    canCurrentGroupBePublished = isMyGroup && group->IsBuyed();
     UpdateButtons();
     UpdateLayouts();
     HideLoading();

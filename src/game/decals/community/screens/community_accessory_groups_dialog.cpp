@@ -39,7 +39,7 @@ void CommunityAccessoryGroupsDialog::OnOpen() {
     UpdateSelectedGroupWidget();
     group->HideVehicle();
     controller->UpdateCameraFocus();
-    const auto profile = ctx->gameContext->currentPlayerProfile;
+    const auto profile = ctx->gameContext->CurrentPlayerProfile();
     buttonShowClubGroups->interactable = profile && profile->HasClub();
     OnShowLastCreatedGroupsAction();
 }
@@ -61,7 +61,7 @@ void CommunityAccessoryGroupsDialog::OnShowMyGroupsAction() {
 }
 
 void CommunityAccessoryGroupsDialog::OnShowClubGroups() {
-    const auto profile = ctx->gameContext->currentPlayerProfile;
+    const auto profile = ctx->gameContext->CurrentPlayerProfile();
     ShowGroupsList(controller->FindByClub(profile ? profile->club : std::string()));
 }
 

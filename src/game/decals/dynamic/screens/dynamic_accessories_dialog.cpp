@@ -136,7 +136,7 @@ void DynamicAccessoriesDialog::OnButtonAddAccessory() {
     installedAccessoriesEditPanel->SetActive(false);
     installedItemsPanel->SetActive(false);
     addDynamicAccessoriesWidget->SetActive(true);
-    const auto& kinds = DB::Get<DynamicAccessoriesDB>().accessories;
+    const auto& kinds = DB::Get<DynamicAccessoriesDB>().GetAll();
     cataloguePool->InitItems(static_cast<int>(kinds.size()), [&](int i, DynamicAccessoryItemView& row) {
         row.GetNode().SetActive(true);
         row.Init(kinds[i].id, i, Bind(this, &DynamicAccessoriesDialog::OnAddNewAccessory));
@@ -152,7 +152,7 @@ void DynamicAccessoriesDialog::HideCatalogue() {
 }
 
 void DynamicAccessoriesDialog::OnAddNewAccessory(int catalogueIndex) {
-    const auto& kinds = DB::Get<DynamicAccessoriesDB>().accessories;
+    const auto& kinds = DB::Get<DynamicAccessoriesDB>().GetAll();
     HideCatalogue();
     if (catalogueIndex < 0 || catalogueIndex >= std::ssize(kinds))
         return;

@@ -13,7 +13,7 @@ void AchievementItemView::Init(const Achievement& achievement) {
     icon->color = unlocked ? theme::color::accent : theme::color::faint;
     achievementName->SetText(achievement.name);
     description->SetText(achievement.description);
-    unlockedOnDate->SetText(unlocked ? "Unlocked on " + Formatters::AchievementUnlockDate(achievement.status.unlockedOn)
+    unlockedOnDate->SetText(unlocked ? "Unlocked on " + Formatters::AchievementUnlockDate(achievement.UnlockedOn())
                                      : "");
     unlockedOnDate->GetNode().SetActive(unlocked);
     unlockedOverlay->SetActive(unlocked);

@@ -15,7 +15,7 @@ void AchievementViewer::Layout(AchievementViewer& viewer) {
 
 void AchievementViewer::ShowAchievements() const {
     for (const Achievement& achievement :
-         Services::Get<AchievementsService>()->achievementsUnlockedHolder.GetUnlockedAchievements()) {
+         Services::Get<AchievementsService>()->achievementsUnlockedHolder->GetUnlockedAchievements()) {
         const Icon icon = theme::IconNamed(achievement.icon).value_or(Icon::EmojiEvents);
         messageWidget->ShowMessage(theme::SpriteOf(icon), achievement.name, achievement.description);
     }
@@ -25,7 +25,7 @@ ShowUnlockedAchievement::ShowUnlockedAchievement(Ref<AchievementViewer> viewer)
     : achievementViewer(std::move(viewer)), achievements(Services::Get<AchievementsService>()) {}
 
 void ShowUnlockedAchievement::CheckAndShowUnlockedAchievement() const {
-    if (achievements->achievementsUnlockedHolder.HasUnlockedAchievement())
+    if (achievements->achievementsUnlockedHolder->HasUnlockedAchievement())
         achievementViewer->ShowAchievements();
 }
 

@@ -6,7 +6,7 @@
 namespace game {
 
 void UIGameEventPizzaDeliveryDialog::OnOpen() {
-    Event = ctx->currentGameEvent;
+    Event = ctx->CurrentGameEvent();
     vehicle = ctx->GetCurrentVehicle();
     rewardProvider = std::make_shared<RewardProviderBase>(Event.value_or(GameEventWrapper{}));
     const auto timer = std::make_shared<TimeoutTimer>();

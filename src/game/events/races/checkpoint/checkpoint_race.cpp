@@ -172,12 +172,12 @@ Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateConte
                                                              cityEvent->GetNode().Position(), cityEvent->finish);
     run->RaceInstance = race;
 
-    cachedVehicleTeleportStrategy = car.teleportStrategy;
+    cachedVehicleTeleportStrategy = car.TeleportStrategy();
     const std::weak_ptr<GameEventCheckpointRaceContext> weak = run;
-    car.teleportStrategy = std::make_shared<CheckpointRaceVehicleTeleport>(race.WorldPath().knots, [weak] {
+    car.SetTeleportStrategy(std::make_shared<CheckpointRaceVehicleTeleport>(race.WorldPath().knots, [weak] {
         const auto racing = weak.lock();
         return racing ? racing->GetCheckpointPosition() : Vec3();
-    });
+    }));
 
     RacerVehicleTracker& tracker = car.GetNode().GetOrAddComponent<RacerVehicleTracker>();
     tracker.OnCheckpointEnter = Action(Bind(run.get(), &GameEventCheckpointRaceContext::OnCheckpointEnter)).Weak();
@@ -208,7 +208,7 @@ Task<EventStateContext> GameEventStateCheckpointRace::ExitState(EventStateContex
     UI().CloseAllDialogs();
     FreerideContext& freeride = *GameplayCtx->freeride;
     if (const Ref<CarSettings>& car = freeride.currentVehicle) {
-        car->teleportStrategy = std::exchange(cachedVehicleTeleportStrategy, nullptr);
+        car->SetTeleportStrategy(std::exchange(cachedVehicleTeleportStrategy, nullptr));
         // Left during the countdown, the car would otherwise stay in neutral for the rest of the ride.
         car->ForcedDeactivateNeutralGearbox();
         if (const Ref<RacerVehicleTracker> tracker = car->GetNode().GetComponent<RacerVehicleTracker>())
@@ -220,7 +220,7 @@ Task<EventStateContext> GameEventStateCheckpointRace::ExitState(EventStateContex
         raceCamera->Stop();
     if (leaving->RaceInstance)
         leaving->RaceInstance->GetNode().Destroy();
-    leaving->currentGameEvent.reset();
+    leaving->ForgetCurrentGameEvent();
     co_return leaving;
 }
 

@@ -87,7 +87,7 @@ std::pair<Vec3, Vec3> RacePath::At(float metres) const {
 
 void CheckpointTrigger::OnTriggerEnter(Collider& other) {
     const Ref<CarSettings> car = other.GetNode().GetComponent<CarSettings>();
-    if (!car || !car->isLocalPlayer)
+    if (!car || !car->IsLocalPlayer())
         return;
     if (const Ref<RacerVehicleTracker> tracker = car->GetNode().GetComponent<RacerVehicleTracker>())
         tracker->OnGateEntered(*this);

@@ -54,7 +54,7 @@ NavigationRaceCheckpoint& AddMarker(Node& parent, Vec3 position, int number) {
 
 void NavigationRaceCheckpoint::OnTriggerEnter(Collider& other) {
     const Ref<CarSettings> car = other.GetNode().GetComponent<CarSettings>();
-    if (car && car->isLocalPlayer && callback)
+    if (car && car->IsLocalPlayer() && callback)
         callback();
 }
 

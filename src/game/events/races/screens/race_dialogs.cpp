@@ -19,7 +19,7 @@
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/city_map_view.h"
+#include "game/world/freeride/screens/minimap_small.h"
 #include "game/world/props/checkpoint_target_world_ui.h"
 
 namespace game {

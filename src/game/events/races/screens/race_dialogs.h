@@ -14,7 +14,7 @@ class BlackFramesAnimated;
 class CheckPointAddTimeWidget;
 class CheckpointAddScoreWidget;
 class CheckpointsWidget;
-class CityMapView;
+class MinimapSmall;
 class GameEventCheckpointRaceContext;
 class NavigationRaceContext;
 class ProgressWidget;
@@ -86,7 +86,7 @@ public:
     Ref<EndGameEventPhrasesWidget> endGameEventPhrasesWidget;
     Ref<Node> raceGameplayPanel;
     Ref<Node> controllsPanel;
-    Ref<CityMapView> minimap;
+    Ref<MinimapSmall> minimap;
     Ref<VehicleSpeedWidget> speedWidget;
     /// Stands over the next gate on the screen, once the race is on.
     Ref<Node> checkpointUIElement;
@@ -130,7 +130,7 @@ public:
     Ref<ScorePTSWidget> scorePtsWidget;
     Ref<CheckpointAddScoreWidget> checkpointAddScoreWidget;
     Ref<EndGameEventPhrasesWidget> endGameEventPhrasesWidget;
-    Ref<CityMapView> minimap;
+    Ref<MinimapSmall> minimap;
     Ref<VehicleSpeedWidget> speedWidget;
     bool isInitialized = false;
 

@@ -5,15 +5,15 @@
 #include "game/input/screens/elements/driving_controls.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/freeride/screens/city_map_view.h"
+#include "game/world/freeride/screens/minimap_small.h"
 
 namespace game::kit {
 namespace {
 
 /// The corner map and the speed, top left, as while driving freely.
-Element Gauges(Ref<CityMapView>& map, Ref<VehicleSpeedWidget>& speed) {
+Element Gauges(Ref<MinimapSmall>& map, Ref<VehicleSpeedWidget>& speed) {
     return Column({
-        Widget(&CityMapView::LayoutSmall).Height(size::tile).Into(map),
+        Widget(&MinimapSmall::Layout).Height(size::tile).Into(map),
         Title("0 KM/H").Shadowed().With<VehicleSpeedWidget>([&speed](VehicleSpeedWidget& widget) { speed = widget; })
             .Edit<UiText>([&speed](UiText& text) { speed->speedText = text; }),
     }).Gap(space::tight).Padding(space::normal).Background(color::panel).Width(size::card);

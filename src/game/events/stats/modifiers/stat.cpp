@@ -1,16 +1,29 @@
 #include "game/events/stats/modifiers/stat.h"
 
+#include "engine/base/errors.h"
+
 namespace game {
 
-float StatModifier::Apply(float statValue) const {
+const IModifierStrategy& StatModifierStrategyProvider::GetStrategy(ModifierType type) {
+    static const BaseValueAddStrategy baseValueAdd;
+    static const BaseValuePercentStrategy baseValuePercent;
+    static const TotalValueAddStrategy totalValueAdd;
+    static const TotalValuePercentStrategy totalValuePercent;
     switch (type) {
-    case ModifierType::BaseValueAdd:
-    case ModifierType::TotalValueAdd: return statValue + value;
-    case ModifierType::BaseValuePercent: return statValue + statValue * value;
-    case ModifierType::TotalValuePercent: return statValue * (1 + value);
+    case ModifierType::BaseValueAdd: return baseValueAdd;
+    case ModifierType::BaseValuePercent: return baseValuePercent;
+    case ModifierType::TotalValueAdd: return totalValueAdd;
+    case ModifierType::TotalValuePercent: return totalValuePercent;
     }
     throw Error("There is no such kind of modifier");
 }
+
+StatModifier::StatModifier(StatType statType, ModifierType type, float value, Condition applyCondition)
+    : statType(statType),
+      type(type),
+      value(value),
+      applyCondition(applyCondition ? std::move(applyCondition) : [] { return true; }),
+      strategy(StatModifierStrategyProvider::GetStrategy(type)) {}
 
 void StatModifiable::AddModifier(std::shared_ptr<const StatModifier> modifier) {
     if (!modifier)
@@ -34,13 +47,17 @@ void StatModifiable::ClearModifiers() {
 }
 
 void StatModifiable::UpdateModifierValues() {
-    float total = baseValue;
+    modifierValue = UpdateModifiers();
+    OnStatChanged.Raise(*this);
+}
+
+float StatModifiable::UpdateModifiers() const {
+    float total = BaseValue();
     for (const bool totalPhase : {false, true})
         for (const auto& modifier : modifiers)
-            if ((modifier->type >= ModifierType::TotalValueAdd) == totalPhase)
-                total = modifier->Apply(total);
-    modifierValue = total - baseValue;
-    onStatChanged.Raise(*this);
+            if ((modifier->Type() >= ModifierType::TotalValueAdd) == totalPhase)
+                total = modifier->Strategy().Apply(total, modifier->Value());
+    return total - BaseValue();
 }
 
 } // namespace game

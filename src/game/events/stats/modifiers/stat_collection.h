@@ -20,7 +20,7 @@ public:
     template <std::derived_from<Stat> T>
     std::shared_ptr<T> CreateStat(StatType type, float baseValue) {
         const auto stat = std::make_shared<T>();
-        stat->baseValue = baseValue;
+        stat->SetBaseValue(baseValue);
         AddStat(type, stat);
         return stat;
     }
@@ -49,7 +49,7 @@ public:
 
 private:
     void Create(float baseValue, const StatModifier& modifier) {
-        CreateStat<StatModifiable>(modifier.statType, baseValue)->AddModifier(std::make_shared<StatModifier>(modifier));
+        CreateStat<StatModifiable>(modifier.Target(), baseValue)->AddModifier(std::make_shared<StatModifier>(modifier));
     }
 };
 

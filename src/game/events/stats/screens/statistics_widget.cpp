@@ -59,10 +59,6 @@ void UIStatisticsWidget::Layout(UIStatisticsWidget& widget) {
                       .Gap(space::normal));
 }
 
-bool UIStatisticsWidget::IsVehicleStat(Stats::ID stat) {
-    return Stats::Label(stat).starts_with("Vehicle.");
-}
-
 bool UIStatisticsWidget::IsEventStat(Stats::ID stat) {
     return stat == Stats::ID::VehiclePlayedEvents || stat == Stats::ID::VehicleEventsWin ||
            stat == Stats::ID::VehicleEventsLosses;
@@ -79,7 +75,7 @@ void UIStatisticsWidget::Init(std::shared_ptr<const BaseViewStatsProvider> playe
     // The player's sheet carries the car counters too, at nothing: a car's own are in its tabs.
     if (playerStats)
         for (const StatView& line : playerStats->statsView)
-            if (!IsVehicleStat(line.stat.stat))
+            if (!Stats::IsVehicleStat(line.stat.stat))
                 playerLines.push_back(line);
     if (vehicleStats)
         for (const StatView& line : vehicleStats->statsView)

@@ -49,8 +49,6 @@ public:
     void ShowEventsStatistics();
     void HideAllStatictics();
 
-    /// Whether a counter is a car's.
-    static bool IsVehicleStat(Stats::ID stat);
     /// Whether a counter is of a car's contests.
     static bool IsEventStat(Stats::ID stat);
 

@@ -148,7 +148,7 @@ void AutodealerDialog::UpdateVehicleInfoView() {
         vehicleName->SetText(Formatters::VehicleNameWithYear(entry.name, entry.year));
         vehicleBrandText->SetText(Formatters::VehicleBrand(entry.brand));
         const auto flag =
-            entry.country == VehicleCountryEnum::NONE ? nullptr : ctx->GetVehicleFlagByCountry(entry.country);
+            entry.Country() == VehicleCountryEnum::NONE ? nullptr : ctx->GetVehicleFlagByCountry(entry.Country());
         imageVehicleCountryFlag->GetNode().SetActive(flag != nullptr);
         if (flag)
             imageVehicleCountryFlag->sprite = Sprite::Of(flag);

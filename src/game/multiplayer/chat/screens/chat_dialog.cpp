@@ -240,7 +240,7 @@ void ChatDialog::SetPreviewChatVisibilitySetting(bool visible) {
 }
 
 std::optional<ChatButtonData> ChatDialog::ClubChannel() const {
-    const auto& profile = ctx->currentPlayerProfile;
+    const auto& profile = ctx->CurrentPlayerProfile();
     if (!profile || !profile->HasClub())
         return std::nullopt;
     return ChatButtonData{std::string(ChatConfig::ChatClubPrefix) + profile->club, ChatType::CHAT_TYPE_CLUB,

@@ -194,10 +194,10 @@ Task<> MyClubDialog::Invite(UID player, std::string nick) {
 }
 
 void MyClubDialog::OnSelectMember(const ClubMember& member) {
-    if (!ctx->myClub || !member.profile || !ctx->gameContext->currentPlayerProfile)
+    if (!ctx->myClub || !member.profile || !ctx->gameContext->CurrentPlayerProfile())
         return; // nothing is known of that player to act on
-    const auto context = ClubMemberContext::Create(ctx->myClub, ctx->gameContext->currentPlayerProfile, member.profile,
-                                                   Services::Get<MyClubService>());
+    const auto context = ClubMemberContext::Create(ctx->myClub, ctx->gameContext->CurrentPlayerProfile(),
+                                                   member.profile, Services::Get<MyClubService>());
     memberContextMenuWidget->Init(context, Bind(this, [this] { ShowMyClub(); }));
 }
 

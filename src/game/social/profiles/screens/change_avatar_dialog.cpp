@@ -24,7 +24,7 @@ void ChangeAvatarView::Choose() const {
 
 void ChangeAvatarDialog::OnOpen() {
     content->DestroyChildren();
-    const std::string current = ctx->currentPlayerProfile ? ctx->currentPlayerProfile->avatar : "";
+    const std::string current = ctx->CurrentPlayerProfile() ? ctx->CurrentPlayerProfile()->avatar : "";
     for (const wire::Avatar& avatar : ReadContent<std::vector<wire::Avatar>>(wire::avatarsFile))
         if (auto picture = AvatarProvider::Get(avatar.id))
             avatarTemplate.Create(*content).Init(avatar.id, std::move(picture), avatar.id == current, Ref(this));

@@ -281,7 +281,7 @@ void SocialProfileDialog::FillData(const SocialProfile& p) {
     ShowAvatar(*avatarImage, p);
     inviteToClubButton->SetActive(ctx->CanInviteToClub(p));
     try {
-        carsLoaderView->Init(viewProfileCtx->vehicleList, ctx->gameContext->currentPlayerProfile,
+        carsLoaderView->Init(viewProfileCtx->vehicleList, ctx->gameContext->CurrentPlayerProfile(),
                              Bind(this, [this](VIN vin) { InitInTradeViewWidget(std::move(vin)); }));
     } catch (const std::exception& e) {
         LogError("ERROR : {}", e.what());

@@ -33,7 +33,7 @@ void UserProfileDialog::UpdateView() {
 
 Task<> UserProfileDialog::Init() {
     ShowStatisticsWidget();
-    if (const auto profile = ctx->currentPlayerProfile)
+    if (const auto profile = ctx->CurrentPlayerProfile())
         profilePanel->Init(*profile);
     followersWidget->InitMine(Bind(this, [this](std::shared_ptr<SocialProfile> profile) {
         OpenSocialProfile(ctx->CreateSocialContext(), std::move(profile));

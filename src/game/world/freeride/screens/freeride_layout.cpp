@@ -14,7 +14,8 @@
 #include "game/world/audio/screens/mini_player.h"
 #include "game/world/cameras/camera_touch_pad.h"
 #include "game/world/freeride/screens/car_menu_game_panel.h"
-#include "game/world/freeride/screens/city_map_view.h"
+#include "game/world/freeride/screens/fullscreen_map_widget.h"
+#include "game/world/freeride/screens/minimap_small.h"
 #include "game/world/freeride/screens/events_scroll_view_widget.h"
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
@@ -35,7 +36,7 @@ Element PanelButton(std::string text, Icon icon, PanelSuspensionButtonsEnum pane
 
 Element Gauges(Driving& dialog, TachometerWidget& gauge) {
     return Column({
-        Widget(&CityMapView::LayoutSmall).Height(size::tile).Into(dialog.initializer.minimap),
+        Widget(&MinimapSmall::Layout).Height(size::tile).Into(dialog.initializer.minimap),
         Row({
             Title("0").Into(dialog.speedText), Caption().OneLine().Grow().Into(dialog.unitText),
             Heading("N").Accent().Into(gauge.gearText),
@@ -120,7 +121,7 @@ void LayoutPause(Pause& dialog) {
                 }),
             }).Width(size::sidebar),
             Column({
-                Widget(&CityMapView::LayoutLarge).Named("Map").Grow().Into(dialog.map),
+                Widget(&FullscreenMapWidget::Layout).Named("Map").Grow().Into(dialog.map),
                 Caption("Drag to move, turn the wheel to zoom, and double-click for the way there. With the map "
                         "chosen, the arrows or a stick move it, Q and E or the triggers zoom, and Enter or A picks "
                         "what lies under the cross."),

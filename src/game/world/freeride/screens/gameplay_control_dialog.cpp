@@ -22,8 +22,9 @@
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/freeride/screens/car_menu_game_panel.h"
 #include "game/world/freeride/screens/cinematic_camera_dialog.h"
-#include "game/world/freeride/screens/city_map_view.h"
 #include "game/world/freeride/screens/events_scroll_view_widget.h"
+#include "game/world/freeride/screens/fullscreen_map_widget.h"
+#include "game/world/freeride/screens/minimap_small.h"
 
 namespace game {
 

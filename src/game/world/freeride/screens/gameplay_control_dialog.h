@@ -13,7 +13,8 @@ class TimeLeaderboardWidget;
 class CarMenuGamePanel;
 class CityEventTrigger;
 class CityGameEventInfoWidget;
-class CityMapView;
+class FullscreenMapWidget;
+class MinimapSmall;
 class EventsScrollViewWidget;
 class NetworkGameplayWidget;
 class SuspensionControllsWidget;
@@ -25,7 +26,7 @@ class VehicleControllButtonsWidget;
 struct ControlButtonsMinimapTachometerInitializer {
     void Init(const std::shared_ptr<FreerideContext>& context, CarSettings& currentVehicle) const;
 
-    Ref<CityMapView> minimap;
+    Ref<MinimapSmall> minimap;
     Ref<VehicleControllButtonsWidget> vehicleControlButtonsWidget;
     Ref<TachometerWidget> tachometerWidget;
 };
@@ -78,7 +79,7 @@ public:
     void OpenCinematicCamera();
     void OpenAreYouSureDialogBeforeGoToGarage();
 
-    Ref<CityMapView> map;
+    Ref<FullscreenMapWidget> map;
     Ref<EventsScrollViewWidget> eventsWidget;
 
 private:
