@@ -204,7 +204,7 @@ TEST_F(RoomPlay, APeerWhoseCarCannotBeBuiltIsLeftOutAndALostRoomLeavesThePlayerD
     Play({fmt::format("expect \"{}\"", NetworkRoomViews::connectionLostText), "expect-other-car count = 0",
           "click \"OK\"", "key W down", "expect-car speed > 10", "key W up", "expect-state FreerideMultiplayer"});
     for (const Ref<NetworkGameplayWidget>& widget : SceneTree::Get().FindAll<NetworkGameplayWidget>())
-        EXPECT_FALSE(widget->networkButtons->IsActive()) << "the room's chat and players are gone with it";
+        EXPECT_FALSE(widget->networkButtonsCanvasGroup->IsActive()) << "the room's chat and players are gone with it";
 }
 
 TEST_F(RoomPlay, TheLobbyRefreshesOnceHoweverManyNoticesComeAndARoomWithNoKnownPlaceLeadsBackToIt) {

@@ -47,6 +47,8 @@ public:
         InputAction& UIHorizontal = map["UIHorizontal"];
         InputAction& UIVertical = map["UIVertical"];
         InputAction& Pause = map["Pause"];
+        InputAction& RoomChat = map["RoomChat"];
+        InputAction& RoomPlayers = map["RoomPlayers"];
     };
 
     struct CameraActions : MapView {

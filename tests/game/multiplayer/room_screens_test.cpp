@@ -1,5 +1,8 @@
+#include "game/api/services.h"
 #include "game/core/profiles/avatar_provider.h"
+#include "game/core/storage/serializers.h"
 #include "game/input/controls_fixture.h"
+#include "game/multiplayer/rooms/room_chat.h"
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/ui/kit/item_template.h"
 
@@ -48,6 +51,66 @@ TEST_F(NameTag, ShowsOnlyOneOfTheGamesOwnAvatarsAndTheClubOnlyWhenThereIsOne) {
         EXPECT_TRUE(tag.avatarImg->sprite) << id << " shows the placeholder";
     }
     EXPECT_FALSE(tag.clubPanel->IsActive());
+}
+
+using RoomChatLines = ControlsFixture;
+
+TEST_F(RoomChatLines, KeepTheLatestFifteenCountWhatIsUnreadAndColourOnlyTheSendersName) {
+    const Services services{std::make_shared<APIClient>("http://127.0.0.1:9", JsonSerializerSettingsProvider())};
+    const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
+    client->room =
+        wire::RoomState{.you = 1, .actors = {{.actor = 1, .nickname = "Ann"}, {.actor = 2, .nickname = "<b>Bob</b>"}}};
+    const auto chat = std::make_shared<RoomChat>();
+    const auto hear = [&](Json::Array args, int sender = 1, std::string method = wire::chatRpc) {
+        client->onRpc.Raise(RoomRpc{.viewId = wire::roomChatViewId, .method = method, .args = args, .sender = sender});
+    };
+
+    // Whatever markup a player writes, in a name or a line, shows as the words alone.
+    hear({"hi <color=#ff0000>all</color>"}, 2);
+    EXPECT_EQ(chat->messages.back(), "<color=#8BC541FF>Bob : </color>hi all");
+    // Calls of another shape are no lines.
+    hear({"one", "two"});
+    hear({3});
+    hear({"kick"}, 1, wire::kickRpc);
+    EXPECT_EQ(chat->allMessagesCount, 1);
+
+    for (int i = 0; i < 19; ++i)
+        hear({fmt::format("line {}", i)});
+    EXPECT_EQ(chat->messages.size(), RoomChat::kept);
+    EXPECT_EQ(chat->messages.front(), "<color=#8BC541FF>Ann : </color>line 4");
+    EXPECT_EQ(chat->Unread(), 20);
+    chat->ApplyReadedMessagesCount();
+    hear({"two\nlines"});
+    EXPECT_EQ(chat->Unread(), 2) << "counted by line breaks";
+}
+
+using KickReasons = ControlsFixture;
+
+TEST_F(KickReasons, TheMastersOwnReasonIsWrittenOnItsRowAndKeptForTheNextKickEvenWhenEmpty) {
+    const auto row = [&](const std::string& text, bool isMy) -> KickReasonItemView& {
+        auto& made =
+            *Node::Create("Reason", screen, LaidOut(&KickReasonItemView::Layout)).GetComponent<KickReasonItemView>();
+        made.Init(text, isMy);
+        return made;
+    };
+    KickReasonItemView& usual = row("Threats", false);
+    EXPECT_EQ(usual.reason, "Threats");
+    EXPECT_FALSE(usual.editButton->IsActive()) << "only the own reason is written anew";
+
+    KickReasonItemView& own = row(KickReasonDialog::myReasonText, true);
+    EXPECT_EQ(own.reason, "...") << "the own reason before it was ever written";
+    EXPECT_TRUE(own.editButton->IsActive());
+    EXPECT_FALSE(own.editPanel->IsActive());
+    own.EditMyReason();
+    EXPECT_TRUE(own.editPanel->IsActive());
+    own.inputMyReason->SetText("Blocking the road");
+    own.SaveMyReason();
+    EXPECT_FALSE(own.editPanel->IsActive());
+    EXPECT_EQ(row(KickReasonDialog::myReasonText, true).reason, "Blocking the road") << "kept for the next kick";
+
+    own.inputMyReason->SetText("");
+    own.SaveMyReason();
+    EXPECT_EQ(row(KickReasonDialog::myReasonText, true).reason, "");
 }
 
 } // namespace

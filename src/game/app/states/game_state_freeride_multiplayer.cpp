@@ -67,8 +67,7 @@ Task<> GameStateFreerideMultiplayer::BuildLobby() {
 
 std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location, int spawnIndex,
                                                                          int placeInLine) const {
-    Log("Load Teleports: " + location);
-    const std::shared_ptr<const TeleportsScriptable> teleports = TeleportsScriptable::Load(location);
+    const std::shared_ptr<const TeleportsScriptable> teleports = LoadTeleportPositionsOnLocation(location);
     if (!teleports || teleports->teleports.empty())
         return std::nullopt;
     const Vec3 spawn = teleports->GetPositionAt(spawnIndex) + axis::forward * (carSpacing * placeInLine);
@@ -76,8 +75,18 @@ std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const s
     NetworkCarData data{vin, nickname, club, uid, avatar, spawn};
     LogInfo("Network Instance: \nCAR GARAGE ID : {0} \nNICK: {1}\nMy PlayerID : {2}  POSITION SPAWN {3} ", vin,
             nickname, uid, ToJsonText(spawn));
-    Services::Get<RoomClient>()->SetPlayerProperties({{"spawn", spawnIndex}});
+    SetSpawnPointToCustomProperties(*Services::Get<RoomClient>(), spawnIndex);
     return data;
+}
+
+std::shared_ptr<const TeleportsScriptable>
+GameStateFreerideMultiplayer::LoadTeleportPositionsOnLocation(const std::string& sceneName) const {
+    Log("Load Teleports: " + sceneName);
+    return TeleportsScriptable::Load(sceneName);
+}
+
+void GameStateFreerideMultiplayer::SetSpawnPointToCustomProperties(RoomClient& player, int spawnid) {
+    player.SetPlayerProperties({{"spawn", spawnid}});
 }
 
 Task<> GameStateFreerideMultiplayer::OnGameFound() {
@@ -140,8 +149,10 @@ void GameStateFreerideMultiplayer::OnPlayerVehicleSpawned(CarSettings& car) {
     Log("Loading: Initialize Mini Map...");
     Services::Get<MiniMapService>()->SetPlayerCarToMinimapCamera(car.GetNode());
     Signals::Vehicle.OnPlayerVehicleSpawned.Raise(car);
+    LogInfo("OnPlayerVehicleSpawnedEvent 2 : {0}", ToJsonText(car.GetNode().Position()));
     Log("Done...");
     gameplay->freeride->EnterFreerideGameMode();
+    LogInfo("OnPlayerVehicleSpawnedEvent 3  : {0}", ToJsonText(car.GetNode().Position()));
     UI().Close<LoadingDialog>();
 }
 

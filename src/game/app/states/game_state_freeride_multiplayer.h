@@ -9,7 +9,9 @@ namespace game {
 class CarSettings;
 class GameManagerNetwork;
 class GameplayContext;
+class RoomClient;
 class SceneBuilder;
+class TeleportsScriptable;
 struct NetworkCarData;
 
 /// Free ride with others: the lobby first, where the player finds, makes and joins rooms; then the city of the
@@ -33,6 +35,10 @@ public:
     std::optional<NetworkCarData> PrepareProps(const std::string& location, int spawnIndex, int placeInLine) const;
 
 private:
+    /// The spawn points of that place of the city; none for a place that the game does not have.
+    std::shared_ptr<const TeleportsScriptable> LoadTeleportPositionsOnLocation(const std::string& sceneName) const;
+    /// Tells the room which spawn point the player's car takes.
+    static void SetSpawnPointToCustomProperties(RoomClient& player, int spawnid);
     Task<> BuildLobby();
     /// Once the player is in a room. A room whose city cannot be built leads back to the lobby.
     Task<> OnGameFound();

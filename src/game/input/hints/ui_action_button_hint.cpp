@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/ui/ui_group.h"
 #include "game/core/registry/db.h"
 #include "game/input/hub/main_input_manager.h"
 
@@ -25,7 +26,8 @@ std::string_view PicturesOfGamepad(const InputDevice& pad) {
 
 } // namespace
 
-// Until the player touches a device, and for a touchscreen, there is no button to show.
+// Until the player touches a device, and for a touchscreen, there is no button to show. An action that the device
+// has no button for, such as one that a pad reaches through a screen instead, hides its hint.
 void UIActionButtonHint::UpdateButtonHint() const {
     if (!inputActionReference || !lastUsedDevice)
         return;
@@ -33,12 +35,21 @@ void UIActionButtonHint::UpdateButtonHint() const {
     if (!scheme)
         return;
 
+    UiGroup& shown = GetNode().GetOrAddComponent<UiGroup>();
     // A part of a composite that names no scheme serves every device.
     for (const InputBinding& binding : inputActionReference->Bindings())
-        if (binding.InGroup(*scheme) || (binding.isPartOfComposite && binding.groups.empty()))
+        if (binding.InGroup(*scheme) || (binding.isPartOfComposite && binding.groups.empty())) {
+            shown.alpha = 1;
             return UpdateButtonIcon(scheme == "Gamepad" ? PicturesOfGamepad(*lastUsedDevice) : *scheme,
                                     binding.Display().text);
-    LogWarning("{} has no binding for the {} of {}", inputActionReference->name, *scheme, lastUsedDevice->name);
+        }
+    // A binding of no scheme, such as a usage that every device has, still serves this one.
+    const auto& bindings = inputActionReference->Bindings();
+    const bool served = std::ranges::any_of(
+        bindings, [](const InputBinding& binding) { return binding.groups.empty() && !binding.isComposite; });
+    shown.alpha = served ? 1 : 0;
+    if (served)
+        LogWarning("{} has no binding for the {} of {}", inputActionReference->name, *scheme, lastUsedDevice->name);
 }
 
 void UIActionButtonHint::OnEnable() {

@@ -158,6 +158,9 @@ public:
     Event<> OnUIHorizontalPrevious;
     Event<> OnBackButtonPressed;
     Event<> OnGameplayPause;
+    /// The chat and the player list of a room, while the player drives in one.
+    Event<> OnRoomChat;
+    Event<> OnRoomPlayers;
     Event<> OnGameplaySubmitDown;
     Event<> OnGameplayLeaderboardButtonDown;
     /// In every frame from when submit has been held long enough until it is let go.

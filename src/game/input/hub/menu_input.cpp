@@ -8,6 +8,8 @@ namespace game {
 
 void MainInputManager::ListenToMenus() {
     OnRelease(inputActions->Main.Pause, [this] { OnGameplayPause.Raise(); });
+    OnRelease(inputActions->Main.RoomChat, [this] { OnRoomChat.Raise(); });
+    OnRelease(inputActions->Main.RoomPlayers, [this] { OnRoomPlayers.Raise(); });
     OnRelease(inputActions->UI.Cancel, [this] { OnBackButtonPressed.Raise(); });
 
     const auto& gameplay = inputActions->GameplayActions;

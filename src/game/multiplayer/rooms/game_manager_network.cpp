@@ -3,7 +3,9 @@
 #include "engine/base/log.h"
 #include "game/core/contexts/game_context.h"
 #include "game/core/states/game_states.h"
+#include "game/input/states/input_state_mashine.h"
 #include "game/ui/dialogs/ui_base_element.h"
+#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 
@@ -78,9 +80,22 @@ void GameManagerNetwork::RpcKickPlayer(const RoomRpc& call) {
     const auto text = [&](size_t i) {
         return i < call.args.size() && call.args[i].IsText() ? call.args[i].AsText() : std::string();
     };
-    UIBaseElement::ShowMessage(fmt::format("{}{}\n Reason: {}", kickedText, text(0), text(1)),
-                               Bind(this, [this] { GoToGarage(); }));
+    ShowRoomMessage(fmt::format("{}{}\n Reason: {}", kickedText, text(0), text(1)),
+                    Bind(this, [this] { GoToGarage(); }));
     LeaveRoom();
+}
+
+void GameManagerNetwork::ShowRoomMessage(std::string text, Action onClose) {
+    const std::shared_ptr<InputStateMashine> input = ctx ? ctx->inputStateMachine : nullptr;
+    if (input)
+        input->Change<InputStateUI>();
+    // Over any other screen, such as the pause menu, the keys stay with that screen.
+    UIBaseElement::ShowMessage(std::move(text), [input, onClose = std::move(onClose)] {
+        if (onClose)
+            onClose();
+        else if (input && UI().GetOpenedDialog<GameplayControlDialog>())
+            input->Change<InputStateGameplay>();
+    });
 }
 
 Task<> GameManagerNetwork::GoToGarage() {

@@ -29,6 +29,9 @@ public:
     void SendKickPlayer(int actorNumber, std::string reason);
     void CheckPing();
     Task<> GoToGarage();
+    /// Tells the player of what became of the room: the keys and the pad reach its OK, and once it closes over the
+    /// driving screen the car has them again, unless `onClose` leads elsewhere.
+    void ShowRoomMessage(std::string text, Action onClose = {});
 
     bool isJoined = false;
     std::string playerName;

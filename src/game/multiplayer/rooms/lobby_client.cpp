@@ -33,6 +33,7 @@ Task<> QuarlenLobbyClient::Connect() {
         if (IsDestroyed())
             co_return; // the lobby has closed
     }
+    lastRegion = client->Region().value_or("");
     if (OnConnectToServer)
         OnConnectToServer();
     if (OnChangeCallback)
@@ -56,7 +57,7 @@ void QuarlenLobbyClient::OnRoomList(const wire::RoomList& list) {
 }
 
 void QuarlenLobbyClient::OnDisconnected() {
-    LogInfo("Disconnected from the room service");
+    LogInfo("Disconnected from the region: {} with cause: {}", lastRegion, client->DisconnectCause());
     inLobby = false;
     OnDisconnectedAction.Raise();
     Connect();

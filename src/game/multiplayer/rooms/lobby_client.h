@@ -17,6 +17,8 @@ public:
     void Init(Action onConnectToServer, Action onJoinedLobby, Callback<const std::string&> onCreateRoomFailed,
               Action onRoomFull, Action onChange, Action onCreateRoom);
     bool IsConnected() const { return client->IsConnected() && inLobby; }
+    /// Rooms are in one region, the server's; none while not connected.
+    std::optional<std::string> GetCurrentRegion() const { return client->Region(); }
     const std::vector<RoomInfo>& GetRoomList() const { return roomList; }
     bool HasRooms() const { return !roomList.empty(); }
     int PlayersOnline() const { return client->lobby.playersOnline; }
@@ -38,6 +40,7 @@ private:
     Action OnConnectToServer, OnJoinedLobbyCallback, OnRoomFullCallback, OnChangeCallback, OnCreateRoom;
     Callback<const std::string&> OnCreateRoomFailedCallback;
     std::vector<RoomInfo> roomList;
+    std::string lastRegion; ///< where it was connected, for the log of a disconnect
     bool inLobby = false;
     bool connecting = false;
 };

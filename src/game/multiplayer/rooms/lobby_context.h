@@ -36,11 +36,23 @@ public:
     void SetMyRoomName(const std::string& name);
     std::string GetMyLastRoomName() const;
 
+    /// Where new rooms are made.
+    const std::string& LocationSceneName() const { return locationSceneName; }
+    /// The player's nickname, as the room shows it.
+    const std::string& PlayerName() const { return playerName; }
+    const std::vector<RoomCategory>& RoomCategories() const { return roomCategories; }
+    void SetRoomCategories(std::vector<RoomCategory> categories) { roomCategories = std::move(categories); }
+    /// Of the room to be made; the empty one until the player picks.
+    const RoomCategory& ChosenRoomCategory() const { return roomCategory; }
+    void SetRoomCategory(RoomCategory category) { roomCategory = std::move(category); }
+
     Ref<GameManagerNetwork> gameManagerNetwork;
+
+private:
     std::string locationSceneName = cityLocation;
     std::string playerName;
-    std::vector<RoomCategory> roomCategories = MultiplayerCategoriesLib::categories();
-    RoomCategory roomCategory; ///< of the room to be made; none at first
+    std::vector<RoomCategory> roomCategories;
+    RoomCategory roomCategory;
 };
 
 } // namespace game

@@ -247,9 +247,12 @@ bool NetworkPlayerCar::Read(const CarPacket& packet) {
     return car && ReadCarPacket(*car, interpolationStrategy, packet);
 }
 
-CarPacket WriteCarPacket(const CarSettings& car) {
-    CarPacket packet;
-    const IVehicleController& controls = *car.controller;
+namespace {
+
+// The packet in the order that it is written and read: the driver's inputs, the car's movement, its springs, and
+// its bed.
+
+void SendInput(const IVehicleController& controls, CarPacket& packet) {
     packet.steer = controls.SteerInput();
     packet.throttle = controls.ThrottleInput();
     packet.brake = controls.BrakeInput();
@@ -257,16 +260,66 @@ CarPacket WriteCarPacket(const CarSettings& car) {
     packet.handbrakeEngaged = controls.IsEnabledHandbrake();
     packet.boost = controls.Boost();
     packet.gear = controls.CurrentGear();
+}
+
+void SendMovement(const CarSettings& car, CarPacket& packet) {
     const Rigidbody& body = *car.carRigidbody;
     packet.position = FromVec(car.GetNode().Position());
     packet.rotation = FromQuat(car.GetNode().Rotation());
     packet.velocity = FromVec(body.Velocity());
     packet.angularVelocity = FromVec(body.AngularVelocity());
+}
+
+void SendSuspension(const CarSettings& car, CarPacket& packet) {
     for (const auto& spring : Axle(car, AxisPosition::FRONT))
         packet.frontSuspension.push_back(spring->GetSuspensionTarget());
     for (const auto& spring : Axle(car, AxisPosition::BACK))
         packet.rearSuspension.push_back(spring->GetSuspensionTarget());
+}
+
+void SendBed(const CarSettings& car, CarPacket& packet) {
     ForEachBedPart(car, [&](const Quat& rotation) { packet.bed.push_back(FromQuat(rotation)); });
+}
+
+void ReceiveInput(IVehicleController& controls, const CarPacket& packet) {
+    controls.SetSteerInput(std::clamp(packet.steer, -1.f, 1.f));
+    controls.SetThrottleInput(packet.throttle);
+    controls.SetBrakeInput(std::clamp(packet.brake, 0.f, 1.f));
+    controls.SetHandbrakeInput(packet.handbrake);
+    controls.SetEnabledHandbrake(packet.handbrakeEngaged);
+    controls.SetBoost(packet.boost);
+    controls.SetCurrentGear(packet.gear);
+}
+
+void ReceiveMovement(VehicleInterpolationStrategy& interpolationStrategy, const CarPacket& packet) {
+    interpolationStrategy.AddInput(ToVec(packet.position), ToQuat(packet.rotation), ToVec(packet.velocity),
+                                   ToVec(packet.angularVelocity));
+}
+
+void ReceiveSuspension(const std::vector<Ref<BaseSuspensionController>>& springs, const std::vector<float>& targets) {
+    for (size_t i = 0; i < springs.size(); ++i)
+        springs[i]->SetSuspensionTarget(springs[i]->WithinLimits(targets[i]));
+}
+
+void ReceiveBed(CarSettings& car, const CarPacket& packet) {
+    if (!car.HasBed())
+        return;
+    size_t part = 0;
+    for (const Ref<BedFrame>& frame : car.GetBedDanceController()->frames)
+        if (frame)
+            frame->targetRotation = ToQuat(packet.bed[part++]);
+    if (car.GetBedDanceController()->spiner)
+        car.GetBedDanceController()->spiner->targetRotation = ToQuat(packet.bed[part++]);
+}
+
+} // namespace
+
+CarPacket WriteCarPacket(const CarSettings& car) {
+    CarPacket packet;
+    SendInput(*car.controller, packet);
+    SendMovement(car, packet);
+    SendSuspension(car, packet);
+    SendBed(car, packet);
     return packet;
 }
 
@@ -281,28 +334,11 @@ bool ReadCarPacket(CarSettings& car, VehicleInterpolationStrategy& interpolation
         packet.bed.size() != bedParts)
         return false;
 
-    IVehicleController& controls = *car.controller;
-    controls.SetSteerInput(std::clamp(packet.steer, -1.f, 1.f));
-    controls.SetThrottleInput(packet.throttle);
-    controls.SetBrakeInput(std::clamp(packet.brake, 0.f, 1.f));
-    controls.SetHandbrakeInput(packet.handbrake);
-    controls.SetEnabledHandbrake(packet.handbrakeEngaged);
-    controls.SetBoost(packet.boost);
-    controls.SetCurrentGear(packet.gear);
-    interpolationStrategy.AddInput(ToVec(packet.position), ToQuat(packet.rotation), ToVec(packet.velocity),
-                                   ToVec(packet.angularVelocity));
-    for (size_t i = 0; i < front.size(); ++i)
-        front[i]->SetSuspensionTarget(front[i]->WithinLimits(packet.frontSuspension[i]));
-    for (size_t i = 0; i < rear.size(); ++i)
-        rear[i]->SetSuspensionTarget(rear[i]->WithinLimits(packet.rearSuspension[i]));
-    size_t part = 0;
-    if (car.HasBed()) {
-        for (const Ref<BedFrame>& frame : car.GetBedDanceController()->frames)
-            if (frame)
-                frame->targetRotation = ToQuat(packet.bed[part++]);
-        if (car.GetBedDanceController()->spiner)
-            car.GetBedDanceController()->spiner->targetRotation = ToQuat(packet.bed[part++]);
-    }
+    ReceiveInput(*car.controller, packet);
+    ReceiveMovement(interpolationStrategy, packet);
+    ReceiveSuspension(front, packet.frontSuspension);
+    ReceiveSuspension(rear, packet.rearSuspension);
+    ReceiveBed(car, packet);
     return true;
 }
 

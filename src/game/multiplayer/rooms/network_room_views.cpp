@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
+#include "game/multiplayer/rooms/game_manager_network.h"
 #include "game/ui/dialogs/ui_base_element.h"
 
 namespace game {
@@ -66,7 +67,10 @@ void NetworkRoomViews::OnConnectionLost() {
         return true;
     });
     LogWarning("The room is gone: {} other players' cars were taken away, and the player drives on alone", taken);
-    UIBaseElement::ShowMessage(connectionLostText);
+    if (const Ref<GameManagerNetwork> manager = GameManagerNetwork::instance)
+        manager->ShowRoomMessage(connectionLostText);
+    else
+        UIBaseElement::ShowMessage(connectionLostText);
 }
 
 std::vector<Ref<NetworkPlayerCar>> NetworkRoomViews::Cars() const {

@@ -1,5 +1,7 @@
 #include "game/multiplayer/rooms/room_chat.h"
 
+#include "engine/base/text/text.h"
+
 namespace game {
 
 RoomChat::RoomChat() {
@@ -17,7 +19,10 @@ void RoomChat::RpcSendChatMessage(const RoomRpc& call) {
         !call.args[0].IsText())
         return;
     const RoomActor* sender = client->FindActor(call.sender);
-    const std::string line = fmt::format("{} : {}", sender ? sender->nickname : "?", call.args[0].AsText());
+    // The name is coloured by the game alone: whatever markup a player put in a name or a line is taken out.
+    const std::string line =
+        fmt::format("<color=#8BC541FF>{} : </color>{}", WithoutMarkup(sender ? sender->nickname : "?"),
+                    WithoutMarkup(call.args[0].AsText()));
     AddMessage(line);
     UpdateChat(line);
 }

@@ -39,13 +39,13 @@ Task<bool> RoomClient::Connect() {
         socket.onBinary.SubscribePermanently([this](const std::string& bytes) { HearBinary(bytes); });
         socket.onClosed.SubscribePermanently([this] {
             const bool asked = std::exchange(closing, false);
+            const std::string why = socket.LastError();
+            disconnectCause = asked ? "the game left" : why.empty() ? "the server closed it" : why;
             room.reset();
             views.clear();
             onDisconnected.Raise();
             if (!asked) {
-                const std::string why = socket.LastError();
-                LogWarning("The connection to the room service was lost: {}",
-                           why.empty() ? "the server closed it" : why);
+                LogWarning("The connection to the room service was lost: {}", disconnectCause);
                 onConnectionLost.Raise();
             }
         });
@@ -63,6 +63,14 @@ Task<bool> RoomClient::Connect() {
     if (!opened)
         LogWarning("The room service did not open: {}", socket.LastError());
     co_return opened;
+}
+
+std::optional<std::string> RoomClient::Region() const {
+    if (!IsConnected())
+        return std::nullopt;
+    const std::string& url = client->BaseUrl();
+    const size_t host = url.find("://");
+    return url.substr(host == std::string::npos ? 0 : host + 3);
 }
 
 Task<> RoomClient::Disconnect() {

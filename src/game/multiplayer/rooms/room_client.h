@@ -42,6 +42,10 @@ public:
     Task<bool> Connect();
     Task<> Disconnect();
     bool IsConnected() const { return socket.IsOpen(); }
+    /// The one place that the service runs in: the host of the game's server. None while not connected.
+    std::optional<std::string> Region() const;
+    /// Why the socket last closed: the game's own leaving, the server's closing, or what the network said.
+    const std::string& DisconnectCause() const { return disconnectCause; }
 
     Task<RoomReply> Call(RoomMessageKind kind, Json body = {});
     template <class Record>
@@ -102,6 +106,7 @@ private:
     int64_t lastCid = 0;
     bool wired = false;
     bool closing = false; ///< the game is closing the socket itself
+    std::string disconnectCause;
     /// What the room said while the answer to entering it was on its way: the cars and players already there come
     /// right after that answer, and are heard once the room is the player's.
     bool entering = false;

@@ -2,12 +2,16 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/focus.h"
 #include "game/core/config/version.h"
 #include "game/core/signals.h"
 #include "game/ui/dialogs/ui_base_element.h"
 #include "game/ui/formatting/censor.h"
 #include "game/ui/loading/loading_dialog.h"
 #include "game/ui/theme/theme.h"
+
+#include <numeric>
 
 namespace game {
 namespace {
@@ -55,14 +59,43 @@ void LobbyRoomScrollItem::JoinRoom() {
 void CreateRoomPanel::Init(std::shared_ptr<LobbyContext> context, LobbyDialog& lobbyDialog) {
     ctx = std::move(context);
     lobby = lobbyDialog;
+    ctx->SetRoomCategories(MultiplayerCategoriesLib::categories());
+    LoadSavedNameRoom();
+    SelectedMapRefreshView();
+    // A room is of the first kind until its maker chooses another.
+    OnSelectCategory(ctx->RoomCategories().empty() ? RoomCategory{} : ctx->RoomCategories().front());
+}
+
+void CreateRoomPanel::LoadSavedNameRoom() {
     roomNameInputField->SetText(ctx->GetMyLastRoomName());
-    selectedMapText->SetText(ctx->locationSceneName);
-    std::vector<std::string> names;
-    for (const RoomCategory& category : ctx->roomCategories)
-        names.push_back(category.name);
-    categorySelect->SetOptions(names);
-    if (!ctx->roomCategories.empty())
-        OnSelectCategory(categorySelect->Value());
+}
+
+void CreateRoomPanel::SaveRoomName() {
+    ctx->SetMyRoomName(roomNameInputField->GetText());
+}
+
+void CreateRoomPanel::SelectedMapRefreshView() {
+    selectedMapText->SetText(ctx->LocationSceneName());
+}
+
+void CreateRoomPanel::SelectCategory() {
+    UI().Open<MultiplayerCategoryDialog>(WhenClosed(Bind(this, &CreateRoomPanel::UpdateView)), ctx);
+}
+
+void CreateRoomPanel::UpdateView() {
+    if (!ctx->ChosenRoomCategory().name.empty())
+        currentCategory = ctx->ChosenRoomCategory();
+    ViewRoomCategory(currentCategory);
+}
+
+void CreateRoomPanel::OnSelectCategory(const RoomCategory& category) {
+    currentCategory = category;
+    ViewRoomCategory(currentCategory);
+}
+
+void CreateRoomPanel::ViewRoomCategory(const RoomCategory& category) {
+    buttonSelectCategory->color = category.color;
+    selectedCategoryText->SetText(category.name);
 }
 
 void CreateRoomPanel::FixedUpdate() {
@@ -71,11 +104,6 @@ void CreateRoomPanel::FixedUpdate() {
 }
 
 void CreateRoomPanel::OnChnageNuimberOfPlayers(float) {}
-
-void CreateRoomPanel::OnSelectCategory(int index) {
-    if (index >= 0 && index < std::ssize(ctx->roomCategories))
-        ctx->roomCategory = ctx->roomCategories[index];
-}
 
 void CreateRoomPanel::CreateRoom() {
     if (!lobby->IsConnected()) {
@@ -88,12 +116,12 @@ void CreateRoomPanel::CreateRoom() {
         .maxPlayers = static_cast<int>(playersCountSlider->Value()) & 0xff,
         .password = roomPassword->GetText(),
         .properties = {{"bundleVersion", gameVersion},
-                       {"category", ctx->roomCategory.name},
-                       {"location", ctx->locationSceneName},
+                       {"category", currentCategory.name},
+                       {"location", ctx->LocationSceneName()},
                        {"environment", QuarlenLobbyClient::EnvironmentID}},
         .lobbyProperties = {"bundleVersion", "category", "location", "environment"},
     };
-    ctx->SetMyRoomName(name);
+    SaveRoomName();
     lobby->CreateRoom(std::move(room));
 }
 
@@ -101,7 +129,7 @@ void LobbyDialog::OnOpen() {
     Signals::General.OnHideUI.Raise();
     lobbyClient = GetNode().AddComponent<QuarlenLobbyClient>();
     createRoomPanel->Init(ctx, *this);
-    lobbyClient->Init(Bind(this, &LobbyDialog::OnConnectToServer), {},
+    lobbyClient->Init(Bind(this, &LobbyDialog::OnConnectToServer), Bind(this, &LobbyDialog::OnJoinedLobbyAction),
                       Bind(this, &LobbyDialog::OnCreateRoomFailedAction),
                       Bind(this, &LobbyDialog::OnRoomFullErrorAction), Bind(this, &LobbyDialog::RefreshRooms),
                       Bind(this, &LobbyDialog::OnJoinedGame));
@@ -113,21 +141,46 @@ void LobbyDialog::OnConnectToServer() {
     for (const Ref<LobbyRoomScrollItem>& row : std::exchange(rows, {}))
         if (row)
             row->GetNode().Destroy();
+    UpdateRegionText();
     connectingToServerPanel->SetActive(false);
+}
+
+void LobbyDialog::OnJoinedLobbyAction() {
+    LogInfo("OnJoinedLobby");
+    const std::vector<RoomInfo>& rooms = lobbyClient->GetRoomList();
+    const int inRooms = std::accumulate(rooms.begin(), rooms.end(), 0,
+                                        [](int sum, const RoomInfo& room) { return sum + room.players; });
+    const int online = lobbyClient->PlayersOnline();
+    LogInfo("Rooms : {} \nmasterPlayers:{} \nplayers in rooms: {} \nplayers: {}", rooms.size(),
+            std::max(online - inRooms, 0), inRooms, online);
 }
 
 void LobbyDialog::ShowIsConnectedStatus() {
     const bool connected = IsConnected();
-    conectionState->SetText(connected ? "Connected" : "Connecting...");
-    conectionState->color = connected ? theme::color::success : theme::color::muted;
-    connectingToServerPanel->SetActive(!connected);
+    const Color shown = connected ? theme::color::success : theme::color::muted;
+    conectionState->SetText(fmt::format("<color=#767676> Connection state: </color><color=#{}{}", shown.ToHex(),
+                                        connected ? ">Connected</color>" : ">Disconnected</color>"));
+    if (connected)
+        connectingToServerPanel->SetActive(false);
+    else
+        EnableConnectAnimation();
     playersOnlineText->SetText(connected ? fmt::format("{} online", lobbyClient->PlayersOnline()) : "");
+}
+
+void LobbyDialog::EnableConnectAnimation() {
+    connectingToServerPanel->SetActive(true);
+}
+
+void LobbyDialog::UpdateRegionText() {
+    currentRegion->SetText(lobbyClient->GetCurrentRegion().value_or(""));
 }
 
 void LobbyDialog::RefreshRooms() {
     ShowIsConnectedStatus();
     const std::vector<RoomInfo>& rooms = lobbyClient->GetRoomList();
     hasRooms = !rooms.empty();
+    if (hasRooms)
+        LogInfo("ROOMS COUNT : {} ", rooms.size());
     // The rows are filled again in place: rows made again under the pointer would swallow a click.
     std::erase_if(rows, [](const Ref<LobbyRoomScrollItem>& row) { return !row; });
     for (; rows.size() > rooms.size(); rows.pop_back())
@@ -136,8 +189,10 @@ void LobbyDialog::RefreshRooms() {
         if (i == rows.size())
             rows.push_back(rowTemplate.Create(*content));
         rows[i]->Init(rooms[i], *this);
+        LogInfo("ROOM: {0} - players:{1}  bundle : {2}", rooms[i].name, rooms[i].players, rows[i]->bundleVersion);
     }
     noActiveRoomsFoundLayout->SetActive(!hasRooms);
+    UpdateRegionText();
     // However many notices came, one refresh is due: the latest, a few seconds on.
     const int mine = ++refreshes;
     CallAfter(static_cast<float>(refreshSeconds), Bind(this, [this, mine] {
@@ -182,9 +237,44 @@ void LobbyDialog::OnRoomFullErrorAction() {
 void LobbyDialog::BackButtonActions() {
     CloseLoading();
     BaseDialogWithContext::BackButtonActions();
+    GoBackButton();
+}
+
+void LobbyDialog::GoBackButton() {
     Services::Get<RoomClient>()->Disconnect();
     ctx->DestroyGameManagerNetwork();
     ctx->GoToGarage();
+}
+
+void RoomCategoryItemView::Init(RoomCategory shown, Callback<const RoomCategory&> onSelect) {
+    category = std::move(shown);
+    onSelectCallback = std::move(onSelect);
+    img->color = category.color;
+    categoryName->SetText(category.name);
+}
+
+void RoomCategoryItemView::OnSelect() {
+    if (onSelectCallback)
+        onSelectCallback(category);
+}
+
+void MultiplayerCategoryDialog::OnOpen() {
+    ViewRoomCategories();
+}
+
+void MultiplayerCategoryDialog::ViewRoomCategories() {
+    content->DestroyChildren();
+    for (const RoomCategory& category : ctx->RoomCategories()) {
+        RoomCategoryItemView& row = rowTemplate.Create(*content);
+        row.Init(category, Bind(this, &MultiplayerCategoryDialog::OnSelectCategory));
+        if (category == ctx->ChosenRoomCategory())
+            Focus::Get().Select(row.GetNode().GetComponentInChildren<Selectable>()->GetNode());
+    }
+}
+
+void MultiplayerCategoryDialog::OnSelectCategory(const RoomCategory& category) {
+    ctx->SetRoomCategory(category);
+    Close();
 }
 
 void EnterPasswordDialog::OnOpen(Ref<LobbyDialog> lobbyDialog, std::string roomName) {

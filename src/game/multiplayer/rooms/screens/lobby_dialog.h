@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -46,20 +45,58 @@ public:
     void Init(std::shared_ptr<LobbyContext> context, LobbyDialog& lobby);
     void CreateRoom();
     void OnChnageNuimberOfPlayers(float value);
-    void OnSelectCategory(int index);
+    /// Offers the kinds of room to choose from.
+    void SelectCategory();
+    /// Takes up what was chosen there.
+    void UpdateView();
+    void OnSelectCategory(const RoomCategory& category);
+    void ViewRoomCategory(const RoomCategory& category);
+    void SaveRoomName();
 
     Ref<TextField> roomNameInputField;
     Ref<TextField> roomPassword;
     Ref<Slider> playersCountSlider;
     Ref<UiText> selectedMapText;
-    Ref<Dropdown> categorySelect;
+    Ref<UiImage> buttonSelectCategory; ///< its swatch takes the kind's colour
+    Ref<UiText> selectedCategoryText;
     Ref<Node> buttonCreateRoom;
+    RoomCategory currentCategory;
 
 private:
     void FixedUpdate() override;
+    void LoadSavedNameRoom();
+    void SelectedMapRefreshView();
 
     std::shared_ptr<LobbyContext> ctx;
     Ref<LobbyDialog> lobby;
+};
+
+/// A kind of room, to be chosen for the room that the player makes.
+class RoomCategoryItemView final : public Component {
+public:
+    static void Layout(RoomCategoryItemView& row);
+    void Init(RoomCategory shown, Callback<const RoomCategory&> onSelect);
+    void OnSelect();
+
+    Ref<UiImage> img;
+    Ref<UiText> categoryName;
+    RoomCategory category;
+
+private:
+    Callback<const RoomCategory&> onSelectCallback;
+};
+
+/// The kinds of room, one of which the new room takes. Closing it tells the form.
+class MultiplayerCategoryDialog final : public BasePopUpDialogWithContext<LobbyContext> {
+public:
+    void OnOpen();
+    void OnSelectCategory(const RoomCategory& category);
+
+    ItemTemplate<RoomCategoryItemView> rowTemplate;
+    Ref<Node> content;
+
+private:
+    void ViewRoomCategories();
 };
 
 /// Finds, makes and joins rooms. Its list follows the lobby, and a refresh a few seconds after the last.
@@ -69,7 +106,9 @@ public:
     static constexpr char roomFullText[] = "Room full. Create your own room or choose another";
 
     void OnOpen();
+    /// Back to the garage, out of the lobby.
     void BackButtonActions() override;
+    void GoBackButton();
     void RefreshRooms();
     /// False when the password was wrong. Any other failure has been shown, and the loading screen closed.
     Task<bool> JoinRoom(std::string roomName, std::string password);
@@ -77,12 +116,15 @@ public:
     void OnCreateRoomFailedAction(const std::string& message);
     void OnRoomFullErrorAction();
     void ShowIsConnectedStatus();
+    void EnableConnectAnimation();
+    void UpdateRegionText();
     void CreateRoom(wire::RoomCreate room);
     bool IsConnected() const { return lobbyClient && lobbyClient->IsConnected(); }
 
     ItemTemplate<LobbyRoomScrollItem> rowTemplate;
     Ref<Node> content;
     Ref<UiText> conectionState;
+    Ref<UiText> currentRegion;
     Ref<UiText> playersOnlineText;
     Ref<Node> noActiveRoomsFoundLayout;
     Ref<Node> connectingToServerPanel;
@@ -93,6 +135,7 @@ public:
 
 private:
     void OnConnectToServer();
+    void OnJoinedLobbyAction();
     void CloseLoading();
 
     std::vector<Ref<LobbyRoomScrollItem>> rows; ///< under `content`, in the order of the list

@@ -30,11 +30,26 @@ void CreateRoomPanel::Layout(CreateRoomPanel& panel) {
                             CreateRoomPanel::defaultPlayers, "{:.0f}")
                          .WholeNumbers().Into(panel.playersCountSlider)
                          .OnChange(&CreateRoomPanel::OnChnageNuimberOfPlayers),
-                     Field("Kind", Dropdown().Into(panel.categorySelect)).OnChange(&CreateRoomPanel::OnSelectCategory),
+                     Field("Kind", Clickable(Row({
+                                       Swatch().Size(space::tight, size::icon).Into(panel.buttonSelectCategory),
+                                       Label().OneLine().Grow().Into(panel.selectedCategoryText),
+                                       Symbol(Icon::ChevronRight).Muted(),
+                                   }).Gap(space::normal).Padding(space::normal, space::tight))
+                                       .Named("RoomKind")
+                                       .OnClick(&CreateRoomPanel::SelectCategory)),
                      Row({Symbol(Icon::LocationOn).Muted(), Text().Into(panel.selectedMapText)}),
                      Button("Create room", Icon::Add).Primary().Into(panel.buttonCreateRoom)
                          .OnClick(&CreateRoomPanel::CreateRoom),
                  }).Width(size::popUp));
+}
+
+void RoomCategoryItemView::Layout(RoomCategoryItemView& row) {
+    using namespace kit;
+    Build(row, Clickable(Row({
+                             Swatch().Size(space::tight, size::icon).Into(row.img),
+                             Label().OneLine().Grow().Into(row.categoryName),
+                         }).Gap(space::normal).Padding(space::normal, space::tight))
+                   .OnClick(&RoomCategoryItemView::OnSelect));
 }
 
 namespace kit {
@@ -47,6 +62,7 @@ void LayoutLobby(LobbyDialog& dialog) {
             Column({
                 Row({
                     Heading("Rooms").Grow(),
+                    Stat(Icon::Wifi).Muted().Into(dialog.currentRegion),
                     Caption().Muted().Into(dialog.playersOnlineText),
                     Label().Into(dialog.conectionState),
                     Spinner(size::icon).Into(dialog.connectingToServerPanel),
@@ -70,7 +86,13 @@ void LayoutPassword(EnterPasswordDialog& dialog) {
     });
 }
 
+void LayoutCategories(MultiplayerCategoryDialog& dialog) {
+    dialog.rowTemplate = &RoomCategoryItemView::Layout;
+    PopUp(dialog, "Kind of room", {List().ContentInto(dialog.content)});
+}
+
 const DialogTemplate<LobbyDialog> lobby(&LayoutLobby);
+const DialogTemplate<MultiplayerCategoryDialog> categories(&LayoutCategories);
 const DialogTemplate<EnterPasswordDialog> password(&LayoutPassword);
 
 } // namespace

@@ -100,7 +100,7 @@ void LayoutDriving(Driving& dialog) {
             BedPanel().Inactive().Into(suspension.panelsList[BED]).Into(suspension.bedControlWidget),
         }),
         LiftSticks().Inactive().Into(suspension.panelsList[LIFTING]),
-        Widget(&NetworkGameplayWidget::Layout).Fill(), // only in a room
+        Widget(&NetworkGameplayWidget::Layout).Fill().Into(dialog.networkGameplayWidget), // only in a room
     });
     AddTouchPad(dialog);
 }

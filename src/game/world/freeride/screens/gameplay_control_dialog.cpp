@@ -11,6 +11,7 @@
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
+#include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/ui/formatting/unit_converter.h"
 #include "game/ui/kit/kit.h"
@@ -41,6 +42,11 @@ void GameplayControlDialog::OnOpen() {
     vehicleMenuGameWidget->espIndicatorButton->isEnabled = car.controller->ESP();
     vehicleMenuGameWidget->espIndicatorButton->UpdateView();
     showUnlockedAchievement.emplace(achievementViewer);
+    networkGameplayWidget->Init(ctx->gameContext->inputStateMachine);
+}
+
+void GameplayControlDialog::BackButtonActions() {
+    networkGameplayWidget->HidePanels();
 }
 
 void GameplayControlDialog::FixedUpdate() {

@@ -16,6 +16,7 @@ class CityGameEventInfoWidget;
 class FullscreenMapWidget;
 class MinimapSmall;
 class EventsScrollViewWidget;
+class NetworkGameplayWidget;
 class SuspensionControllsWidget;
 class TachometerWidget;
 class UIInputIndicatorButtonColored;
@@ -36,6 +37,8 @@ class GameplayControlDialog final : public BaseDialogWithContext<FreerideContext
 public:
     void OnOpen();
     bool HeedsBack() const override { return false; }
+    /// The screen itself is never left this way, but a room's panel over it is closed.
+    void BackButtonActions() override;
 
     void Pause();
     /// Gives way to the event of the zone that the car has stopped in.
@@ -49,6 +52,7 @@ public:
     Ref<UiText> speedText;
     Ref<UiText> unitText;
     Ref<AchievementViewer> achievementViewer;
+    Ref<NetworkGameplayWidget> networkGameplayWidget; ///< only shown in a room
 
 private:
     void OnEnableDialog() override;
