@@ -88,9 +88,9 @@ int main(int argc, char** argv) {
     commandLine.Flag("--together", together, "Another player plays on the same server: lines wait for them");
     commandLine.Option("--notes", notes, "With --together, a folder shared with the others' scripts");
     commandLine.Option("--device", device,
-                       "keyboard or gamepad: what confirm, back and arrow press, and which of the lines for one "
-                       "device play");
-    commandLine.Option("--picture", picture, "Where a failed line leaves a picture; SCRIPT-failed.png unless given");
+                       "keyboard or gamepad: the one that confirm, back and arrow press, and whose own lines play");
+    commandLine.Option("--picture", picture,
+                       "Where a failed line leaves a picture; the script's name and -failed.png, here, unless given");
 
     return commandLine.Run(argc, argv, [&] {
         const TemporaryFolder emptyFolder;
