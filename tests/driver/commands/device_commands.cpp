@@ -77,7 +77,10 @@ void PressEither(Driver& driver, const Line& line, size_t how, const std::string
     Line press{byPad ? "pad" : "key", {{byPad ? padButton : key}}};
     if (line.Has(how))
         press.arguments.push_back(line[how]);
-    byPad ? Pad(driver, press) : Key(driver, press);
+    if (byPad)
+        Pad(driver, press);
+    else
+        Key(driver, press);
 }
 
 void Arrow(Driver& driver, const Line& line) {
