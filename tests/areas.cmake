@@ -34,7 +34,8 @@ curbhop_test_area(world TESTS "^Places\\." "^Journey\\.(city-map|free-ride|photo
 curbhop_test_area(multiplayer TESTS ${wire_test} "^(BackendDown|RoomPlay)\\."
                                     "^Journey\\.(leaderboards|together\\.(meet|room|follow))")
 curbhop_test_area(social TESTS ${wire_test}
-                               "^(ClubScreens|SocialScreens|SocialScreenFlow|LateReplyFlow|Notifications|DirectOfferFlow|Feedback)\\."
+                               "^(ClubScreens|SocialScreens|SocialScreenFlow|LateReplyFlow|Notifications)\\."
+                               "^(DirectOfferFlow|Feedback)\\."
                                "^Journey\\.(clubs|social|notifications|help-and-support|together\\.(clubs|follow))")
 curbhop_test_area(market TESTS ${wire_test} "^MarketSaleFlow\\." "^Journey\\.(dealer|market-sale|together\\.market)")
 curbhop_test_area(settings TESTS "^Settings\\.")
