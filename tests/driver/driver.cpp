@@ -133,6 +133,10 @@ void Driver::WaitOut(const std::function<std::optional<std::string>()>& obstacle
     }
 }
 
+bool Driver::ConfirmsByPad() const {
+    return device == Device::Either ? devices.DrivesByPad() : device == Device::Gamepad;
+}
+
 Json Driver::TakeFrameReport() {
     const FrameTally taken = std::exchange(tally, {});
     return Json::Members{
