@@ -256,6 +256,13 @@ TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "made-up"}, {"score", 1}}),
               static_cast<int>(Code::NotFound));
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "dance-show"}, {"score", -1}}), badInput);
+    // Whoever lists the board is shown its metadata, which is held to the rules of any shown text.
+    for (const std::string metadata : {std::string("{\"vehicleID\":\"Fine\xe2\x80\xae_1\"}"),
+                                       std::string(R"({"vehicleID":"Fine\u2066_1"})"), std::string("not json")})
+        EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite,
+                            Object{{"leaderboardId", "dance-show"}, {"score", 1}, {"metadata", metadata}}),
+                  badInput)
+            << metadata;
 }
 
 TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {
