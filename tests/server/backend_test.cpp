@@ -156,6 +156,34 @@ TEST_F(Backend, NobodyReadsOrWritesAChannelThatIsNotTheirs) {
     EXPECT_EQ(b.Refusal(Kind::ChatWrite, Object{{"channelId", privateAB}, {"content", R"({"b":"no"})"}}), notAllowed);
 }
 
+TEST_F(Backend, AMemberKickedOrGoneIsOutOfTheClubsChannelThoughTheSocketStaysOpen) {
+    EXPECT_TRUE(ann.Does("club/create", "Hoppers"));
+    BackendPlayer a(ann), b(bob);
+    a.Join("club#Hoppers");
+    const Object inClub{{"UID", bob.id}, {"ClubName", "Hoppers"}};
+    const std::pair<const char*, std::function<bool()>> endings[] = {
+        {"kicked", [&] { return ann.Does("club/my/member/kick", inClub); }},
+        {"gone", [&] { return bob.Does("club/my/leave"); }},
+    };
+    for (const auto& [how, end] : endings) {
+        ASSERT_TRUE(ann.Does("club/my/invite/player", bob.id) && bob.Does("club/request/accept", inClub));
+        b.Join("club#Hoppers");
+        b.Write("club#Hoppers", "hello");
+        ASSERT_TRUE(end()) << how;
+        b.events.clear(); // the line of its own that it heard
+
+        EXPECT_EQ(b.Refusal(Kind::ChatWrite, Object{{"channelId", "club#Hoppers"}, {"content", R"({"b":"still?"})"}}),
+                  notAllowed)
+            << how;
+        EXPECT_EQ(b.Refusal(Kind::ChatHistory, Object{{"channelId", "club#Hoppers"}, {"limit", 10}}), notAllowed)
+            << how;
+        EXPECT_EQ(b.Refusal(Kind::ChatJoin, Object{{"target", "club#Hoppers"}}), notAllowed) << how;
+        a.Write("club#Hoppers", "without bob");
+        EXPECT_TRUE(b.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull()) << how;
+        EXPECT_EQ(Each(a.Join("club#Hoppers").At("presences"), "userId"), List(ann.id)) << how;
+    }
+}
+
 TEST_F(Backend, AnInvitationBringsAPlayerIntoTheParty) {
     BackendPlayer a(ann), b(bob), c(cat);
     const Json party = a.Do(Kind::PartyCreate, Object{{"open", false}, {"maxSize", 8}});
