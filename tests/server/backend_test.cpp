@@ -7,6 +7,7 @@ namespace {
 
 using Kind = wire::SocketMessageKind;
 using Code = wire::SocketError::Code;
+using wire::BackendLimits;
 
 constexpr int notAllowed = static_cast<int>(Code::NotAllowed);
 constexpr int badInput = static_cast<int>(Code::BadInput);
@@ -327,6 +328,38 @@ TEST_F(Backend, ASocketThatStopsAnsweringIsClosed) {
     EXPECT_FALSE(quiet.socket.IsOpen());
     EXPECT_TRUE(awake.Do(Kind::Ping, nullptr).IsNull());
     EXPECT_TRUE(awake.socket.IsOpen());
+}
+
+TEST_F(Backend, AReaderThatStopsIsClosedWhileItsAnswersAreStillBeingWritten) {
+    settings.http.patience = 500ms;
+    const server::Server impatient(settings);
+    std::vector<Player> writers;
+    for (int i = 0; i < 3; ++i)
+        writers.emplace_back(impatient.Url(), fmt::format("device-of-writer-{}", i));
+    const Player dan(impatient.Url(), "device-of-dan");
+    // A hundred lines of the longest, so that each page of history is most of what may wait for a reader.
+    for (const Player& writer : writers) {
+        BackendPlayer w(writer);
+        w.Join("group#1");
+        for (int i = 0; i < 34; ++i)
+            w.Write("group#1", std::string(BackendLimits::largestChatContent - 100, 'x'));
+    }
+
+    // Dan asks for page after page, far more than the network holds, and reads none of them.
+    BackendPlayer slow(dan);
+    slow.Join("group#1");
+    for (int i = 0; i < BackendLimits::requestBurst - 2; ++i)
+        slow.socket.Send(Json(Object{{"kind", static_cast<int>(Kind::ChatHistory)},
+                                     {"cid", 100 + i},
+                                     {"body", Object{{"channelId", "group#1"}, {"limit", BackendLimits::largestPage}}}})
+                             .Dump());
+    // The server lets him go in its own time, and serves everybody, him too on a new socket.
+    std::this_thread::sleep_for(1500ms);
+    while (slow.Next(1s)) {
+    }
+    EXPECT_FALSE(slow.socket.IsOpen());
+    BackendPlayer again(dan);
+    EXPECT_TRUE(again.Do(Kind::Ping, nullptr).IsNull());
 }
 
 } // namespace
