@@ -315,6 +315,47 @@ TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {
     EXPECT_FALSE(second.socket.IsOpen());
 }
 
+TEST_F(Backend, NothingOfAClosedSocketStaysBehind) {
+    // Sockets that were in channels and in parties, some their own and some another's, and have closed.
+    std::vector<Player> gone;
+    for (int i = 0; i < 20; ++i)
+        gone.push_back(NewPlayer());
+    std::vector<Json> parties;
+    {
+        std::vector<std::unique_ptr<BackendPlayer>> sockets;
+        for (const Player& player : gone) {
+            BackendPlayer& socket = *sockets.emplace_back(std::make_unique<BackendPlayer>(player));
+            socket.Join("main");
+            socket.Join("group#3");
+            parties.push_back(socket.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("partyId"));
+        }
+        for (size_t i = 1; i < sockets.size(); i += 2)
+            sockets[i]->Do(Kind::PartyJoin, Object{{"partyId", parties[i - 1]}});
+    }
+
+    BackendPlayer a(ann);
+    Json inMain;
+    for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+        inMain = Each(a.Join("main").At("presences"), "userId");
+        if (inMain == List(ann.id))
+            break;
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(inMain, List(ann.id));
+    EXPECT_EQ(Each(a.Join("group#3").At("presences"), "userId"), List(ann.id));
+    for (const Json& party : parties)
+        EXPECT_EQ(a.Refusal(Kind::PartyJoin, Object{{"partyId", party}}), static_cast<int>(Code::NotFound));
+    const Json mine = a.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("partyId");
+    const Json invited =
+        a.Do(Kind::Rpc, Object{{"id", "invite-to-party"},
+                               {"payload", Json(Object{{"uid", gone[1].id}, {"partyId", mine}}).Dump()}});
+    EXPECT_EQ(invited.At("payload"), R"({"delivered":false})") << "nobody is connected as that player";
+    // Whoever comes back starts afresh, in no party.
+    BackendPlayer back(gone[1]);
+    EXPECT_EQ(Each(back.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("presences"), "userId"),
+              List(gone[1].id));
+}
+
 TEST_F(Backend, ASocketThatStopsAnsweringIsClosed) {
     settings.http.socketIdle = 500ms;
     const server::Server impatient(settings);
