@@ -56,9 +56,27 @@ struct Seat {
     int view = 0;
 };
 
+/// Buys the player of that device a car at the dealer, and gives its VIN: a room takes only its player's own car.
+std::string BuyCar(const std::string& url, const std::string& device) {
+    using testing_support::HttpConnection;
+    HttpConnection connection(url);
+    const std::string token =
+        connection.Exchange(HttpConnection::Request("POST", "login/with/deviceid", "", fmt::format("\"{}\"", device)))
+            .newToken;
+    const std::string vin = "Burro_" + engine::NewGuid();
+    const std::string purchase = fmt::format(
+        R"({{"transaction":{{"sourceWallet":"Me","targetWallet":"Game.Shop.Autodealer","amount":{{"MONEY":16000}}}},)"
+        R"("data":{{"carID":"Burro","VIN":"{}","tuning":{{}}}}}})",
+        vin);
+    return connection.Exchange(HttpConnection::Request("POST", "vehicles/buy", token, purchase)).body == "true" ? vin
+                                                                                                                : "";
+}
+
 /// A new player in room `number / playersPerRoom`, with a car in it.
 Seat Sit(const std::string& url, int number) {
-    const std::string session = BackendSessionToken(url, fmt::format("r{}", number));
+    const std::string device = fmt::format("r{}", number);
+    const std::string vin = BuyCar(url, device);
+    const std::string session = BackendSessionToken(url, device);
     Seat seat{std::make_unique<WebSocketClient>(url, "rooms/socket", session)};
     const std::string room = fmt::format("Room {}", number / playersPerRoom);
     const engine::Json::Members create{{"name", room},
@@ -78,7 +96,7 @@ Seat Sit(const std::string& url, int number) {
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    const engine::Json::Array data{"VIN", "", "", "", "0", 0.0, 0.0, 0.0};
+    const engine::Json::Array data{vin, "", "", "", "0", 0.0, 0.0, 0.0};
     seat.socket->Send(
         Envelope(Kind::Instantiate, 2, engine::Json::Members{{"prefab", wire::networkCarPrefab}, {"data", data}}));
     for (;;) {
@@ -87,6 +105,8 @@ Seat Sit(const std::string& url, int number) {
             return {};
         const engine::Json envelope = engine::Json::Parse(*text);
         if (envelope.At("cid") == engine::Json(2)) {
+            if (envelope.At("kind").AsInteger() != static_cast<int>(Kind::Instantiated))
+                return {};
             seat.view = static_cast<int>(envelope.At("body").At("viewId").AsInteger());
             return seat;
         }

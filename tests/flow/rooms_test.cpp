@@ -10,6 +10,7 @@
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
+#include "server/player.h"
 #include "support/backend_sign_in.h"
 #include "support/log_watch.h"
 #include "support/poor_network.h"
@@ -66,6 +67,12 @@ protected:
         return RoomPeer(server.url, testing_support::BackendSessionToken(server.url, device));
     }
 
+    /// Buys the player of that device a car of the model that the game's player drives, and gives its VIN: a room
+    /// takes only a car of its player's own.
+    static std::string BuyCar(const testing_support::Player& buyer) {
+        return buyer.Buy(testing_support::Purchase("Bellwether", "MONEY", 22000));
+    }
+
     static Json Room(const std::string& name, std::optional<std::string> location) {
         Json::Members properties{{"bundleVersion", gameVersion}, {"environment", QuarlenLobbyClient::EnvironmentID}};
         if (location)
@@ -81,9 +88,6 @@ protected:
         return Json::Members{{"prefab", wire::networkCarPrefab},
                              {"data", Json::Array{vin, "", "", "", "avatar_3", at.x, at.y, at.z}}};
     }
-
-    /// The player's own car as the room shows it to the others.
-    static std::string VinOf(const Json& view) { return view.At("data").AsArray().front().AsText(); }
 
     /// The copies of the others' cars that have been built.
     static std::vector<Ref<NetworkPlayerCar>> Others() {
@@ -107,9 +111,10 @@ protected:
 TEST_F(RoomPlay, ARemoteCarMovesWithoutSnappingThroughDelayJitterAndLoss) {
     Start(PoorNetwork::Settings{.delay = 0.15, .jitter = 0.05, .binaryLoss = 0.05});
     MakeRoom("Poor network");
+    const std::string vin = BuyCar({server.url, "other"});
     RoomPeer other = Peer("other");
     other.Do(Kind::Join, Json::Members{{"name", "Poor network"}, {"password", ""}});
-    const std::string vin = VinOf(other.Await(Kind::Instantiated));
+    EXPECT_FALSE(other.Await(Kind::Instantiated).IsNull()) << "the player's car";
 
     // The player's own car drives off down the road, swerving once, and what it streams is kept: the other player
     // replays it later as its own, where the player's car has gone from the road.
@@ -172,15 +177,22 @@ TEST_F(RoomPlay, APeerWhoseCarCannotBeBuiltIsLeftOutAndALostRoomLeavesThePlayerD
     MakeRoom("Meeting point");
     const Vec3 here = NetworkRoomViews::instance->Cars().front()->car->GetNode().Position();
 
-    // One player's car names a VIN that the server has never seen: that car stays out, and everyone else stays in.
+    // One player's car has left the game by the time the game asks for it: that car stays out, and everyone else
+    // stays in.
+    const testing_support::Player seller(server.url, "broken");
+    seller.Post("redeemcode/activate", "LOWANDSLOW");
+    const std::string sold = BuyCar(seller);
+    BuyCar(seller);
     RoomPeer broken = Peer("broken");
     broken.Do(Kind::Join, Json::Members{{"name", "Meeting point"}, {"password", ""}});
-    const std::string vin = VinOf(broken.Await(Kind::Instantiated));
-    broken.Do(Kind::Instantiate, Car("Bellwether_nobody", here + Vec3(0, 0, 12)));
+    EXPECT_FALSE(broken.Await(Kind::Instantiated).IsNull()) << "the player's car";
+    broken.Do(Kind::Instantiate, Car(sold, here + Vec3(0, 0, 12)));
+    EXPECT_TRUE(seller.Does("vehicles/sell", sold)); // the game runs no frame before the next line
     Play({"wait 3", "expect-no \"Cant Load Room\"", "expect-other-car count = 0"});
     EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Another player's car is left out")));
     EXPECT_TRUE(Services::Get<RoomClient>()->InRoom());
 
+    const std::string vin = BuyCar({server.url, "other"});
     RoomPeer other = Peer("other");
     other.Do(Kind::Join, Json::Members{{"name", "Meeting point"}, {"password", ""}});
     const Json otherCar = other.Do(Kind::Instantiate, Car(vin, here + Vec3(0, 0, 12)));

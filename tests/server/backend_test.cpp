@@ -9,6 +9,7 @@ namespace {
 using namespace event_runs;
 using Kind = wire::SocketMessageKind;
 using Code = wire::SocketError::Code;
+using wire::BackendLimits;
 
 constexpr int notAllowed = static_cast<int>(Code::NotAllowed);
 constexpr int badInput = static_cast<int>(Code::BadInput);
@@ -158,6 +159,34 @@ TEST_F(Backend, NobodyReadsOrWritesAChannelThatIsNotTheirs) {
     EXPECT_EQ(b.Refusal(Kind::ChatWrite, Object{{"channelId", privateAB}, {"content", R"({"b":"no"})"}}), notAllowed);
 }
 
+TEST_F(Backend, AMemberKickedOrGoneIsOutOfTheClubsChannelThoughTheSocketStaysOpen) {
+    EXPECT_TRUE(ann.Does("club/create", "Hoppers"));
+    BackendPlayer a(ann), b(bob);
+    a.Join("club#Hoppers");
+    const Object inClub{{"UID", bob.id}, {"ClubName", "Hoppers"}};
+    const std::pair<const char*, std::function<bool()>> endings[] = {
+        {"kicked", [&] { return ann.Does("club/my/member/kick", inClub); }},
+        {"gone", [&] { return bob.Does("club/my/leave"); }},
+    };
+    for (const auto& [how, end] : endings) {
+        ASSERT_TRUE(ann.Does("club/my/invite/player", bob.id) && bob.Does("club/request/accept", inClub));
+        b.Join("club#Hoppers");
+        b.Write("club#Hoppers", "hello");
+        ASSERT_TRUE(end()) << how;
+        b.events.clear(); // the line of its own that it heard
+
+        EXPECT_EQ(b.Refusal(Kind::ChatWrite, Object{{"channelId", "club#Hoppers"}, {"content", R"({"b":"still?"})"}}),
+                  notAllowed)
+            << how;
+        EXPECT_EQ(b.Refusal(Kind::ChatHistory, Object{{"channelId", "club#Hoppers"}, {"limit", 10}}), notAllowed)
+            << how;
+        EXPECT_EQ(b.Refusal(Kind::ChatJoin, Object{{"target", "club#Hoppers"}}), notAllowed) << how;
+        a.Write("club#Hoppers", "without bob");
+        EXPECT_TRUE(b.Await(Kind::ChatMessage, std::chrono::milliseconds(300)).IsNull()) << how;
+        EXPECT_EQ(Each(a.Join("club#Hoppers").At("presences"), "userId"), List(ann.id)) << how;
+    }
+}
+
 TEST_F(Backend, AnInvitationBringsAPlayerIntoTheParty) {
     BackendPlayer a(ann), b(bob), c(cat);
     const Json party = a.Do(Kind::PartyCreate, Object{{"open", false}, {"maxSize", 8}});
@@ -287,6 +316,13 @@ TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "made-up"}, {"score", 1}}),
               static_cast<int>(Code::NotFound));
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "dance-show"}, {"score", -1}}), badInput);
+    // Whoever lists the board is shown its metadata, which is held to the rules of any shown text.
+    for (const std::string metadata : {std::string("{\"vehicleID\":\"Fine\xe2\x80\xae_1\"}"),
+                                       std::string(R"({"vehicleID":"Fine\u2066_1"})"), std::string("not json")})
+        EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite,
+                            Object{{"leaderboardId", "dance-show"}, {"score", 1}, {"metadata", metadata}}),
+                  badInput)
+            << metadata;
 }
 
 TEST_F(Backend, ABoardTakesOnlyAJudgedRunOfItsOwnContestAndEachRunOnce) {
@@ -342,6 +378,47 @@ TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {
     EXPECT_FALSE(second.socket.IsOpen());
 }
 
+TEST_F(Backend, NothingOfAClosedSocketStaysBehind) {
+    // Sockets that were in channels and in parties, some their own and some another's, and have closed.
+    std::vector<Player> gone;
+    for (int i = 0; i < 20; ++i)
+        gone.push_back(NewPlayer());
+    std::vector<Json> parties;
+    {
+        std::vector<std::unique_ptr<BackendPlayer>> sockets;
+        for (const Player& player : gone) {
+            BackendPlayer& socket = *sockets.emplace_back(std::make_unique<BackendPlayer>(player));
+            socket.Join("main");
+            socket.Join("group#3");
+            parties.push_back(socket.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("partyId"));
+        }
+        for (size_t i = 1; i < sockets.size(); i += 2)
+            sockets[i]->Do(Kind::PartyJoin, Object{{"partyId", parties[i - 1]}});
+    }
+
+    BackendPlayer a(ann);
+    Json inMain;
+    for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+        inMain = Each(a.Join("main").At("presences"), "userId");
+        if (inMain == List(ann.id))
+            break;
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(inMain, List(ann.id));
+    EXPECT_EQ(Each(a.Join("group#3").At("presences"), "userId"), List(ann.id));
+    for (const Json& party : parties)
+        EXPECT_EQ(a.Refusal(Kind::PartyJoin, Object{{"partyId", party}}), static_cast<int>(Code::NotFound));
+    const Json mine = a.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("partyId");
+    const Json invited =
+        a.Do(Kind::Rpc, Object{{"id", "invite-to-party"},
+                               {"payload", Json(Object{{"uid", gone[1].id}, {"partyId", mine}}).Dump()}});
+    EXPECT_EQ(invited.At("payload"), R"({"delivered":false})") << "nobody is connected as that player";
+    // Whoever comes back starts afresh, in no party.
+    BackendPlayer back(gone[1]);
+    EXPECT_EQ(Each(back.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("presences"), "userId"),
+              List(gone[1].id));
+}
+
 TEST_F(Backend, ASocketThatStopsAnsweringIsClosed) {
     settings.http.socketIdle = 500ms;
     const server::Server impatient(settings);
@@ -355,6 +432,38 @@ TEST_F(Backend, ASocketThatStopsAnsweringIsClosed) {
     EXPECT_FALSE(quiet.socket.IsOpen());
     EXPECT_TRUE(awake.Do(Kind::Ping, nullptr).IsNull());
     EXPECT_TRUE(awake.socket.IsOpen());
+}
+
+TEST_F(Backend, AReaderThatStopsIsClosedWhileItsAnswersAreStillBeingWritten) {
+    settings.http.patience = 500ms;
+    const server::Server impatient(settings);
+    std::vector<Player> writers;
+    for (int i = 0; i < 3; ++i)
+        writers.emplace_back(impatient.Url(), fmt::format("device-of-writer-{}", i));
+    const Player dan(impatient.Url(), "device-of-dan");
+    // A hundred lines of the longest, so that each page of history is most of what may wait for a reader.
+    for (const Player& writer : writers) {
+        BackendPlayer w(writer);
+        w.Join("group#1");
+        for (int i = 0; i < 34; ++i)
+            w.Write("group#1", std::string(BackendLimits::largestChatContent - 100, 'x'));
+    }
+
+    // Dan asks for page after page, far more than the network holds, and reads none of them.
+    BackendPlayer slow(dan);
+    slow.Join("group#1");
+    for (int i = 0; i < BackendLimits::requestBurst - 2; ++i)
+        slow.socket.Send(Json(Object{{"kind", static_cast<int>(Kind::ChatHistory)},
+                                     {"cid", 100 + i},
+                                     {"body", Object{{"channelId", "group#1"}, {"limit", BackendLimits::largestPage}}}})
+                             .Dump());
+    // The server lets him go in its own time, and serves everybody, him too on a new socket.
+    std::this_thread::sleep_for(1500ms);
+    while (slow.Next(1s)) {
+    }
+    EXPECT_FALSE(slow.socket.IsOpen());
+    BackendPlayer again(dan);
+    EXPECT_TRUE(again.Do(Kind::Ping, nullptr).IsNull());
 }
 
 } // namespace

@@ -65,6 +65,11 @@ TEST_F(Clubs, RolesDecideWhoMayManage) {
     EXPECT_TRUE(bob.Does("club/my/new/description", std::string(600, 'x')));
     EXPECT_EQ(cat.Post("club/data", "Hoppers").At("Description"), Json(std::string(500, 'x')));
 
+    // Nobody kicks an admin, though an admin may make another a plain member, who may then be kicked.
+    EXPECT_TRUE(SetsRole(ann, cat, 2));
+    EXPECT_FALSE(bob.Does("club/my/member/kick", InClub(cat)) || ann.Does("club/my/member/kick", InClub(cat)));
+    EXPECT_EQ(Roles(), List(1, 2, 2));
+    EXPECT_TRUE(SetsRole(bob, cat, 0));
     EXPECT_TRUE(bob.Does("club/my/member/kick", InClub(cat)));
     EXPECT_TRUE(ann.Does("club/my/new/random/owner", "Hoppers"));
     EXPECT_EQ(Roles(), List(2, 1));

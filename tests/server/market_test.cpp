@@ -206,6 +206,8 @@ TEST_F(Market, RefusesBidsAndLotsThatBreakTheRules) {
     EXPECT_TRUE(bob.Post("trade/open", NewLot(bobsLast, 100)).IsObject());
     EXPECT_TRUE(bob.Post("trade/open", NewLot(bobsOther, 100)).IsNull()) << "a player keeps their last car";
     EXPECT_FALSE(bob.Does("vehicles/sell", bobsLast)) << "a car on sale cannot be sold";
+    EXPECT_FALSE(bob.Does("vehicles/my/rename", Object{{"VIN", bobsLast}, {"name", "Renamed"}})) << "nor renamed";
+    EXPECT_EQ(Each(carl.Post("trade/get", Object{{"uid", bob.id}}).At("list"), "vname"), List("Cheap"));
 }
 
 TEST_F(Market, SearchesByTheFilter) {

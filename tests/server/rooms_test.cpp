@@ -34,7 +34,7 @@ Json Joining(const std::string& name, const std::string& password = "") {
     return Object{{"name", name}, {"password", password}};
 }
 
-Json CarData(const std::string& vin = "VIN-1") {
+Json CarData(const std::string& vin) {
     return Json::Array{vin, "Anyone", "Not my club", "someone else", "../BotsAvatars/1", 1.5, 0.25, -300};
 }
 
@@ -47,9 +47,15 @@ std::string Packet(int view, float x = 1) {
 }
 
 struct Rooms : ServerTest {
+    static Json Car(const std::string& vin) {
+        return Object{{"prefab", wire::networkCarPrefab}, {"data", CarData(vin)}};
+    }
+
     Player cat = NewPlayer();
     RoomPlayer a{ann};
     RoomPlayer b{bob};
+    std::string annsCar = ann.Buy(CheapCar());
+    std::string bobsCar = bob.Buy(CheapCar());
 };
 
 TEST_F(Rooms, TheLobbyShowsThatARoomHasAPasswordAndTheServerChecksIt) {
@@ -91,7 +97,7 @@ TEST_F(Rooms, RefusesRoomsThatCannotBeShown) {
 TEST_F(Rooms, OnlyTheOwnerStreamsItsCarAndOnlyWellFormedPacketsPass) {
     a.Do(Kind::Create, NewRoom("Meet", 4));
     b.Do(Kind::Join, Joining("Meet"));
-    const Json view = a.Do(Kind::Instantiate, Object{{"prefab", wire::networkCarPrefab}, {"data", CarData()}});
+    const Json view = a.Do(Kind::Instantiate, Car(annsCar));
     // The name, id, club and picture on a car are the socket's, whatever the data said.
     const auto shown = [&](wire::NetworkCarData value) { return view.At("data").AsArray()[static_cast<int>(value)]; };
     EXPECT_EQ(shown(wire::NetworkCarData::PlayerId), ann.id);
@@ -116,26 +122,42 @@ TEST_F(Rooms, OnlyTheOwnerStreamsItsCarAndOnlyWellFormedPacketsPass) {
     EXPECT_FALSE(a.NextPacket(std::chrono::milliseconds(200)));
 
     // One car each, of the one template, with values that fit.
-    EXPECT_EQ(a.Refusal(Kind::Instantiate, Object{{"prefab", wire::networkCarPrefab}, {"data", CarData()}}),
-              CodeOf(Code::NotAllowed));
-    Json short_ = CarData();
+    EXPECT_EQ(a.Refusal(Kind::Instantiate, Car(annsCar)), CodeOf(Code::NotAllowed));
+    Json short_ = CarData(bobsCar);
     short_.AsArray().pop_back();
-    Json infinite = CarData();
+    Json infinite = CarData(bobsCar);
     infinite.AsArray()[5] = "far";
     for (const Json& data : {short_, infinite})
         EXPECT_EQ(b.Refusal(Kind::Instantiate, Object{{"prefab", wire::networkCarPrefab}, {"data", data}}),
                   CodeOf(Code::BadInput));
-    EXPECT_EQ(b.Refusal(Kind::Instantiate, Object{{"prefab", "Bomb"}, {"data", CarData()}}), CodeOf(Code::NotFound));
+    EXPECT_EQ(b.Refusal(Kind::Instantiate, Object{{"prefab", "Bomb"}, {"data", CarData(bobsCar)}}),
+              CodeOf(Code::NotFound));
+}
+
+TEST_F(Rooms, APlayerDrivesOnlyACarOfTheirOwnThatIsNotOnSale) {
+    a.Do(Kind::Create, NewRoom("Meet", 4));
+    b.Do(Kind::Join, Joining("Meet"));
+    const std::string onSale = bob.Buy(CheapCar());
+    EXPECT_TRUE(bob.Post("trade/open", Object{{"vin", onSale},
+                                              {"price", Object{{"price", 100}}},
+                                              {"priceBuyNow", Object{{"price", 0}}},
+                                              {"period", 6},
+                                              {"type", 2}})
+                    .IsObject());
+    for (const std::string& vin : {annsCar, onSale, std::string("VIN-of-nobody")})
+        EXPECT_EQ(b.Refusal(Kind::Instantiate, Car(vin)), CodeOf(Code::NotAllowed)) << vin;
+    EXPECT_TRUE(a.Await(Kind::Instantiated, std::chrono::milliseconds(300)).IsNull()) << "nobody saw them";
+
+    const Json view = b.Do(Kind::Instantiate, Car(bobsCar));
+    EXPECT_EQ(view.At("data").AsArray()[static_cast<int>(wire::NetworkCarData::Vin)], bobsCar);
+    EXPECT_EQ(a.Await(Kind::Instantiated), view);
 }
 
 TEST_F(Rooms, CallsGoToTheOthersFromTheirRightfulSenders) {
     a.Do(Kind::Create, NewRoom("Meet", 4));
     const Json joined = b.Do(Kind::Join, Joining("Meet"));
     const int bob_ = static_cast<int>(joined.At("you").AsInteger());
-    const int view =
-        static_cast<int>(a.Do(Kind::Instantiate, Object{{"prefab", wire::networkCarPrefab}, {"data", CarData()}})
-                             .At("viewId")
-                             .AsInteger());
+    const int view = static_cast<int>(a.Do(Kind::Instantiate, Car(annsCar)).At("viewId").AsInteger());
     const auto call = [](int viewId, std::string method, Json::Array args, std::optional<int> target = {}) {
         Json body = Object{{"viewId", viewId}, {"method", std::move(method)}, {"args", std::move(args)}, {"sender", 0}};
         if (target)
@@ -172,7 +194,7 @@ TEST_F(Rooms, CallsGoToTheOthersFromTheirRightfulSenders) {
 TEST_F(Rooms, TheMasterHandsOverWhenLeavingAndTheLastOneClosesTheRoom) {
     a.Do(Kind::Create, NewRoom("Meet", 4));
     const int bob_ = static_cast<int>(b.Do(Kind::Join, Joining("Meet")).At("you").AsInteger());
-    a.Do(Kind::Instantiate, Object{{"prefab", wire::networkCarPrefab}, {"data", CarData()}});
+    a.Do(Kind::Instantiate, Car(annsCar));
     {
         RoomPlayer again(ann); // a second socket of the same player takes the place of the first
         const Json left = b.Await(Kind::PlayerLeft);

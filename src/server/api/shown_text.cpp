@@ -1,5 +1,6 @@
 #include "server/api/shown_text.h"
 
+#include "engine/base/json/json.h"
 #include "engine/base/text/text.h"
 
 #include <algorithm>
@@ -43,6 +44,18 @@ bool IsFitToShow(std::string_view text) {
         if (marksInARow > mostMarksInARow)
             return false;
     }
+    return true;
+}
+
+bool IsFitToShowThroughout(const engine::Json& value) {
+    if (value.IsText())
+        return IsFitToShow(value.AsText());
+    if (value.IsArray())
+        return std::ranges::all_of(value.AsArray(), IsFitToShowThroughout);
+    if (value.IsObject())
+        return std::ranges::all_of(value.AsObject(), [](const auto& member) {
+            return IsFitToShow(member.first) && IsFitToShowThroughout(member.second);
+        });
     return true;
 }
 

@@ -30,12 +30,21 @@ std::string ClubOf(std::string_view channel) {
     return std::string(channel.substr(wire::chatClubPrefix.size()));
 }
 
+bool IsClubChannel(const std::string& channel) {
+    return wire::ChatTypeOf(channel) == ChatType::CHAT_TYPE_CLUB;
+}
+
+/// Membership of a club ends without the socket hearing of it, so a club's channel is checked against its members
+/// whenever it is used: whoever was kicked or left since joining it is no longer in it.
+bool IsClubMember(Database& db, const std::string& player, const std::string& channel) {
+    return db.Has("SELECT 1 FROM club_members WHERE player = ? AND club = ?", player, ClubOf(channel));
+}
+
 /// Whether a player may be in a channel: club channels are their members', a private one its two players'.
 void CheckMayJoin(BackendCall& call, const std::string& channel, ChatType type) {
     const std::string& player = call.call.player;
     if (type == ChatType::CHAT_TYPE_CLUB) {
-        Check(call.call.db.Has("SELECT 1 FROM club_members WHERE player = ? AND club = ?", player, ClubOf(channel)),
-              Code::NotAllowed, "not a member of that club");
+        Check(IsClubMember(call.call.db, player, channel), Code::NotAllowed, "not a member of that club");
     } else if (type == ChatType::CHAT_TYPE_PRIVATE) {
         const std::string other = channel.substr(0, channel.find(wire::chatPrivateSeparator)) == player
                                       ? channel.substr(channel.find(wire::chatPrivateSeparator) + 1)
@@ -68,16 +77,35 @@ bool IsFitContent(std::string_view content) {
     }
 }
 
-std::vector<UserPresence> PresencesIn(const BackendCall& call, const std::string& channel) {
+/// Those in the channel, once those who are no longer members of its club have been taken out of it.
+std::set<std::string> ReadersOf(BackendCall& call, const std::string& channel) {
+    const auto found = call.hub.channels.find(channel);
+    if (found == call.hub.channels.end())
+        return {};
+    std::set<std::string> readers = found->second;
+    if (IsClubChannel(channel))
+        std::erase_if(readers, [&](const std::string& player) {
+            if (IsClubMember(call.call.db, player, channel))
+                return false;
+            LeaveChannel(call.hub, call.out, player, channel);
+            return true;
+        });
+    return readers;
+}
+
+std::vector<UserPresence> PresencesIn(BackendCall& call, const std::string& channel) {
     std::vector<UserPresence> presences;
-    for (const std::string& player : call.hub.channels[channel])
+    for (const std::string& player : ReadersOf(call, channel))
         if (!call.hub.peers.at(player).hidden.contains(channel))
             presences.push_back(call.Presence(player));
     return presences;
 }
 
-void CheckJoined(const BackendCall& call, const std::string& channel) {
+/// Refuses before it changes anything, since a refusal sends none of what the call made.
+void CheckJoined(BackendCall& call, const std::string& channel) {
     Check(call.peer.channels.contains(channel), Code::NotAllowed, "not in that channel");
+    Check(!IsClubChannel(channel) || IsClubMember(call.call.db, call.call.player, channel), Code::NotAllowed,
+          "no longer a member of that club");
 }
 
 } // namespace
@@ -104,15 +132,15 @@ Answer JoinChat(BackendCall& call, const Json& body) {
     Check(type.has_value(), Code::BadInput, "not a channel id");
     Check(IsFitToShow(channel) && engine::TextLength(channel) <= 80, Code::BadInput, "not a channel id");
     const std::string& player = call.call.player;
+    CheckMayJoin(call, channel, *type);
     if (!call.peer.channels.contains(channel)) {
-        CheckMayJoin(call, channel, *type);
         Check(call.peer.channels.size() < BackendLimits::mostChannels, Code::BadInput, "in too many channels");
         call.peer.channels.insert(channel);
         if (request.hidden)
             call.peer.hidden.insert(channel);
         else {
             const wire::ChannelPresenceEvent event{channel, {call.Presence(player)}, {}};
-            for (const std::string& other : call.hub.channels[channel])
+            for (const std::string& other : ReadersOf(call, channel))
                 call.out.To(call.hub, other, Kind::ChannelPresence, engine::ToJson(event));
         }
         call.hub.channels[channel].insert(player);
@@ -148,16 +176,8 @@ Answer WriteChat(BackendCall& call, const Json& body) {
            line.username, line.content, line.madeAt);
     db.Run("DELETE FROM chat_lines WHERE channel = ? AND code <= ?", channel, line.code - BackendLimits::historyKept);
 
-    // Who left a club since joining its channel hears no more of it.
-    std::set<std::string> readers = call.hub.channels[channel];
-    if (type == ChatType::CHAT_TYPE_CLUB) {
-        const std::vector<std::string> members =
-            db.All<std::string>("SELECT player FROM club_members WHERE club = ?", ClubOf(channel));
-        std::erase_if(readers,
-                      [&](const std::string& reader) { return std::ranges::find(members, reader) == members.end(); });
-    }
     const Json message = engine::ToJson(line.ToMessage(), {.dateDigits = 3});
-    for (const std::string& reader : readers)
+    for (const std::string& reader : ReadersOf(call, channel))
         call.out.To(call.hub, reader, Kind::ChatMessage, message);
     return AnswerWith(Kind::ChatWritten, wire::ChatMessageAck{channel, line.id, line.code, line.madeAt});
 }

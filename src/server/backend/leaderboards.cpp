@@ -1,3 +1,4 @@
+#include "server/api/shown_text.h"
 #include "server/backend/hub.h"
 #include "server/events/event_sessions.h"
 #include "wire/backend/leaderboard.h"
@@ -80,6 +81,15 @@ wire::LeaderboardRecordList List(Database& db, const LeaderboardBoard& board, in
     return list;
 }
 
+/// Metadata is passed on to whoever lists the board: none, or a JSON document whose texts are fit to show.
+bool IsFitMetadata(std::string_view metadata) {
+    try {
+        return metadata.empty() || IsFitToShowThroughout(Json::Parse(metadata));
+    } catch (const engine::JsonError&) {
+        return false;
+    }
+}
+
 void CheckLimit(int limit) {
     Check(limit >= 1 && limit <= BackendLimits::largestPage, Code::BadInput, "limit out of bounds");
 }
@@ -91,6 +101,7 @@ Answer WriteLeaderboard(BackendCall& call, const Json& body) {
     const LeaderboardBoard& board = FindBoard(request.leaderboardId);
     Check(request.score >= 0 && request.subscore >= 0, Code::BadInput, "scores are not negative");
     Check(request.metadata.size() <= largestMetadata, Code::BadInput, "the metadata is too long");
+    Check(IsFitMetadata(request.metadata), Code::BadInput, "metadata that cannot be shown");
 
     // The board believes only the server's judging of a run, whatever score the write names.
     const std::optional<int64_t> judged = TakeBoardScore(call.call, board.contest);

@@ -163,6 +163,8 @@ void DescribeClub(Call& call, const std::string& description) {
 void KickMember(Call& call, const PlayerInClub& request) {
     const std::string club = RequireAuthorityOver(call, request.uid.ToString());
     Require(engine::EqualsIgnoringCase(club, request.clubName));
+    // Only a plain member is kicked: an admin has to be made one first, which takes a change of role.
+    Require(Require(MembershipOf(call, request.uid.ToString())).role == ClubRole::MEMBER);
     call.db.Run("DELETE FROM club_members WHERE player = ?", request.uid.ToString());
     TellMemberFromCaller(call, request.uid.ToString(), NotificationType::CLUB_YOU_WERE_KICKED, club);
 }

@@ -41,6 +41,7 @@ void DeleteClub(Call& call);
 void PassClubToRandomMember(Call& call, const std::string& name);
 /// A text that is too long is cut.
 void DescribeClub(Call& call, const std::string& description);
+/// The owner and admins kick plain members only.
 void KickMember(Call& call, const PlayerInClub& request);
 /// Only the owner can name a new owner, and becomes an admin by it.
 void SetMemberRole(Call& call, const ClubMember& member);

@@ -138,8 +138,11 @@ struct Room {
     }
 };
 
-struct Rooms::State {
-    std::mutex mutex; // the network thread, and the store's when a nickname has been read
+struct Rooms::State : std::enable_shared_from_this<State> {
+    explicit State(Store& store) : store(store) {}
+
+    Store& store;
+    std::mutex mutex; // the network thread, and the store's when it has read what a peer asked about
     std::map<std::string, std::shared_ptr<Peer>> peers; ///< by player
     std::map<std::string, Room> rooms;
     int64_t roomsMade = 0;
@@ -230,7 +233,11 @@ struct Rooms::State {
     void Handle(const std::shared_ptr<Peer>& peer, const wire::RoomEnvelope& request);
     void Create(const std::shared_ptr<Peer>& peer, const wire::RoomCreate& create, std::optional<int64_t> cid);
     void Join(const std::shared_ptr<Peer>& peer, const wire::RoomJoin& join, std::optional<int64_t> cid);
-    void Instantiate(Peer& peer, wire::RoomInstantiate instantiate, std::optional<int64_t> cid);
+    /// The room where the peer may place that car, as far as the room can tell; it changes nothing.
+    Room& CheckCar(const Peer& peer, const wire::RoomInstantiate& instantiate);
+    /// Asks the store whether the car is the peer's, and places it once it knows.
+    void Instantiate(const std::shared_ptr<Peer>& peer, wire::RoomInstantiate instantiate, std::optional<int64_t> cid);
+    void Place(Peer& peer, Room& room, wire::RoomInstantiate instantiate, std::optional<int64_t> cid);
     void CallOthers(Peer& peer, wire::RoomRpc call);
     void Relay(Peer& peer, const std::string& bytes);
     /// Sends each peer what was streamed to it since the last time, in one frame.
@@ -279,7 +286,7 @@ void Rooms::State::Handle(const std::shared_ptr<Peer>& peer, const wire::RoomEnv
         peer->Send(Encode(Kind::Ack, Json(), cid));
         return TellRoom(room, Encode(Kind::PlayerProperties, wire::RoomActorProperties{peer->actor, peer->properties}));
     }
-    case Kind::Instantiate: return Instantiate(*peer, Read<wire::RoomInstantiate>(request.body), cid);
+    case Kind::Instantiate: return Instantiate(peer, Read<wire::RoomInstantiate>(request.body), cid);
     case Kind::Rpc:
         CallOthers(*peer, Read<wire::RoomRpc>(request.body));
         return peer->Send(Encode(Kind::Ack, Json(), cid));
@@ -329,17 +336,54 @@ void Rooms::State::Join(const std::shared_ptr<Peer>& peer, const wire::RoomJoin&
     Enter(room, peer, cid);
 }
 
-void Rooms::State::Instantiate(Peer& peer, wire::RoomInstantiate instantiate, std::optional<int64_t> cid) {
+Room& Rooms::State::CheckCar(const Peer& peer, const wire::RoomInstantiate& instantiate) {
     Room& room = RoomOf(peer);
     Check(instantiate.prefab == wire::networkCarPrefab, Code::NotFound, "no such template");
     Check(std::ranges::none_of(room.views, [&](const auto& entry) { return entry.second.owner == peer.actor; }),
           Code::NotAllowed, "one car each");
-    Json::Array& data = instantiate.data;
+    const Json::Array& data = instantiate.data;
     using enum wire::NetworkCarData;
     Check(std::ssize(data) == static_cast<int>(Count), Code::BadInput, "a car takes eight values");
     for (int i = 0; i < static_cast<int>(Count); ++i)
         Check(i < static_cast<int>(X) ? IsShortText(data[i], RoomLimits::longestPropertyText) : IsFiniteNumber(data[i]),
               Code::BadInput, "a value of a car that does not fit");
+    return room;
+}
+
+void Rooms::State::Instantiate(const std::shared_ptr<Peer>& peer, wire::RoomInstantiate instantiate,
+                               std::optional<int64_t> cid) {
+    CheckCar(*peer, instantiate);
+    // A player drives only a car of their own that is not on sale, as the garage lets them. The peer may have left
+    // the room, or placed another car, by the time the store has answered, so the room checks again then.
+    const std::string vin = instantiate.data[static_cast<int>(wire::NetworkCarData::Vin)].AsText();
+    const auto owned = std::make_shared<bool>(false);
+    store.SubmitRead({
+        .work =
+            [owned, vin, player = peer->player](Database& db) {
+                *owned = db.Has("SELECT 1 FROM vehicles WHERE vin = ? AND owner = ? AND NOT on_market", vin, player);
+            },
+        .done =
+            [weakState = weak_from_this(), peer, instantiate = std::move(instantiate), cid, owned, room = peer->room,
+             actor = peer->actor](std::exception_ptr failure) mutable {
+                const std::shared_ptr<State> held = weakState.lock();
+                if (!held)
+                    return;
+                const std::scoped_lock lock(held->mutex);
+                try {
+                    Check(!failure, Code::ServerFault, "");
+                    Check(*owned, Code::NotAllowed, "not a car that the player may drive");
+                    Check(peer->room == room && peer->actor == actor, Code::NotInRoom, "no longer in that room");
+                    held->Place(*peer, held->CheckCar(*peer, instantiate), std::move(instantiate), cid);
+                } catch (const Refused& refusal) {
+                    peer->Send(Encode(Kind::Error, RoomError{refusal.code, refusal.message}, cid));
+                }
+            },
+    });
+}
+
+void Rooms::State::Place(Peer& peer, Room& room, wire::RoomInstantiate instantiate, std::optional<int64_t> cid) {
+    Json::Array& data = instantiate.data;
+    using enum wire::NetworkCarData;
     // Who drives it is the socket's, whatever the game wrote, and so are the club and picture shown over it.
     data[static_cast<int>(Nickname)] = peer.nickname;
     data[static_cast<int>(Club)] = peer.club;
@@ -412,10 +456,7 @@ void Rooms::State::Flush() {
 }
 
 Rooms::Rooms(Store& store, const Tokens& tokens)
-    : store(store),
-      tokens(tokens),
-      state(std::make_shared<State>()),
-      flusher([state = state](const std::stop_token& stop) {
+    : tokens(tokens), state(std::make_shared<State>(store)), flusher([state = state](const std::stop_token& stop) {
           std::mutex sleeping;
           std::condition_variable_any woken;
           std::unique_lock lock(sleeping);
@@ -455,7 +496,7 @@ std::variant<HttpReply, SocketHandlers> Rooms::Open(HttpRequest& head, std::shar
         std::string avatar;
     };
     const auto shown = std::make_shared<Shown>();
-    store.SubmitRead({
+    state->store.SubmitRead({
         .work =
             [shown, player = peer->player](Database& db) {
                 *shown = db.One<Shown>("SELECT nick, club, avatar FROM players"

@@ -70,7 +70,7 @@ template <class Stream>
 class SocketSession final : public WebSocket, public std::enable_shared_from_this<SocketSession<Stream>> {
 public:
     SocketSession(Service& service, asio::any_io_executor executor, std::shared_ptr<void> connection)
-        : service(service), executor(std::move(executor)), connection(std::move(connection)) {}
+        : service(service), executor(executor), connection(std::move(connection)), deadline(executor) {}
 
     /// Whoever lets go of the socket last, on whatever thread, the connection's count is kept on the network's.
     ~SocketSession() override {
@@ -113,9 +113,11 @@ public:
 
     void Close() override {
         asio::post(executor, [self = this->shared_from_this()] {
-            self->closeWhenSent = true;
+            if (self->closing || std::exchange(self->closeWhenSent, true))
+                return;
             if (self->opened && self->queue.empty())
-                self->CloseNow();
+                return self->CloseNow();
+            self->CutAfterPatience(); // a reader that has stopped would keep the frames before the close unsent
         });
     }
 
@@ -166,23 +168,44 @@ private:
                             });
     }
 
+    /// May be called at any moment, with a read and a write under way.
     void CloseNow() {
+        if (!opened) {
+            // The answer to the handshake is on its way; the close follows it, with nothing more.
+            queue.clear();
+            queuedBytes = 0;
+            closeWhenSent = true;
+            return;
+        }
         if (std::exchange(closing, true))
             return;
         // The first frame may be on its way out, and its text must stay until it is.
-        const bool writing = opened && !queue.empty();
+        const bool writing = !queue.empty();
         while (queue.size() > (writing ? 1 : 0)) {
             queuedBytes -= queue.back().data.size();
             queue.pop_back();
         }
-        // A write may still be under way; the close waits for no reply of the other side past the patience.
-        beast::get_lowest_layer(*socket).expires_after(service.settings.patience);
+        // The close frame goes out after the frame under way, and the socket's own timeout then bounds the wait for
+        // the other side's reply.
+        CutAfterPatience();
         socket->async_close(websocket::close_code::normal, [self = this->shared_from_this()](error_code) {});
+    }
+
+    /// The stream's own timer must not be set while both a read and a write are under way, and the socket's starts
+    /// on a close only once the frame being written has gone, which a reader that has stopped never lets happen. So
+    /// a timer of our own ends the connection, which is allowed whatever is under way.
+    void CutAfterPatience() {
+        deadline.expires_after(service.settings.patience);
+        deadline.async_wait([self = this->shared_from_this()](error_code error) {
+            if (!error)
+                beast::get_lowest_layer(*self->socket).close();
+        });
     }
 
     /// The read is the one step that always ends, so the owner hears of the close from here.
     void Ended() {
         closing = true;
+        deadline.cancel();
         if (auto onClose = std::exchange(handlers.onClose, nullptr))
             onClose();
         handlers = {};
@@ -191,6 +214,7 @@ private:
     Service& service;
     asio::any_io_executor executor;
     std::shared_ptr<void> connection; ///< keeps this counted among the open connections
+    asio::steady_timer deadline;      ///< for a close that the other side does not let finish
     std::optional<websocket::stream<Stream>> socket;
     beast::flat_buffer buffer;
     SocketHandlers handlers;

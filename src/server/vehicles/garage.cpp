@@ -94,8 +94,9 @@ Vehicle GetVehicle(Call& call, const std::string& vin) {
 
 void RenameVehicle(Call& call, const VehicleName& request) {
     Require(IsFitToShow(request.name) && engine::TextLength(request.name) <= longestName);
-    Require(call.db.Run("UPDATE vehicles SET name = ? WHERE vin = ? AND owner = ?", request.name, request.vin,
-                        call.player));
+    // A car on sale is untouchable until its lot settles, and its lot goes on showing the name it was offered under.
+    Require(call.db.Run("UPDATE vehicles SET name = ? WHERE vin = ? AND owner = ? AND NOT on_market", request.name,
+                        request.vin, call.player));
 }
 
 } // namespace server

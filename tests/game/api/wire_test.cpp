@@ -273,6 +273,8 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
     Expect<bool>(bob, "POST", "club/request/accept", bobInClub);
     Expect<bool>(ann, "POST", "club/my/member/set/role", Body(wire::ClubMember{bob.id, ClubMemberRole::ADMIN}));
+    // Only a plain member is kicked.
+    Expect<bool>(ann, "POST", "club/my/member/set/role", Body(wire::ClubMember{bob.id, ClubMemberRole::MEMBER}));
     Expect<bool>(ann, "POST", "club/my/member/kick", bobInClub);
     Expect<bool>(bob, "POST", "club/request/join", club);
     Expect<bool>(ann, "POST", "club/my/invite/player", bob.id);
