@@ -5,6 +5,7 @@
 #include "server/clubs/clubs.h"
 #include "server/followers/followers.h"
 #include "server/wallet/ledger.h"
+#include "server/wallet/signed_carts.h"
 #include "wire/prices/price_list.h"
 #include "wire/storage/decorated_garage.h"
 
@@ -55,19 +56,6 @@ void RequireNothingUnpaid(Call& call, std::string_view type, const Json& before,
     RequireSoundGarage(call, before, after);
     Require(std::ranges::includes(GarageElements(before), GarageElements(after)));
 }
-
-/// A cart that the server priced and signed for this player, and that nobody has paid with yet.
-struct SignedGeneralCart {
-    std::string lines;
-    int gold = 0;
-    int money = 0;
-
-    void Describe(Fields& fields) {
-        fields("lines", lines);
-        fields("gold", gold);
-        fields("money", money);
-    }
-};
 
 /// An object as a row of the table holds it.
 struct StoredObject {
@@ -165,9 +153,8 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
     // What is paid is what the server priced and signed; of the cart the game sends back, only the signature and
     // the choice of currency count.
     order.sign = *payment.cart->sign;
-    const SignedGeneralCart cart = Require(call.db.Find<SignedGeneralCart>(
-        "SELECT lines, gold, money FROM tuning_carts WHERE sign = ? AND player = ? AND vin = '' AND used_at IS NULL",
-        order.sign, call.player));
+    const SignedCart cart = Require(FindSignedCart(call, order.sign));
+    Require(cart.vin.empty());
     std::multiset<std::string> signedElements;
     for (const wire::ShopCartGeneralItem& line :
          engine::FromJsonText<std::vector<wire::ShopCartGeneralItem>>(cart.lines)) {
@@ -189,7 +176,7 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
 StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
     const GarageOrder order = CheckGaragePurchase(call, purchase);
     const StorageObject& object = *purchase.storage;
-    call.db.Run("UPDATE tuning_carts SET used_at = ? WHERE sign = ?", call.now, order.sign);
+    UseSignedCart(call, order.sign);
     Spend(call, accounts::garageShop, order.charge.currency, order.charge.amount);
     return {Write(call, {{order.stored.id, call.player, order.stored.type, object.read, object.write}, object.value}),
             purchase.transaction};

@@ -335,9 +335,18 @@ CREATE INDEX direct_offers_by_owner ON direct_offers (owner, state);
 CREATE INDEX direct_offers_by_bidder ON direct_offers (bidder, state);
 )sql";
 
+// A signature serves once, so a cart goes when it is paid with; and only a player's newest few carts are kept, for a
+// while.
+constexpr const char* boundedCarts = R"sql(
+DELETE FROM tuning_carts WHERE used_at IS NOT NULL;
+ALTER TABLE tuning_carts DROP COLUMN used_at;
+CREATE INDEX tuning_carts_by_player ON tuning_carts (player, made_at);
+CREATE INDEX tuning_carts_by_age ON tuning_carts (made_at);
+)sql";
+
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins},   {3, eventRewards},   {4, signedCarts}, {5, backend},
-    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},      {10, directOffers},
+    {1, firstSchema},   {2, retiredVins},    {3, eventRewards}, {4, signedCarts},   {5, backend},       {6, levelGifts},
+    {7, publishedRims}, {8, dataContainers}, {9, market},       {10, directOffers}, {11, boundedCarts},
 };
 
 } // namespace
