@@ -150,8 +150,7 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
             payment.cart && payment.cart->sign);
     RequireSoundGarage(call, order.stored.value, object.value);
 
-    // What is paid is what the server priced and signed; of the cart the game sends back, only the signature and
-    // the choice of currency count.
+    // What is paid is what the server priced and signed; of the cart the game sends back, only the signature counts.
     order.sign = *payment.cart->sign;
     const SignedCart cart = Require(FindSignedCart(call, order.sign));
     Require(cart.vin.empty());
@@ -164,12 +163,11 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
     const std::multiset<std::string> added = NewGarageElements(order.stored.value, object.value);
     Require(!added.empty() && added == signedElements);
 
-    // In gold, unless the game names money alone; an element without a price in one currency is sold for the other.
-    const wire::Wallet& named = payment.cart->totalPrice;
-    const bool inMoney = named.Gold() == 0 && named.Money() != 0;
-    order.charge = inMoney ? Charge{Currency::Money, cart.money} : Charge{Currency::Gold, cart.gold};
-    Require(order.charge.amount > 0);
-    RequireAffordable(call, order.charge);
+    // The whole total, in both currencies: the game checks only the gold before it asks.
+    order.charges = cart.Charges();
+    Require(!order.charges.empty());
+    for (const Charge& charge : order.charges)
+        RequireAffordable(call, charge);
     return order;
 }
 
@@ -177,7 +175,8 @@ StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) 
     const GarageOrder order = CheckGaragePurchase(call, purchase);
     const StorageObject& object = *purchase.storage;
     UseSignedCart(call, order.sign);
-    Spend(call, accounts::garageShop, order.charge.currency, order.charge.amount);
+    for (const Charge& charge : order.charges)
+        Spend(call, accounts::garageShop, charge.currency, charge.amount);
     return {Write(call, {{order.stored.id, call.player, order.stored.type, object.read, object.write}, object.value}),
             purchase.transaction};
 }
