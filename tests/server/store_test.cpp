@@ -65,5 +65,20 @@ TEST(Store, AReadThatWouldWriteFailsAndChangesNothing) {
     EXPECT_EQ(ReadBalance(store, "ann").get(), std::nullopt);
 }
 
+// A heavy read holds up only its own connection: one that is still under way does not keep the next from running.
+TEST(Store, ReadsRunSideBySide) {
+    const engine::TemporaryFolder folder;
+    Store store(folder.path / "server.db");
+
+    std::promise<void> second;
+    std::promise<bool> firstSawSecond;
+    store.SubmitRead({[&](Database&) {
+                          firstSawSecond.set_value(second.get_future().wait_for(patience) == std::future_status::ready);
+                      },
+                      [](std::exception_ptr) {}});
+    store.SubmitRead({[&](Database&) { second.set_value(); }, [](std::exception_ptr) {}});
+    EXPECT_TRUE(firstSawSecond.get_future().get());
+}
+
 } // namespace
 } // namespace server

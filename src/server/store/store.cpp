@@ -2,13 +2,27 @@
 
 namespace server {
 
+namespace {
+
+/// SQLite reads in parallel, each connection on its own; more of them than the cores that are free would only take
+/// turns.
+size_t ReaderCount() {
+    return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
+}
+
+} // namespace
+
 Store::Store(const engine::Path& file)
-    : database(file),
-      reader(file, Database::Access::ReadOnly),
-      writer(
-          [this](std::stop_token stop) { writes.Serve(stop, [this](const auto& group) { CommitTogether(group); }); }),
-      readerThread(
-          [this](std::stop_token stop) { reads.Serve(stop, [this](const auto& group) { ReadEach(group); }); }) {}
+    : database(file), writer([this](std::stop_token stop) {
+          writes.Serve(stop, SIZE_MAX, [this](const auto& group) { CommitTogether(group); });
+      }) {
+    for (size_t i = 0; i < ReaderCount(); ++i) {
+        Database& reader = *readers.emplace_back(std::make_unique<Database>(file, Database::Access::ReadOnly));
+        readerThreads.emplace_back([this, &reader](std::stop_token stop) {
+            reads.Serve(stop, 1, [&](const auto& group) { Read(reader, group.front()); });
+        });
+    }
+}
 
 void Store::Submit(Transaction transaction) {
     writes.Push(std::move(transaction));
@@ -26,11 +40,18 @@ void Store::Queue::Push(Transaction transaction) {
     submitted.notify_one();
 }
 
-void Store::Queue::Serve(const std::stop_token& stop,
+void Store::Queue::Serve(const std::stop_token& stop, size_t most,
                          const std::function<void(const std::vector<Transaction>&)>& serve) {
     std::unique_lock lock(mutex);
     while (submitted.wait(lock, stop, [&] { return !waiting.empty(); })) {
-        std::vector<Transaction> group = std::exchange(waiting, {});
+        std::vector<Transaction> group;
+        if (waiting.size() <= most) {
+            group = std::exchange(waiting, {});
+        } else {
+            const auto taken = waiting.begin() + static_cast<ptrdiff_t>(most);
+            group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(taken));
+            waiting.erase(waiting.begin(), taken);
+        }
         lock.unlock();
         engine::Guarded([&] { serve(group); });
         group.clear();
@@ -38,20 +59,18 @@ void Store::Queue::Serve(const std::stop_token& stop,
     }
 }
 
-void Store::ReadEach(const std::vector<Transaction>& group) {
-    for (const Transaction& transaction : group) {
-        std::exception_ptr error;
-        try {
-            reader.Run("BEGIN");
-            transaction.work(reader);
-            reader.Run("COMMIT");
-        } catch (...) {
-            error = std::current_exception();
-            if (reader.InTransaction())
-                engine::Guarded([&] { reader.Run("ROLLBACK"); });
-        }
-        transaction.done(error);
+void Store::Read(Database& reader, const Transaction& transaction) {
+    std::exception_ptr error;
+    try {
+        reader.Run("BEGIN");
+        transaction.work(reader);
+        reader.Run("COMMIT");
+    } catch (...) {
+        error = std::current_exception();
+        if (reader.InTransaction())
+            engine::Guarded([&] { reader.Run("ROLLBACK"); });
     }
+    transaction.done(error);
 }
 
 void Store::CommitTogether(const std::vector<Transaction>& group) {

@@ -9,9 +9,10 @@
 namespace server {
 
 /// Runs transactions one after another on a thread of its own, so none of them needs a lock. Those that arrive
-/// while the disk is busy are committed together, and share one wait for it. Reads go to a second thread with a
-/// read-only connection of its own, which sees what was last committed: so a read never waits while a group of
-/// writes reaches the disk, and never sees what has not been acknowledged.
+/// while the disk is busy are committed together, and share one wait for it. Reads go to a few other threads, each
+/// with a read-only connection of its own, which sees what was last committed: so a read never waits while a group
+/// of writes reaches the disk, never sees what has not been acknowledged, and a heavy read holds up only the thread
+/// that it runs on.
 class Store {
 public:
     struct Transaction {
@@ -26,7 +27,8 @@ public:
 
     /// From any thread.
     void Submit(Transaction transaction);
-    /// From any thread. `work` may only read: a statement that would write fails it.
+    /// From any thread. `work` may only read: a statement that would write fails it. Reads run side by side, in the
+    /// order in which they came.
     void SubmitRead(Transaction transaction);
 
 private:
@@ -37,20 +39,22 @@ private:
         std::vector<Transaction> waiting;
 
         void Push(Transaction transaction);
-        /// Serves groups of what was submitted until the thread is asked to stop.
-        void Serve(const std::stop_token& stop, const std::function<void(const std::vector<Transaction>&)>& serve);
+        /// Serves groups of at most `most` of what was submitted, oldest first, until the thread is asked to stop.
+        void Serve(const std::stop_token& stop, size_t most,
+                   const std::function<void(const std::vector<Transaction>&)>& serve);
     };
 
     void CommitTogether(const std::vector<Transaction>& group);
-    void ReadEach(const std::vector<Transaction>& group);
+    static void Read(Database& reader, const Transaction& transaction);
     std::exception_ptr Attempt(const Transaction& transaction);
 
     Database database;
-    Database reader; ///< opened after `database`, which makes or migrates the file
+    /// Opened after `database`, which makes or migrates the file; one for each reading thread.
+    std::vector<std::unique_ptr<Database>> readers;
     Queue writes;
     Queue reads;
     std::jthread writer;
-    std::jthread readerThread;
+    std::vector<std::jthread> readerThreads;
 };
 
 } // namespace server
