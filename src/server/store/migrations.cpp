@@ -344,9 +344,15 @@ CREATE INDEX tuning_carts_by_player ON tuning_carts (player, made_at);
 CREATE INDEX tuning_carts_by_age ON tuning_carts (made_at);
 )sql";
 
+// A lot's answer carries only its highest bids.
+constexpr const char* offersByPrice = R"sql(
+CREATE INDEX trade_offers_by_price ON trade_offers (tid, price DESC);
+)sql";
+
 constexpr Migration migrations[] = {
-    {1, firstSchema},   {2, retiredVins},    {3, eventRewards}, {4, signedCarts},   {5, backend},       {6, levelGifts},
-    {7, publishedRims}, {8, dataContainers}, {9, market},       {10, directOffers}, {11, boundedCarts},
+    {1, firstSchema}, {2, retiredVins},   {3, eventRewards},  {4, signedCarts},
+    {5, backend},     {6, levelGifts},    {7, publishedRims}, {8, dataContainers},
+    {9, market},      {10, directOffers}, {11, boundedCarts}, {12, offersByPrice},
 };
 
 } // namespace
