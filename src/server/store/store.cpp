@@ -2,25 +2,18 @@
 
 namespace server {
 
-namespace {
-
-/// SQLite reads in parallel, each connection on its own; more of them than the cores that are free would only take
-/// turns.
-size_t ReaderCount() {
+size_t Store::ReadersForThisMachine() {
+    // SQLite reads in parallel, each connection on its own; more of them than the cores would only take turns.
     return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
 }
 
-} // namespace
-
-Store::Store(const engine::Path& file)
-    : database(file), writer([this](std::stop_token stop) {
-          writes.Serve(stop, SIZE_MAX, [this](const auto& group) { CommitTogether(group); });
+Store::Store(const engine::Path& file, size_t readerCount)
+    : database(file), reads(std::max<size_t>(readerCount, 2) - 1), writer([this](std::stop_token stop) {
+          writes.Serve(stop, [this](const auto& group) { CommitTogether(group); });
       }) {
-    for (size_t i = 0; i < ReaderCount(); ++i) {
+    for (size_t i = 0; i <= reads.mostHeavy; ++i) {
         Database& reader = *readers.emplace_back(std::make_unique<Database>(file, Database::Access::ReadOnly));
-        readerThreads.emplace_back([this, &reader](std::stop_token stop) {
-            reads.Serve(stop, 1, [&](const auto& group) { Read(reader, group.front()); });
-        });
+        readerThreads.emplace_back([this, &reader](std::stop_token stop) { reads.Serve(stop, reader); });
     }
 }
 
@@ -28,8 +21,8 @@ void Store::Submit(Transaction transaction) {
     writes.Push(std::move(transaction));
 }
 
-void Store::SubmitRead(Transaction transaction) {
-    reads.Push(std::move(transaction));
+void Store::SubmitRead(Transaction transaction, Weight weight) {
+    reads.Push(std::move(transaction), weight);
 }
 
 void Store::Queue::Push(Transaction transaction) {
@@ -40,22 +33,43 @@ void Store::Queue::Push(Transaction transaction) {
     submitted.notify_one();
 }
 
-void Store::Queue::Serve(const std::stop_token& stop, size_t most,
+void Store::Queue::Serve(const std::stop_token& stop,
                          const std::function<void(const std::vector<Transaction>&)>& serve) {
     std::unique_lock lock(mutex);
     while (submitted.wait(lock, stop, [&] { return !waiting.empty(); })) {
-        std::vector<Transaction> group;
-        if (waiting.size() <= most) {
-            group = std::exchange(waiting, {});
-        } else {
-            const auto taken = waiting.begin() + static_cast<ptrdiff_t>(most);
-            group.assign(std::make_move_iterator(waiting.begin()), std::make_move_iterator(taken));
-            waiting.erase(waiting.begin(), taken);
-        }
+        std::vector<Transaction> group = std::exchange(waiting, {});
         lock.unlock();
         engine::Guarded([&] { serve(group); });
         group.clear();
         lock.lock();
+    }
+}
+
+void Store::ReadQueue::Push(Transaction transaction, Weight weight) {
+    {
+        const std::scoped_lock lock(mutex);
+        (weight == Weight::Heavy ? heavy : quick).push_back(std::move(transaction));
+    }
+    submitted.notify_one();
+}
+
+void Store::ReadQueue::Serve(const std::stop_token& stop, Database& reader) {
+    std::unique_lock lock(mutex);
+    const auto ready = [&] { return !quick.empty() || (!heavy.empty() && heavyUnderWay < mostHeavy); };
+    while (submitted.wait(lock, stop, ready)) {
+        const bool isHeavy = quick.empty();
+        std::deque<Transaction>& from = isHeavy ? heavy : quick;
+        Transaction transaction = std::move(from.front());
+        from.pop_front();
+        heavyUnderWay += isHeavy;
+        lock.unlock();
+        engine::Guarded([&] { Read(reader, transaction); });
+        transaction = {};
+        lock.lock();
+        if (isHeavy) {
+            --heavyUnderWay;
+            submitted.notify_one(); // another thread may take the next heavy one now
+        }
     }
 }
 
