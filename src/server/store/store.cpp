@@ -7,11 +7,12 @@ size_t Store::ReadersForThisMachine() {
     return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
 }
 
+// One reading thread is kept from heavy reads.
 Store::Store(const engine::Path& file, size_t readerCount)
     : database(file), reads(std::max<size_t>(readerCount, 2) - 1), writer([this](std::stop_token stop) {
           writes.Serve(stop, [this](const auto& group) { CommitTogether(group); });
       }) {
-    for (size_t i = 0; i <= reads.mostHeavy; ++i) {
+    for (size_t i = 0; i < reads.mostHeavy + 1; ++i) {
         Database& reader = *readers.emplace_back(std::make_unique<Database>(file, Database::Access::ReadOnly));
         readerThreads.emplace_back([this, &reader](std::stop_token stop) { reads.Serve(stop, reader); });
     }
