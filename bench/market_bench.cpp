@@ -100,6 +100,109 @@ void MarketSearch(benchmark::State& state) {
 }
 BENCHMARK(MarketSearch)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// A market of 600 open lots, each bid on by 60 players, as the server stores it.
+struct BidUponMarket {
+    static constexpr int lots = 600;
+    static constexpr int bidders = 60;
+
+    explicit BidUponMarket(const engine::Path& folder) {
+        std::string seller;
+        std::vector<std::string> bidding;
+        {
+            const ServerProcess server(folder);
+            const auto idOf = [&](const std::string& device) {
+                const std::string token = SignIn(server.url, device);
+                return engine::Json::Parse(HttpConnection(server.url)
+                                               .Exchange(HttpConnection::Request("GET", "profile/my", token))
+                                               .body)
+                    .At("UID")
+                    .AsText();
+            };
+            seller = idOf("seller");
+            for (int i = 0; i < bidders; ++i)
+                bidding.push_back(idOf(fmt::format("bidder {}", i)));
+        }
+        server::Database db(folder / "server.db");
+        db.Run("BEGIN");
+        const int64_t now = engine::DateTime::UtcNow().Ticks();
+        const int64_t week = int64_t{7 * 24 * 3600} * 10'000'000;
+        for (int i = 0; i < lots; ++i) {
+            const std::string vin = "Burro_" + engine::NewGuid();
+            const std::string tid = tids.emplace_back(engine::NewGuid());
+            db.Run("INSERT INTO vehicles (vin, model, owner, bought_at, on_market, private, statics, tuning)"
+                   " VALUES (?, 'Burro', ?, ?, 1, 0, '[]', '{}')",
+                   vin, seller, now);
+            db.Run("INSERT INTO trade_lots VALUES (?, ?, ?, 'Burro', 1, 100, 0, 10, 120, 0, '', 0, ?, ?, 0, 0, ?, 110,"
+                   " 'burro bravik')",
+                   tid, vin, seller, now + i, now + week, now + i);
+            // Each bid beat the one before, whose gold went back.
+            for (int b = 0; b < bidders; ++b)
+                db.Run("INSERT INTO trade_offers VALUES (?, ?, ?, ?, ?)", tid, bidding[b], 110 + b,
+                       b + 1 == bidders ? 0 : 1, now + i + b);
+        }
+        db.Run("COMMIT");
+    }
+
+    std::vector<std::string> tids;
+};
+
+/// One player asks for their wallet over and over while `readers` other players read market pages as fast as they
+/// are answered: the newest lots, a search by ten tags that match nothing, and one lot. The figures are the wallet's.
+void WalletBesideMarketReads(benchmark::State& state, int readers) {
+    const engine::TemporaryFolder folder;
+    const BidUponMarket market(folder.path);
+    const ServerProcess server(folder.path);
+
+    std::atomic<bool> reading = true;
+    std::atomic<int> pages = 0;
+    std::atomic<int> failures = 0;
+    std::vector<double> waits;
+    for (auto _ : state) {
+        std::vector<std::jthread> players;
+        for (int i = 0; i < readers; ++i)
+            players.emplace_back([&, i] {
+                HttpConnection connection(server.url);
+                const std::string token = SignIn(server.url, fmt::format("reader {}", i));
+                const std::string unmatched =
+                    R"({"tags":["a1","b2","c3","d4","e5","f6","g7","h8","i9","j0"],"tids":[],"uids":[]})";
+                for (int n = i; reading; ++n) {
+                    const std::string tid = '"' + market.tids[static_cast<size_t>(n * 7919) % market.tids.size()] + '"';
+                    const std::string request = n % 3 == 0 ? HttpConnection::Request("POST", "trade/get", token, "{}")
+                                                : n % 3 == 1
+                                                    ? HttpConnection::Request("POST", "trade/get", token, unmatched)
+                                                    : HttpConnection::Request("POST", "trade/lot", token, tid);
+                    const HttpConnection::Reply reply = connection.Exchange(request);
+                    failures += reply.status != 200 || reply.body == "null";
+                    ++pages;
+                }
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // until they are all at it
+        HttpConnection connection(server.url);
+        const std::string request = HttpConnection::Request("GET", "currency/my", SignIn(server.url, "wallet"));
+        const int pagesBefore = pages;
+        const auto start = Clock::now();
+        for (const auto end = start + std::chrono::seconds(3); Clock::now() < end;) {
+            const auto asked = Clock::now();
+            if (connection.Exchange(request).status != 200)
+                ++failures;
+            waits.push_back(Milliseconds(Clock::now() - asked).count());
+        }
+        state.counters["pages"] = (pages - pagesBefore) / std::chrono::duration<double>(Clock::now() - start).count();
+        reading = false;
+    }
+    if (waits.empty() || failures > 0)
+        return state.SkipWithError("a request failed");
+    std::ranges::sort(waits);
+    state.counters["p50Ms"] = waits[waits.size() / 2];
+    state.counters["p99Ms"] = waits[waits.size() * 99 / 100];
+    state.counters["worstMs"] = waits.back();
+}
+BENCHMARK_CAPTURE(WalletBesideMarketReads, alone, 0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalletBesideMarketReads, besideReaders, 24)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// 1,000 players bid on one lot at once, from 64 connections; then the lot ends and settles. The time is the bids'.
 void MarketBids(benchmark::State& state) {
     constexpr int bidders = 1000;

@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
                        "What the game keys a player's backend custom id with; the same in every game that plays here");
     commandLine.Option("--reports-per-day", settings.limits.reportsPerDay,
                        "Feedback and benchmark reports that each player may send in 24 hours");
+    int signedCartMinutes =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(settings.limits.signedCartLife).count());
+    commandLine.Option("--priced-carts", settings.limits.signedCarts,
+                       "Priced carts that each player may still pay with, the newest");
+    commandLine.Option("--priced-cart-minutes", signedCartMinutes, "How long a priced cart may be paid with");
 
     return commandLine.Run(argc, argv, [&] {
         if (settings.backendHashKey.empty())
@@ -81,7 +86,8 @@ int main(int argc, char** argv) {
         if (certificate.empty() != key.empty())
             throw engine::UsageError{"--tls-cert and --tls-key go together"};
         if (std::min({settings.http.mostConnections, settings.http.mostConnectionsPerAddress, storageObjectKiB,
-                      settings.limits.storageObjects, settings.limits.reportsPerDay}) < 1)
+                      settings.limits.storageObjects, settings.limits.reportsPerDay, settings.limits.signedCarts,
+                      signedCartMinutes}) < 1)
             throw engine::UsageError{"each limit takes a whole number from 1"};
         settings.dataFolder = dataFolder.empty() ? engine::DefaultDataFolder("curbhop") : engine::Path(dataFolder);
         if (!contentFolder.empty())
@@ -89,6 +95,7 @@ int main(int argc, char** argv) {
         settings.http.tlsCertificate = certificate;
         settings.http.tlsKey = key;
         settings.limits.storageObjectBytes = static_cast<size_t>(storageObjectKiB) << 10;
+        settings.limits.signedCartLife = std::chrono::minutes(signedCartMinutes);
         ReadAddress(address, settings.http);
         RaiseDescriptorLimit(settings.http.mostConnections);
         KeepLargeBlocksApart();

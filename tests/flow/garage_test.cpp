@@ -292,7 +292,7 @@ protected:
     static std::shared_ptr<GarageCustomizeService> Shop() { return Services::Get<GarageCustomizeService>(); }
     static BuildingElementAsset Element(std::string_view id) { return *DB::Get<BuildingElementsDB>().TryGet(id); }
 
-    /// Places them in a row along the back wall, and pays in gold with a cart that the server signed.
+    /// Places them in a row along the back wall, and pays with a cart that the server signed.
     void Buy(std::initializer_list<std::string_view> ids) {
         ShopCartGeneral cart;
         float x = -4;
@@ -451,6 +451,24 @@ TEST_F(GarageEditor, LeavingWithoutBuyingKeepsNothingUnpaidAndAFreeSaveKeepsTheM
     ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
     EXPECT_NEAR(Decor().Elements()[0]->GetNode().Position().y, before.y + GarageEditCustomizeContext::nudgeMetres,
                 0.01f);
+}
+
+// The game checks only the gold before it asks; the server refuses a cart that the money cannot pay, and the cart
+// stays open under the message, with nothing bought.
+TEST_F(GarageEditor, ACartThatTheMoneyCannotPayIsRefusedOverTheCart) {
+    Play({"include sign-in", "include first-car"});
+    const int64_t gold = Gold();
+    const int64_t money = Await(Services::Get<CurrencyService>()->Get())->Money();
+    ASSERT_LT(money, 2 * Element("Garage/sofa").moneyCost);
+    ASSERT_GE(gold, 2 * Element("Garage/sofa").goldCost);
+    Play({"click Decorate", "click \"Add from the catalogue\"", "click Sofa", "expect \"Decorate the garage\"",
+          "click \"Add from the catalogue\"", "click Sofa", "expect \"Decorate the garage\"", "click Done",
+          "expect \"New for the garage\"", "expect-no \"Asking for prices...\"", "click Buy",
+          "expect \"Somethings gone wrong ! Purchase is not completed!\""});
+    EXPECT_TRUE(UI().GetOpenedDialog<UIGarageShopCartDialog>());
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Await(Services::Get<CurrencyService>()->Get())->Money(), money);
+    EXPECT_EQ(Requests("player/storage/buy/and/save").size(), 1u);
 }
 
 TEST_F(GarageEditor, NothingIsSavedBeforeTheGarageIsBuiltAndAFailedSaveIsTold) {

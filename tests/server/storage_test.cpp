@@ -94,8 +94,8 @@ TEST_F(Storage, AFreeGarageSaveAddsNoElement) {
     }
 }
 
-// New elements are paid with a cart that the server priced and signed for this player, once, and cost what it
-// signed, whatever the cart that comes back with the purchase says.
+// New elements are paid with a cart that the server priced and signed for this player, once, and cost all that it
+// signed, in gold and money alike, whatever the cart that comes back with the purchase says.
 TEST_F(Storage, NewGarageElementsArePaidWithASignedCartOnce) {
     Json garage = ann.Post("player/storage/create/my", NewObject("GarageCustomizeStorage", 9, 1, Object()));
     const auto sign = [](Player& player, const std::vector<std::string>& ids) {
@@ -126,8 +126,8 @@ TEST_F(Storage, NewGarageElementsArePaidWithASignedCartOnce) {
     forgedCart["sign"] = "made-up";
     Json cheapCart = crateCart;
     cheapCart["price"] = Object{{"Gold", 1}};
-    Json moneyCart = sign(ann, {"Garage/crate", "Garage/crate", "Garage/traffic-cone"});
-    moneyCart["price"] = Object{{"Gold", 0}, {"Money", 1}};
+    Json goldCart = sign(ann, {"Garage/crate", "Garage/crate", "Garage/traffic-cone"});
+    goldCart["price"] = Object{{"Gold", 6}};
 
     const std::tuple<const char*, Json, Json, bool> purchases[] = {
         {"unsigned", Json::Array{crate}, unsignedCart, false},
@@ -137,18 +137,19 @@ TEST_F(Storage, NewGarageElementsArePaidWithASignedCartOnce) {
         {"nothing new", Json::Array{}, crateCart, false},
         {"signed, at the signed price", Json::Array{crate}, cheapCart, true},
         {"a signature used once already", Json::Array{crate, crate}, crateCart, false},
-        {"in money when the game names money", Json::Array{crate, crate, crate, cone}, moneyCart, true},
+        {"enough gold but too little money", Json::Array{crate, crate, crate, cone}, goldCart, false},
+        {"an element sold for money alone", Json::Array{crate, cone}, sign(ann, {"Garage/traffic-cone"}), true},
     };
     for (const auto& [what, elements, cart, allowed] : purchases)
         EXPECT_EQ(buy(elements, cart) == elements, allowed) << what;
     EXPECT_EQ(ann.Balance("Gold"), gold - 3);
-    EXPECT_EQ(ann.Balance("Money"), money - 720);
+    EXPECT_EQ(ann.Balance("Money"), money - 300 - 120);
     EXPECT_EQ(ann.Post("player/storage/get/my", Object{{"type", "GarageCustomizeStorage"}})
                   .At("value")
                   .At("elements")
                   .AsArray()
                   .size(),
-              4u);
+              2u);
 }
 
 // What a hand-made request might put in a garage: none of it is stored, by any of the routes that write one.

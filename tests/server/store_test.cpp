@@ -65,5 +65,45 @@ TEST(Store, AReadThatWouldWriteFailsAndChangesNothing) {
     EXPECT_EQ(ReadBalance(store, "ann").get(), std::nullopt);
 }
 
+// A heavy read holds up only its own connection: one that is still under way does not keep the next from running.
+TEST(Store, ReadsRunSideBySide) {
+    const engine::TemporaryFolder folder;
+    Store store(folder.path / "server.db");
+
+    std::promise<void> second;
+    std::promise<bool> firstSawSecond;
+    store.SubmitRead({[&](Database&) {
+                          firstSawSecond.set_value(second.get_future().wait_for(patience) == std::future_status::ready);
+                      },
+                      [](std::exception_ptr) {}});
+    store.SubmitRead({[&](Database&) { second.set_value(); }, [](std::exception_ptr) {}});
+    EXPECT_TRUE(firstSawSecond.get_future().get());
+}
+
+// However many heavy reads wait, a quick one, such as a wallet, finds a connection free.
+TEST(Store, AQuickReadWaitsForNoHeavyOne) {
+    const engine::TemporaryFolder folder;
+    constexpr int readers = 3;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> started = 0;
+    Store store(folder.path / "server.db", readers); // goes first, with the reads that it still runs
+    for (int i = 0; i < readers; ++i)
+        store.SubmitRead({[&started, released](Database&) {
+                              ++started;
+                              released.wait();
+                          },
+                          [](std::exception_ptr) {}},
+                         Store::Weight::Heavy);
+    while (started < readers - 1)
+        std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // for a last one to start, were it let
+    std::promise<void> quick;
+    store.SubmitRead({[](Database&) {}, [&](std::exception_ptr) { quick.set_value(); }});
+    EXPECT_EQ(quick.get_future().wait_for(patience), std::future_status::ready);
+    EXPECT_EQ(started, readers - 1);
+    release.set_value();
+}
+
 } // namespace
 } // namespace server

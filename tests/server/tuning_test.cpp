@@ -59,6 +59,31 @@ TEST_F(Tuning, TheServerPricesTheLinesAndTheCarKeepsWhatWasBoughtOnce) {
     EXPECT_EQ(ann.Balance("Gold"), 960);
 }
 
+// Pricing is free, so a player may ask for it without end: the server keeps only their newest few carts, for a while,
+// and an older one buys nothing, as if it had never been signed.
+TEST_F(Tuning, APricedCartIsKeptForAWhileAndOnlyTheNewestFew) {
+    TunedCar car(ann, ann.Buy(CheapCar()));
+    car.Build()["visualDetails"]["Visor"] = 0;
+    const auto carts = [&] {
+        return server::Database(settings.dataFolder / "server.db").One<int>("SELECT count(*) FROM tuning_carts");
+    };
+
+    const Json expired = car.Price(ann, List(Line(visors)));
+    Pass(std::chrono::duration_cast<std::chrono::seconds>(settings.limits.signedCartLife));
+    EXPECT_FALSE(car.Buy(ann, expired));
+
+    std::vector<Json> priced;
+    for (int i = 0; i <= settings.limits.signedCarts; ++i)
+        priced.push_back(car.Price(ann, List(Line(visors))));
+    EXPECT_EQ(carts(), settings.limits.signedCarts) << "the expired cart and the oldest of the new ones are gone";
+    EXPECT_FALSE(car.Buy(ann, priced.front()));
+    EXPECT_EQ(ann.Balance("Gold"), 1000);
+
+    EXPECT_TRUE(car.Buy(ann, priced[1]));
+    EXPECT_EQ(ann.Balance("Gold"), 990);
+    EXPECT_EQ(carts(), settings.limits.signedCarts - 1) << "a cart that has paid is used up";
+}
+
 TEST_F(Tuning, APurchaseThatDoesNotPayForEveryChangeIsRefusedAndCostsNothing) {
     TunedCar car(ann, ann.Buy(CheapCar()));
     TunedCar bobs(bob, bob.Buy(CheapCar()));

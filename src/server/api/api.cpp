@@ -108,7 +108,8 @@ void Api::Prepare(const Route& route, HttpRequest& request, const HttpServer::Re
         respond(failure ? ReplyToFailure(route, failure) : std::move(*reply));
     };
     if (route.onlyReads)
-        store.SubmitRead({std::move(work), std::move(done)});
+        store.SubmitRead({std::move(work), std::move(done)},
+                         route.heavyRead ? Store::Weight::Heavy : Store::Weight::Quick);
     else
         store.Submit({std::move(work), std::move(done)});
 }

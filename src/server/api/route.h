@@ -30,6 +30,12 @@ struct Route {
         route.onlyReads = true;
         return route;
     }
+    /// Like `OnlyReading`, for a read that may take a while, such as a search: it never holds up a quick read.
+    Route HeavyReading() const {
+        Route route = OnlyReading();
+        route.heavyRead = true;
+        return route;
+    }
 
     std::string_view method;
     std::string_view path;
@@ -39,6 +45,7 @@ struct Route {
     std::function<Handling(std::string_view body)> read;
     size_t largestBody = access == Access::Anyone ? signInBody : usualBody;
     bool onlyReads = false;
+    bool heavyRead = false;
 };
 
 /// Every route, from the table in routes.cpp.

@@ -54,7 +54,7 @@ const Route routes[] = {
     Post("game/event/reward", RewardEvent),
 
     Get("vehicles/list/my", GetMyGarage).OnlyReading(),
-    Post("vehicles/list", GetGarage).OnlyReading(),
+    Post("vehicles/list", GetGarage).HeavyReading(),
     Post("vehicles/vehicle/my", GetMyVehicle),
     Post("vehicles/preview", GetVehicle),
     Post("vehicles/my/rename", RenameVehicle),
@@ -68,10 +68,10 @@ const Route routes[] = {
     Post("vehicles/icon/get", GetIcon),
     Post("vehicles/icon/save", SaveIcon).Taking(pictureBody),
 
-    Post("trade/get", SearchLots).OnlyReading(),
-    Get("trade/lots/pending/my", GetMyPendingLots).OnlyReading(),
-    Post("trade/offers/my", GetLotsIBidOn).OnlyReading(),
-    Post("trade/lots", GetLots).OnlyReading(),
+    Post("trade/get", SearchLots).HeavyReading(),
+    Get("trade/lots/pending/my", GetMyPendingLots).HeavyReading(),
+    Post("trade/offers/my", GetLotsIBidOn).HeavyReading(),
+    Post("trade/lots", GetLots).HeavyReading(),
     Post("trade/lot", GetLot).OnlyReading(),
     Post("trade/lot/vehicle", GetLotOfVehicle).OnlyReading(),
     Post("trade/open", OpenLot),
@@ -105,7 +105,7 @@ const Route routes[] = {
 
     Post("data/container/accgroups/save", SaveAccessoryGroup).Taking(storedBody),
     Post("data/container/accgroups/get", GetAccessoryGroup).OnlyReading(),
-    Post("data/container/accgroups/list", ListAccessoryGroups).OnlyReading(),
+    Post("data/container/accgroups/list", ListAccessoryGroups).HeavyReading(),
     Post("data/container/accgroups/delete", DeleteAccessoryGroup).Taking(storedBody),
     Post("data/container/accgroups/count-installation", CountAccessoryGroupInstallation),
 

@@ -5,6 +5,7 @@
 #include "server/clubs/clubs.h"
 #include "server/followers/followers.h"
 #include "server/wallet/ledger.h"
+#include "server/wallet/signed_carts.h"
 #include "wire/prices/price_list.h"
 #include "wire/storage/decorated_garage.h"
 
@@ -55,19 +56,6 @@ void RequireNothingUnpaid(Call& call, std::string_view type, const Json& before,
     RequireSoundGarage(call, before, after);
     Require(std::ranges::includes(GarageElements(before), GarageElements(after)));
 }
-
-/// A cart that the server priced and signed for this player, and that nobody has paid with yet.
-struct SignedGeneralCart {
-    std::string lines;
-    int gold = 0;
-    int money = 0;
-
-    void Describe(Fields& fields) {
-        fields("lines", lines);
-        fields("gold", gold);
-        fields("money", money);
-    }
-};
 
 /// An object as a row of the table holds it.
 struct StoredObject {
@@ -162,12 +150,10 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
             payment.cart && payment.cart->sign);
     RequireSoundGarage(call, order.stored.value, object.value);
 
-    // What is paid is what the server priced and signed; of the cart the game sends back, only the signature and
-    // the choice of currency count.
+    // What is paid is what the server priced and signed; of the cart the game sends back, only the signature counts.
     order.sign = *payment.cart->sign;
-    const SignedGeneralCart cart = Require(call.db.Find<SignedGeneralCart>(
-        "SELECT lines, gold, money FROM tuning_carts WHERE sign = ? AND player = ? AND vin = '' AND used_at IS NULL",
-        order.sign, call.player));
+    const SignedCart cart = Require(FindSignedCart(call, order.sign));
+    Require(cart.vin.empty());
     std::multiset<std::string> signedElements;
     for (const wire::ShopCartGeneralItem& line :
          engine::FromJsonText<std::vector<wire::ShopCartGeneralItem>>(cart.lines)) {
@@ -177,20 +163,20 @@ GarageOrder CheckGaragePurchase(Call& call, const StoragePurchase& purchase) {
     const std::multiset<std::string> added = NewGarageElements(order.stored.value, object.value);
     Require(!added.empty() && added == signedElements);
 
-    // In gold, unless the game names money alone; an element without a price in one currency is sold for the other.
-    const wire::Wallet& named = payment.cart->totalPrice;
-    const bool inMoney = named.Gold() == 0 && named.Money() != 0;
-    order.charge = inMoney ? Charge{Currency::Money, cart.money} : Charge{Currency::Gold, cart.gold};
-    Require(order.charge.amount > 0);
-    RequireAffordable(call, order.charge);
+    // The whole total, in both currencies: the game checks only the gold before it asks.
+    order.charges = cart.Charges();
+    Require(!order.charges.empty());
+    for (const Charge& charge : order.charges)
+        RequireAffordable(call, charge);
     return order;
 }
 
 StoragePurchase BuyAndSaveMyObject(Call& call, const StoragePurchase& purchase) {
     const GarageOrder order = CheckGaragePurchase(call, purchase);
     const StorageObject& object = *purchase.storage;
-    call.db.Run("UPDATE tuning_carts SET used_at = ? WHERE sign = ?", call.now, order.sign);
-    Spend(call, accounts::garageShop, order.charge.currency, order.charge.amount);
+    UseSignedCart(call, order.sign);
+    for (const Charge& charge : order.charges)
+        Spend(call, accounts::garageShop, charge.currency, charge.amount);
     return {Write(call, {{order.stored.id, call.player, order.stored.type, object.read, object.write}, object.value}),
             purchase.transaction};
 }

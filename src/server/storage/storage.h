@@ -20,11 +20,12 @@ StorageObject CreateMyObject(Call& call, const StorageObject& object);
 StorageObject SaveMyObject(Call& call, const StorageObject& object);
 StorageList ListMyObjects(Call& call);
 /// A purchase for the decorated garage that has passed every check: its new elements are exactly the lines of a
-/// cart that the server signed for this player and that is still unused, and they cost that cart's total.
+/// cart that the server signed for this player and still keeps, and they cost that cart's whole total, in gold and
+/// in money alike.
 struct GarageOrder {
     StorageObject stored; ///< as it stands before the purchase
     std::string sign;     ///< of the cart, used up by the purchase
-    Charge charge;
+    std::vector<Charge> charges;
 };
 /// Every rule of `BuyAndSaveMyObject`, read from the request, the price list and the caller's wallet. It changes
 /// nothing, so a preview can ask it.

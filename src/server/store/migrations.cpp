@@ -343,10 +343,25 @@ ALTER TABLE event_sessions ADD COLUMN boarded_at INTEGER;
 CREATE INDEX event_sessions_by_player_and_type ON event_sessions (player, type, stopped_at);
 )sql";
 
+// A signature serves once, so a cart goes when it is paid with; and only a player's newest few carts are kept, for a
+// while.
+constexpr const char* boundedCarts = R"sql(
+DELETE FROM tuning_carts WHERE used_at IS NOT NULL;
+ALTER TABLE tuning_carts DROP COLUMN used_at;
+CREATE INDEX tuning_carts_by_player ON tuning_carts (player, made_at);
+CREATE INDEX tuning_carts_by_age ON tuning_carts (made_at);
+)sql";
+
+// A lot's answer carries only its highest bids.
+constexpr const char* offersByPrice = R"sql(
+CREATE INDEX trade_offers_by_price ON trade_offers (tid, price DESC);
+)sql";
+
 constexpr Migration migrations[] = {
     {1, firstSchema}, {2, retiredVins},   {3, eventRewards},    {4, signedCarts},
     {5, backend},     {6, levelGifts},    {7, publishedRims},   {8, dataContainers},
-    {9, market},      {10, directOffers}, {11, judgedSessions},
+    {9, market},      {10, directOffers}, {11, judgedSessions}, {12, boundedCarts},
+    {13, offersByPrice},
 };
 
 } // namespace

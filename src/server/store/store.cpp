@@ -2,20 +2,28 @@
 
 namespace server {
 
-Store::Store(const engine::Path& file)
-    : database(file),
-      reader(file, Database::Access::ReadOnly),
-      writer(
-          [this](std::stop_token stop) { writes.Serve(stop, [this](const auto& group) { CommitTogether(group); }); }),
-      readerThread(
-          [this](std::stop_token stop) { reads.Serve(stop, [this](const auto& group) { ReadEach(group); }); }) {}
+size_t Store::ReadersForThisMachine() {
+    // SQLite reads in parallel, each connection on its own; more of them than the cores would only take turns.
+    return std::clamp<size_t>(std::thread::hardware_concurrency() / 2, 2, 8);
+}
+
+// One reading thread is kept from heavy reads.
+Store::Store(const engine::Path& file, size_t readerCount)
+    : database(file), reads(std::max<size_t>(readerCount, 2) - 1), writer([this](std::stop_token stop) {
+          writes.Serve(stop, [this](const auto& group) { CommitTogether(group); });
+      }) {
+    for (size_t i = 0; i < reads.mostHeavy + 1; ++i) {
+        Database& reader = *readers.emplace_back(std::make_unique<Database>(file, Database::Access::ReadOnly));
+        readerThreads.emplace_back([this, &reader](std::stop_token stop) { reads.Serve(stop, reader); });
+    }
+}
 
 void Store::Submit(Transaction transaction) {
     writes.Push(std::move(transaction));
 }
 
-void Store::SubmitRead(Transaction transaction) {
-    reads.Push(std::move(transaction));
+void Store::SubmitRead(Transaction transaction, Weight weight) {
+    reads.Push(std::move(transaction), weight);
 }
 
 void Store::Queue::Push(Transaction transaction) {
@@ -38,20 +46,46 @@ void Store::Queue::Serve(const std::stop_token& stop,
     }
 }
 
-void Store::ReadEach(const std::vector<Transaction>& group) {
-    for (const Transaction& transaction : group) {
-        std::exception_ptr error;
-        try {
-            reader.Run("BEGIN");
-            transaction.work(reader);
-            reader.Run("COMMIT");
-        } catch (...) {
-            error = std::current_exception();
-            if (reader.InTransaction())
-                engine::Guarded([&] { reader.Run("ROLLBACK"); });
-        }
-        transaction.done(error);
+void Store::ReadQueue::Push(Transaction transaction, Weight weight) {
+    {
+        const std::scoped_lock lock(mutex);
+        (weight == Weight::Heavy ? heavy : quick).push_back(std::move(transaction));
     }
+    submitted.notify_one();
+}
+
+void Store::ReadQueue::Serve(const std::stop_token& stop, Database& reader) {
+    std::unique_lock lock(mutex);
+    const auto ready = [&] { return !quick.empty() || (!heavy.empty() && heavyUnderWay < mostHeavy); };
+    while (submitted.wait(lock, stop, ready)) {
+        const bool isHeavy = quick.empty();
+        std::deque<Transaction>& from = isHeavy ? heavy : quick;
+        Transaction transaction = std::move(from.front());
+        from.pop_front();
+        heavyUnderWay += isHeavy;
+        lock.unlock();
+        engine::Guarded([&] { Read(reader, transaction); });
+        transaction = {};
+        lock.lock();
+        if (isHeavy) {
+            --heavyUnderWay;
+            submitted.notify_one(); // another thread may take the next heavy one now
+        }
+    }
+}
+
+void Store::Read(Database& reader, const Transaction& transaction) {
+    std::exception_ptr error;
+    try {
+        reader.Run("BEGIN");
+        transaction.work(reader);
+        reader.Run("COMMIT");
+    } catch (...) {
+        error = std::current_exception();
+        if (reader.InTransaction())
+            engine::Guarded([&] { reader.Run("ROLLBACK"); });
+    }
+    transaction.done(error);
 }
 
 void Store::CommitTogether(const std::vector<Transaction>& group) {

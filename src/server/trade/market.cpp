@@ -20,6 +20,13 @@ constexpr int highestPrice = 1'000'000'000;
 // A buyer pays the fee on top, of at most 100 percent: a total that no wallet could hold would be a lot that nobody
 // could buy, so the highest price leaves room for it.
 static_assert(int64_t{highestPrice} * 2 <= std::numeric_limits<int32_t>::max());
+/// What a search may ask for. Each tag is looked for in every lot that the rest selects, so they are few and short.
+constexpr size_t mostTags = 10;
+constexpr size_t longestTag = 40;
+constexpr size_t mostSellers = 1000; // the players that a player follows, for the tab of their lots
+/// A lot carries its highest bids, as many as a page shows, and the caller's own wherever it stands: what the game
+/// needs to tell who leads, what the caller may take back, and to list the bids.
+constexpr int offersShown = pageSize;
 
 // Statements are constants, so the columns of a lot are pasted into them as a literal.
 #define LOT_COLUMNS                                                                                                    \
@@ -83,7 +90,10 @@ TradeLot ToLot(Call& call, const StoredLot& stored) {
                  .lastModification = stored.modifiedAt,
                  .startTime = stored.startedAt};
     lot.offers = call.db.All<TradeOffer>(
-        "SELECT bidder, price, status, made_at FROM trade_offers WHERE tid = ? ORDER BY made_at, rowid", stored.tid);
+        "SELECT bidder, price, status, made_at FROM trade_offers WHERE rowid IN (SELECT rowid FROM trade_offers"
+        " WHERE tid = ?1 ORDER BY price DESC, made_at, rowid LIMIT ?3) OR (tid = ?1 AND bidder = ?2)"
+        " ORDER BY made_at, rowid",
+        stored.tid, call.player, offersShown);
     return lot;
 }
 
@@ -172,8 +182,11 @@ int FeeOfPayment(int paid, int feePercent) {
 
 TradeLotList SearchLots(Call& call, const TradeFilter& filter) {
     std::vector<std::string> tags = filter.tags.value_or(std::vector<std::string>());
-    for (std::string& tag : tags)
+    Require(tags.size() <= mostTags && filter.tradeIDs.size() <= longestLotList && filter.uids.size() <= mostSellers);
+    for (std::string& tag : tags) {
+        Require(tag.size() <= longestTag);
         tag = Lowered(tag);
+    }
     std::erase(tags, "");
     // Every part of the search is a value bound to the statement; an empty list or a bound of 0 selects by nothing.
     // A search of one status walks that status's lots newest first, and stops at a page.

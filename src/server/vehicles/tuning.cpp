@@ -7,6 +7,7 @@
 #include "server/catalogue/catalogue.h"
 #include "server/rims/rims.h"
 #include "server/wallet/ledger.h"
+#include "server/wallet/signed_carts.h"
 #include "wire/tuning/build_changes.h"
 
 namespace server {
@@ -15,21 +16,6 @@ namespace {
 using wire::TuningDetailStates;
 
 constexpr std::string_view tuningPrices = "TuningShopProducts";
-
-/// What the server signed: for whom, for which car, which lines, and for how much.
-struct SignedCart {
-    std::string vin;
-    std::string lines;
-    int gold = 0;
-    int money = 0;
-
-    void Describe(Fields& fields) {
-        fields("vin", vin);
-        fields("lines", lines);
-        fields("gold", gold);
-        fields("money", money);
-    }
-};
 
 struct StoredCar {
     std::string model;
@@ -147,9 +133,7 @@ bool Covers(const std::vector<wire::TuningCartProduct>& lines, const std::vector
 } // namespace
 
 TuningSale CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase) {
-    const SignedCart cart = Require(call.db.Find<SignedCart>(
-        "SELECT vin, lines, gold, money FROM tuning_carts WHERE sign = ? AND player = ? AND used_at IS NULL",
-        purchase.shopCartSign, call.player));
+    const SignedCart cart = Require(FindSignedCart(call, purchase.shopCartSign));
     const Json& vin = Member(purchase.vehicleData, "VIN");
     Require(vin.IsText() && vin.AsText() == cart.vin);
     Json stored = TunableBuild(call, cart.vin);
@@ -165,11 +149,9 @@ TuningSale CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase)
     const auto lines = engine::FromJsonText<std::vector<wire::TuningCartProduct>>(cart.lines);
     Require(Covers(lines, wire::CompareBuilds(sent, stored)));
     TuningSale sale{cart.vin, std::move(sent), {}};
-    for (const Charge charge : {Charge{Currency::Gold, cart.gold}, Charge{Currency::Money, cart.money}})
-        if (charge.amount > 0) {
-            RequireAffordable(call, charge);
-            sale.charges.push_back(charge);
-        }
+    sale.charges = cart.Charges();
+    for (const Charge& charge : sale.charges)
+        RequireAffordable(call, charge);
     return sale;
 }
 
@@ -183,8 +165,9 @@ wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& req
                               .sign = engine::NewGuid()};
     cart.totalPrice->AddGold(static_cast<int>(priced.gold));
     cart.totalPrice->AddMoney(static_cast<int>(priced.money));
-    call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, ?, ?, ?, ?, ?, NULL)", cart.sign, call.player, cart.vin,
-                engine::ToJsonText(priced.lines), priced.gold, priced.money, call.now);
+    KeepSignedCart(call, cart.sign,
+                   {cart.vin, engine::ToJsonText(priced.lines), static_cast<int>(priced.gold),
+                    static_cast<int>(priced.money)});
     return cart;
 }
 
@@ -206,15 +189,15 @@ wire::ShopCartGeneral PriceGeneralCart(Call& call, const wire::ShopCartGeneral& 
     Require(std::in_range<int32_t>(gold) && std::in_range<int32_t>(money));
     cart.totalPrice.AddGold(static_cast<int>(gold));
     cart.totalPrice.AddMoney(static_cast<int>(money));
-    call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, '', ?, ?, ?, ?, NULL)", *cart.sign, call.player,
-                engine::ToJsonText(cart.products), cart.TotalGoldPrice(), cart.TotalMoneyPrice(), call.now);
+    KeepSignedCart(call, *cart.sign,
+                   {"", engine::ToJsonText(cart.products), cart.TotalGoldPrice(), cart.TotalMoneyPrice()});
     return cart;
 }
 
 void BuyTuning(Call& call, const wire::TuningPurchase& purchase) {
     const TuningSale sale = CheckTuningPurchase(call, purchase);
 
-    call.db.Run("UPDATE tuning_carts SET used_at = ? WHERE sign = ?", call.now, purchase.shopCartSign);
+    UseSignedCart(call, purchase.shopCartSign);
     for (const Charge& charge : sale.charges)
         Spend(call, accounts::tuningShop, charge.currency, charge.amount);
     const Json& hidden = Member(sale.build, "isHidden");

@@ -16,7 +16,7 @@ struct TuningSale {
     std::vector<Charge> charges; ///< only what is not free
 };
 
-/// Every rule of a tuning purchase: a signed cart of the caller's that is not used yet, the caller's car off the
+/// Every rule of a tuning purchase: a signed cart that the server still keeps for the caller, the caller's car off the
 /// market, a build within its limits, lines that pay for every difference, and the coins to pay with. It changes
 /// nothing; `BuyTuning` asks it before it changes anything.
 TuningSale CheckTuningPurchase(Call& call, const wire::TuningPurchase& purchase);
