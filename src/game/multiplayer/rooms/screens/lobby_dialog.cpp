@@ -241,7 +241,7 @@ void LobbyDialog::BackButtonActions() {
 }
 
 void LobbyDialog::GoBackButton() {
-    Services::Get<RoomClient>()->Disconnect();
+    // Leaving the state closes the socket to the rooms.
     ctx->DestroyGameManagerNetwork();
     ctx->GoToGarage();
 }
