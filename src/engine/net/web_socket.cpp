@@ -184,7 +184,10 @@ private:
             co_await Open(*stream, address);
             opened = isOpen = true;
             closeNow = [this, stream] {
-                closing = true;
+                // A close already under way ends the connection for every close that waits; a second one on the
+                // stream at once is not allowed.
+                if (std::exchange(closing, true))
+                    return;
                 stream->async_close(websocket::close_code::normal, [](beast::error_code) {});
             };
             if (const Background::Ticket ticket = std::exchange(connectTicket, 0))

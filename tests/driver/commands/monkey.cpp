@@ -10,6 +10,9 @@ namespace {
 constexpr const char* keys[] = {"Up", "Down", "Left", "Right", "Return", "Escape",    "Tab",      "Space",
                                 "W",  "A",    "S",    "D",     "C",      "Backspace", "Keypad 8", "Keypad 5"};
 constexpr const char* texts[] = {"a", "7", "Привет", "<b>", " ", "-1.5"};
+constexpr const char* padButtons[] = {"a",    "b",      "x",      "y",       "start",        "back",
+                                      "dpup", "dpdown", "dpleft", "dpright", "leftshoulder", "rightshoulder"};
+constexpr const char* padAxes[] = {"leftx", "lefty", "rightx", "righty", "lefttrigger", "righttrigger"};
 
 /// Whether it, or the text on it, says that it leaves the game.
 bool Quits(Ref<Node> node) {
@@ -49,6 +52,25 @@ void PressSomeKey(Driver& driver, Random& random) {
     driver.devices.SetKey(key, false);
 }
 
+/// A button pressed, or a stick or trigger pushed somewhere and let go.
+void PushThePad(Driver& driver, Random& random) {
+    if (driver.devices.PlugInPad())
+        driver.RunFrames(2);
+    if (random.Value() < 0.4f) {
+        const std::string axis = random.Pick(padAxes);
+        driver.devices.SetPad(axis, random.Range(-1.0f, 1.0f));
+        driver.RunFrames(random.Range(1, 20));
+        driver.devices.SetPad(axis, 0);
+        return;
+    }
+    const std::string button = random.Pick(padButtons);
+    if (button == "a" && Quits(Focus::Get().Selected()))
+        return;
+    driver.devices.SetPad(button, 1);
+    driver.RunFrames(random.Range(1, 10));
+    driver.devices.SetPad(button, 0);
+}
+
 // Fails on a screen that has offered nothing to press for longer than any loading takes: it has no way out.
 void Monkey(Driver& driver, const Line& line) {
     constexpr double longestWithoutControls = 30; // seconds
@@ -60,10 +82,12 @@ void Monkey(Driver& driver, const Line& line) {
         else if (Time::UnscaledNow() - lastUsable > longestWithoutControls)
             throw Error("Nothing could be pressed for {} s", longestWithoutControls);
         const float roll = random.Value();
-        if (roll < 0.55f)
+        if (roll < 0.45f)
             ClickSomething(driver, random);
-        else if (roll < 0.8f)
+        else if (roll < 0.65f)
             PressSomeKey(driver, random);
+        else if (roll < 0.8f)
+            PushThePad(driver, random);
         else if (roll < 0.85f)
             driver.devices.Type(random.Pick(texts));
         else if (roll < 0.9f)

@@ -79,6 +79,22 @@ TEST_F(WebSockets, AnUnansweredRequestEndsAtItsTimeOutAndAClosedSocketAnswersNot
     EXPECT_EQ(closes, 2);
 }
 
+TEST_F(WebSockets, ASecondCloseWhileTheFirstIsUnderWayWaitsForItAndDoesNothingMore) {
+    WebSocketServer server(Shouting());
+    WebSocket socket;
+    Listen(socket);
+    for (int round = 1; round <= 3; ++round) {
+        ASSERT_TRUE(Await(socket.Connect(server.Address(), Numbered())));
+        const auto first = socket.Close();
+        const auto second = socket.Close();
+        Await(second);
+        Await(first);
+        RunFrames(2);
+        EXPECT_FALSE(socket.IsOpen());
+        EXPECT_EQ(closes, round);
+    }
+}
+
 TEST_F(WebSockets, ConnectingFailsWithAReason) {
     std::string refused;
     {

@@ -17,13 +17,14 @@ void MirrorBasePartTransform::Rebuild(Node& source, bool isMirrored) {
     renderers = RenderersOf(mirror.part);
 }
 
+// The copy goes with its model: by `Destroy`, or with a custom rim's models once the wheels have copied them.
 void MirrorBasePartTransform::SetMaterialToMain(const std::shared_ptr<Material>& material) const {
-    if (!renderers.empty())
+    if (mirror.part && !renderers.empty())
         BasePartTransform::SetMaterialToMesh(material, renderers[0]);
 }
 
 void MirrorBasePartTransform::SetMaterialToSecond(const std::shared_ptr<Material>& material) const {
-    if (renderers.size() > 1)
+    if (mirror.part && renderers.size() > 1)
         BasePartTransform::SetMaterialToMesh(material, renderers[1]);
 }
 

@@ -112,7 +112,8 @@ void DecalGroupTuningController::SelectDecal(Decal decal) {
 }
 
 void DecalGroupTuningController::ShowSelector() {
-    if (selected && selected->pivot)
+    // The frame may have gone with the screen; this runs when a frame is put aside, also while an error unwinds.
+    if (selector && selected && selected->pivot)
         selector->SelectDecal(selected->pivot, selected->PivotPosition());
 }
 

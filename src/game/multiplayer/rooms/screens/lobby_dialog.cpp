@@ -211,8 +211,11 @@ Task<bool> LobbyDialog::JoinRoom(std::string roomName, std::string password) {
     co_return passwordTaken;
 }
 
-void LobbyDialog::CreateRoom(wire::RoomCreate room) {
-    lobbyClient->CreateRoom(std::move(room));
+Task<> LobbyDialog::CreateRoom(wire::RoomCreate room) {
+    // The screen is held while the room is made, as while one is joined, so that a second press makes no second.
+    ctx->gameContext->SetLoadingMessage("Create Room");
+    UI().Open<LoadingDialog>(ctx->gameContext.Lock());
+    co_await lobbyClient->CreateRoom(std::move(room));
 }
 
 void LobbyDialog::OnJoinedGame() {
@@ -241,7 +244,7 @@ void LobbyDialog::BackButtonActions() {
 }
 
 void LobbyDialog::GoBackButton() {
-    Services::Get<RoomClient>()->Disconnect();
+    // Leaving the state closes the socket to the rooms.
     ctx->DestroyGameManagerNetwork();
     ctx->GoToGarage();
 }

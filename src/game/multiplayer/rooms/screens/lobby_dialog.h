@@ -118,7 +118,8 @@ public:
     void ShowIsConnectedStatus();
     void EnableConnectAnimation();
     void UpdateRegionText();
-    void CreateRoom(wire::RoomCreate room);
+    /// The loading screen holds the lobby until the room is made or refused.
+    Task<> CreateRoom(wire::RoomCreate room);
     bool IsConnected() const { return lobbyClient && lobbyClient->IsConnected(); }
 
     ItemTemplate<LobbyRoomScrollItem> rowTemplate;
