@@ -20,8 +20,6 @@
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
-#include <numeric>
-
 namespace game {
 
 Task<> GameStateFreerideMultiplayer::Enter() {
@@ -65,12 +63,12 @@ Task<> GameStateFreerideMultiplayer::BuildLobby() {
     gameplay->InitLobby(*manager);
 }
 
-std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location, int spawnIndex,
-                                                                         int placeInLine) const {
+std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location,
+                                                                         int spawnIndex) const {
     const std::shared_ptr<const TeleportsScriptable> teleports = LoadTeleportPositionsOnLocation(location);
     if (!teleports || teleports->teleports.empty())
         return std::nullopt;
-    const Vec3 spawn = teleports->GetPositionAt(spawnIndex) + axis::forward * (carSpacing * placeInLine);
+    const Vec3 spawn = teleports->GetPositionAt(spawnIndex);
     LogInfo("Spawn pos randomed spawn {}", ToJsonText(spawn));
     NetworkCarData data{vin, nickname, club, uid, avatar, spawn};
     LogInfo("Network Instance: \nCAR GARAGE ID : {0} \nNICK: {1}\nMy PlayerID : {2}  POSITION SPAWN {3} ", vin,
@@ -112,15 +110,10 @@ Task<> GameStateFreerideMultiplayer::OnGameFound() {
 
 Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
     const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
-    // The players of a room start together, at the room's own spawn point and one behind the other in its lane: by
-    // the count of players on the service they would start across town, or two in one spot, throwing each other
-    // about.
-    const std::string roomName = client->room ? client->room->name : "";
-    const int spawnIndex = static_cast<int>(
-        std::accumulate(roomName.begin(), roomName.end(), 0u, [](unsigned hash, char c) { return hash * 31 + c; }) %
-        1024);
-    const int placeInLine = client->room ? (client->room->you - 1) % carsInLine : 0;
-    const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex, placeInLine);
+    // The count of players on the whole service as the room let the player in: players who join one after another
+    // take the spawn points in turn, and never land on one another.
+    const int spawnIndex = client->room ? client->room->playersOnline : 0;
+    const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex);
     if (!props)
         throw Error("no spawn points at {}", location);
 

@@ -27,12 +27,9 @@ public:
     Task<> Enter() override;
     Task<> Exit() override;
 
-    static constexpr float carSpacing = 8; ///< metres between the cars of a room as they start
-    static constexpr int carsInLine = 4;
-
-    /// The values of the player's networked car: at that spawn point of the location, told to the room, and so many
-    /// cars ahead in its lane. None for a location the game does not have.
-    std::optional<NetworkCarData> PrepareProps(const std::string& location, int spawnIndex, int placeInLine) const;
+    /// The values of the player's networked car: at that spawn point of the location, told to the room. None for a
+    /// location the game does not have.
+    std::optional<NetworkCarData> PrepareProps(const std::string& location, int spawnIndex) const;
 
 private:
     /// The spawn points of that place of the city; none for a place that the game does not have.
