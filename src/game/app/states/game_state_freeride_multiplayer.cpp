@@ -63,12 +63,12 @@ Task<> GameStateFreerideMultiplayer::BuildLobby() {
     gameplay->InitLobby(*manager);
 }
 
-std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location,
-                                                                         int spawnIndex) const {
+std::optional<NetworkCarData> GameStateFreerideMultiplayer::PrepareProps(const std::string& location, int spawnIndex,
+                                                                         int placeInLine) const {
     const std::shared_ptr<const TeleportsScriptable> teleports = LoadTeleportPositionsOnLocation(location);
     if (!teleports || teleports->teleports.empty())
         return std::nullopt;
-    const Vec3 spawn = teleports->GetPositionAt(spawnIndex);
+    const Vec3 spawn = teleports->GetPositionAt(spawnIndex) + axis::forward * (carSpacing * placeInLine);
     LogInfo("Spawn pos randomed spawn {}", ToJsonText(spawn));
     NetworkCarData data{vin, nickname, club, uid, avatar, spawn};
     LogInfo("Network Instance: \nCAR GARAGE ID : {0} \nNICK: {1}\nMy PlayerID : {2}  POSITION SPAWN {3} ", vin,
@@ -111,9 +111,11 @@ Task<> GameStateFreerideMultiplayer::OnGameFound() {
 Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
     const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
     // The count of players on the whole service as the room let the player in: players who join one after another
-    // take the spawn points in turn, and never land on one another.
+    // take the spawn points in turn. Players who were all on the service before any of them joined have one count,
+    // and would land in one spot, throwing each other about: each takes its own place in that point's lane.
     const int spawnIndex = client->room ? client->room->playersOnline : 0;
-    const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex);
+    const int placeInLine = client->room ? (client->room->you - 1) % carsInLine : 0;
+    const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex, placeInLine);
     if (!props)
         throw Error("no spawn points at {}", location);
 

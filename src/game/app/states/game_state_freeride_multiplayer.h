@@ -27,9 +27,12 @@ public:
     Task<> Enter() override;
     Task<> Exit() override;
 
-    /// The values of the player's networked car: at that spawn point of the location, told to the room. None for a
-    /// location the game does not have.
-    std::optional<NetworkCarData> PrepareProps(const std::string& location, int spawnIndex) const;
+    static constexpr float carSpacing = 8; ///< metres between the cars of a room that start at one spawn point
+    static constexpr int carsInLine = 4;
+
+    /// The values of the player's networked car: at that spawn point of the location, told to the room, and so many
+    /// cars ahead in its lane. None for a location the game does not have.
+    std::optional<NetworkCarData> PrepareProps(const std::string& location, int spawnIndex, int placeInLine) const;
 
 private:
     /// The spawn points of that place of the city; none for a place that the game does not have.
