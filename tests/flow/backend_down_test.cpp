@@ -173,7 +173,7 @@ TEST_F(BackendDown, TheTopThePlayersOwnRecordAndTheRecordsAroundItReadBackWithPr
 }
 
 TEST_F(BackendDown, ChannelsOpenFromTheListAsTabsAndCloseBackToMain) {
-    Play({"include sign-in", "include first-car", "click #Chat", "expect \"Main\""});
+    Play({"include sign-in", "include first-car", "click #Chat", "expect main"});
     const Ref<ChatDialog> chat = UI().GetOpenedDialog<ChatDialog>();
     using Ids = std::vector<std::string>;
     const auto tabsAre = [&](const Ids& expected) {
@@ -208,10 +208,16 @@ TEST_F(BackendDown, ChannelsOpenFromTheListAsTabsAndCloseBackToMain) {
 
     Play({"click \"#Close this channel\""});
     tabsAre({"[main]", "group#cruisers", "group#hoppers"});
-    Play({"click \"#Open a channel\"", "expect \"Trade talk\""});
+
+    // A channel opened again takes the place of the one closed last.
+    Play({"click \"group#cruisers\"", "click \"#Close this channel\""});
+    tabsAre({"[main]", "group#hoppers"});
+    Play({"click \"#Open a channel\"", "click \"Trade talk\""});
+    tabsAre({"main", "[game#market]", "group#hoppers"});
+    Play({"click \"#Open a channel\"", "expect \"Cruisers\""});
 
     // Back puts away the list first, then the settings, and only then the chat.
-    Play({"key Escape", "expect-no \"Trade talk\"", "click \"#Chat settings\"", "expect \"Show preview chat\"",
+    Play({"key Escape", "expect-no \"Cruisers\"", "click \"#Chat settings\"", "expect \"Show preview chat\"",
           "key Escape", "expect-no \"Show preview chat\""});
     Play({"expect \"Write a message\"", "key Escape", "expect-no \"Write a message\""});
 }

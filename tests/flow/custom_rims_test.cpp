@@ -37,6 +37,14 @@ TEST_F(CustomRimsFlow, ABoughtRimStaysOnTheCarAfterARestart) {
     EXPECT_EQ(ToJson(*GarageCar()->tuning->customRims), bought);
 }
 
+TEST_F(CustomRimsFlow, ANewRimWaitsInTheListAndTheCartUntilItIsChosen) {
+    IntoTheRimsScreen();
+    Play({"click \"New rim\"", "click \"Add a part\"", "click \"Spinner bar\"", "expect \"1/70\"", "click #Back",
+          "expect \"RIMS 0\"", "click #Back", "expect \"Custom rims\"", "wait 1", "expect-no Shop"});
+    Play({"click \"Custom rims\"", "click \"RIMS 0\"", "expect Edit", "click #Back", "click Shop",
+          "expect \"New rim part\""});
+}
+
 // Replies came in whenever they arrived: a slow one for an older search, or for a tab that was left, took the list.
 TEST_F(CustomRimsFlow, OnlyTheLatestSearchIsShownAndOnlyOnItsTab) {
     IntoTheRimsScreen();

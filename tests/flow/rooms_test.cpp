@@ -1,5 +1,6 @@
 #include "driver/driver.h"
 #include "engine/async/time.h"
+#include "engine/math/math_json.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "game/app/startup/launch.h"
@@ -10,9 +11,11 @@
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
+#include "game/world/city/teleports.h"
 #include "server/player.h"
 #include "support/backend_sign_in.h"
 #include "support/log_watch.h"
+#include "support/matchers.h"
 #include "support/poor_network.h"
 #include "support/room_peer.h"
 #include "support/server_process.h"
@@ -170,6 +173,27 @@ TEST_F(RoomPlay, ARemoteCarMovesWithoutSnappingThroughDelayJitterAndLoss) {
     const wire::CarPacket& last = drive.back().packet;
     EXPECT_LT(glm::distance(drawn(), Vec3(last.position[0], last.position[1], last.position[2])), 6.f);
     EXPECT_GT(poor->lostFrames, 0) << "of " << poor->binaryFrames;
+}
+
+TEST_F(RoomPlay, APlayerStartsAtTheSpawnPointCountedByThePlayersOnTheService) {
+    Start();
+    // Two players on the service and in no room, each known to it once it has answered them.
+    RoomPeer first = Peer("first");
+    RoomPeer second = Peer("second");
+    first.Do(Kind::Lobby);
+    second.Do(Kind::Lobby);
+    MakeRoom("Counting");
+    const wire::RoomState room = Services::Get<RoomClient>()->room.value();
+    EXPECT_EQ(room.playersOnline, 3);
+
+    RoomPeer watcher = Peer("watcher");
+    watcher.Do(Kind::Join, Json::Members{{"name", "Counting"}, {"password", ""}});
+    const Json::Array data = watcher.Await(Kind::Instantiated).At("data").AsArray();
+    ASSERT_EQ(data.size(), 8u);
+    const Vec3 spawn(data[5].AsNumber(), data[6].AsNumber(), data[7].AsNumber());
+    const auto teleports = TeleportsScriptable::Load(room.properties.at("location").AsText());
+    ASSERT_TRUE(teleports);
+    EXPECT_THAT(spawn, testing_support::IsNear(teleports->GetPositionAt(room.playersOnline), 1e-3f));
 }
 
 TEST_F(RoomPlay, APeerWhoseCarCannotBeBuiltIsLeftOutAndALostRoomLeavesThePlayerDrivingAlone) {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
+#include "game/api/wallet/currency_service.h"
 #include "game/events/stats/screens/statistics_widget.h"
 #include "game/events/stats/stats_service.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
@@ -258,6 +259,17 @@ TEST_F(SocialScreenFlow, TheOwnProfileShowsAnEventsBoardWithTheOwnRowEvenBelowTh
         Play({"key Escape", "expect-state Garage"});
         Services::UnRegister<LeaderboardService>();
     }
+}
+
+TEST_F(SocialScreenFlow, TheOwnProfileShowsTheLevelThatTheWalletCarries) {
+    // A level that no reckoning from the experience would give.
+    Spoil([](const std::string& request) -> std::optional<std::string> {
+        return Holds(request, "/currency/my ")
+                   ? std::optional(Server::Reply(200, R"({"wallets":{"Money":500,"Gold":20,"XP":0,"LVL":7}})"))
+                   : std::nullopt;
+    });
+    Await(Services::Get<CurrencyService>()->Get());
+    Play({"click #Profile", "expect \"LEVEL 7\""});
 }
 
 TEST_F(SocialScreenFlow, ThePickerOffersTheShippedPicturesAndTheServerKeepsTheChoice) {

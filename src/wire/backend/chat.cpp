@@ -1,11 +1,33 @@
 #include "wire/backend/chat.h"
 
+#include <algorithm>
+
 namespace wire {
+
+namespace {
+
+/// Ids of digits alone compare as the numbers they are, so that 9 comes before 10; any others as texts.
+bool Before(std::string_view a, std::string_view b) {
+    const auto isNumber = [](std::string_view id) {
+        return !id.empty() && std::ranges::all_of(id, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!isNumber(a) || !isNumber(b))
+        return a < b;
+    const auto significant = [](std::string_view id) {
+        const size_t first = id.find_first_not_of('0');
+        return first == id.npos ? std::string_view() : id.substr(first);
+    };
+    a = significant(a);
+    b = significant(b);
+    return std::pair(a.size(), a) < std::pair(b.size(), b);
+}
+
+} // namespace
 
 std::string PrivateChannelId(const UID& a, const UID& b) {
     std::string low = a.ToString();
     std::string high = b.ToString();
-    if (high < low)
+    if (Before(high, low))
         std::swap(low, high);
     return low + chatPrivateSeparator + high;
 }

@@ -23,7 +23,8 @@ inline constexpr std::string_view chatGroupPrefix = "group#";
 inline constexpr std::string_view chatGamePrefix = "game#";
 inline constexpr char chatPrivateSeparator = ':';
 
-/// The smaller UID, ':', the larger, comparing the texts; the same whichever is given first.
+/// The smaller UID, ':', the larger, comparing ids of digits alone as numbers and any others as texts; the same
+/// whichever is given first.
 std::string PrivateChannelId(const UID& a, const UID& b);
 /// The kind of the channel an id names, or none when the id is not of the scheme.
 std::optional<ChatType> ChatTypeOf(std::string_view channelId);

@@ -10,7 +10,7 @@ struct TuningCartProduct {
     TuningDetailStates id = TuningDetailStates::NONE;
     std::string productID;
     std::string productTitle;
-    Wallet price; ///< filled in by the server
+    Wallet price{Amounts{}}; ///< empty until the server fills it in
 
     void Describe(Fields& fields) {
         fields("id", id);

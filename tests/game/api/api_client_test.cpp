@@ -72,7 +72,7 @@ TEST_F(ApiClients, APostCarriesTheTokenAndPlainTextJson) {
                                HasSubstr("text/plain; charset=utf-8"), testing::EndsWith(R"({"uid":null,"state":0})")));
 }
 
-TEST_F(ApiClients, AStorageObjectWithoutAnOwnerCannotBeReadAndIsMadeInstead) {
+TEST_F(ApiClients, AStorageObjectWithANullOwnerIsAFailedReadAndIsMadeOnceInstead) {
     std::mutex mutex;
     std::vector<std::string> asked;
     const ScriptedServer server([&](const std::string& request) {
@@ -87,6 +87,9 @@ TEST_F(ApiClients, AStorageObjectWithoutAnOwnerCannotBeReadAndIsMadeInstead) {
         Await(Services::Get<StorageService>()->GetOrCreateMyStorageObject(UserStorageObjectMeta{.type = "Kind"}));
     EXPECT_EQ(stored.ownerID, UID("ana"));
     EXPECT_THAT(asked, testing::ElementsAre("get", "create"));
+    // Heard as a network error, which the game answers with its no-connection dialog.
+    EXPECT_THAT(report, testing::AllOf(testing::StartsWith("Network error: "), HasSubstr("owner")));
+    EXPECT_LOGGED_ERROR("owner");
 }
 
 TEST_F(ApiClients, HttpsWorksOnlyWithACertificateThatIsTrusted) {

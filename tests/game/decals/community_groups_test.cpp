@@ -130,6 +130,11 @@ TEST_F(CommunityGroups, AnAnswerForAGroupNoLongerSelectedIsDropped) {
     EXPECT_TRUE(widget.IsShowed());
     EXPECT_TRUE(widget.buttonPublish->interactable);
     EXPECT_EQ(widget.groupName->GetText(), "Tail fins");
+    EXPECT_THAT(widget.publishAt->GetText(), testing::MatchesRegex("PUBLISH AT: .*[0-9].*"));
+
+    widget.ShowGroupReadOnly(
+        std::make_shared<CommunityAccessoryGroup>(GroupOf("fins-new", 9), CurrentPlayerProvider::uid, "", "Regent"));
+    EXPECT_EQ(widget.publishAt->GetText(), "PUBLISH AT: not published");
 }
 
 } // namespace

@@ -125,9 +125,12 @@ TEST_F(NetworkCar, StaysWhereItWasSpawnedUntilTheFirstPacketAndTeleportsOnlyWhen
         VehicleInterpolationStrategy strategy;
         strategy.Init({.teleportSquareMagnitudeTrigger = c.trigger}, remote);
         const Vec3 here = remote.GetNode().Position();
-        strategy.AddInput(here + Vec3(c.away, 0, 0), remote.GetNode().Rotation(), Vec3(0), Vec3(0));
+        const Vec3 target = here + Vec3(c.away, 0, 0);
+        strategy.AddInput(target, remote.GetNode().Rotation(), Vec3(0), Vec3(0));
         strategy.LateUpdate(Time::step);
         EXPECT_EQ(strategy.teleported, c.teleports) << c.away << " m with a trigger of " << c.trigger;
+        // Placed there at once, or left for the simulation and the pulls to close the gap.
+        EXPECT_NEAR(glm::distance(remote.GetNode().Position(), target), c.teleports ? 0 : c.away, 0.01f) << c.away;
         RunFrames();
     }
 
@@ -140,6 +143,26 @@ TEST_F(NetworkCar, StaysWhereItWasSpawnedUntilTheFirstPacketAndTeleportsOnlyWhen
     late.LateUpdate(Time::step);
     EXPECT_FALSE(late.teleported);
     EXPECT_TRUE(late.simulationLerpPos);
+}
+
+TEST_F(NetworkCar, AGentlePullAimsAheadOfTheLastStateByItsAgeTimesTheSpeed) {
+    // Beside the streamed state and slower than a firm pull needs: the gentle one runs.
+    const Vec3 target = remote.GetNode().Position() + Vec3(2.5f, 0, 0);
+    const Vec3 streamed(0, 0, 3);
+    interpolation.AddInput(target, remote.GetNode().Rotation(), streamed, Vec3(0));
+    const double sent = Time::Now();
+    RunSeconds(0.3);
+    Rigidbody& body = *remote.carRigidbody;
+    body.SetVelocity(streamed);
+    body.SetAngularVelocity(Vec3(0));
+    const Vec3 p = body.Position();
+    const float age = static_cast<float>(Time::Now() - sent);
+    interpolation.LateUpdate(Time::step);
+    ASSERT_TRUE(interpolation.slowSpeedLerpPos);
+
+    const Vec3 pull = body.Velocity() - streamed;
+    const Vec3 aim = target + streamed * age * glm::length(streamed) - p;
+    EXPECT_GT(glm::dot(glm::normalize(pull), glm::normalize(aim)), 0.999f);
 }
 
 TEST_F(NetworkCar, FollowsThroughDelayJitterAndLossWithoutSnapping) {

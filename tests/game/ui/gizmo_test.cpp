@@ -63,13 +63,13 @@ protected:
     std::shared_ptr<UndoRedoSystem> history = std::make_shared<UndoRedoSystem>(20);
 };
 
-TEST_F(Gizmo, AMoveDragKeepsTheHandleUnderThePointerAndIsOneStepOfTheHistory) {
+TEST_F(Gizmo, AMoveDragGoesHalfThePointersWayAlongItsAxisAndIsOneStepOfTheHistory) {
     gizmo->SetTarget(*box, history);
     RunFrames();
     const float length = HandleLength();
     DragFromTo({length / 2, 1, 0}, {length / 2 + 0.8f, 1.3f, 0});
 
-    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0.8f, 1, 0), 0.01f)) << "only along X, all the way";
+    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0.4f, 1, 0), 0.01f)) << "only along X, at half speed";
     EXPECT_THAT(Heard(), ElementsAre("transforming true", "end", "transforming false"));
     EXPECT_TRUE(gizmo->HasTargetTransformed);
     EXPECT_THAT(gizmo->PivotTransform()->Position(), testing_support::IsNear(box->Position(), 1e-4f));
@@ -77,7 +77,7 @@ TEST_F(Gizmo, AMoveDragKeepsTheHandleUnderThePointerAndIsOneStepOfTheHistory) {
     history->Undo();
     EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0, 1, 0), 1e-5f));
     history->Redo();
-    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0.8f, 1, 0), 0.01f));
+    EXPECT_THAT(box->Position(), testing_support::IsNear(Vec3(0.4f, 1, 0), 0.01f));
     Key("left ctrl", true);
     Tap("z");
     Key("left ctrl", false);
@@ -89,7 +89,7 @@ TEST_F(Gizmo, CtrlSnapsAMoveToItsStep) {
     RunFrames();
     const float length = HandleLength();
     Key("left ctrl", true);
-    DragFromTo({0, 1 + length / 2, 0}, {0, 1 + length / 2 + 0.33f, 0});
+    DragFromTo({0, 1 + length / 2, 0}, {0, 1 + length / 2 + 0.66f, 0});
     Key("left ctrl", false);
     EXPECT_NEAR(box->Position().y, 1.35f, 1e-4f);
 }
@@ -116,8 +116,9 @@ TEST_F(Gizmo, ARotateDragTurnsAboutThePivotAndTheRingFollowsThePointer) {
     EXPECT_NEAR(Angle(box->Rotation(), Quat()), 0, 0.01f);
 }
 
-TEST_F(Gizmo, AScaleDragResizesOneOwnAxisWhateverTheSpaceAndTheCentreResizesAll) {
-    box->SetEulerAngles({0, 30, 0});
+TEST_F(Gizmo, AScaleDragAddsThePointersWayToOneOwnAxisWhateverTheSpaceAndTheCentreGrowsAllInProportion) {
+    // Rolled in the plane that faces the camera, so that the handle's own X lies in it.
+    box->SetEulerAngles({0, 0, 30});
     gizmo->SetTarget(*box, history);
     gizmo->SetScaleType();
     gizmo->ToggleSpace();
@@ -125,13 +126,17 @@ TEST_F(Gizmo, AScaleDragResizesOneOwnAxisWhateverTheSpaceAndTheCentreResizesAll)
     EXPECT_EQ(gizmo->Space, TransformSpace::Local);
     const float length = HandleLength();
     const Vec3 end = box->Position() + box->Right() * length;
-    DragFromTo(end, box->Position() + box->Right() * (2 * length));
-    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.4f, 0.2f, 0.2f), 0.005f));
+    DragFromTo(end, end + box->Right() * 0.1f);
+    const Vec3 stretched(0.3f, 0.2f, 0.2f);
+    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(stretched, 0.005f));
 
-    // Right of the centre by one handle's length doubles every side.
-    DragFromTo(box->Position(), box->Position() + eye->Right() * length);
-    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.8f, 0.4f, 0.4f), 0.01f));
-    EXPECT_EQ(history->HasUndoHistory(), true);
+    DragFromTo(box->Position(), box->Position() + eye->Right() * 0.2f);
+    EXPECT_THAT(box->LocalScale(), testing_support::IsNear(stretched + Normalized(stretched) * 0.2f, 0.006f));
+
+    // Far to the left it stops short of nothing.
+    DragFromTo(box->Position(), box->Position() - eye->Right() * 2.0f);
+    EXPECT_GT(box->LocalScale().y, 0);
+    history->Undo();
     history->Undo();
     history->Undo();
     EXPECT_THAT(box->LocalScale(), testing_support::IsNear(Vec3(0.2f), 1e-5f));

@@ -6,25 +6,31 @@
 
 namespace game {
 
+/// A stored object as a reply. What the server keeps always has an owner, so an owner given as null makes the whole
+/// reply unreadable, like any other broken reply: the client reports it, and the caller gets nothing.
+template <class T>
+struct StoredReply {
+    std::optional<T> object;
+};
+
 /// Reads and writes storage objects whole. `T` is `UserStorageObjectMeta` or a record derived from it.
 class StorageService : public IApiService {
 public:
-    // What the server keeps always has an owner, so a reply without one is unreadable, like any other broken reply.
-
     template <class T>
     Task<std::optional<T>> GetMyStorageObject(std::string type) {
-        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/get/my",
-                                                                     wire::MyStorageType{std::move(type)}));
+        co_return (
+            co_await client->SendAsync<StoredReply<T>>("player/storage/get/my", wire::MyStorageType{std::move(type)}))
+            .object;
     }
 
     template <class T>
     Task<std::optional<T>> CreateStorageObject(T storageObject) {
-        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/create/my", storageObject));
+        co_return (co_await client->SendAsync<StoredReply<T>>("player/storage/create/my", storageObject)).object;
     }
 
     template <class T>
     Task<std::optional<T>> SaveMyStorageObject(T storageObject) {
-        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/save/my", storageObject));
+        co_return (co_await client->SendAsync<StoredReply<T>>("player/storage/save/my", storageObject)).object;
     }
 
     /// Fails when neither works. A failed read looks like a missing object, so the server never overwrites on creating.
@@ -42,7 +48,7 @@ public:
     template <class T>
     Task<std::optional<T>> GetUserStorageObject(std::string type, UID uid) {
         const UserStorageObjectRequest request{"", std::move(uid), std::move(type), StoragePermission::Friends};
-        co_return Owned(co_await client->SendAsync<std::optional<T>>("player/storage/get/others", request));
+        co_return (co_await client->SendAsync<StoredReply<T>>("player/storage/get/others", request)).object;
     }
 
     template <class T>
@@ -62,15 +68,6 @@ public:
     Task<std::optional<UserStorageObjectMetaList>> ListUserStorageObject(const UID& uid) {
         return client->SendAsync<std::optional<UserStorageObjectMetaList>>("player/storage/list", uid);
     }
-
-protected:
-    template <class T>
-    static std::optional<T> Owned(std::optional<T> stored) {
-        if (!stored || stored->ownerID.IsNotEmpty())
-            return stored;
-        LogWarning("A storage object of type {} came without an owner", stored->type);
-        return std::nullopt;
-    }
 };
 
 class StorageServiceWithShop : public StorageService {
@@ -85,3 +82,19 @@ public:
 };
 
 } // namespace game
+
+namespace engine {
+
+template <class T>
+struct JsonCodec<game::StoredReply<T>> {
+    static Json Write(const game::StoredReply<T>& reply, const JsonSettings& settings) {
+        return ToJson(reply.object, settings);
+    }
+    static void Read(const Json& json, game::StoredReply<T>& reply, const JsonSettings& settings) {
+        if (const Json* owner = json.IsObject() ? json.Find("owner") : nullptr; owner && owner->IsNull())
+            throw JsonError("is null", "owner");
+        ReadJson(json, reply.object, settings);
+    }
+};
+
+} // namespace engine

@@ -20,8 +20,6 @@
 #include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
-#include <numeric>
-
 namespace game {
 
 Task<> GameStateFreerideMultiplayer::Enter() {
@@ -112,13 +110,10 @@ Task<> GameStateFreerideMultiplayer::OnGameFound() {
 
 Task<> GameStateFreerideMultiplayer::BuildRoom(std::string location) {
     const std::shared_ptr<RoomClient> client = Services::Get<RoomClient>();
-    // The players of a room start together, at the room's own spawn point and one behind the other in its lane: by
-    // the count of players on the service they would start across town, or two in one spot, throwing each other
-    // about.
-    const std::string roomName = client->room ? client->room->name : "";
-    const int spawnIndex = static_cast<int>(
-        std::accumulate(roomName.begin(), roomName.end(), 0u, [](unsigned hash, char c) { return hash * 31 + c; }) %
-        1024);
+    // The count of players on the whole service as the room let the player in: players who join one after another
+    // take the spawn points in turn. Players who were all on the service before any of them joined have one count,
+    // and would land in one spot, throwing each other about: each takes its own place in that point's lane.
+    const int spawnIndex = client->room ? client->room->playersOnline : 0;
     const int placeInLine = client->room ? (client->room->you - 1) % carsInLine : 0;
     const std::optional<NetworkCarData> props = PrepareProps(location, spawnIndex, placeInLine);
     if (!props)

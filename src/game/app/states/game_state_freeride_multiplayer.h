@@ -27,7 +27,7 @@ public:
     Task<> Enter() override;
     Task<> Exit() override;
 
-    static constexpr float carSpacing = 8; ///< metres between the cars of a room as they start
+    static constexpr float carSpacing = 8; ///< metres between the cars of a room that start at one spawn point
     static constexpr int carsInLine = 4;
 
     /// The values of the player's networked car: at that spawn point of the location, told to the room, and so many

@@ -19,7 +19,15 @@ ChatConfig ChatConfigProvider::Provide() {
 }
 
 ChatType ChatConfig::ProviderTypeByChatID(std::string_view chatId) {
-    return wire::ChatTypeOf(chatId).value_or(ChatType::CHAT_TYPE_PUBLIC);
+    // Only the game's own view: which channel a player may join is the server's to say. The checks go in this order,
+    // so "main" and any id outside the scheme count as private, and a game's channel as a group's.
+    if (chatId.find(ChatClubPrefix) != chatId.npos)
+        return ChatType::CHAT_TYPE_CLUB;
+    if (chatId.find(ChatPrivateConversationSeparator) != chatId.npos)
+        return ChatType::CHAT_TYPE_PRIVATE;
+    if (chatId.find(ChatGroupPrefix) != chatId.npos || chatId.find(ChatGamePrefix) != chatId.npos)
+        return ChatType::CHAT_TYPE_GROUP;
+    return ChatType::CHAT_TYPE_PRIVATE;
 }
 
 void ChatConfig::Describe(Fields& fields) {
@@ -35,11 +43,6 @@ void ChatConfig::ShowOrHidePreviewChat(bool show) {
     StoredSettings& stored = StoredSettings::Get();
     stored.SetInt(ShowPreviewChatKey, show ? 1 : 0);
     stored.Save();
-}
-
-std::string ChatConfig::TitleOf(std::string_view chatId) const {
-    const auto found = std::ranges::find(defaultChannels, chatId, &ChatButtonData::ChatID);
-    return found == defaultChannels.end() ? std::string(chatId) : found->title;
 }
 
 } // namespace game

@@ -35,14 +35,13 @@ struct ChatConfig {
     const std::vector<ChatButtonData>& DefaultChannels() const { return defaultChannels; }
     /// How many lines of history a channel shows when it is joined.
     int MessageHistoryLimit() const { return messageHistoryLimit; }
-    /// The kind of channel an id names. An id outside the scheme reads as a public channel.
+    /// The kind of channel an id names, by the parts that it contains: "main" and an id outside the scheme read as
+    /// private, and a game's channel as a group's.
     static ChatType ProviderTypeByChatID(std::string_view chatId);
 
     /// The line under the hub's chat panel. Shown until the player turns it off.
     static bool IsPreviewChatVisible();
     static void ShowOrHidePreviewChat(bool show);
-    /// The title of a channel: its configured one, or the id itself.
-    std::string TitleOf(std::string_view chatId) const;
 };
 
 /// Reads the chat's configuration from the game's content.

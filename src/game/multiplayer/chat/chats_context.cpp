@@ -17,6 +17,12 @@ void ChatsContext::Start() {
     service->onConnected.Subscribe(Bind(this, &ChatsContext::RejoinAll));
 }
 
+std::vector<std::string> ChatsContext::ChatIds() const {
+    std::vector<std::string> ids;
+    std::ranges::copy_if(places, std::back_inserter(ids), [](const std::string& id) { return !id.empty(); });
+    return ids;
+}
+
 std::shared_ptr<ChatChannelController> ChatsContext::Find(std::string_view chatId) const {
     const auto found = chatChannels.find(chatId);
     return found == chatChannels.end() ? nullptr : found->second;
@@ -38,7 +44,12 @@ Task<std::shared_ptr<ChatChannelController>> ChatsContext::TryConnectToChat(std:
     if (!joined)
         co_return nullptr;
     chatChannels.emplace(chatId, joined);
-    chatIds.push_back(chatId);
+    if (freed.empty()) {
+        places.push_back(chatId);
+    } else {
+        places[freed.back()] = chatId;
+        freed.pop_back();
+    }
     if (!CurrentChatChannel)
         CurrentChatChannel = joined;
     co_return joined;
@@ -66,14 +77,16 @@ void ChatsContext::DisconnectOrCloseChat(const std::string& chatId) {
         if (CurrentChatChannel == found->second)
             CurrentChatChannel = nullptr;
         chatChannels.erase(found);
-        std::erase(chatIds, chatId);
+        const auto place = std::ranges::find(places, chatId);
+        place->clear();
+        freed.push_back(place - places.begin());
     }
     GetAnyActiveChat();
 }
 
 std::shared_ptr<ChatChannelController> ChatsContext::GetAnyActiveChat() {
-    if (!CurrentChatChannel && !chatIds.empty())
-        CurrentChatChannel = Find(chatIds.front());
+    if (const std::vector<std::string> ids = ChatIds(); !CurrentChatChannel && !ids.empty())
+        CurrentChatChannel = Find(ids.front());
     return CurrentChatChannel;
 }
 
@@ -103,7 +116,7 @@ void ChatsContext::OnNewMessageAction(const std::string& chatId, const ChatShort
 
 Task<> ChatsContext::RejoinAll() {
     // Channels joined on a socket that has closed are not joined on the new one until they join again.
-    for (const std::string chatId : chatIds)
+    for (const std::string& chatId : ChatIds())
         if (const auto controller = Find(chatId))
             co_await controller->TryConnect();
     OnChange(*this);

@@ -16,8 +16,9 @@ public:
     /// Once, when it is attached: from then on, open channels join again on every new socket.
     void Start();
 
-    /// In the order opened.
-    const std::vector<std::string>& ChatIds() const { return chatIds; }
+    /// In the order opened, except that a channel opened after others were closed takes the place of the one closed
+    /// last.
+    std::vector<std::string> ChatIds() const;
     std::shared_ptr<ChatChannelController> Find(std::string_view chatId) const;
 
     /// The open channel, or the one joined now. A second call for an id whose join is under way waits for that one.
@@ -43,7 +44,8 @@ private:
     Task<> RejoinAll();
 
     std::shared_ptr<ChatService> service;
-    std::vector<std::string> chatIds;
+    std::vector<std::string> places; ///< the open ids, and an empty one where a channel was closed
+    std::vector<size_t> freed;       ///< the empty places, the latest last
     std::map<std::string, std::shared_ptr<ChatChannelController>, std::less<>> chatChannels;
     std::map<std::string, Task<std::shared_ptr<ChatChannelController>>, std::less<>> joining;
 };

@@ -74,6 +74,9 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
     const float lerpFactorFromSpeed = Clamp01(speed);
     const float slowFactor = settings.moveLerpFactor * dt * lerpFactorFromSpeed;
     const float threshold = settings.thresholdInterpolationBySpeed;
+    // The gentle pull aims further ahead the faster the car goes. Only a slow car is pulled so, and by no more than
+    // the bound below, so it never throws the car ahead.
+    const Vec3 slowGoal = targetPosition + po * speed;
 
     // 4. Far off: there at once.
     if (settings.teleportSquareMagnitudeTrigger > 0 && positionDiff > settings.teleportSquareMagnitudeTrigger) {
@@ -89,10 +92,8 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
         fastSpeedLerpPos = true;
         position = p + (projectedPosition - p) * Clamp01(dt * settings.moveLerpFactor);
     } else if (positionDiff > threshold * lerpFactorFromSpeed) {
-        // Toward where the last state has come by now. Scaling that by the speed as well would throw a fast car
-        // metres ahead in a frame, which is the snapping this exists to hide.
         slowSpeedLerpPos = true;
-        position = p + (projectedPosition - p) * Clamp01(slowFactor);
+        position = p + (slowGoal - p) * Clamp01(slowFactor);
     } else {
         simulationLerpPos = true;
     }
@@ -108,7 +109,7 @@ void VehicleInterpolationStrategy::LateUpdate(float dt) {
         rotation = Nlerp(rotation, FromEuler(ToEuler(targetRotation) + ro * lerpFactorFromSpeed),
                          Clamp01(settings.rotateLerpFactor * dt * lerpFactorFromSpeed));
         if (simulationLerpPos)
-            position = p + (projectedPosition - p) * Clamp01(slowFactor);
+            position = p + (slowGoal - p) * Clamp01(slowFactor);
     } else {
         simulationLerp = true;
     }

@@ -100,17 +100,17 @@ void PowerSettingsDialog::Show(Part part) {
     switch (part) {
     case Part::Engine:
         for (const auto& engine : presets.GetEnginePresetsList())
-            add(engine.id, engine.config.name);
+            add(engine.ID(), engine.config.name);
         break;
     case Part::Gearbox:
         for (const auto& gearbox : presets.GetGearboxPresetsList())
-            add(gearbox.id, gearbox.id == VehicleGearboxAndEngineConfigsDb::defaultID
-                                ? "Stock"
-                                : Formatters::Capitalised(gearbox.id));
+            add(gearbox.ID(), gearbox.ID() == VehicleGearboxAndEngineConfigsDb::defaultID
+                                  ? "Stock"
+                                  : Formatters::Capitalised(gearbox.ID()));
         break;
     case Part::Nitro:
         for (const auto& nitro : presets.GetNitroPresetsList())
-            add(nitro.id, nitro.config.nitroName.empty() ? nitro.id : nitro.config.nitroName);
+            add(nitro.ID(), nitro.config.nitroName.empty() ? nitro.ID() : nitro.config.nitroName);
         break;
     case Part::WheelDrive:
         for (const std::string& id : presets.GetWheelDrivePresetsList())
@@ -136,7 +136,7 @@ void PowerSettingsDialog::ShowConfig(const std::string& id) {
     };
     const VehicleGearboxAndEngineConfigsDb& presets = Presets();
     const auto has = [&](const auto& list) {
-        return std::ranges::any_of(list, [&](const auto& preset) { return preset.id == id; });
+        return std::ranges::any_of(list, [&](const auto& preset) { return preset.ID() == id; });
     };
     switch (shown) {
     case Part::Engine: {

@@ -353,11 +353,8 @@ void RimsEditDialog::BackButtonActions() {
         return;
     if (AccessoriesGizmos::ins)
         AccessoriesGizmos::ins->RemoveTarget();
-    const auto rim = RimsManager->currentRimData;
+    // A new rim waits in the list; the car keeps what it had until the player chooses the rim there.
     RimsManager->ExitFromEditing();
-    // What was built is what the player wants to see on the car.
-    if (rim && rim->HasAnyParts())
-        ctx->CurrentVehicleData->tuning->customRims = rim;
     const auto context = ctx;
     Close();
     UI().Open<RimsDialog>(context);

@@ -13,9 +13,10 @@
 namespace game {
 namespace {
 
-constexpr float minimumScale = 0.01f;  ///< of the size at the start of a drag, so that nothing turns flat or inside out
-constexpr float edgeOnCosine = 0.2f;   ///< below this a ring is seen too nearly edge on to follow the pointer round it
-constexpr float alongAxisSine = 0.15f; ///< below this an axis points too nearly at the camera to be dragged along
+/// Of the size at the start of a drag, so that nothing turns flat or inside out: a part of no size can no longer be
+/// seen or grown again in proportion.
+constexpr float minimumScale = 0.01f;
+constexpr float edgeOnCosine = 0.2f; ///< below this a ring is seen too nearly edge on to follow the pointer round it
 
 bool IsHighlight(const Material& material, const std::string& highlightName) {
     return material.name == highlightName || material.name == highlightName + " (Instance)";
@@ -247,32 +248,17 @@ void AccessoriesGizmos::BeginDrag() {
     started.targetPreviousRotation = target->Rotation();
     started.targetPreviousScale = target->LocalScale();
     started.handleLength = CalculateDistanceMultiplier() * GizmoView::HANDLE_LENGTH;
+    started.projectedAxis = Normalized(ProjectOnPlane(started.direction, started.planeNormal));
     drag = started;
 
     const std::optional<Touch> touch = Input::Get().GetTouches().Primary();
     const Ray ray = myCamera->ScreenPointToRay(touch->position);
-    drag->startAlong = Along(ray);
     if (const std::optional<float> hit = Plane::Through(drag->centre, drag->planeNormal).Raycast(ray))
         drag->startHit = ray.At(*hit);
     if (const std::optional<float> hit = Plane::Through(drag->centre, drag->direction).Raycast(ray))
         drag->startOnRing = ray.At(*hit);
     if (type == TransformType::Rotate && selectedAxis != GizmoAxis::Any)
         drag->grabbedOnRing = NearestOnRing(ray);
-}
-
-std::optional<float> AccessoriesGizmos::Along(const Ray& ray) const {
-    // The point of the handle's line nearest to the ray: the handle then stays under the pointer.
-    const Vec3 direction = Normalized(drag->direction);
-    const Vec3 apart = drag->centre - ray.origin;
-    const float b = glm::dot(direction, ray.direction);
-    const float denominator = 1 - b * b;
-    if (denominator < alongAxisSine * alongAxisSine)
-        return std::nullopt;
-    const float along = (b * glm::dot(ray.direction, apart) - glm::dot(direction, apart)) / denominator;
-    const float depth = (glm::dot(ray.direction, apart) - b * glm::dot(direction, apart)) / denominator;
-    if (depth <= 0)
-        return std::nullopt;
-    return along;
 }
 
 Vec3 AccessoriesGizmos::NearestOnRing(const Ray& ray) const {
@@ -291,45 +277,42 @@ bool AccessoriesGizmos::Snaps() const {
     return snapping.on != Input::Get().Keyboard()["ctrl"].pressed;
 }
 
+float AccessoriesGizmos::PlaneStep(const Ray& ray, Vec3 direction) {
+    const std::optional<float> hit = Plane::Through(drag->centre, drag->planeNormal).Raycast(ray);
+    if (!hit)
+        return 0;
+    const Vec3 point = ray.At(*hit);
+    const std::optional<Vec3> previous = std::exchange(drag->previousHit, point);
+    return previous ? glm::dot(point - *previous, Normalized(direction)) : 0;
+}
+
 void AccessoriesGizmos::StepDrag(const Ray& ray) {
-    const Drag& d = *drag;
+    Drag& d = *drag;
+    // Move and scale go by how far the pointer crossed the plane that faces the camera, at the tool's speed, so
+    // that a far part moves as readily as a near one. The first frame only finds where the pointer is.
     switch (d.tool) {
     case TransformType::Move: {
-        const std::optional<float> along = Along(ray);
-        if (!along || !d.startAlong)
-            break;
-        float shift = *along - *d.startAlong;
-        if (Snaps())
-            shift = SnapTo(shift, snapping.move);
+        d.amount += PlaneStep(ray, d.projectedAxis) * moveSpeedMultiplier;
+        const float shift = Snaps() ? SnapTo(d.amount, snapping.move) : d.amount;
         target->SetPosition(d.targetPositionBeforeUpdate + d.direction * shift);
         break;
     }
     case TransformType::Scale: {
-        float factor = 1;
-        if (d.axis == GizmoAxis::Any) {
-            const std::optional<float> hit = Plane::Through(d.centre, d.planeNormal).Raycast(ray);
-            if (!hit || !d.startHit)
-                break;
-            factor = 1 + glm::dot(ray.At(*hit) - *d.startHit, GetNode().Right()) / d.handleLength;
-        } else {
-            const std::optional<float> along = Along(ray);
-            if (!along || !d.startAlong)
-                break;
-            // The box stays under the pointer while the start of the grab lies on the handle; nearer the pivot
-            // than that, the change goes by the handle's length.
-            factor = std::abs(*d.startAlong) > d.handleLength / 4 ? *along / *d.startAlong
-                                                                  : 1 + (*along - *d.startAlong) / d.handleLength;
-        }
-        if (Snaps())
-            factor = SnapTo(factor, snapping.scale);
-        factor = std::max(factor, minimumScale);
-        Vec3 scale = d.targetPreviousScale;
+        const Vec3 along = d.axis == GizmoAxis::Any ? GetNode().Right() : d.projectedAxis;
+        d.amount += PlaneStep(ray, along) * scaleSpeedMultiplier;
+        const float added = Snaps() ? SnapTo(d.amount, snapping.scale) : d.amount;
+        Vec3 growth{};
         if (d.axis == GizmoAxis::Any)
-            scale *= factor;
+            growth = glm::abs(Normalized(d.targetPreviousScale)) * added; // in proportion
         else
-            scale[static_cast<int>(d.axis) - static_cast<int>(GizmoAxis::X)] *= factor;
+            growth[static_cast<int>(d.axis) - static_cast<int>(GizmoAxis::X)] = added;
+        Vec3 scale = d.targetPreviousScale + growth;
+        for (int i = 0; i < 3; ++i) {
+            const float least = d.targetPreviousScale[i] * minimumScale;
+            scale[i] = least < 0 ? std::min(scale[i], least) : std::max(scale[i], least);
+        }
         target->SetLocalScale(scale);
-        view.TotalScaleAmount = d.handleLength * (factor - 1);
+        view.TotalScaleAmount = added;
         break;
     }
     case TransformType::Rotate: {

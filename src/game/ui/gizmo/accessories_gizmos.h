@@ -26,7 +26,7 @@ public:
         bool on = false;
         float move = 0.05f; ///< metres
         float rotate = 15;  ///< degrees
-        float scale = 0.1f; ///< of the size at the start of the drag
+        float scale = 0.1f; ///< added to the scale by a drag; a key's step is that share of the size
     };
 
     static inline Ref<AccessoriesGizmos> ins;
@@ -81,6 +81,8 @@ public:
     TransformSpace Space = TransformSpace::Local;
     Snapping snapping;
     float minSelectedDistanceCheck = 0.03f; ///< grab distance, as a share of the pivot's depth
+    float moveSpeedMultiplier = 0.5f;       ///< metres moved for each metre that the pointer crosses the drag plane
+    float scaleSpeedMultiplier = 1;         ///< scale added for each such metre
 
 private:
     /// What a drag keeps from its start.
@@ -94,10 +96,12 @@ private:
         Vec3 direction;   ///< of the grabbed handle, in the world
         Vec3 planeNormal; ///< from the centre to the camera
         float handleLength;
-        std::optional<float> startAlong; ///< where the press ray came nearest to the handle's line
         std::optional<Vec3> startHit;    ///< where it met the plane that faces the camera
         std::optional<Vec3> startOnRing; ///< where it met the plane of the ring
         Vec3 grabbedOnRing;              ///< the drawn point of the ring nearest to it
+        Vec3 projectedAxis;              ///< the handle's direction as seen, in the plane that faces the camera
+        std::optional<Vec3> previousHit; ///< where the pointer met that plane in the frame before
+        float amount = 0;                ///< moved or resized so far, before snapping
     };
 
     void Awake() override;
@@ -111,13 +115,14 @@ private:
     void SelectHandle();
     void BeginDrag();
     void StepDrag(const Ray& ray);
+    /// What the pointer moved along `direction` across the plane that faces the camera since the frame before.
+    float PlaneStep(const Ray& ray, Vec3 direction);
     void EndDrag();
     void StopDrag();
     void SetIsTransforming(bool on);
     void PlacePivot();
     float CalculateDistanceMultiplier();
     bool Snaps() const;
-    std::optional<float> Along(const Ray& ray) const;
     Vec3 NearestOnRing(const Ray& ray) const;
 
     GizmoView view;

@@ -7,13 +7,24 @@ namespace {
 
 template <class Preset>
 const Preset& FindPreset(const std::vector<Preset>& presets, std::string_view kind, std::string_view id) {
-    const auto found = std::ranges::find(presets, id, &Preset::id);
+    const auto found = std::ranges::find(presets, id, &Preset::ID);
     if (found == presets.end())
         throw Error("There is no {} preset \"{}\"", kind, id);
     return *found;
 }
 
 } // namespace
+
+std::string PresetIdOf(std::string_view assetName) {
+    const size_t dash = assetName.find('-');
+    if (dash == assetName.npos)
+        return std::string(assetName);
+    const std::string kind(assetName.substr(0, dash + 1));
+    std::string id(assetName);
+    for (size_t at = id.find(kind); at != id.npos; at = id.find(kind, at))
+        id.erase(at, kind.size());
+    return id;
+}
 
 const VehicleGearboxConfigScriptable&
 VehicleGearboxAndEngineConfigsDb::GetGearboxConfigByID(std::string_view id) const {

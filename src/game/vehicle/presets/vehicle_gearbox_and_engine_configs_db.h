@@ -5,16 +5,23 @@
 
 namespace game {
 
+/// The id that a preset's name gives: the name less every "kind-" of its first segment, so "Engine-big-block" is
+/// "big-block" and "Engine-V8-Engine-2" is "V8-2". A name without '-' is its own id.
+std::string PresetIdOf(std::string_view assetName);
+
 template <class Config>
 struct VehicleConfigWithID {
-    std::string id; ///< what a build stores
+    std::string asset; ///< "kind-id"
     Config config;
+
+    /// What a build stores, taken from the name so that the two never disagree.
+    std::string ID() const { return PresetIdOf(asset); }
 
     /// Each car works on a copy of its own.
     Config GetCopyConfig() const { return config; }
 
     void Describe(Fields& fields) {
-        fields.Required("id", id);
+        fields.Required("asset", asset);
         fields("config", config);
     }
 };

@@ -226,8 +226,7 @@ void UIAccessoryGroupInfoWidget::UpdateInfo() {
     const CommunityAccessoryGroup& record = *currentCommunityGroupData;
     groupName->SetText(Formatters::FormatGroupName(record.Name));
     const bool published = record.publishAt.Ticks() > 0;
-    publishAt->SetText(published ? "PUBLISH AT: " + Formatters::FormatGroupPublishedAt(record.publishAt)
-                                 : "Not published yet");
+    publishAt->SetText("PUBLISH AT: " + Formatters::FormatGroupPublishedAt(record.publishAt));
     updateAt->SetText(published ? Formatters::FormatUtcDateAgo(record.LastModified) : "");
     updateAt->GetNode().SetActive(published);
     readPermission->SetText("Read permission: " + ToReadableString(record.read));

@@ -20,10 +20,9 @@ std::string OnOneLine(std::string text) {
 
 void ChatLineView::Init(const ChatShortMsg& line) {
     senderId = line.senderId;
-    sender->SetText(OnOneLine(line.SendFrom));
     const DateTime::Calendar at = line.time.ToCalendar();
-    time->SetText(fmt::format("{:02}:{:02}", at.hour, at.minute));
-    message->SetText(OnOneLine(line.Message));
+    text->SetText(
+        fmt::format("[{:02}:{:02}] <{}> {}", at.hour, at.minute, OnOneLine(line.SendFrom), OnOneLine(line.Message)));
 }
 
 void ChatLineView::OpenSender() const {
@@ -313,14 +312,11 @@ void ChatDialog::OnNewMessageReceived(const ChatShortMsg& line) {
 }
 
 void ChatDialog::UpdateChatTabsView() {
-    const std::optional<ChatButtonData> club = ClubChannel();
     std::vector<UISelectChatChanelWidget::Channel> channels;
     for (const std::string& id : chats->ChatIds()) {
-        const auto controller = chats->Find(id);
-        const std::string title = controller->IsPrivate()      ? "Private"
-                                  : club && club->ChatID == id ? club->title
-                                                               : chats->Config.TitleOf(id);
-        channels.push_back({id, title, controller->unread});
+        // A tab reads as its channel's id; the id of a conversation of two is their two long ids, which say nothing.
+        const bool twoPlayers = id.find(ChatConfig::ChatPrivateConversationSeparator) != id.npos;
+        channels.push_back({id, twoPlayers ? "Private" : id, chats->Find(id)->unread});
     }
     const auto current = chats->CurrentChatChannel;
     chatTabsWidget->UpdateChatTabsList(channels, current ? current->ChatID() : std::string());

@@ -19,9 +19,7 @@ public:
     void OpenSender() const;
 
     UID senderId;
-    Ref<UiText> sender;
-    Ref<UiText> time;
-    Ref<UiText> message;
+    Ref<UiText> text; ///< the time, the sender and the message, on one line
 };
 
 /// A tab of an open channel: a click shows it; the current one's close button closes it, unless it is "main".

@@ -7,11 +7,7 @@ namespace game {
 
 void ChatLineView::Layout(ChatLineView& row) {
     using namespace kit;
-    Build(row, Row({
-        Caption().OneLine().Muted().Into(row.time),
-        Clickable(Label().Literal().OneLine().Accent().Into(row.sender)).OnClick(&ChatLineView::OpenSender),
-        Text().Literal().Grow().Into(row.message),
-    }).AlignItems(Align::Start));
+    Build(row, Clickable(Text().Literal().Into(row.text)).OnClick(&ChatLineView::OpenSender));
 }
 
 void UIChatChannelButton::Layout(UIChatChannelButton& tab) {

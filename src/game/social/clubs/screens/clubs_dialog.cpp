@@ -60,12 +60,16 @@ void ClubRequestItemView::FillData(const std::shared_ptr<SocialProfile>& profile
     confirmButton->SetActive(incoming && !deleted);
     inviteButton->SetActive(!incoming && request && !deleted);
     deleteLabel->SetText(incoming ? "Decline" : request ? "Refuse" : "Withdraw");
+    // Names and clubs keep to letters, digits, '.' and '_' on the server, so they cannot open a tag of their own.
     if (incoming)
-        requestText->SetText(fmt::format("{} invites you to join {} club.", nick, invite.clubName));
+        requestText->SetText(
+            fmt::format("<b>{}</b> invites you to join <color=#FFF078FF>{}</color> club.", nick, invite.clubName));
     else if (request)
-        requestText->SetText(fmt::format("{} asks to join the {} club.", nick, invite.clubName));
+        requestText->SetText(
+            fmt::format("<b>{}</b> asks to join the <color=#FFF078FF>{}</color> club.", nick, invite.clubName));
     else
-        requestText->SetText(fmt::format("You sent {} invitation to join the {} club.", nick, invite.clubName));
+        requestText->SetText(fmt::format("You sent <b>{}</b> invitation to join the <color=#FFF078FF>{}</color> club.",
+                                         nick, invite.clubName));
 }
 
 void ClubRequestItemView::ConfirmRequest() {

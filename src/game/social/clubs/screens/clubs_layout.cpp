@@ -54,7 +54,7 @@ void ClubRequestItemView::Layout(ClubRequestItemView& row) {
     Build(row, Row({
         Symbol(Icon::Mail),
         Column({
-            Text().Literal().Into(row.requestText),
+            Text().Into(row.requestText),
             Caption().Muted().Into(row.ageText),
         }).Gap(space::none).Grow(),
         Button("Accept", Icon::Check).Primary().Into(row.confirmButton).OnClick(&ClubRequestItemView::ConfirmRequest),

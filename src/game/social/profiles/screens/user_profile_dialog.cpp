@@ -33,8 +33,9 @@ void UserProfileDialog::UpdateView() {
 
 Task<> UserProfileDialog::Init() {
     ShowStatisticsWidget();
-    if (const auto profile = ctx->CurrentPlayerProfile())
-        profilePanel->Init(*profile);
+    // The level is the server's, as the wallet carries it, not one worked out here from the experience.
+    if (const auto profile = ctx->CurrentPlayerProfile(); profile && ctx->CurrentPlayerCurrency())
+        profilePanel->Init(*profile, *ctx->CurrentPlayerCurrency());
     followersWidget->InitMine(Bind(this, [this](std::shared_ptr<SocialProfile> profile) {
         OpenSocialProfile(ctx->CreateSocialContext(), std::move(profile));
     }));
