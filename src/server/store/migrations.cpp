@@ -358,10 +358,9 @@ CREATE INDEX trade_offers_by_price ON trade_offers (tid, price DESC);
 )sql";
 
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins},   {3, eventRewards},    {4, signedCarts},
-    {5, backend},     {6, levelGifts},    {7, publishedRims},   {8, dataContainers},
-    {9, market},      {10, directOffers}, {11, judgedSessions}, {12, boundedCarts},
-    {13, offersByPrice},
+    {1, firstSchema},     {2, retiredVins},   {3, eventRewards},   {4, signedCarts}, {5, backend},
+    {6, levelGifts},      {7, publishedRims}, {8, dataContainers}, {9, market},      {10, directOffers},
+    {11, judgedSessions}, {12, boundedCarts}, {13, offersByPrice},
 };
 
 } // namespace

@@ -165,9 +165,9 @@ wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& req
                               .sign = engine::NewGuid()};
     cart.totalPrice->AddGold(static_cast<int>(priced.gold));
     cart.totalPrice->AddMoney(static_cast<int>(priced.money));
-    KeepSignedCart(call, cart.sign,
-                   {cart.vin, engine::ToJsonText(priced.lines), static_cast<int>(priced.gold),
-                    static_cast<int>(priced.money)});
+    KeepSignedCart(
+        call, cart.sign,
+        {cart.vin, engine::ToJsonText(priced.lines), static_cast<int>(priced.gold), static_cast<int>(priced.money)});
     return cart;
 }
 

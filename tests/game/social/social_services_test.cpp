@@ -107,7 +107,10 @@ TEST_F(SocialServices, AClubIsFoundedJoinedRunAndLeft) {
 
     Become("ana");
     EXPECT_TRUE(Await(myClub.SetMemberRole({{bo, ClubMemberRole::ADMIN}})) && Await(myClub.SetRandomClubOwner("Lows")));
+    // The old owner stays on as an admin, whom nobody kicks before making them a plain member again.
     Become("bo");
+    EXPECT_FALSE(Await(myClub.RemoveMemberFromClub(ana, "Lows")));
+    EXPECT_TRUE(Await(myClub.SetMemberRole({{ana, ClubMemberRole::MEMBER}})));
     EXPECT_TRUE(Await(myClub.RemoveMemberFromClub(ana, "Lows")) && Await(myClub.DeleteClub()));
     Await(myClub.LeaveClub());
     EXPECT_THAT(reports, ElementsAre());
