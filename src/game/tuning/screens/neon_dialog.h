@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/tuning/screens/base_tuning_dialog.h"
 #include "game/ui/kit/item_template.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/social/profiles/social_service.h"
+#include "game/api/profiles/social_service.h"
 
 #include "engine/async/waits.h"
 #include "game/api/wallet/currency_service.h"
