@@ -122,8 +122,8 @@ public:
     Ref<engine::Slider> sliderValue;
     Ref<UiText> sliderCurrentValue;
     Ref<Node> panelPressets;
-    Ref<Node> pressetsContent;
-    ItemTemplate<ColorPressetItemView> pressetTemplate;
+    Ref<Node> presetsContent;
+    ItemTemplate<ColorPressetItemView> presetTemplate;
     Ref<ColorPickerWidget> colorPickerWidget;
     Ref<Node> colorPickerPanel; ///< goes with the picker, so that no empty panel stays behind
 
