@@ -7,7 +7,7 @@
 #include "game/core/records/wallet_transaction.h"
 #include "game/market/trade/trade_service.h"
 #include "game/social/followers/followers_service.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 #include "support/api_test.h"
 
 namespace game {
