@@ -5,6 +5,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
 
+#include <atomic>
 #include <iomanip>
 #include <sstream>
 #include <thread>
@@ -13,6 +14,15 @@ namespace driver {
 namespace {
 
 constexpr double longestBackgroundWait = 90; // seconds of the wall clock
+
+/// The date as the frames move it, from the wall clock's at the first frame on. Unless the driver waits for others,
+/// frames outrun the wall clock, and a server in the same process must see the time that the game has played: it
+/// believes a contest only as far as its seconds allow.
+std::atomic<int64_t> framedTicks = 0;
+
+engine::DateTime FramedDate() {
+    return engine::DateTime::FromTicks(framedTicks.load());
+}
 
 std::map<std::string, Command::Run>& Commands() {
     static std::map<std::string, Command::Run> commands;
@@ -90,6 +100,12 @@ void Driver::RunFrames(int count) {
                 std::this_thread::sleep_until(due);
             pacedFrame = std::max(due, Clock::now() - std::chrono::milliseconds(100));
         }
+        if (framedTicks.load() == 0 && !waitsForOthers) {
+            framedTicks = engine::DateTime::UtcNow().Ticks();
+            engine::DateTime::SetClock(&FramedDate);
+        }
+        if (framedTicks.load() != 0)
+            framedTicks += engine::FromSeconds(Time::step).count();
         const Clock::time_point start = Clock::now();
         Application::Get().RunFrame(Time::step);
         const double logic =
@@ -115,6 +131,10 @@ void Driver::WaitOut(const std::function<std::optional<std::string>()>& obstacle
             std::this_thread::sleep_for(std::chrono::milliseconds(5)); // the other player's turn
         RunFrames();
     }
+}
+
+bool Driver::ConfirmsByPad() const {
+    return device == Device::Either ? devices.DrivesByPad() : device == Device::Gamepad;
 }
 
 Json Driver::TakeFrameReport() {

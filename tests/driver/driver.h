@@ -52,6 +52,12 @@ public:
     /// With other players: the folder shared with their scripts, where each leaves the others notes of what it has
     /// seen that they cannot (`tell` and `hear`).
     Path notes;
+    /// A script written for both the keyboard and the gamepad is played once with each; this is the one of this run.
+    enum class Device { Either, Keyboard, Gamepad };
+    Device device = Device::Either;
+    /// Whether `confirm`, `back` and `arrow` go by the gamepad: this run's device, else the one pressed last.
+    bool ConfirmsByPad() const;
+
     /// The figures of the frames since the last call.
     Json TakeFrameReport();
 

@@ -40,17 +40,26 @@ void RecordRequests(const std::string& file) {
     });
 }
 
-int Play(Driver& driver, const Path& script) {
+Driver::Device ParseDevice(const std::string& name) {
+    if (name.empty())
+        return Driver::Device::Either;
+    if (name == "keyboard")
+        return Driver::Device::Keyboard;
+    if (name == "gamepad")
+        return Driver::Device::Gamepad;
+    throw UsageError{"--device takes keyboard or gamepad"};
+}
+
+int Play(Driver& driver, const Path& script, const Path& picture) {
     try {
         driver.RunFrames();
         driver.Play(script);
         driver.CheckLog();
         return 0;
     } catch (const std::exception& error) {
-        const Path picture = std::filesystem::temp_directory_path() / ("curbhop-" + script.stem().string() + ".png");
         fmt::print(stderr, "{}\nOn the screen: {}\n", error.what(), fmt::join(VisibleTexts(), " | "));
         SavePicture(picture);
-        fmt::print(stderr, "Picture: {}\n", picture.string());
+        fmt::print(stderr, "Picture: {}\n", std::filesystem::absolute(picture).string());
         return 1;
     }
 }
@@ -61,7 +70,7 @@ int Play(Driver& driver, const Path& script) {
 int main(int argc, char** argv) {
     using namespace driver;
 
-    std::string script, dataFolder, requestsFile, notes;
+    std::string script, dataFolder, requestsFile, notes, device, picture;
     std::string size = "1280x720";
     int seed = 1;
     bool gallery = false;
@@ -78,6 +87,10 @@ int main(int argc, char** argv) {
     commandLine.Flag("--gallery", gallery, "Opens the gallery of controls instead of the game");
     commandLine.Flag("--together", together, "Another player plays on the same server: lines wait for them");
     commandLine.Option("--notes", notes, "With --together, a folder shared with the others' scripts");
+    commandLine.Option("--device", device,
+                       "keyboard or gamepad: the one that confirm, back and arrow press, and whose own lines play");
+    commandLine.Option("--picture", picture,
+                       "Where a failed line leaves a picture; the script's name and -failed.png, here, unless given");
 
     return commandLine.Run(argc, argv, [&] {
         const TemporaryFolder emptyFolder;
@@ -89,6 +102,9 @@ int main(int argc, char** argv) {
         Driver driver; // first, so that it hears the errors of the start
         driver.waitsForOthers = together;
         driver.notes = notes;
+        driver.device = ParseDevice(device);
+        const Path failurePicture =
+            picture.empty() ? Path(Path(script).stem().string() + "-failed.png") : Path(picture);
         std::optional<Application> bareEngine;
         std::optional<WholeGame> wholeGame;
         if (gallery) {
@@ -100,6 +116,6 @@ int main(int argc, char** argv) {
         Renderer::Get().drawing = false;
         if (!requestsFile.empty())
             RecordRequests(requestsFile);
-        return Play(driver, script);
+        return Play(driver, script, failurePicture);
     });
 }

@@ -2,6 +2,7 @@
 #include "engine/base/system/folders.h"
 #include "engine/base/system/stored_settings.h"
 #include "engine/render/renderer.h"
+#include "game/api/events/game_event_service.h"
 #include "game/app/startup/launch.h"
 #include "game/core/contexts/game_context.h"
 #include "game/core/registry/registries.h"
@@ -12,6 +13,7 @@
 #include "game/ui/dialogs/i_dialog_manager.h"
 #include "server/server.h"
 #include "support/log_watch.h"
+#include "wire/events/dance_results.h"
 
 #include <gmock/gmock.h>
 
@@ -108,7 +110,13 @@ TEST_F(BackendDown, ItsTokensAreKeptOnlyUntilTheConnectionIsClosedForGood) {
 /// Two players on a board where the higher score leads: the first scores more, so the second stands below.
 TEST_F(BackendDown, TheTopThePlayersOwnRecordAndTheRecordsAroundItReadBackWithProfilesAndCars) {
     constexpr char board[] = "dance-classic";
+    // A board takes its entry from a dance that the server has judged, so each score is danced first.
     const auto score = [&](int64_t value, const char* car) {
+        const auto events = Services::Get<GameEventService>();
+        const GameEventWrapper dance = Await(events->StartGame(GameplayEventType::CLASSIC_DANCE));
+        const wire::GameEventDanceResult result{.accuracy = 90, .hit = 90, .score = static_cast<float>(value)};
+        ASSERT_TRUE(Await(
+            events->StopGameAndSendResult(dance.ID(), dance.Type(), EventParameters{{"data", ToJsonText(result)}})));
         WaitForTheSocket();
         Await(Services::Get<LeaderboardService>()->SendResult(board, value, VIN(car)));
     };

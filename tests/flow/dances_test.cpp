@@ -15,8 +15,6 @@
 #include "game/world/audio/music_manager_interface.h"
 #include "game/world/freeride/gameplay_context.h"
 
-#include <thread>
-
 namespace game {
 namespace {
 
@@ -121,9 +119,6 @@ TEST_F(Dances, AClassicDanceJudgesPressesAgainstTheSongAsItIsHeardAfterItsRestar
     dialog->PressHopButton(wrong);
     EXPECT_EQ(game.score, 15);
     EXPECT_EQ(game.hitsAccuracy.back(), 0);
-
-    // The server pays by how long the session lasted on its own clock, which the frames here outrun.
-    std::this_thread::sleep_for(std::chrono::seconds(3));
 
     // The rest of the song goes unanswered; the dance ends when its time has passed and hands in what it counted.
     Play({"expect \"COMPLETED\"", "expect \"Score: 15\""});

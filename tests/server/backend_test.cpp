@@ -1,10 +1,12 @@
 #include "server/backend_player.h"
+#include "server/event_runs.h"
 #include "server/server_test.h"
 #include "wire/backend/chat.h"
 
 namespace testing_support {
 namespace {
 
+using namespace event_runs;
 using Kind = wire::SocketMessageKind;
 using Code = wire::SocketError::Code;
 
@@ -214,28 +216,57 @@ TEST_F(Backend, APartyOutlivesItsLeaderAndForgetsWhoWentAway) {
 
 TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
     BackendPlayer a(ann), b(bob), c(cat);
-    const auto write = [](BackendPlayer& player, const std::string& board, int64_t score) {
-        return player.Do(Kind::LeaderboardWrite,
-                         Object{{"leaderboardId", board}, {"score", score}, {"metadata", R"({"vehicleID":"Fine_1"})"}});
-    };
+    // Each entry comes from a run that the server judged, with the score that it accepted; the score that the write
+    // names is not looked at.
     struct Case {
         std::string board;
-        std::vector<int64_t> ann, bob, cat; ///< written in turn
+        int contest;
+        std::function<Json(int64_t)> result;
+        std::vector<int64_t> ann, bob, cat; ///< played and written in turn
         std::vector<std::string> order;
         int64_t annScore;
     };
     const Case cases[] = {
-        {"hopping-dockside", {1, 1, 1}, {1, 1}, {1}, {ann.id, bob.id, cat.id}, 3},
-        {"checkpoint-harbour-road", {83456, 90000}, {70000}, {99000}, {bob.id, ann.id, cat.id}, 83456},
-        {"dance-classic", {500, 200}, {700}, {100}, {bob.id, ann.id, cat.id}, 500},
+        {"hopping-dockside",
+         hopping,
+         [](int64_t) { return Hop(true, 0); },
+         {1, 1, 1},
+         {1, 1},
+         {1},
+         {ann.id, bob.id, cat.id},
+         3},
+        {"checkpoint-harbour-road",
+         checkpointRace,
+         [](int64_t milliseconds) { return Race(true, static_cast<double>(milliseconds) / 1000); },
+         {83500, 90000},
+         {70000},
+         {99000},
+         {bob.id, ann.id, cat.id},
+         83500},
+        {"dance-classic",
+         classicDance,
+         [](int64_t score) { return Dance(static_cast<double>(score)); },
+         {500, 200},
+         {700},
+         {100},
+         {bob.id, ann.id, cat.id},
+         500},
+    };
+    const auto write = [](BackendPlayer& player, const Case& test, int64_t score) {
+        const Json session = Start(player.player, test.contest);
+        Pass(2min);
+        EXPECT_TRUE(Stop(player.player, session, test.result(score))) << test.board;
+        return player.Do(Kind::LeaderboardWrite, Object{{"leaderboardId", test.board},
+                                                        {"score", std::numeric_limits<int64_t>::max()},
+                                                        {"metadata", R"({"vehicleID":"Fine_1"})"}});
     };
     for (const Case& test : cases) {
         for (const int64_t score : test.ann)
-            write(a, test.board, score);
+            write(a, test, score);
         for (const int64_t score : test.bob)
-            write(b, test.board, score);
+            write(b, test, score);
         for (const int64_t score : test.cat)
-            write(c, test.board, score);
+            write(c, test, score);
         const Json list = a.Do(Kind::LeaderboardList, Object{{"leaderboardId", test.board}, {"limit", 100}});
         EXPECT_EQ(Each(list.At("records"), "ownerId"), List(test.order[0], test.order[1], test.order[2])) << test.board;
         EXPECT_EQ(Each(list.At("records"), "rank"), List(1, 2, 3)) << test.board;
@@ -256,6 +287,38 @@ TEST_F(Backend, EachBoardKeepsItsOwnOrderAndOperator) {
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "made-up"}, {"score", 1}}),
               static_cast<int>(Code::NotFound));
     EXPECT_EQ(a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", "dance-show"}, {"score", -1}}), badInput);
+}
+
+TEST_F(Backend, ABoardTakesOnlyAJudgedRunOfItsOwnContestAndEachRunOnce) {
+    BackendPlayer a(ann);
+    const auto write = [&](const std::string& board) {
+        return a.Refusal(Kind::LeaderboardWrite, Object{{"leaderboardId", board}, {"score", 1}});
+    };
+    const auto play = [&](int contest, const Json& result) {
+        const Json session = Start(ann, contest);
+        Pass(2min);
+        return Stop(ann, session, result);
+    };
+    EXPECT_EQ(write("dance-classic"), notAllowed) << "no run at all";
+
+    ASSERT_TRUE(play(classicDance, Dance(500)));
+    EXPECT_EQ(write("dance-show"), notAllowed) << "a run of another contest";
+    EXPECT_EQ(write("dance-classic"), -1);
+    EXPECT_EQ(write("dance-classic"), notAllowed) << "the same run again";
+
+    ASSERT_TRUE(play(hopping, Hop(false, 0)));
+    EXPECT_EQ(write("hopping-dockside"), notAllowed) << "a lost contest wins no point";
+    ASSERT_TRUE(play(checkpointRace, Race(false, 20)));
+    EXPECT_EQ(write("checkpoint-harbour-road"), notAllowed) << "nor does a lost race have a time";
+
+    // A run that is still open, or whose result was refused, enters nothing: the latest stopped run does, once.
+    ASSERT_TRUE(play(classicDance, Dance(900)));
+    Start(ann, classicDance);
+    ASSERT_FALSE(play(classicDance, Dance(1e12)));
+    EXPECT_EQ(write("dance-classic"), -1);
+    const Json mine = a.Do(Kind::LeaderboardAround, Object{{"leaderboardId", "dance-classic"}, {"limit", 1}});
+    EXPECT_EQ(mine.At("ownerRecords").AsArray().at(0).At("score"), 900);
+    EXPECT_EQ(write("dance-classic"), notAllowed);
 }
 
 TEST_F(Backend, OneSocketAPlayerAndBoundsOnEach) {

@@ -1,34 +1,21 @@
+#include "server/event_runs.h"
 #include "server/server_test.h"
+#include "server/store/database.h"
 
 namespace testing_support {
 namespace {
 
-constexpr int hopping = 4;
-constexpr int freeRide = 12;
-constexpr int navigation = 13;
-constexpr int classicDance = 1;
-constexpr int showDance = 2;
-constexpr int repeater = 3;
+using namespace event_runs;
+
 constexpr const char* wins = "-830358007";
 constexpr const char* played = "2113525982";
 
 struct Events : ServerTest {
-    static Json Start(const Player& player, int type) {
-        return player.Post("game/event/start", Object{{"type", type}});
-    }
-
-    static bool Stop(const Player& player, const Json& session, const Json& result, const std::string& vin = "") {
-        Object parameters{{"data", result.Dump()}};
-        if (!vin.empty())
-            parameters.emplace_back("vehicle.stats", Json(Object{{"vin", vin}, {"stats", Object{}}}).Dump());
-        return player.Does("game/event/stop",
-                           Object{{"id", session.At("id")}, {"type", session.At("type")}, {"parameters", parameters}});
-    }
-
-    static Json Reward(const Player& player, const Json& session) { return player.Post("game/event/reward", session); }
-
-    static Json Hop(bool win, int bet) {
-        return Object{{"opponentName", 0}, {"playerWin", win}, {"rounds", 3}, {"betMoneyAmount", bet}};
+    /// Every transfer sums to zero, and the events' account has neither paid nor taken anything.
+    void ExpectNothingMade() const {
+        server::Database db(settings.dataFolder / "server.db");
+        EXPECT_FALSE(db.Has("SELECT 1 FROM ledger GROUP BY transfer, currency HAVING sum(amount) != 0"));
+        EXPECT_FALSE(db.Has("SELECT 1 FROM balances WHERE account = 'Game.Events' AND amount != 0"));
     }
 };
 
@@ -160,6 +147,145 @@ TEST_F(Events, EveryFinishedDanceCountsAsWonInItsCarAndARefusedOneCountsNothing)
         Stop(ann, session, result, vin);
         EXPECT_EQ(List(ann.Stat(wins), ann.Stat(played)), List(winsAfter, playedAfter)) << type;
     }
+}
+
+TEST_F(Events, AHoppingResultMustFitTheSecondsThatItsRoundsTake) {
+    // Each round lasts ten seconds, and a contest is decided by two rounds won.
+    const struct {
+        bool win;
+        int rounds, seconds;
+        bool believed;
+    } cases[] = {
+        {true, 2, 20, true},  {false, 2, 16, true}, // within the clocks' allowance
+        {true, 2, 0, false},  {true, 3, 20, false}, {false, 2, 14, false},
+        {true, 1, 60, false}, {true, 0, 60, false}, // nobody wins, or loses, in fewer than two rounds
+    };
+    int64_t money = ann.Balance("Money");
+    for (const auto& [win, rounds, seconds, believed] : cases) {
+        const Json session = Start(ann, hopping);
+        Pass(std::chrono::seconds(seconds));
+        EXPECT_EQ(Stop(ann, session, Hop(win, 500, rounds)), believed) << rounds << " rounds in " << seconds;
+        const Json reward = Reward(ann, session);
+        EXPECT_EQ(reward.IsNull(), !believed) << rounds << " rounds in " << seconds;
+        if (believed)
+            money += reward.At("Money").AsInteger();
+        EXPECT_EQ(ann.Balance("Money"), money) << "the stake moves only with a result that is believed";
+    }
+}
+
+TEST_F(Events, FreeRideIsBelievedOnlyAsFarAsTheTopSpeedTakesTheCarInItsSeconds) {
+    const std::string vin = ann.Buy(CheapCar()); // leaves 900
+    const struct {
+        int seconds, reported, paid; // kilometres at 10 a kilometre
+    } rides[] = {
+        {0, 25, 0},   // a few seconds of allowance between the clocks is no kilometre at 500 km/h
+        {60, 12, 90}, // 65 seconds reach 9 kilometres
+        {3600, 12, 120},
+    };
+    for (const auto& [seconds, reported, paid] : rides) {
+        const int64_t before = ann.Balance("Money");
+        const Json ride = Start(ann, freeRide);
+        Pass(std::chrono::seconds(seconds));
+        EXPECT_TRUE(Stop(ann, ride, Object{}, vin, reported));
+        EXPECT_EQ(ann.Balance("Money") - before, paid) << seconds << " seconds";
+    }
+}
+
+TEST_F(Events, AStartEndsThePlayersOpenRunWhichIsThenNeitherStoppedNorPaid) {
+    std::vector<Json> races;
+    for (int i = 0; i < 32; ++i)
+        races.push_back(Start(ann, navigation));
+    Pass(41s);
+    int stopped = 0;
+    for (const Json& race : races)
+        stopped += Stop(ann, race, Object{{"score", 400}});
+    EXPECT_EQ(stopped, 1) << "one car, one race at a time";
+    EXPECT_FALSE(Stop(ann, races.back(), Object{{"score", 400}})) << "stopped already";
+    EXPECT_TRUE(Reward(ann, races.front()).IsNull());
+    EXPECT_EQ(Reward(ann, races.back()).At("Money"), 400 * 41 / 60);
+
+    // The game's own flow: free ride stops as a dance starts; the dance starts again without stopping the first, and
+    // only the second is stopped. Another player's start ends nothing of this one's.
+    const Json ride = Start(ann, freeRide);
+    Pass(30s);
+    EXPECT_TRUE(Stop(ann, ride, Object{}));
+    const Json first = Start(ann, classicDance);
+    Start(bob, classicDance);
+    const Json second = Start(ann, classicDance);
+    Pass(45s);
+    EXPECT_TRUE(Stop(ann, second, Dance(3000)));
+    EXPECT_EQ(Reward(ann, second).At("Money"), 600);
+    EXPECT_FALSE(Stop(ann, first, Dance(3000)));
+    EXPECT_TRUE(Reward(ann, first).IsNull());
+}
+
+/// Clients that hand in what no run could reach, for every kind of run, in sessions started side by side, several
+/// players at once: nothing they do makes money, gold or experience.
+TEST_F(Events, ForgedResultsOfEveryKindMakeNothingAtOnceAndInParallelSessions) {
+    // Free ride comes first, so that the run left open at the end is one whose result is impossible.
+    const std::pair<int, Json> forged[] = {
+        {freeRide, Object{}}, // with 25 kilometres that it never drove
+        {classicDance, Dance(1e9)},
+        {showDance, Dance(20'000)},
+        {repeater, Object{{"waveNumber", 40}, {"Moves", 800}, {"playTime", 1}, {"score", 32'000}}},
+        {hopping, Hop(true, 500, 2)},
+        {checkpointRace, Race(true, 0.001)},
+        {navigation, Object{{"score", 1'000'000'000}}},
+        {pizzaDelivery, Object{{"score", 1000}}}, // the game never ends a delivery with a result
+    };
+    std::vector<Player> players;
+    for (int i = 0; i < 4; ++i)
+        players.push_back(NewPlayer());
+    std::vector<std::string> cars;
+    for (const Player& player : players)
+        cars.push_back(player.Buy(CheapCar()));
+    const auto playAll = [&](const std::function<void(const Player&, const std::string&)>& play) {
+        std::vector<std::jthread> threads;
+        for (size_t i = 0; i < players.size(); ++i)
+            threads.emplace_back([&, i] { play(players[i], cars[i]); });
+    };
+
+    std::mutex mutex;
+    std::vector<std::pair<const Player*, Json>> sessions; // every session, to ask its reward at the end
+    std::atomic<int> believed = 0;
+    playAll([&](const Player& player, const std::string& vin) {
+        for (const auto& [type, result] : forged) {
+            // Three at once of the same kind, each stopped with the forged result as soon as it opened.
+            std::vector<Json> opened;
+            for (int i = 0; i < 3; ++i)
+                opened.push_back(Start(player, type));
+            for (const Json& session : opened)
+                believed += Stop(player, session, result, vin, 25);
+            const std::scoped_lock lock(mutex);
+            for (const Json& session : opened)
+                sessions.emplace_back(&player, session);
+        }
+    });
+    EXPECT_EQ(believed, static_cast<int>(players.size())) << "only free ride's, which counts none of its kilometres";
+
+    // Long runs side by side, stopped late: only the last started is open, and its result is still impossible.
+    playAll([&](const Player& player, const std::string&) {
+        for (const auto& [type, result] : forged) {
+            Json session = Start(player, type);
+            const std::scoped_lock lock(mutex);
+            sessions.emplace_back(&player, std::move(session));
+        }
+    });
+    Pass(41s);
+    playAll([&](const Player& player, const std::string& vin) {
+        for (const auto& [owner, session] : sessions)
+            if (owner == &player)
+                for (const auto& [type, result] : forged)
+                    if (session.At("type") == Json(type))
+                        EXPECT_FALSE(Stop(player, session, result, vin, 25)) << result.Dump();
+    });
+    for (const auto& [player, session] : sessions) {
+        const Json reward = Reward(*player, session);
+        EXPECT_TRUE(reward.IsNull() || reward == Json(Object{{"Money", 0}, {"Gold", 0}, {"XP", 0}})) << reward.Dump();
+    }
+    for (const Player& player : players)
+        EXPECT_EQ(List(player.Balance("Money"), player.Balance("Gold"), player.Balance("XP")), List(900, 1000, 0));
+    ExpectNothingMade();
 }
 
 } // namespace

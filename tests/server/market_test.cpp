@@ -62,7 +62,9 @@ protected:
 };
 
 TEST(MarketFee, RoundsHalvesToTheEvenCoinAndTheSellerKeepsWhatTheyAsked) {
-    const std::pair<int, int> totals[] = {{5, 5}, {15, 17}, {25, 27}, {35, 39}, {1000, 1100}};
+    // Beyond 214,748,364 the price times the percent no longer fits in 32 bits.
+    const std::pair<int, int> totals[] = {
+        {5, 5}, {15, 17}, {25, 27}, {35, 39}, {1000, 1100}, {214'748'365, 236'223'201}, {1'000'000'000, 1'100'000'000}};
     for (const auto& [price, total] : totals)
         EXPECT_EQ(wire::TradePrice::Of(price, 10).total, total) << price;
     for (int price = 1; price < 200'000; ++price) {
@@ -196,6 +198,11 @@ TEST_F(Market, RefusesBidsAndLotsThatBreakTheRules) {
                                 NewLot(bobsOther, 100, 0, 5), NewLot(bobsOther, 100, 0, 121)};
     for (const Json& lot : refusedLots)
         EXPECT_TRUE(bob.Post("trade/open", lot).IsNull()) << lot.Dump();
+    // The highest price that a lot may ask, with its fee, is still a total that a wallet can pay.
+    const Json top = bob.Post("trade/open", NewLot(bobsLast, 1'000'000'000));
+    EXPECT_EQ(List(top.At("price").At("feeAmount"), top.At("price").At("total")), List(100'000'000, 1'100'000'000));
+    EXPECT_TRUE(bob.Does("trade/lot/cancel", Action(top.At("tid").AsText())));
+    EXPECT_TRUE(bob.Post("trade/open", NewLot(bobsLast, 1'000'000'001)).IsNull());
     EXPECT_TRUE(bob.Post("trade/open", NewLot(bobsLast, 100)).IsObject());
     EXPECT_TRUE(bob.Post("trade/open", NewLot(bobsOther, 100)).IsNull()) << "a player keeps their last car";
     EXPECT_FALSE(bob.Does("vehicles/sell", bobsLast)) << "a car on sale cannot be sold";

@@ -24,7 +24,6 @@ struct Progress : ServerTest {
 TEST_F(Progress, ARideCountsItsDistanceOnceAndNothingElseThatTheCarClaims) {
     const std::string vin = ann.Buy(CheapCar());
     const Json first = Start();
-    const Json second = Start();
     Pass(10min);
     EXPECT_FALSE(Stop(bob, first, vin, 7));
     EXPECT_TRUE(Stop(ann, first, vin, 7));
@@ -36,6 +35,8 @@ TEST_F(Progress, ARideCountsItsDistanceOnceAndNothingElseThatTheCarClaims) {
 
     EXPECT_TRUE(Stop(ann, Start(), bob.Buy(CheapCar()), 7));
     EXPECT_EQ(List(ann.Stat(distance), bob.Stat(distance)), List(7, 0));
+    const Json second = Start();
+    Pass(10min);
     EXPECT_TRUE(Stop(ann, second, vin, 1'000'000));
     EXPECT_LT(ann.Stat(distance).AsInteger(), 200);
 }

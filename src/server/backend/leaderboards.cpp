@@ -1,4 +1,5 @@
 #include "server/backend/hub.h"
+#include "server/events/event_sessions.h"
 #include "wire/backend/leaderboard.h"
 
 namespace server::backend {
@@ -91,24 +92,28 @@ Answer WriteLeaderboard(BackendCall& call, const Json& body) {
     Check(request.score >= 0 && request.subscore >= 0, Code::BadInput, "scores are not negative");
     Check(request.metadata.size() <= largestMetadata, Code::BadInput, "the metadata is too long");
 
+    // The board believes only the server's judging of a run, whatever score the write names.
+    const std::optional<int64_t> judged = TakeBoardScore(call.call, board.contest);
+    Check(judged.has_value(), Code::NotAllowed, "no judged run of this contest to enter");
+    const int64_t score = *judged;
+
     Database& db = call.call.db;
     const std::string& player = call.call.player;
     const DateTime now = call.call.now;
     const std::optional<StoredRecord> before = FindRecord(db, board, player);
     if (!before) {
-        db.Run("INSERT INTO leaderboard_records VALUES (?, ?, ?, ?, 1, ?, ?, ?)", board.id, player, request.score,
+        db.Run("INSERT INTO leaderboard_records VALUES (?, ?, ?, ?, 1, ?, ?, ?)", board.id, player, score,
                request.subscore, request.metadata, now, now);
     } else {
         StoredRecord after = *before;
         ++after.scores;
-        const bool better =
-            board.order == LeaderboardOrder::Descending ? request.score > before->score : request.score < before->score;
+        const bool better = board.order == LeaderboardOrder::Descending ? score > before->score : score < before->score;
         if (board.op == LeaderboardOperator::Increment) {
-            Check(request.score <= std::numeric_limits<int64_t>::max() - before->score, Code::BadInput,
+            Check(score <= std::numeric_limits<int64_t>::max() - before->score, Code::BadInput,
                   "the score would overflow");
-            after.score += request.score;
+            after.score += score;
         } else if (board.op == LeaderboardOperator::Set || better) {
-            after.score = request.score;
+            after.score = score;
         }
         if (after.score != before->score || board.op == LeaderboardOperator::Set) {
             after.subscore = request.subscore;

@@ -1,6 +1,7 @@
 #include "server/events/dance_results.h"
 
 #include "server/api/call.h"
+#include "server/events/contest_kinds.h"
 
 #include <cmath>
 
@@ -13,7 +14,6 @@ constexpr int classicHighestMultiplier = 51;
 constexpr int showHighestMultiplier = 6;
 constexpr double countdown = 2.9;    // seconds before the bot shows a wave
 constexpr double showingPerMove = 1; // seconds
-constexpr double clockAllowance = 5; // seconds between the game's clock and the server's
 
 bool IsPercent(float value) {
     return std::isfinite(value) && value >= 0 && value <= 100;

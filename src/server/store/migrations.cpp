@@ -335,9 +335,18 @@ CREATE INDEX direct_offers_by_owner ON direct_offers (owner, state);
 CREATE INDEX direct_offers_by_bidder ON direct_offers (bidder, state);
 )sql";
 
+/// A start ends the player's open session; a judged run may put its score on its contest's board once.
+constexpr const char* judgedSessions = R"sql(
+ALTER TABLE event_sessions ADD COLUMN superseded_at INTEGER;
+ALTER TABLE event_sessions ADD COLUMN board_score INTEGER;
+ALTER TABLE event_sessions ADD COLUMN boarded_at INTEGER;
+CREATE INDEX event_sessions_by_player_and_type ON event_sessions (player, type, stopped_at);
+)sql";
+
 constexpr Migration migrations[] = {
-    {1, firstSchema}, {2, retiredVins},   {3, eventRewards},   {4, signedCarts}, {5, backend},
-    {6, levelGifts},  {7, publishedRims}, {8, dataContainers}, {9, market},      {10, directOffers},
+    {1, firstSchema}, {2, retiredVins},   {3, eventRewards},    {4, signedCarts},
+    {5, backend},     {6, levelGifts},    {7, publishedRims},   {8, dataContainers},
+    {9, market},      {10, directOffers}, {11, judgedSessions},
 };
 
 } // namespace

@@ -17,6 +17,9 @@ enum class OfferGold { Held = 0, Returned = 1, Paid = 2 };
 
 constexpr int longestLotList = 200;
 constexpr int highestPrice = 1'000'000'000;
+// A buyer pays the fee on top, of at most 100 percent: a total that no wallet could hold would be a lot that nobody
+// could buy, so the highest price leaves room for it.
+static_assert(int64_t{highestPrice} * 2 <= std::numeric_limits<int32_t>::max());
 
 // Statements are constants, so the columns of a lot are pasted into them as a literal.
 #define LOT_COLUMNS                                                                                                    \
@@ -240,6 +243,7 @@ TradeLot OpenLot(Call& call, const TradeLot& request) {
     const int buyNow = request.priceBuyNow.price;
     Require(request.periodInHours >= shortestLotHours && request.periodInHours <= longestLotHours);
     Require(price > 0 && price <= highestPrice && (buyNow == 0 || (buyNow > price && buyNow <= highestPrice)));
+    const int feeRate = call.catalogue.market.feePercent;
     Require(engine::IsEnumerator(request.type));
 
     const std::string name = car.name.empty() ? car.model : car.name;
@@ -251,7 +255,7 @@ TradeLot OpenLot(Call& call, const TradeLot& request) {
         .type = request.type,
         .price = price,
         .buyNow = buyNow,
-        .feeRate = call.catalogue.market.feePercent,
+        .feeRate = feeRate,
         .period = request.periodInHours,
         .status = TradeStatus::Open,
         .startedAt = call.now,

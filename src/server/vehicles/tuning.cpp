@@ -111,8 +111,8 @@ void FillInWhatTheGameDoes(Json& build, const Json& sent) {
 
 struct Priced {
     std::vector<wire::TuningCartProduct> lines;
-    int gold = 0;
-    int money = 0;
+    int64_t gold = 0; ///< summed in 64 bits, and refused beyond what a wallet holds
+    int64_t money = 0;
 };
 
 Priced PriceLines(Call& call, std::vector<wire::TuningCartProduct> lines) {
@@ -128,6 +128,7 @@ Priced PriceLines(Call& call, std::vector<wire::TuningCartProduct> lines) {
         priced.money += price.MoneyToPay();
         priced.lines.push_back(std::move(line));
     }
+    Require(std::in_range<int32_t>(priced.gold) && std::in_range<int32_t>(priced.money));
     return priced;
 }
 
@@ -180,8 +181,8 @@ wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& req
                               .products = priced.lines,
                               .totalPrice = wire::Wallet(),
                               .sign = engine::NewGuid()};
-    cart.totalPrice->AddGold(priced.gold);
-    cart.totalPrice->AddMoney(priced.money);
+    cart.totalPrice->AddGold(static_cast<int>(priced.gold));
+    cart.totalPrice->AddMoney(static_cast<int>(priced.money));
     call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, ?, ?, ?, ?, ?, NULL)", cart.sign, call.player, cart.vin,
                 engine::ToJsonText(priced.lines), priced.gold, priced.money, call.now);
     return cart;
@@ -190,15 +191,21 @@ wire::TuningShopCart PriceTuningCart(Call& call, const wire::TuningShopCart& req
 wire::ShopCartGeneral PriceGeneralCart(Call& call, const wire::ShopCartGeneral& request) {
     Require(request.products.size() <= wire::tuning_limits::cartLines);
     wire::ShopCartGeneral cart{.id = engine::NewGuid(), .sign = engine::NewGuid()};
+    int64_t gold = 0;
+    int64_t money = 0;
     for (const wire::ShopCartGeneralItem& line : request.products) {
         const Price price = Require(call.catalogue.FindPrice(line.type, line.id));
         wire::Wallet linePrice;
         linePrice.AddGold(price.GoldToPay());
         linePrice.AddMoney(price.MoneyToPay());
-        cart.totalPrice.AddGold(price.GoldToPay());
-        cart.totalPrice.AddMoney(price.MoneyToPay());
+        gold += price.GoldToPay();
+        money += price.MoneyToPay();
         cart.AddProductItem({line.id, line.type, linePrice});
     }
+    // A total beyond what a wallet holds could never be paid.
+    Require(std::in_range<int32_t>(gold) && std::in_range<int32_t>(money));
+    cart.totalPrice.AddGold(static_cast<int>(gold));
+    cart.totalPrice.AddMoney(static_cast<int>(money));
     call.db.Run("INSERT INTO tuning_carts VALUES (?, ?, '', ?, ?, ?, ?, NULL)", *cart.sign, call.player,
                 engine::ToJsonText(cart.products), cart.TotalGoldPrice(), cart.TotalMoneyPrice(), call.now);
     return cart;

@@ -3,13 +3,15 @@
 namespace wire {
 namespace {
 
+using enum GameplayEventType;
+
 constexpr LeaderboardBoard boards[] = {
-    {"hopping-dockside", LeaderboardOperator::Increment, LeaderboardOrder::Descending},
-    {"checkpoint-harbour-road", LeaderboardOperator::Best, LeaderboardOrder::Ascending},
-    {"navigation-across-town", LeaderboardOperator::Best, LeaderboardOrder::Descending},
-    {"dance-classic", LeaderboardOperator::Best, LeaderboardOrder::Descending},
-    {"dance-show", LeaderboardOperator::Best, LeaderboardOrder::Descending},
-    {"dance-repeat", LeaderboardOperator::Best, LeaderboardOrder::Descending},
+    {"hopping-dockside", LeaderboardOperator::Increment, LeaderboardOrder::Descending, HOPPING},
+    {"checkpoint-harbour-road", LeaderboardOperator::Best, LeaderboardOrder::Ascending, RACE_CHECKPOINT},
+    {"navigation-across-town", LeaderboardOperator::Best, LeaderboardOrder::Descending, NAVIGATION_RACE},
+    {"dance-classic", LeaderboardOperator::Best, LeaderboardOrder::Descending, CLASSIC_DANCE},
+    {"dance-show", LeaderboardOperator::Best, LeaderboardOrder::Descending, SHOW_DANCE},
+    {"dance-repeat", LeaderboardOperator::Best, LeaderboardOrder::Descending, REPEAT_DANCE},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wire/events/gameplay_event_type.h"
 #include "wire/ids.h"
 
 #include <span>
@@ -25,6 +26,7 @@ struct LeaderboardBoard {
     std::string_view id;
     LeaderboardOperator op;
     LeaderboardOrder order;
+    GameplayEventType contest; ///< whose runs it ranks
 };
 
 /// Every board: the hopping contest counts wins, the checkpoint race keeps the lowest time in milliseconds, the
@@ -41,8 +43,10 @@ struct LeaderboardRecordMetadata {
 };
 
 /// Game, kind LeaderboardWrite: a score of the socket's player, answered by the `LeaderboardRecord` as the board's
-/// operator has left it. The operator of the board decides; the game names none. NotFound for an unknown board,
-/// BadInput for a negative score or metadata beyond 1 KiB.
+/// operator has left it. The operator of the board decides; the game names none. The score entered is the one that
+/// the server judged for the player's latest stopped run of the board's contest, once for that run, whatever the
+/// write says, so the game writes after the run's stop. NotFound for an unknown board, NotAllowed without such a
+/// run, BadInput for a negative score or metadata beyond 1 KiB.
 struct LeaderboardWrite {
     std::string leaderboardId;
     int64_t score = 0;

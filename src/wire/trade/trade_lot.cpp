@@ -6,9 +6,12 @@ namespace wire {
 
 TradePrice TradePrice::Of(int price, int feePercent) {
     // In single precision as the game always did, so that every total that it showed is still the one charged.
-    const float fee = static_cast<float>(price * feePercent) / 100.0f;
-    const int feeAmount = static_cast<int>(std::nearbyint(static_cast<double>(fee)));
-    return {.price = price, .feeRate = feePercent, .feeAmount = feeAmount, .total = price + feeAmount};
+    const float fee = static_cast<float>(int64_t{price} * feePercent) / 100.0f;
+    const int64_t feeAmount = static_cast<int64_t>(std::nearbyint(static_cast<double>(fee)));
+    return {.price = price,
+            .feeRate = feePercent,
+            .feeAmount = static_cast<int>(feeAmount),
+            .total = static_cast<int>(price + feeAmount)};
 }
 
 void TradePrice::Describe(Fields& fields) {

@@ -13,6 +13,7 @@ struct TradePrice {
     int total = 0;
 
     /// The fee rounds to the nearest coin, halves to the even one: 5 at 10% costs 5, 15 costs 17, 25 costs 27.
+    /// It is figured in 64 bits; the market takes no price whose total would not fit in 32.
     static TradePrice Of(int price, int feePercent);
 
     void Describe(Fields& fields);

@@ -70,9 +70,51 @@ void Pad(Driver& driver, const Line& line) {
     driver.RunFrames();
 }
 
+/// Presses the key or the gamepad's button that does the same on every screen, by the device of the run, with
+/// `down` or `up` after it as `key` takes them.
+void PressEither(Driver& driver, const Line& line, size_t how, const std::string& key, const std::string& padButton) {
+    const bool byPad = driver.ConfirmsByPad();
+    Line press{byPad ? "pad" : "key", {{byPad ? padButton : key}}};
+    if (line.Has(how))
+        press.arguments.push_back(line[how]);
+    if (byPad)
+        Pad(driver, press);
+    else
+        Key(driver, press);
+}
+
+void Arrow(Driver& driver, const Line& line) {
+    static const std::map<std::string, std::string> padButtons{
+        {"Left", "dpleft"}, {"Right", "dpright"}, {"Up", "dpup"}, {"Down", "dpdown"}};
+    const auto arrow = padButtons.find(line[0].text);
+    if (arrow == padButtons.end())
+        throw Error("{} is not Left, Right, Up or Down", line[0].text);
+    PressEither(driver, line, 1, arrow->first, arrow->second);
+}
+
+/// Plays the rest of the line only in the run by that device: where the runs of a script differ in more than what
+/// `confirm`, `back` and `arrow` press.
+void Only(Driver& driver, const Line& line, Driver::Device device) {
+    if (driver.device == Driver::Device::Either)
+        throw Error("only a script played by each device in turn has lines for one of them");
+    if (driver.device == device)
+        Command::Execute(driver, Line{line[0].text, {line.arguments.begin() + 1, line.arguments.end()}});
+}
+
 const Command commands[] = {
-    {"click", &Click}, {"press", &Press}, {"release", &Release}, {"drag", &Drag},
-    {"wheel", &Wheel}, {"key", &Key},     {"type", &Type},       {"pad", &Pad},
+    {"click", &Click},
+    {"press", &Press},
+    {"release", &Release},
+    {"drag", &Drag},
+    {"wheel", &Wheel},
+    {"key", &Key},
+    {"type", &Type},
+    {"pad", &Pad},
+    {"confirm", [](Driver& driver, const Line& line) { PressEither(driver, line, 0, "Return", "a"); }},
+    {"back", [](Driver& driver, const Line& line) { PressEither(driver, line, 0, "Escape", "b"); }},
+    {"arrow", &Arrow},
+    {"keyboard", [](Driver& driver, const Line& line) { Only(driver, line, Driver::Device::Keyboard); }},
+    {"gamepad", [](Driver& driver, const Line& line) { Only(driver, line, Driver::Device::Gamepad); }},
 };
 
 } // namespace

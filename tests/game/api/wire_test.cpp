@@ -158,8 +158,9 @@ TEST_F(Wire, EveryAnswerReadsIntoTheGamesRecordKeyForKey) {
     Expect<ShopCartGeneral>(ann, "POST", "shop/cart/calculate/general", Body(goods));
 
     // An event's session, in which the car reports what it drove.
-    const Json session = Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::FREE_RIDE}));
+    // A start ends the session that was open, so the one that is stopped starts last.
     Expect<wire::EventSession>(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::FREE_RIDE}));
+    const Json session = Answer(ann, "POST", "game/event/start", Body(wire::EventStart{GameplayEventType::FREE_RIDE}));
     const wire::CurrentVehicleStats report{vin, {{Stats::ID::VehicleDrivenDistance, {3, "inc"}}}};
     const wire::EventResult result{.id = session.At("id").AsText(),
                                    .params = EventParameters{{wire::vehicleStatsParameter, ToJsonText(report)}}};

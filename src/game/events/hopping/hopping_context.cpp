@@ -40,9 +40,10 @@ GameEventHoppingContext::GameEventHoppingContext(GameplayContext& context, Hoppi
 
 Task<> GameEventHoppingContext::EndGame(GameEventHoppingResult result) {
     GameResult = result;
+    // The board takes a win only from a run that the server has judged, so the run stops first.
+    co_await StopGameAndSendResult(static_cast<wire::HoppingResult>(result));
     if (result.playerWin)
         co_await leaderboard->SendRecords(1);
-    co_await StopGameAndSendResult(static_cast<wire::HoppingResult>(result));
     Rewards = co_await TakeReward();
     isEnded = true;
 }

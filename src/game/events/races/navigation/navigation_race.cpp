@@ -207,10 +207,11 @@ void NavigationRaceContext::OnSetNextDestinationPoint(Vec3 position) {
 }
 
 Task<> NavigationRaceContext::EndGame() {
+    GameResult = wire::NavigationRaceResult{raceGameplay->EarnedScore};
+    // The board takes a score only from a run that the server has judged, so the run stops first.
+    co_await StopGameAndSendResult(*GameResult);
     if (raceGameplay->IsWin)
         co_await leaderboard->SendRecords(raceGameplay->EarnedScore);
-    GameResult = wire::NavigationRaceResult{raceGameplay->EarnedScore};
-    co_await StopGameAndSendResult(*GameResult);
     Rewards = co_await TakeReward();
 }
 
