@@ -2,7 +2,7 @@
 #include "driver/driver.h"
 #include "engine/platform/device.h"
 #include "game/core/storage/settings_assistant.h"
-#include "game/settings/graphics_quality_manager.h"
+#include "game/world/graphics/graphics_quality_manager.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "engine/platform/application.h"
 #include "engine/ui/canvas.h"
+#include "game/core/records/build/rim_data.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessories_db.h"
-#include "game/tuning/records/rim_data.h"
 #include "game/tuning/screens/rims_edit_dialog.h"
 #include "game/ui/kit/kit.h"
 

@@ -1,6 +1,6 @@
 #include "engine/audio/audio_clip.h"
 #include "flow/flow_test.h"
-#include "game/api/wallet/currency.h"
+#include "game/core/records/currency.h"
 #include "game/events/bots/bots_controller.h"
 #include "game/events/city/city_event.h"
 #include "game/events/city/city_game_events_holder.h"

@@ -1,12 +1,12 @@
 #include "engine/ui/controls/slider.h"
 #include "flow/flow_test.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/market/offers/screens/car_trading_offers_dialog.h"
 #include "game/market/offers/screens/purchase_car_offer_dialog.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
-#include "game/social/profiles/social_service.h"
 #include "server/player.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "server/catalogue/catalogue.h"
 #include "support/matchers.h"

@@ -12,7 +12,7 @@
 #include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/market/trade/trade_service.h"
 #include "game/ui/formatting/formatters.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 namespace game {
 namespace {

@@ -8,10 +8,10 @@
 #include "game/core/registry/registries.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/garage/screens/garage_dialog.h"
-#include "game/settings/graphics_quality_manager.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/world/audio/music_manager.h"
 #include "game/world/audio/volume_channels.h"
+#include "game/world/graphics/graphics_quality_manager.h"
 
 namespace game {
 namespace {

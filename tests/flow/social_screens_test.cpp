@@ -13,7 +13,7 @@
 #include "game/social/profiles/screens/social_dialog.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 namespace game {
 namespace {

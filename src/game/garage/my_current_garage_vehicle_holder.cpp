@@ -1,6 +1,7 @@
 #include "game/garage/my_current_garage_vehicle_holder.h"
 
 #include "engine/base/log.h"
+#include "game/core/contexts/game_context.h"
 #include "game/core/registry/registries.h"
 
 namespace game {
@@ -55,5 +56,14 @@ Task<> MyCurrentGarageVehicleHolder::DestroyVehicle() {
     const auto hold = co_await locker->RequestVehicleSpawnInGarage();
     ManagerLocator::Get<IVehicleFactory>()->Destroy(std::exchange(vehicle, nullptr));
 }
+
+namespace {
+
+// Every game context holds the car of the garage, from the start of the run to its end.
+const GameContextPart holder([](GameContext& context) {
+    context.garageVehicleHolder = std::make_shared<MyCurrentGarageVehicleHolder>();
+});
+
+} // namespace
 
 } // namespace game

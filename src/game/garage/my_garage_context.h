@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/api/profiles/social_service.h"
 #include "game/core/contexts/game_context.h"
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_studios_controller.h"
-#include "game/social/profiles/social_service.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/tuning/parameters/vehicle_parameters_manager.h"
 #include "game/tuning/shop/tuning_shop_manager.h"
-#include "game/vehicle/records/vehicle_data.h"
 
 namespace game {
 

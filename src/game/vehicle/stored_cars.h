@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/core/storage/setting.h"
-#include "game/vehicle/records/vehicle_data.h"
 
 /// The stored settings that hold cars, builds and rims.
 namespace game::SettingsAssistant {

@@ -1,7 +1,7 @@
 #include "engine/net/http_client.h"
 #include "game/api/api_client.h"
-#include "game/api/status/rich_presence.h"
 #include "game/api/storage/storage_service.h"
+#include "game/core/records/rich_presence.h"
 #include "server/server.h"
 #include "support/scene_test.h"
 #include "support/scripted_server.h"

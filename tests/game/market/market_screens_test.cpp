@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/prices/price_service.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/api/wallet/redeem_code_service.h"
@@ -9,10 +10,9 @@
 #include "game/core/registry/registries.h"
 #include "game/market/trade/screens/auction_dialog.h"
 #include "game/market/trade/screens/trade_bid_widgets.h"
-#include "game/social/profiles/screens/player_panels.h"
-#include "game/social/profiles/social_service.h"
 #include "game/ui/dialogs/dialog_manager.h"
 #include "game/ui/pop_ups/message_dialogs.h"
+#include "game/ui/widgets/player_panels.h"
 #include "support/api_test.h"
 
 #include <map>

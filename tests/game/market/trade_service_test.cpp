@@ -1,13 +1,13 @@
 #include "engine/base/system/files.h"
 #include "game/api/prices/price_service.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/api/wallet/redeem_code_service.h"
 #include "game/core/records/wallet_transaction.h"
 #include "game/market/trade/trade_service.h"
 #include "game/social/followers/followers_service.h"
-#include "game/social/profiles/social_service.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 #include "support/api_test.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "engine/base/json/content.h"
+#include "game/core/records/build/accessory_group.h"
 #include "game/core/registry/db.h"
-#include "game/decals/records/accessory_group.h"
 #include "game/tuning/clone_project.h"
 #include "game/tuning/parameters/vehicle_parameters_manager.h"
 #include "game/tuning/shop/tuning_shop_manager.h"

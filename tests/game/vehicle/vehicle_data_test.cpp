@@ -1,4 +1,4 @@
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "support/matchers.h"
 
 #include <gmock/gmock.h>

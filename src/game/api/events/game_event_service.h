@@ -2,7 +2,7 @@
 
 #include "game/api/events/gameplay_event_type.h"
 #include "game/api/services.h"
-#include "game/api/wallet/currency.h"
+#include "game/core/records/currency.h"
 #include "wire/events/event_session.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "game/api/prices/price_list.h"
 #include "game/api/prices/shop_cart_general.h"
 #include "game/api/services.h"
-#include "game/tuning/records/tuning_records.h"
+#include "game/core/records/tuning_records.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/api/status/rich_presence.h"
+#include "game/core/records/rich_presence.h"
 
 namespace game {
 

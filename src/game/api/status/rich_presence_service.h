@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/api/services.h"
-#include "game/api/status/rich_presence.h"
+#include "game/core/records/rich_presence.h"
 
 namespace game {
 

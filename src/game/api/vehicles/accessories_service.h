@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/api/services.h"
-#include "game/decals/records/accessory_group.h"
-#include "game/tuning/records/search_rims_dto.h"
+#include "game/core/records/build/accessory_group.h"
+#include "game/core/records/search_rims_dto.h"
 
 namespace game {
 

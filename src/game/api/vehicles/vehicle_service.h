@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/api/services.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/core/records/wallet_transaction.h"
-#include "game/vehicle/records/vehicle_data.h"
 #include "wire/vehicles/liked_vehicle.h"
 #include "wire/vehicles/vehicle_list.h"
 

@@ -1,4 +1,4 @@
-#include "game/api/wallet/currency.h"
+#include "game/core/records/currency.h"
 
 #include "engine/base/log.h"
 

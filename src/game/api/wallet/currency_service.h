@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/api/services.h"
-#include "game/api/wallet/currency.h"
+#include "game/core/records/currency.h"
 
 namespace game {
 

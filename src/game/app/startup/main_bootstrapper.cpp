@@ -24,13 +24,13 @@
 #include "game/events/bots/bots_controller.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/input/ui_input_controller.h"
-#include "game/settings/graphics_quality_manager.h"
 #include "game/ui/dialogs/dialog_manager.h"
 #include "game/ui/loading/loading_screen.h"
 #include "game/vehicle/factory/vehicle_factory.h"
 #include "game/world/audio/audio_effects_spawner.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/audio/music_manager.h"
+#include "game/world/graphics/graphics_quality_manager.h"
 #include "game/world/loading/transition_scene.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "game/app/states/game_state_login.h"
 
 #include "engine/platform/device.h"
+#include "game/api/profiles/social_service.h"
 #include "game/app/login/main_menu_dialog.h"
 #include "game/app/startup/game_manager.h"
 #include "game/app/states/game_state_after_login.h"
 #include "game/core/registry/registries.h"
 #include "game/input/states/input_state_mashine.h"
-#include "game/social/profiles/social_service.h"
 #include "game/world/audio/music_manager_interface.h"
 #include "game/world/loading/transition_scene.h"
 

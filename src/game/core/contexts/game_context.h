@@ -31,6 +31,9 @@ public:
 
     // The player
 
+    // These four are defined beside what they call: the profile service in api/, the social screens' context in
+    // social/, so that core includes neither.
+
     /// Announces the profile and the wallet, also when nothing had to be fetched. After a failure it gives null, and
     /// what was known stays.
     Task<std::shared_ptr<MySocialProfile>> GetPlayerProfile(bool force);
@@ -73,6 +76,14 @@ private:
     std::shared_ptr<Currency> currentPlayerCurrency;
     std::string loadingMessage = defaultLoadingMessage;
     Locator contexts;
+};
+
+/// What a feature keeps on every game context, made with it. A feature registers its own in one of its files:
+///
+///     const GameContextPart holder([](GameContext& context) { context.garageVehicleHolder = ...; });
+class GameContextPart {
+public:
+    explicit GameContextPart(void (*make)(GameContext& context));
 };
 
 /// The context of one feature, such as the garage or a visit to the dealer.

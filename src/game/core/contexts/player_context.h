@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/profiles/profiles.h"
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 
 namespace game {
 

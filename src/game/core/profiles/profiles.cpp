@@ -1,7 +1,7 @@
 #include "game/core/profiles/profiles.h"
 
 #include "game/core/profiles/avatar_provider.h"
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/api/status/rich_presence.h"
-#include "game/api/wallet/currency.h"
 #include "game/core/profiles/level_calculator.h"
+#include "game/core/records/currency.h"
+#include "game/core/records/rich_presence.h"
 #include "wire/profiles/profile.h"
 #include "wire/vehicles/owner_meta.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/accessory_group.h"
 #include "game/decals/accessories/accessories_factory.h"
 #include "game/decals/placed_group.h"
-#include "game/decals/records/accessory_group.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/build/base_part_data.h"
 #include "game/decals/mirror_manager.h"
-#include "game/decals/records/base_part_data.h"
 #include "game/decals/trackable.h"
 #include "game/tuning/paint/vehicle_painter.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/api/containers/data_containers_service.h"
-#include "game/decals/records/accessory_group.h"
+#include "game/core/records/build/accessory_group.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/tween/tween.h"
-#include "game/decals/records/vehicle_dynamic_accessory_data.h"
+#include "game/core/records/build/vehicle_dynamic_accessory_data.h"
 #include "game/tuning/paint/material_settable.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/decals/dynamic/dynamic_accessories.h"
 #include "game/tuning/paint/vehicle_painter.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/decal_group.h"
 #include "game/decals/placed/decal_renderer.h"
 #include "game/decals/placed_group.h"
-#include "game/decals/records/decal_group.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/decals/placed/decals_factory.h"
 #include "game/decals/projection/decal_placement_map.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/decals/records/decal_side.h"
+#include "game/core/records/build/decal_side.h"
 #include "game/vehicle/car/car_settings.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/geometry.h"
-#include "game/decals/records/decal_side.h"
+#include "game/core/records/build/decal_side.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/dialogs/ui_base_widget.h"
 

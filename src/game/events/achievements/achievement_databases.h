@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/api/events/reward_service.h"
+#include "game/core/records/stats.h"
 #include "game/events/achievements/achievement_id.h"
 #include "game/events/achievements/requirements.h"
-#include "game/events/stats/stats.h"
 
 namespace game {
 

@@ -8,50 +8,22 @@
 #include "engine/render/drawables/line_renderer.h"
 #include "engine/render/drawables/world_text.h"
 #include "game/events/city/city_event_trigger.h"
-#include "game/events/hopping/hopping_city_event.h"
-#include "game/events/races/checkpoint/checkpoint_race_city_event.h"
-#include "game/events/races/navigation/navigation_race_city_event.h"
+#include "game/events/flow/contest_kind.h"
 #include "game/world/cameras/camera_behaviours.h"
 #include "game/world/city/city_layout.h"
 
 namespace game {
 namespace {
 
-using enum GameplayEventType;
-
 constexpr float zoneSide = 24; // metres: the painted ring on each site is 12 across its radius
 constexpr float zoneHeight = 4;
 constexpr float markerHeight = 6;
 constexpr float carsApart = 6; // between the two marks of a duel
 
-Vec3 Site(int index) {
-    const std::vector<Vec3>& sites = CityLayout::Get().contestSites;
-    if (index < 0 || index >= std::ssize(sites))
-        throw Error("events/city_events.json: there is no contest site {}", index);
-    return sites[index];
-}
-
 CityEvent& AddEvent(Node& place, const CityEventPlan& plan) {
-    switch (plan.type) {
-    case HOPPING: return place.AddComponent<HoppingCityEvent>();
-    case RACE_CHECKPOINT: {
-        auto& race = place.AddComponent<CheckpointRaceCityEvent>();
-        race.raceData = plan.checkpointRace.value_or(CheckpointRacePlan{});
-        race.finish = Site(race.raceData.toSite);
-        return race;
-    }
-    case NAVIGATION_RACE: {
-        auto& race = place.AddComponent<NavigationRaceCityEvent>();
-        race.RaceData.raceScriptables = plan.navigationRaces;
-        for (NavigationRacePlan& way : race.RaceData.raceScriptables)
-            for (const int stop : way.stops)
-                way.places.push_back(Site(stop));
-        race.IsRandomRace = plan.randomRace;
-        race.RaceId = plan.raceId;
-        return race;
-    }
-    default: return place.AddComponent<CityEvent>();
-    }
+    if (const ContestKindInfo* kind = ContestKind::Find(plan.type); kind && kind->place)
+        return kind->place(place, plan);
+    return place.AddComponent<CityEvent>();
 }
 
 /// A gold ring on the ground, a post and the event's name over it. None is lit by the scene, so all read as well at
@@ -97,7 +69,7 @@ Node& AddMarker(Node& place, const GameplayEventDataScriptable& data) {
 }
 
 void PlaceEvent(Node& root, const CityEventPlan& plan) {
-    const Vec3 site = Site(plan.site);
+    const Vec3 site = ContestSite(plan.site);
     Node& place = root.AddChild(plan.title, site);
     CityEvent& event = AddEvent(place, plan);
     event.eventData = plan.EventData();
@@ -118,6 +90,13 @@ void PlaceEvent(Node& root, const CityEventPlan& plan) {
 }
 
 } // namespace
+
+Vec3 ContestSite(int index) {
+    const std::vector<Vec3>& sites = CityLayout::Get().contestSites;
+    if (index < 0 || index >= std::ssize(sites))
+        throw Error("events/city_events.json: there is no contest site {}", index);
+    return sites[index];
+}
 
 void CheckpointRacePlan::Describe(Fields& fields) {
     fields.Required("toSite", toSite);

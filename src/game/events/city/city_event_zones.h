@@ -63,6 +63,9 @@ struct CityEventPlans {
     void Describe(Fields& fields) { fields("events", events); }
 };
 
+/// The place of a contest site of the city's layout; an error names the file when it has no such site.
+Vec3 ContestSite(int index);
+
 /// Puts the city's events on their sites below `root`: each a zone, its marks and camera, and a marker that reads
 /// by day and by night.
 void PlaceCityEvents(Node& root);

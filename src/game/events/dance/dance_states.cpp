@@ -5,6 +5,7 @@
 #include "game/events/city/city_event.h"
 #include "game/events/dance/screens/classic_dance_dialog.h"
 #include "game/events/dance/screens/show_dance_dialog.h"
+#include "game/events/flow/contest_kind.h"
 #include "game/world/audio/music_manager_interface.h"
 #include "game/world/freeride/gameplay_context.h"
 
@@ -40,5 +41,16 @@ template class GameEventStateDance<GameEventShowDanceContext, GameplayShowDanceD
                                    false>;
 template class GameEventStateDance<GameEventClassicDanceContext, GameplayClassicDanceDialog,
                                    GameplayEventType::CLASSIC_DANCE, true>;
+
+namespace {
+
+const ContestKind classic({.type = GameplayEventType::CLASSIC_DANCE,
+                           .name = "Classic Dance",
+                           .state = &ContestKind::StateOf<GameEventStateClassicDance>});
+const ContestKind show({.type = GameplayEventType::SHOW_DANCE,
+                        .name = "Show Dance",
+                        .state = &ContestKind::StateOf<GameEventStateShowDance>});
+
+} // namespace
 
 } // namespace game

@@ -2,40 +2,23 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
-#include "game/events/dance/dance_states.h"
-#include "game/events/freeride/game_event_state_freeride.h"
-#include "game/events/hopping/hopping_context.h"
-#include "game/events/pizza/pizza_delivery.h"
-#include "game/events/races/checkpoint/checkpoint_race.h"
-#include "game/events/races/navigation/navigation_race.h"
-#include "game/events/repeater/repeater_state.h"
+#include "game/events/flow/contest_kind.h"
 
 namespace game {
-namespace {
-
-using enum GameplayEventType;
-
-/// The types that a city event may carry. The others name no event of their own.
-constexpr std::array startable{NONE,    CLASSIC_DANCE,   SHOW_DANCE, REPEAT_DANCE,
-                               HOPPING, RACE_CHECKPOINT, FREE_RIDE,  NAVIGATION_RACE};
-
-} // namespace
 
 GameStateProvider::GameStateProvider(GameplayContext& context) {
     states[typeid(GameEventStateNone)] = std::make_shared<GameEventStateNone>();
-    states[typeid(GameEventStateFreeride)] = std::make_shared<GameEventStateFreeride>(context);
-    states[typeid(GameEventStateShowDance)] = std::make_shared<GameEventStateShowDance>(context);
-    states[typeid(GameEventStateClassicDance)] = std::make_shared<GameEventStateClassicDance>(context);
-    states[typeid(GameEventRepeaterDanceState)] = std::make_shared<GameEventRepeaterDanceState>(context);
-    // Only by its class: no place in the city offers it yet.
-    states[typeid(GameEventPizzaDelivery)] = std::make_shared<GameEventPizzaDelivery>(context);
-    states[typeid(GameEventStateHopping)] = std::make_shared<GameEventStateHopping>(context);
-    states[typeid(GameEventStateCheckpointRace)] = std::make_shared<GameEventStateCheckpointRace>(context);
-    states[typeid(GameEventStateNavigationRace)] = std::make_shared<GameEventStateNavigationRace>(context);
+    for (const ContestKindInfo& kind : ContestKind::All())
+        if (kind.state) {
+            std::shared_ptr<IGameEventState> state = kind.state(context);
+            const IGameEventState& made = *state;
+            states[typeid(made)] = std::move(state);
+        }
 }
 
 std::shared_ptr<IGameEventState> GameStateProvider::ProvideByType(GameplayEventType type) const {
-    if (std::ranges::find(startable, type) == startable.end())
+    const ContestKindInfo* kind = ContestKind::Find(type);
+    if (type != GameplayEventType::NONE && !(kind && kind->state && kind->offered))
         throw Error("type is out of range: {}", static_cast<int>(type));
     const auto found = std::ranges::find(states, type, [](const auto& entry) { return entry.second->Type(); });
     if (found == states.end())

@@ -1,5 +1,6 @@
 #include "game/events/freeride/game_event_state_freeride.h"
 
+#include "game/events/flow/contest_kind.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
@@ -35,5 +36,13 @@ Task<EventStateContext> GameEventStateFreeride::ExitState(EventStateContext) {
         freerideContext->HideEvents();
     co_return ending;
 }
+
+namespace {
+
+const ContestKind kind({.type = GameplayEventType::FREE_RIDE,
+                        .name = "Free Ride",
+                        .state = &ContestKind::StateOf<GameEventStateFreeride>});
+
+} // namespace
 
 } // namespace game

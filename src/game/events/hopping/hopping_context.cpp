@@ -5,6 +5,8 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/events/bots/bots_controller.h"
+#include "game/events/flow/contest_kind.h"
+#include "game/events/hopping/hopping_city_event.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/events/screens/event_pause_dialog.h"
 #include "game/events/screens/universal_results_dialog.h"
@@ -162,5 +164,16 @@ Task<EventStateContext> GameEventStateHopping::ExitState(EventStateContext) {
         leaving->ForgetCurrentGameEvent();
     co_return leaving;
 }
+
+namespace {
+
+const ContestKind kind({.type = GameplayEventType::HOPPING,
+                        .name = "Hopping",
+                        .state = &ContestKind::StateOf<GameEventStateHopping>,
+                        .place = [](Node& where, const CityEventPlan&) -> CityEvent& {
+                            return where.AddComponent<HoppingCityEvent>();
+                        }});
+
+} // namespace
 
 } // namespace game

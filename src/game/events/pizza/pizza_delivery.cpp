@@ -1,6 +1,7 @@
 #include "game/events/pizza/pizza_delivery.h"
 
 #include "engine/base/log.h"
+#include "game/events/flow/contest_kind.h"
 #include "game/events/pizza/screens/pizza_delivery_dialog.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/freeride/gameplay_context.h"
@@ -74,5 +75,15 @@ void TestCoreGameBuilders::OnWin() {
     LogInfo("On Win Game Core");
     core->IsGameStarted = false;
 }
+
+namespace {
+
+// No place in the city offers it yet.
+const ContestKind kind({.type = GameplayEventType::PIZZA_DELIVERY,
+                        .name = "Pizza Delivery",
+                        .state = &ContestKind::StateOf<GameEventPizzaDelivery>,
+                        .offered = false});
+
+} // namespace
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/dance_moves.h"
 #include "wire/events/dance_results.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include "game/core/signals.h"
 #include "game/events/bots/bots_controller.h"
 #include "game/events/city/city_event.h"
+#include "game/events/flow/contest_kind.h"
 #include "game/events/repeater/screens/repeater_dialog.h"
 #include "game/vehicle/input/base_vehicle_input.h"
 #include "game/world/audio/music_manager_interface.h"
@@ -71,5 +72,13 @@ Task<EventStateContext> GameEventRepeaterDanceState::ExitState(EventStateContext
     ctx.reset();
     co_return context;
 }
+
+namespace {
+
+const ContestKind kind({.type = GameplayEventType::REPEAT_DANCE,
+                        .name = "Repeat Dance",
+                        .state = &ContestKind::StateOf<GameEventRepeaterDanceState>});
+
+} // namespace
 
 } // namespace game

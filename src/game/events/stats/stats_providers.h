@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
+#include "game/core/records/vehicles/simple_meta_vehicle_data.h"
 #include "game/events/stats/i_stats_provider.h"
 #include "game/events/stats/stats_static_data_provider.h"
-#include "game/vehicle/records/simple_meta_vehicle_data.h"
 #include "wire/progress/stat_sheet.h"
 
 namespace game {

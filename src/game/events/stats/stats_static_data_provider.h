@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/json/record.h"
-#include "game/events/stats/stats.h"
+#include "game/core/records/stats.h"
 
 namespace game {
 

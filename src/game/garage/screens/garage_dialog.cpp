@@ -21,10 +21,10 @@
 #include "game/social/levels/level_up_dialogs.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/notifications/screens/notifications_center.h"
-#include "game/social/profiles/screens/player_panels.h"
 #include "game/social/profiles/screens/social_dialog.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
 #include "game/ui/formatting/formatters.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/vehicle/car/car_model.h"
 
 namespace game {

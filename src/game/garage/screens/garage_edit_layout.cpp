@@ -1,6 +1,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "game/garage/screens/garage_edit_dialog.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/gizmo/move_rotate_scale_panel.h"

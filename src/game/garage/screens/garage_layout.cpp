@@ -11,7 +11,7 @@
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/social/notifications/screens/notifications_center.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/screens/mini_player.h"

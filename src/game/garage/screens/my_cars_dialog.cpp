@@ -9,7 +9,7 @@
 #include "game/core/registry/registries.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 namespace game {
 namespace {

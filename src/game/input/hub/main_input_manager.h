@@ -3,10 +3,10 @@
 #include "engine/base/event.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
+#include "game/core/records/build/axes.h"
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/input/hub/input_kinds.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/axes.h"
-#include "game/vehicle/records/dance_moves.h"
 
 namespace engine {
 class InputAction;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/vehicles/shop_car_data.h"
 #include "game/market/records/filter_year.h"
-#include "game/market/records/shop_car_data.h"
 
 namespace game {
 

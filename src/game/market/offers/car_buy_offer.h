@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "wire/trade/buy_vehicle_offer.h"
 #include "wire/trade/car_buy_offer.h"
 #include "wire/trade/simple_offer.h"

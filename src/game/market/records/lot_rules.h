@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/market/records/trade_status.h"
+#include "game/core/records/vehicles/trade_status.h"
 #include "wire/trade/trade_lot.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include "engine/async/background.h"
 #include "game/core/profiles/profiles.h"
 #include "game/social/followers/followers_service.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/api/profiles/social_service.h"
 #include "game/multiplayer/backend/backend_connection_service.h"
-#include "game/social/profiles/social_service.h"
 #include "wire/backend/leaderboard.h"
 
 namespace game {

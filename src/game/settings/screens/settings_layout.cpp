@@ -2,7 +2,7 @@
 #include "game/social/support/communities.h"
 #include "game/social/support/support_config.h"
 #include "game/social/support/support_dialogs.h"
-#include "game/settings/screens/options_horizontal_selector_widget.h"
+#include "game/ui/widgets/options_horizontal_selector_widget.h"
 #include "game/settings/screens/settings_dialogs.h"
 #include "game/settings/screens/settings_widgets.h"
 #include "game/core/storage/settings_assistant.h"

@@ -3,8 +3,8 @@
 #include "engine/base/log.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/toggle.h"
-#include "game/settings/graphics_quality_manager.h"
 #include "game/world/cameras/freeride_camera_manager.h"
+#include "game/world/graphics/graphics_quality_manager.h"
 
 namespace game {
 

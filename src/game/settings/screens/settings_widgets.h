@@ -2,8 +2,8 @@
 
 #include "game/core/storage/setting.h"
 #include "game/core/storage/settings_assistant.h"
-#include "game/settings/screens/options_horizontal_selector_widget.h"
 #include "game/ui/kit/controls.h"
+#include "game/ui/widgets/options_horizontal_selector_widget.h"
 
 namespace engine {
 class Toggle;

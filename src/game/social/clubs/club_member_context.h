@@ -2,7 +2,7 @@
 
 #include "engine/async/task.h"
 #include "game/core/contexts/data_context.h"
-#include "game/social/clubs/club_data.h"
+#include "game/core/records/club_data.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/social/clubs/club_service.h"
 
-#include "game/social/profiles/social_service.h"
+#include "game/api/profiles/social_service.h"
 
 namespace game {
 

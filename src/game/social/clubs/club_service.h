@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/api/services.h"
-#include "game/social/clubs/club_data.h"
+#include "game/core/records/club_data.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/profiles/social_service.h"
+#include "game/api/profiles/social_service.h"
 #include "wire/followers/followers.h"
 #include "wire/profiles/profile.h"
 

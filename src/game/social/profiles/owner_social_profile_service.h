@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/social/profiles/social_service.h"
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/api/profiles/social_service.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 
 namespace game {
 

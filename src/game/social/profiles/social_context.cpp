@@ -71,4 +71,10 @@ Task<std::optional<std::vector<LikedVehicle>>> SocialContext::GetLastLikedVehicl
     co_return liked;
 }
 
+std::shared_ptr<SocialContext> GameContext::CreateSocialContext() {
+    const auto context = std::make_shared<SocialContext>(*this);
+    context->TryLoadMyClub();
+    return context;
+}
+
 } // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/core/contexts/game_context.h"
-#include "game/social/clubs/club_data.h"
-#include "game/social/profiles/social_service.h"
+#include "game/core/records/club_data.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/garage_studios_controller.h"
-#include "game/social/profiles/social_service.h"
 
 namespace game {
 

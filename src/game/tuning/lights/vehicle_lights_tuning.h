@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/vehicle/lights/vehicle_lights.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 

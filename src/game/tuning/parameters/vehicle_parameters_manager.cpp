@@ -2,9 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
 #include "game/vehicle/car/car_settings.h"
-#include "game/vehicle/records/vehicle_data.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/ref.h"
+#include "game/core/records/build/axes.h"
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/ui/theme/icons.h"
-#include "game/vehicle/records/axes.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 #include <functional>
 #include <map>

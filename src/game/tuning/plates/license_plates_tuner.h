@@ -3,8 +3,8 @@
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/drawables/world_text.h"
 #include "engine/scene/node.h"
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/tuning/plates/license_plates_db.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/build/rim_data.h"
 #include "game/decals/accessories/accessories_factory.h"
-#include "game/tuning/records/rim_data.h"
 #include "game/vehicle/wheels/rim_settings.h"
 
 namespace game {

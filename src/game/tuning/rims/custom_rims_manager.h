@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/tuning/rims/custom_rim.h"
-#include "game/vehicle/records/vehicle_data.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/tuning/rims/rims_db.h"
 #include "game/tuning/tuners/rims_tuner.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 

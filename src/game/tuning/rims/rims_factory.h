@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "game/vehicle/records/car_tuning_data.h"
+#include "game/core/records/build/car_tuning_data.h"
 
 namespace game {
 

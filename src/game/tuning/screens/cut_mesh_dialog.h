@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tuning/records/cut_operation.h"
+#include "game/core/records/build/cut_operation.h"
 #include "game/tuning/screens/base_tuning_dialog.h"
 #include "game/tuning/screens/placing_tools.h"
 #include "game/ui/controls/quarlen_dropdown.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tuning/records/cut_operation.h"
+#include "game/core/records/build/cut_operation.h"
 #include "game/ui/controls/quarlen_mask_list.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tuning/records/car_paint_param.h"
+#include "game/core/records/build/car_paint_param.h"
 #include "game/ui/dialogs/ui_base_widget.h"
 
 namespace engine {

@@ -195,7 +195,7 @@ void NeonDialog::OnOpen() {
     colorPickerWidget->onValueChanged.Subscribe(Bind(this, &NeonDialog::OnChangeColor));
     colorsPanel->Init(ctx->CurrentVehicle, data, colorPickerWidget);
     for (const ColorPresset& set : NeonColorsConfig::Get().presets)
-        pressetTemplate.Create(*pressetsContent)
+        presetTemplate.Create(*presetsContent)
             .Init(set.colors.value_or(std::vector<Color>{}), Bind(this, &NeonDialog::SelectPresset));
     sliderValue->SetRangeSilently(minColorDuration, maxDuration);
     LoadNeonType(data->tuning->neon);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/car_tuning_data.h"
 #include "game/tuning/screens/base_tuning_dialog.h"
 #include "game/ui/kit/item_template.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 
@@ -122,8 +122,8 @@ public:
     Ref<engine::Slider> sliderValue;
     Ref<UiText> sliderCurrentValue;
     Ref<Node> panelPressets;
-    Ref<Node> pressetsContent;
-    ItemTemplate<ColorPressetItemView> pressetTemplate;
+    Ref<Node> presetsContent;
+    ItemTemplate<ColorPressetItemView> presetTemplate;
     Ref<ColorPickerWidget> colorPickerWidget;
     Ref<Node> colorPickerPanel; ///< goes with the picker, so that no empty panel stays behind
 

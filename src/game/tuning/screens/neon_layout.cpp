@@ -45,7 +45,7 @@ namespace {
 using Self = NeonDialog;
 
 void Layout(Self& dialog) {
-    dialog.pressetTemplate = &ColorPressetItemView::Layout;
+    dialog.presetTemplate = &ColorPressetItemView::Layout;
     ScenePage(dialog, "Neon", {
         Panel({
             Row({Heading("Neon").Grow(), Label().OneLine().Into(dialog.selectedNeonTypeLabel)}),
@@ -55,7 +55,7 @@ void Layout(Self& dialog) {
                 Choice("CUSTOM").Into(dialog.customChoice).OnChange(&Self::ChooseCustom),
             }),
             Widget(&NeonColorsPanel::Layout).Into(dialog.colorsPanel),
-            Section("Sets", {Grid(4 * size::smallControl + space::loose).ContentInto(dialog.pressetsContent)}).Into(dialog.panelPressets),
+            Section("Sets", {Grid(4 * size::smallControl + space::loose).ContentInto(dialog.presetsContent)}).Into(dialog.panelPressets),
             Column({
                 Row({
                     Label("COLOR DURATION").Grow(),

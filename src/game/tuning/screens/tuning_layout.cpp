@@ -1,5 +1,5 @@
 #include "game/garage/screens/button_select_studio.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/tuning/screens/tuning_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"

@@ -42,7 +42,7 @@ struct TuningMenuItem {
 ///     const TuningSection section({TuningMenu::PAINT, "Paint", Icon::FormatPaint,
 ///     &TuningDialog::Returning<PaintCarDialog>});
 ///
-/// The menu lists them in the order of `TuningMenu`, so no list is edited to add one.
+/// The menu lists them in the order of `TuningMenu`, where a new section takes the next number at the end.
 class TuningSection {
 public:
     explicit TuningSection(TuningMenuItem item);

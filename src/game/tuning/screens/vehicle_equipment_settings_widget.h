@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/ui/graphics/ui_text.h"
-#include "game/tuning/records/tuning_records.h"
+#include "game/core/records/build/car_tuning_data.h"
+#include "game/core/records/tuning_records.h"
 #include "game/ui/dialogs/ui_base_widget.h"
 #include "game/ui/kit/item_template.h"
 #include "game/vehicle/car/car_settings.h"
-#include "game/vehicle/records/car_tuning_data.h"
 
 namespace game {
 

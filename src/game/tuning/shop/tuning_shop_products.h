@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
-#include "game/tuning/records/tuning_records.h"
+#include "game/core/records/tuning_records.h"
 
 namespace game {
 

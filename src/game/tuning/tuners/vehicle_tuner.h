@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/tuning/tuners/body_parts_tuner.h"
 #include "game/tuning/tuners/rims_tuner.h"
 #include "game/tuning/tuners/suspension_tuner.h"
 #include "game/vehicle/controller/car_configs.h"
-#include "game/vehicle/records/vehicle_data.h"
 
 namespace engine {
 struct MotorTone;

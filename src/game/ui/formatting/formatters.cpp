@@ -1,8 +1,8 @@
 #include "game/ui/formatting/formatters.h"
 
-#include "game/market/records/shop_car_data.h"
-#include "game/social/clubs/club_data.h"
-#include "game/vehicle/records/engine_kinds.h"
+#include "game/core/records/club_data.h"
+#include "game/core/records/vehicles/engine_kinds.h"
+#include "game/core/records/vehicles/shop_car_data.h"
 
 namespace game {
 

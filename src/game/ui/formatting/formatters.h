@@ -3,7 +3,7 @@
 #include "engine/base/date_time.h"
 #include "engine/math/color.h"
 #include "game/core/records/ids.h"
-#include "game/market/records/trade_status.h"
+#include "game/core/records/vehicles/trade_status.h"
 #include "game/ui/formatting/unit_converter.h"
 #include "wire/clubs/club_member.h"
 

@@ -51,7 +51,7 @@ template <class Control>
 Element Pressable(Element content, Emphasis emphasis, std::string presset, float radius = theme::radius::control) {
     content.With<Control>([presset](Control& control) {
         control.onClick.SubscribePermanently([presset] {
-            const auto& pressets = UIPressets::Get();
+            const auto& pressets = UIPresets::Get();
             const std::string& sounds = std::is_base_of_v<engine::Toggle, Control> ? pressets.Toggle(presset).sounds
                                                                                    : pressets.Button(presset).sounds;
             pressets.Sound(sounds).PlaySubmitSound();
@@ -94,14 +94,14 @@ void Style(Selectable& selectable, Emphasis emphasis, float cornerRadius, const 
     Node& node = selectable.GetNode();
     if (auto* slider = dynamic_cast<engine::Slider*>(&selectable)) {
         SliderCustom& styled = node.GetOrAddComponent<SliderCustom>();
-        styled.presset = SliderPressetFor(presset);
+        styled.presset = SliderPresetFor(presset);
         if (const Ref<Node> track = node.FindDescendant("Track"))
             styled.backgroundFillImage = track->GetComponent<UiImage>();
         styled.sliderPanelImage = node.GetComponent<UiImage>();
         slider->colors = styled.presset->animateColors;
     } else if (dynamic_cast<engine::Toggle*>(&selectable)) {
         ToggleCustom& styled = node.GetOrAddComponent<ToggleCustom>();
-        styled.presset = TogglePressetFor(presset, emphasis, cornerRadius);
+        styled.presset = TogglePresetFor(presset, emphasis, cornerRadius);
         for (const char* mark : {"Switch", "Background"})
             if (const Ref<Node> found = node.FindDescendant(mark))
                 styled.backgroundImage = found->GetComponent<UiImage>();
@@ -111,7 +111,7 @@ void Style(Selectable& selectable, Emphasis emphasis, float cornerRadius, const 
         selectable.colors = styled.presset->colors;
     } else {
         ButtonCustom& styled = node.GetOrAddComponent<ButtonCustom>();
-        styled.buttonPresset = ButtonPressetFor(presset, emphasis, cornerRadius);
+        styled.buttonPresset = ButtonPresetFor(presset, emphasis, cornerRadius);
         selectable.colors = styled.buttonPresset->colors;
     }
 }
@@ -150,7 +150,7 @@ Element IconButton(Icon icon, std::string name) {
 
 Element MenuButton(std::string text, Icon icon) {
     const Element label =
-        Label(text).Grow().With<TextCustom>([](TextCustom& custom) { custom.presset = AccentTextPresset(); });
+        Label(text).Grow().With<TextCustom>([](TextCustom& custom) { custom.presset = AccentTextPreset(); });
     Element row = Row({Symbol(icon).Accent(), label, Symbol(Icon::ChevronRight).Ink(color::faint)});
     Element entry = row.Named(text).Padding(textInset, 0).Height(size::control + space::tight);
     return Pressable<engine::Button>(entry, Emphasis::Card, "Menu", theme::radius::card)

@@ -54,11 +54,11 @@ std::shared_ptr<const Presset> Complete(Presset presset, theme::Emphasis emphasi
 
 template <class Presset>
 std::shared_ptr<const Presset> Shared(std::string_view name, theme::Emphasis emphasis, float cornerRadius,
-                                      const Presset& (UIPressets::*find)(std::string_view) const) {
+                                      const Presset& (UIPresets::*find)(std::string_view) const) {
     static std::map<std::tuple<std::string, theme::Emphasis, float>, std::shared_ptr<const Presset>> made;
     auto& presset = made[{std::string(name), emphasis, cornerRadius}];
     if (!presset)
-        presset = Complete((UIPressets::Get().*find)(name), emphasis, cornerRadius);
+        presset = Complete((UIPresets::Get().*find)(name), emphasis, cornerRadius);
     return presset;
 }
 
@@ -279,27 +279,27 @@ void UIButtonClickSound::Awake() {
         button->onClick.Subscribe(Bind(this, [] { theme::Play(theme::Sound::Click); }));
 }
 
-std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, theme::Emphasis emphasis,
-                                                        float cornerRadius) {
-    return Shared(name, emphasis, cornerRadius, &UIPressets::Button);
+std::shared_ptr<const UIButtonPresset> ButtonPresetFor(std::string_view name, theme::Emphasis emphasis,
+                                                       float cornerRadius) {
+    return Shared(name, emphasis, cornerRadius, &UIPresets::Button);
 }
 
-std::shared_ptr<const UITogglePresset> TogglePressetFor(std::string_view name, theme::Emphasis emphasis,
-                                                        float cornerRadius) {
-    return Shared(name, emphasis, cornerRadius, &UIPressets::Toggle);
+std::shared_ptr<const UITogglePresset> TogglePresetFor(std::string_view name, theme::Emphasis emphasis,
+                                                       float cornerRadius) {
+    return Shared(name, emphasis, cornerRadius, &UIPresets::Toggle);
 }
 
-std::shared_ptr<const UITextPresset> AccentTextPresset() {
+std::shared_ptr<const UITextPresset> AccentTextPreset() {
     static const auto presset = std::make_shared<const UITextPresset>(UITextPresset{theme::color::accent});
     return presset;
 }
 
-std::shared_ptr<const UISliderPresset> SliderPressetFor(std::string_view name) {
+std::shared_ptr<const UISliderPresset> SliderPresetFor(std::string_view name) {
     static std::map<std::string, std::shared_ptr<const UISliderPresset>, std::less<>> made;
     const auto found = made.find(name);
     if (found != made.end())
         return found->second;
-    UISliderPresset presset = UIPressets::Get().Slider(name);
+    UISliderPresset presset = UIPresets::Get().Slider(name);
     presset.animateColors = theme::LookOf(theme::Emphasis::Quiet).face;
     presset.selectorSprite = theme::FocusFrameFor(theme::radius::control);
     presset.fillColor = theme::color::accent;

@@ -128,12 +128,12 @@ class UIButtonClickSound final : public Component {
 
 /// The presets of the kit's controls, completed with the theme's tints for that emphasis and those corners. Presets
 /// of one name, emphasis and corners are one.
-std::shared_ptr<const UIButtonPresset> ButtonPressetFor(std::string_view name, theme::Emphasis emphasis,
-                                                        float cornerRadius);
-std::shared_ptr<const UITogglePresset> TogglePressetFor(std::string_view name, theme::Emphasis emphasis,
-                                                        float cornerRadius);
-std::shared_ptr<const UISliderPresset> SliderPressetFor(std::string_view name);
+std::shared_ptr<const UIButtonPresset> ButtonPresetFor(std::string_view name, theme::Emphasis emphasis,
+                                                       float cornerRadius);
+std::shared_ptr<const UITogglePresset> TogglePresetFor(std::string_view name, theme::Emphasis emphasis,
+                                                       float cornerRadius);
+std::shared_ptr<const UISliderPresset> SliderPresetFor(std::string_view name);
 /// In the accent of the theme.
-std::shared_ptr<const UITextPresset> AccentTextPresset();
+std::shared_ptr<const UITextPresset> AccentTextPreset();
 
 } // namespace game::kit

@@ -122,12 +122,12 @@ void UIButtonPresset::PlayDeselectAnimations(Ref<Node> node, Ref<UiImage> mainIm
 
 void UIButtonPresset::PlaySelectSound(bool isFirstSound) const {
     if (!sounds.empty())
-        UIPressets::Get().Sound(sounds).PlaySelectSound(isFirstSound);
+        UIPresets::Get().Sound(sounds).PlaySelectSound(isFirstSound);
 }
 
 void UIButtonPresset::PlayDeselectSound() const {
     if (!sounds.empty())
-        UIPressets::Get().Sound(sounds).PlayDeselectSound();
+        UIPresets::Get().Sound(sounds).PlayDeselectSound();
 }
 
 void UIButtonPresset::Describe(Fields& fields) {
@@ -141,7 +141,7 @@ void UITogglePresset::Describe(Fields& fields) {
     fields("GroupAnimationsCheckmark", groupAnimationsCheckmark);
 }
 
-void PressetShape::Describe(Fields& fields) {
+void PresetShape::Describe(Fields& fields) {
     fields("radius", radius);
     fields("round", round);
 }
@@ -155,9 +155,9 @@ void UISliderPresset::Describe(Fields& fields) {
     fields("GroupAnimationsSliderPanel", groupAnimationsSliderPanel);
 }
 
-const UIPressets& UIPressets::Get() {
-    static const UIPressets pressets = [] {
-        auto read = ReadContent<UIPressets>("ui_presets.json");
+const UIPresets& UIPresets::Get() {
+    static const UIPresets pressets = [] {
+        auto read = ReadContent<UIPresets>("ui_presets.json");
         for (const auto& [name, button] : read.buttons)
             if (!button.sounds.empty() && !read.sounds.contains(button.sounds))
                 throw Error("ui_presets.json: the button preset {} names the sounds {}, which are not there", name,
@@ -179,23 +179,23 @@ const auto& Named(const Map& presets, std::string_view kind, std::string_view na
 
 } // namespace
 
-const UISoundPresset& UIPressets::Sound(std::string_view name) const {
+const UISoundPresset& UIPresets::Sound(std::string_view name) const {
     return Named(sounds, "sound", name);
 }
 
-const UIButtonPresset& UIPressets::Button(std::string_view name) const {
+const UIButtonPresset& UIPresets::Button(std::string_view name) const {
     return Named(buttons, "button", name);
 }
 
-const UITogglePresset& UIPressets::Toggle(std::string_view name) const {
+const UITogglePresset& UIPresets::Toggle(std::string_view name) const {
     return Named(toggles, "toggle", name);
 }
 
-const UISliderPresset& UIPressets::Slider(std::string_view name) const {
+const UISliderPresset& UIPresets::Slider(std::string_view name) const {
     return Named(sliders, "slider", name);
 }
 
-void UIPressets::Describe(Fields& fields) {
+void UIPresets::Describe(Fields& fields) {
     fields("sounds", sounds);
     fields("buttons", buttons);
     fields("toggles", toggles);

@@ -120,7 +120,7 @@ struct UITogglePresset : UIButtonPresset {
 };
 
 /// A rounded shape, in content {"radius": 14} or {"round": true} for a circle or a pill.
-struct PressetShape {
+struct PresetShape {
     float radius = 0;
     bool round = false;
 
@@ -130,7 +130,7 @@ struct PressetShape {
 
 /// The parts of a slider: the filled part of its track, the knob, the track and the panel around it.
 struct UISliderPresset {
-    using Shape = PressetShape;
+    using Shape = PresetShape;
 
     void Describe(Fields& fields);
 
@@ -149,8 +149,8 @@ struct UISliderPresset {
 };
 
 /// The kit's presets, by name, as content gives them. A name that content lacks is a fault of the kit's.
-struct UIPressets {
-    static const UIPressets& Get();
+struct UIPresets {
+    static const UIPresets& Get();
     const UISoundPresset& Sound(std::string_view name) const;
     const UIButtonPresset& Button(std::string_view name) const;
     const UITogglePresset& Toggle(std::string_view name) const;

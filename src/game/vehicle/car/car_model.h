@@ -2,8 +2,8 @@
 
 #include "engine/base/bytes.h"
 #include "engine/render/model.h"
-#include "game/market/records/shop_car_data.h"
-#include "game/vehicle/records/car_tuning_data.h"
+#include "game/core/records/build/car_tuning_data.h"
+#include "game/core/records/vehicles/shop_car_data.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/drawables/mesh_renderer.h"
+#include "game/vehicle/car/camera_target.h"
 #include "game/vehicle/car/vehicle_icons_creator.h"
 #include "game/vehicle/stats/vehicle_stats.h"
-#include "game/world/cameras/camera_target.h"
 
 namespace game {
 

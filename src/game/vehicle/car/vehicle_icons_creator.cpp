@@ -2,7 +2,7 @@
 
 #include "engine/assets/templates.h"
 #include "engine/async/waits.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 namespace game {
 namespace {

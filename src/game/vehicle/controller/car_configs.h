@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/math_json.h"
+#include "game/core/records/vehicles/engine_kinds.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/engine_kinds.h"
 
 namespace game {
 

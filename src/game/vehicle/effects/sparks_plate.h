@@ -2,7 +2,7 @@
 
 #include "engine/physics/contact_listeners.h"
 #include "engine/physics/rigidbody.h"
-#include "game/world/effects/effects_manager.h"
+#include "game/vehicle/effects/effects_manager.h"
 
 namespace game {
 

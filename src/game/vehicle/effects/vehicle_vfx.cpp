@@ -10,8 +10,8 @@
 #include "game/core/registry/db.h"
 #include "game/vehicle/car/car_model.h"
 #include "game/vehicle/controller/car_controller.h"
+#include "game/vehicle/effects/effects_manager.h"
 #include "game/vehicle/wheels/wheel.h"
-#include "game/world/effects/effects_manager.h"
 
 namespace game {
 namespace {

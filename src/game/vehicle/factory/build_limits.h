@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/vehicle/records/car_tuning_data.h"
+#include "game/core/records/build/car_tuning_data.h"
 
 namespace game {
 

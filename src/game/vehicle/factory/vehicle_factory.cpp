@@ -11,11 +11,11 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/controller/vehicle_base_controller_adapter.h"
+#include "game/vehicle/effects/effects_manager.h"
 #include "game/vehicle/factory/build_limits.h"
 #include "game/vehicle/factory/vehicle_builder.h"
 #include "game/vehicle/presets/vehicle_gearbox_and_engine_configs_db.h"
 #include "game/vehicle/presets/vehicles_default_settings_db.h"
-#include "game/world/effects/effects_manager.h"
 
 namespace game {
 namespace {

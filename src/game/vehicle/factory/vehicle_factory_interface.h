@@ -2,7 +2,7 @@
 
 #include "engine/async/task.h"
 #include "engine/base/ref.h"
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 
 namespace game {
 

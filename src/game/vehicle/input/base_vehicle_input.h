@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/core/records/build/axes.h"
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/axes.h"
-#include "game/vehicle/records/dance_moves.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/drawables/drawable.h"
 #include "engine/scene/node.h"
-#include "game/vehicle/records/vehicle_light_data.h"
+#include "game/core/records/build/vehicle_light_data.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/render/drawables/projector.h"
-#include "game/vehicle/records/car_tuning_data.h"
+#include "game/core/records/build/car_tuning_data.h"
 
 namespace game {
 

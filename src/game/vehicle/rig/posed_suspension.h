@@ -2,8 +2,8 @@
 
 #include "engine/async/tween/tween.h"
 #include "engine/scene/node.h"
+#include "game/core/records/build/axes.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/axes.h"
 
 /// Hydraulics for a model with no physics, which move its nodes directly.
 

@@ -2,7 +2,7 @@
 
 #include "engine/async/time.h"
 #include "engine/math/math.h"
-#include "game/events/stats/stats.h"
+#include "game/core/records/stats.h"
 #include "game/vehicle/stats/vehicle_stats.h"
 
 namespace game {

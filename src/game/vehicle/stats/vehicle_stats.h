@@ -2,7 +2,7 @@
 
 #include "engine/base/ordered_map.h"
 #include "game/core/records/ids.h"
-#include "game/events/stats/stats.h"
+#include "game/core/records/stats.h"
 #include "game/vehicle/stats/stat_params.h"
 
 namespace game {

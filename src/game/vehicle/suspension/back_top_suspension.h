@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "game/vehicle/records/axes.h"
-#include "game/vehicle/records/suspension_settings_data.h"
+#include "game/core/records/build/axes.h"
+#include "game/core/records/build/suspension_settings_data.h"
 #include "game/vehicle/suspension/suspension_view.h"
 
 namespace game {

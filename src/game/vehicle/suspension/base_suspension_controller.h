@@ -2,7 +2,7 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/physics/wheel_collider.h"
-#include "game/vehicle/records/axes.h"
+#include "game/core/records/build/axes.h"
 #include "game/vehicle/suspension/suspension_view.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
+#include "game/core/records/build/axes.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/axes.h"
 
 namespace game {
 

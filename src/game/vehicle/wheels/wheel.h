@@ -2,9 +2,9 @@
 
 #include "engine/base/event.h"
 #include "engine/physics/wheel_collider.h"
+#include "game/core/records/build/axes.h"
 #include "game/vehicle/damage/damageable_object.h"
 #include "game/vehicle/ground/ground_config.h"
-#include "game/vehicle/records/axes.h"
 #include "game/vehicle/wheels/wheel_tuning.h"
 
 namespace game {

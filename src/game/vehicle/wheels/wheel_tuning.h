@@ -2,8 +2,8 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/node.h"
+#include "game/core/records/build/axes.h"
 #include "game/prelude.h"
-#include "game/vehicle/records/axes.h"
 
 namespace game {
 

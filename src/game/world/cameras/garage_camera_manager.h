@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/async/tween/tween.h"
-#include "game/decals/records/decal_side.h"
-#include "game/tuning/records/tuning_records.h"
+#include "game/core/records/build/decal_side.h"
+#include "game/core/records/tuning_records.h"
 #include "game/world/cameras/orbit_camera.h"
 
 namespace game {

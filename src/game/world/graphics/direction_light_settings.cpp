@@ -2,7 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "game/core/signals.h"
-#include "game/settings/graphics_quality_manager.h"
+#include "game/world/graphics/graphics_quality_manager.h"
 
 namespace game {
 

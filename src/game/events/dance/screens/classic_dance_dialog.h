@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/async/cancellation.h"
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/events/dance/classic_dance_game.h"
 #include "game/events/dance/dance_contexts.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/dialogs/ui_base_widget.h"
-#include "game/vehicle/records/dance_moves.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/events/handlers.h"
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/events/dance/classic_dance_game.h"
 #include "game/ui/dialogs/ui_base_element.h"
-#include "game/vehicle/records/dance_moves.h"
 
 namespace engine {
 class UiGroup;

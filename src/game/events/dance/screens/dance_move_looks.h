@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/ui/theme/icons.h"
-#include "game/vehicle/records/dance_moves.h"
 
 #include <array>
 #include <string>

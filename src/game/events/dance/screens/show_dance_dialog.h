@@ -2,10 +2,10 @@
 
 #include "engine/async/cancellation.h"
 #include "engine/ui/events/handlers.h"
+#include "game/core/records/vehicles/dance_moves.h"
 #include "game/events/dance/dance_contexts.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/dialogs/ui_base_widget.h"
-#include "game/vehicle/records/dance_moves.h"
 
 namespace engine {
 class UiGroup;

@@ -2,7 +2,7 @@
 #include "game/events/screens/event_hud_widgets.h"
 #include "game/events/screens/event_result_widgets.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 

@@ -4,6 +4,8 @@
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
+#include "game/events/flow/contest_kind.h"
+#include "game/events/races/checkpoint/checkpoint_race_city_event.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
 #include "game/events/screens/universal_results_dialog.h"
@@ -223,5 +225,20 @@ Task<EventStateContext> GameEventStateCheckpointRace::ExitState(EventStateContex
     leaving->ForgetCurrentGameEvent();
     co_return leaving;
 }
+
+namespace {
+
+const ContestKind kind({.type = GameplayEventType::RACE_CHECKPOINT,
+                        .name = "Race checkpoint",
+                        .state = &ContestKind::StateOf<GameEventStateCheckpointRace>,
+                        .place = [](Node& where, const CityEventPlan& plan) -> CityEvent& {
+                            auto& race = where.AddComponent<CheckpointRaceCityEvent>();
+                            race.raceData = plan.checkpointRace.value_or(CheckpointRacePlan{});
+                            race.finish = ContestSite(race.raceData.toSite);
+                            return race;
+                        },
+                        .ranksByTime = true});
+
+} // namespace
 
 } // namespace game

@@ -7,7 +7,9 @@
 #include "engine/render/drawables/line_renderer.h"
 #include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
+#include "game/events/flow/contest_kind.h"
 #include "game/events/races/checkpoint/racing_instance.h"
+#include "game/events/races/navigation/navigation_race_city_event.h"
 #include "game/events/races/screens/race_dialogs.h"
 #include "game/events/screens/universal_results_dialog.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
@@ -270,5 +272,23 @@ Task<EventStateContext> GameEventStateNavigationRace::ExitState(EventStateContex
     leaving->DestroyGame();
     co_return context;
 }
+
+namespace {
+
+const ContestKind kind({.type = GameplayEventType::NAVIGATION_RACE,
+                        .name = "Navigation Race",
+                        .state = &ContestKind::StateOf<GameEventStateNavigationRace>,
+                        .place = [](Node& where, const CityEventPlan& plan) -> CityEvent& {
+                            auto& race = where.AddComponent<NavigationRaceCityEvent>();
+                            race.RaceData.raceScriptables = plan.navigationRaces;
+                            for (NavigationRacePlan& way : race.RaceData.raceScriptables)
+                                for (const int stop : way.stops)
+                                    way.places.push_back(ContestSite(stop));
+                            race.IsRandomRace = plan.randomRace;
+                            race.RaceId = plan.raceId;
+                            return race;
+                        }});
+
+} // namespace
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/core/records/build/axes.h"
 #include "game/input/hub/input_kinds.h"
 #include "game/input/on_screen/buttons/held_control.h"
-#include "game/vehicle/records/axes.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "game/market/dealer/screens/vehicle_autodealer_filter_widget.h"
 #include "game/market/dealer/screens/discount_price_widget.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/cameras/camera_touch_pad.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/scroll_view.h"
-#include "game/market/records/shop_car_data.h"
+#include "game/core/records/vehicles/shop_car_data.h"
 #include "game/ui/lists/scroll_panel.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include "engine/base/log.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/core/contexts/game_context.h"
 #include "game/core/profiles/profiles.h"
 #include "game/market/offers/trading_service.h"
 #include "game/social/profiles/screens/user_profile_dialog.h"
-#include "game/social/profiles/social_service.h"
 #include "game/ui/theme/theme.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/pop_ups/message_dialogs.h"
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "game/market/trade/screens/auction_dialog.h"
 #include "game/market/trade/screens/trade_view_vehicle_widget.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 

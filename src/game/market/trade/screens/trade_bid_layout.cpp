@@ -1,5 +1,5 @@
 #include "game/market/trade/screens/trade_bid_widgets.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/ui/kit/kit.h"
 
 namespace game {

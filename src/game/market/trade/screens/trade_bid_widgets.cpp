@@ -5,11 +5,11 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
+#include "game/api/profiles/social_service.h"
 #include "game/market/records/filter_inputs.h"
 #include "game/market/records/lot_display.h"
-#include "game/social/profiles/screens/player_panels.h"
-#include "game/social/profiles/social_service.h"
 #include "game/ui/formatting/formatters.h"
+#include "game/ui/widgets/player_panels.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/market/trade/screens/trade_bid_widgets.h"
 #include "game/market/trade/screens/trade_view_vehicle_widget.h"
 #include "game/market/trade/screens/trade_view_widget.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/ui/kit/kit.h"
 

@@ -3,11 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/core/contexts/game_context.h"
 #include "game/garage/car_manager.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
-#include "game/social/profiles/social_service.h"
 #include "game/ui/theme/theme.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include "engine/input/clipboard.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/contexts/game_context.h"
 #include "game/core/registry/db.h"
@@ -12,12 +13,11 @@
 #include "game/market/trade/screens/auction_dialog.h"
 #include "game/market/trade/screens/trade_bid_widgets.h"
 #include "game/market/trade/screens/trade_view_vehicle_widget.h"
-#include "game/social/profiles/screens/player_panels.h"
 #include "game/social/profiles/screens/social_dialog.h"
-#include "game/social/profiles/social_service.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/theme/theme.h"
+#include "game/ui/widgets/player_panels.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include "game/multiplayer/party/screens/party_dialog.h"
 
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/profiles/social_service.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_visit_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
-#include "game/social/profiles/social_service.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/social/clubs/club_data.h"
+#include "game/core/records/club_data.h"
 #include "game/social/profiles/social_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/dialogs/ui_base_element.h"

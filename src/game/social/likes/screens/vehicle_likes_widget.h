@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/core/profiles/profiles.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/core/records/vehicles/vehicle_data.h"
 #include "game/ui/dialogs/ui_base_widget.h"
 #include "game/ui/lists/ui_items_pool.h"
-#include "game/vehicle/records/vehicle_data.h"
+#include "game/ui/widgets/player_panels.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 #include "game/ui/kit/kit.h"
 #include "game/ui/theme/theme.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/car/icons_camera.h"
 #include "game/vehicle/car/vehicle_icons_creator.h"
-#include "game/world/cameras/icons_camera.h"
 
 namespace game {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/profiles/social_service.h"
 #include "game/events/achievements/achievements_service.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/events/stats/stats_service.h"
@@ -13,12 +14,11 @@
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/screens/change_avatar_dialog.h"
 #include "game/social/profiles/screens/game_events_widget.h"
-#include "game/social/profiles/screens/player_panels.h"
 #include "game/social/profiles/screens/social_dialog.h"
-#include "game/social/profiles/social_service.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/pop_ups/message_dialogs.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/ui/widgets/small_widgets.h"
 
 namespace game {

@@ -22,7 +22,7 @@ Vec3 Axle::GetWheelPostion(WheelSide side) const {
 void Axle::LateUpdate() {
     const Vec3 left = GetWheelPostion(WheelSide::LEFT);
     const Vec3 right = GetWheelPostion(WheelSide::RIGHT);
-    GetNode().SetLocalRotation(Tilt(left, right, glm::distance(left, right), angleMiltiplier));
+    GetNode().SetLocalRotation(Tilt(left, right, glm::distance(left, right), angleMultiplier));
     const Vec3 spinPerRpm = axis::right * degreesPerRpmSecond * Time::Delta();
     leftWheelView->Rotate(spinPerRpm * leftWheelAxis->GetColliderRpm());
     rightWheelView->Rotate(spinPerRpm * rightWheelAxis->GetColliderRpm());
@@ -37,7 +37,7 @@ void NewAxle::LateUpdate() {
     const Vec3 left = transformHelper->InverseTransformPoint(leftWheelCollider->WorldPose().position);
     const Vec3 right = transformHelper->InverseTransformPoint(rightWheelCollider->WorldPose().position);
     GetNode().SetLocalPosition(transformHelper->LocalPosition() + axis::up * (left.y + right.y) / 2.0f);
-    GetNode().SetLocalRotation(Tilt(left, right, distance, angleMiltiplier));
+    GetNode().SetLocalRotation(Tilt(left, right, distance, angleMultiplier));
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ public:
     Ref<WheelAxis> rightWheelAxis;
     Ref<Node> leftWheelView;
     Ref<Node> rightWheelView;
-    float angleMiltiplier = 45; ///< degrees at a slope of 1
+    float angleMultiplier = 45; ///< degrees at a slope of 1
 
 private:
     void LateUpdate() override;
@@ -25,7 +25,7 @@ class NewAxle : public Component {
 public:
     Ref<WheelCollider> leftWheelCollider;
     Ref<WheelCollider> rightWheelCollider;
-    float angleMiltiplier = 45;
+    float angleMultiplier = 45;
 
 private:
     void Awake() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/wheel_collider.h"
-#include "game/vehicle/records/axes.h"
+#include "game/core/records/build/axes.h"
 #include "game/vehicle/wheels/rim_settings.h"
 #include "game/vehicle/wheels/tire_settings.h"
 

@@ -1,4 +1,4 @@
-#include "game/settings/screens/options_horizontal_selector_widget.h"
+#include "game/ui/widgets/options_horizontal_selector_widget.h"
 #include "game/core/storage/settings_assistant.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/core/registry/registries.h"

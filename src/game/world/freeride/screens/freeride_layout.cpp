@@ -5,7 +5,7 @@
 #include "game/input/screens/elements/driving_controls.h"
 #include "game/input/screens/elements/hydraulics_controls.h"
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"

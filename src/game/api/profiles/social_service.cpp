@@ -1,7 +1,8 @@
-#include "game/social/profiles/social_service.h"
+#include "game/api/profiles/social_service.h"
 
 #include "engine/async/waits.h"
 #include "game/api/wallet/currency_service.h"
+#include "game/core/contexts/game_context.h"
 #include "game/core/helpers/task_util.h"
 #include "wire/profiles/nickname_search.h"
 #include "wire/profiles/online_players.h"
@@ -78,6 +79,36 @@ Task<> SocialService::Beat(int seconds, CancellationToken token) {
 
 Task<std::shared_ptr<SocialProfile>> LoadProfile(const UID& player) {
     return Services::Get<SocialService>()->GetProfile(player);
+}
+
+// The player's own calls on the game context, which stand here beside the service that they go through.
+
+Task<std::shared_ptr<MySocialProfile>> GameContext::GetPlayerProfile(bool force) {
+    const std::shared_ptr<MySocialProfile> profile =
+        force || !currentPlayerProfile ? co_await Services::Get<SocialService>()->GetMyProfile() : currentPlayerProfile;
+    if (!profile)
+        co_return nullptr;
+
+    currentPlayerProfile = profile;
+    currentPlayerCurrency = profile->currency;
+    CurrentPlayerProvider::SetUID(profile->uid);
+    Attach(currentPlayerCurrency);
+    Attach(profile);
+    co_return profile;
+}
+
+Task<bool> GameContext::ChangeAvatar(std::string id) {
+    const bool changed = co_await Services::Get<SocialService>()->ChangeAvatar(id);
+    if (changed)
+        co_await GetPlayerProfile(true);
+    co_return changed;
+}
+
+Task<> GameContext::ChangeNicknameAsync(std::string newNickname, Callback<bool> success) {
+    const std::string reply = co_await Services::Get<SocialService>()->ChangeNickname(newNickname);
+    co_await GetPlayerProfile(true);
+    if (!reply.empty())
+        success(true);
 }
 
 } // namespace game

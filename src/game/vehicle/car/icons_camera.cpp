@@ -1,4 +1,4 @@
-#include "game/world/cameras/icons_camera.h"
+#include "game/vehicle/car/icons_camera.h"
 
 #include "engine/assets/templates.h"
 #include "engine/platform/application.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/decals/records/base_part_data.h"
+#include "game/core/records/build/base_part_data.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/vehicle/records/car_tuning_data.h"
+#include "game/core/records/build/car_tuning_data.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/decals/records/accessory_group.h"
-#include "game/decals/records/decal_group.h"
-#include "game/decals/records/vehicle_dynamic_accessory_data.h"
-#include "game/tuning/records/car_paint_param.h"
-#include "game/tuning/records/cut_operation.h"
-#include "game/tuning/records/license_plates.h"
-#include "game/tuning/records/rim_data.h"
-#include "game/vehicle/records/axes.h"
-#include "game/vehicle/records/suspension_settings.h"
-#include "game/vehicle/records/suspension_settings_data.h"
-#include "game/vehicle/records/vehicle_light_data.h"
+#include "game/core/records/build/accessory_group.h"
+#include "game/core/records/build/axes.h"
+#include "game/core/records/build/car_paint_param.h"
+#include "game/core/records/build/cut_operation.h"
+#include "game/core/records/build/decal_group.h"
+#include "game/core/records/build/license_plates.h"
+#include "game/core/records/build/rim_data.h"
+#include "game/core/records/build/suspension_settings.h"
+#include "game/core/records/build/suspension_settings_data.h"
+#include "game/core/records/build/vehicle_dynamic_accessory_data.h"
+#include "game/core/records/build/vehicle_light_data.h"
 
 namespace game {
 

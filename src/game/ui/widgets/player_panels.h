@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/api/wallet/currency.h"
 #include "game/core/profiles/profiles.h"
+#include "game/core/records/currency.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/ui/dialogs/ui_base_widget.h"
 

@@ -1,4 +1,4 @@
-#include "game/decals/records/decal_side.h"
+#include "game/core/records/build/decal_side.h"
 
 #include <algorithm>
 #include <array>

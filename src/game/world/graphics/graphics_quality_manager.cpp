@@ -1,4 +1,4 @@
-#include "game/settings/graphics_quality_manager.h"
+#include "game/world/graphics/graphics_quality_manager.h"
 
 #include "engine/base/log.h"
 #include "engine/platform/application.h"

@@ -1,4 +1,4 @@
-#include "game/decals/records/decal_group.h"
+#include "game/core/records/build/decal_group.h"
 
 #include "engine/base/random.h"
 

@@ -1,4 +1,4 @@
-#include "game/decals/records/accessory_group.h"
+#include "game/core/records/build/accessory_group.h"
 
 namespace game {
 

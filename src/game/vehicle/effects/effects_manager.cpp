@@ -1,4 +1,4 @@
-#include "game/world/effects/effects_manager.h"
+#include "game/vehicle/effects/effects_manager.h"
 
 #include "engine/physics/collider.h"
 #include "engine/render/drawables/particle_system.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/ordered_map.h"
-#include "game/vehicle/records/car_tuning_data.h"
-#include "game/vehicle/records/simple_meta_vehicle_data.h"
+#include "game/core/records/build/car_tuning_data.h"
+#include "game/core/records/vehicles/simple_meta_vehicle_data.h"
 #include "wire/vehicles/car_data.h"
 #include "wire/vehicles/vehicle_history.h"
 

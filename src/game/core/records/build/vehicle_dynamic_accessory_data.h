@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/random.h"
-#include "game/tuning/records/car_paint_param.h"
+#include "game/core/records/build/car_paint_param.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/math_json.h"
-#include "game/decals/records/decal_side.h"
+#include "game/core/records/build/decal_side.h"
 #include "game/prelude.h"
 
 namespace game {

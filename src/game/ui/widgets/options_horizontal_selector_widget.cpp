@@ -1,4 +1,4 @@
-#include "game/settings/screens/options_horizontal_selector_widget.h"
+#include "game/ui/widgets/options_horizontal_selector_widget.h"
 
 #include "engine/base/log.h"
 #include "game/ui/kit/kit.h"

@@ -1,4 +1,4 @@
-#include "game/social/profiles/screens/player_panels.h"
+#include "game/ui/widgets/player_panels.h"
 
 #include "game/api/wallet/currency_service.h"
 #include "game/ui/formatting/formatters.h"
