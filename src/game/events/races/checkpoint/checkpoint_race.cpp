@@ -10,6 +10,7 @@
 #include "game/input/states/input_state_mashine.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/input/base_vehicle_input.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
 #include "game/world/cameras/camera_behaviours.h"
 #include "game/world/cameras/freeride_camera_manager.h"
@@ -188,6 +189,10 @@ Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateConte
 
     const auto [start, heading] = race.StartPose();
     car.TeleportAt(start, heading);
+    // An engine left idle in free ride switches itself off, and cranking it again at the first press of the pedal
+    // would cost that race its start. Started now, it runs by the end of the countdown whatever the car did before.
+    if (car.input)
+        car.input->ActiveCarEngine(true);
     run->RegisterNewGame();
     UI().CloseAllDialogs();
     freeride.destination = cityEvent->finish;
