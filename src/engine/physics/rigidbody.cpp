@@ -1,6 +1,5 @@
 #include "engine/physics/rigidbody.h"
 
-#include "engine/physics/simulation/wheel.h"
 #include "engine/physics/simulation/world.h"
 #include "engine/physics/wheel_collider.h"
 
@@ -115,7 +114,6 @@ void Rigidbody::SetVelocity(Vec3 velocity) {
         return;
     body->Wake();
     body->SetVelocities(velocity, AngularVelocity());
-    RollWheels();
 }
 
 Vec3 Rigidbody::AngularVelocity() const {
@@ -127,14 +125,6 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
         return;
     body->Wake();
     body->SetVelocities(Velocity(), velocity);
-    RollWheels();
-}
-
-// A car that is stopped, or sent off, from outside would otherwise keep its wheels spinning as they were, and they
-// would drive it on, or hold it back, until the tyres had caught up.
-void Rigidbody::RollWheels() {
-    for (physics::Wheel* wheel : body->wheels)
-        wheel->RollWithBody();
 }
 
 Vec3 Rigidbody::PointVelocity(Vec3 point) const {

@@ -82,7 +82,6 @@ private:
     /// With every pending change to the scene taken in.
     physics::Body& Synced() const;
     void RegroupParts();
-    void RollWheels();
 
     std::shared_ptr<physics::Body> body;
 };

@@ -174,7 +174,7 @@ TEST_F(WheelColliderTest, DrivesSpinsSteersLocksAndReversesWithinItsGrip) {
     EXPECT_GT(wheel.GroundHit()->forwardSlip, 1.2f);
 }
 
-TEST_F(WheelColliderTest, RollsAtAVelocitySetFromOutsideAndNeitherPushesNorBrakesTheCar) {
+TEST_F(WheelColliderTest, RolledWithAVelocitySetFromOutsideNeitherPushesNorBrakesTheCar) {
     const PlainCar car;
     const WheelCollider& wheel = *car.wheels[2];
     car.SetAll(&WheelSettings::motorTorque, 400);
@@ -183,12 +183,16 @@ TEST_F(WheelColliderTest, RollsAtAVelocitySetFromOutsideAndNeitherPushesNorBrake
     ASSERT_GT(wheel.Rpm(), 50);
 
     car.body->SetVelocity({});
+    for (const Ref<WheelCollider>& each : car.wheels)
+        each->RollWithBody();
     EXPECT_NEAR(wheel.Rpm(), 0, 0.01f);
     const Vec3 stopped = car.body->Position();
     RunFrames(60);
     EXPECT_LT(glm::distance(car.body->Position(), stopped), 0.01f) << "the wheels drove it on";
 
     car.body->SetVelocity(car.node->Forward() * 10.0f);
+    for (const Ref<WheelCollider>& each : car.wheels)
+        each->RollWithBody();
     const float rolling = 10 / (2 * pi * wheel.radius) * 60;
     EXPECT_NEAR(wheel.Rpm(), rolling, 0.5f);
     RunFrames();

@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
+#include "engine/physics/wheel_collider.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
 #include "game/events/screens/universal_results_dialog.h"
@@ -189,6 +190,9 @@ Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateConte
 
     const auto [start, heading] = race.StartPose();
     car.TeleportAt(start, heading);
+    // Wheels still spinning from the drive before would roll the car off through the countdown.
+    for (const Ref<WheelCollider>& wheel : car.GetNode().GetComponentsInChildren<WheelCollider>())
+        wheel->RollWithBody();
     // An engine left idle in free ride switches itself off, and cranking it again at the first press of the pedal
     // would cost that race its start. Started now, it runs by the end of the countdown whatever the car did before.
     if (car.input)
