@@ -175,6 +175,36 @@ TEST_F(Contests, ARaceThatRanOutOfTimeEndsOnceEvenWhenTheCarThenCrossesTheFinish
     Play({"expect \"OUT OF TIME\"", "expect-no \"WINNER\""});
 }
 
+TEST_F(Contests, ARaceDrivenTheSameWayTakesTheSameTimeWhateverTheCarDidBefore) {
+    // Flat out from the end of the countdown: the time left 3 s in, and the time of the whole race.
+    const auto race = [this] {
+        Play({"wait 3.2", "key W down", "wait 3"});
+        const auto run = std::dynamic_pointer_cast<GameEventCheckpointRaceContext>(Machine().Context());
+        EXPECT_TRUE(run);
+        const float left = run ? run->control.lastTime : 0;
+        Play({"wait 12", "key W up", "expect \"WINNER\""});
+        const float total = run ? run->control.totalTime : 0;
+        Play({"wait 1", "key Return", "expect \"KM/H\""});
+        return std::pair(left, total);
+    };
+    // Straight after arriving, with the engine not yet started.
+    Enter("Harbour Road Run");
+    const auto first = race();
+    // Restarted at full speed.
+    Enter("Harbour Road Run");
+    Play({"wait 3.2", "key W down", "wait 4", "key W up", "key Escape", "expect-focus \"Resume\"", "wait 0.3",
+          "key Down", "expect-focus \"Restart\"", "key Return"});
+    const auto restarted = race();
+    // After idling long enough for the engine to switch itself off.
+    Play({"wait 12"});
+    Enter("Harbour Road Run");
+    const auto afterIdling = race();
+
+    EXPECT_EQ(first, restarted);
+    EXPECT_EQ(first, afterIdling);
+    EXPECT_GT(first.first, 16) << "3 s into the race, the clock has counted the race alone";
+}
+
 /// A backend that refuses every record.
 class RefusingLeaderboards final : public LeaderboardService {
 public:

@@ -25,13 +25,13 @@ TEST_F(CustomRimsFlow, ABoughtRimStaysOnTheCarAfterARestart) {
     Play({"click \"New rim\"", "click \"Add a part\"", "click \"Spinner bar\"", "click \"Add a part\"",
           "click \"Lug nut\"", "click Copy", "click Copy", "click \"Add a part\"", "click \"Jewel\"", "expect \"5/70\"",
           "click #Back", "click \"RIMS 0\"", "click #Back", "click Shop", "expect \"New rim part\"", "click Buy",
-          "expect-state Garage", "expect \"175\"", "expect-car speed < 1"});
+          "expect-state Garage", "expect \"7,500\"", "expect-car speed < 1"});
     ASSERT_TRUE(GarageCar());
     ASSERT_TRUE(GarageCar()->tuning->customRims);
     const auto bought = ToJson(*GarageCar()->tuning->customRims);
 
     Restart();
-    Play({"expect-state Garage", "expect \"175\"", "expect-car speed < 1"});
+    Play({"expect-state Garage", "expect \"7,500\"", "expect-car speed < 1"});
     ASSERT_TRUE(GarageCar() && GarageCar()->tuning->customRims);
     EXPECT_EQ(GarageCar()->tuning->customRims->parts.size(), 5u);
     EXPECT_EQ(ToJson(*GarageCar()->tuning->customRims), bought);

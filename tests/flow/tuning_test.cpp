@@ -25,19 +25,19 @@ protected:
     }
     static std::shared_ptr<VehicleData> GarageCar() { return Context().garageVehicleHolder->data; }
     static Ref<ShopDialog> Shop() { return UI().GetOpenedDialog<ShopDialog>(); }
-    static int Gold() { return Services::Get<CurrencyService>()->data->Gold(); }
+    static int Money() { return Services::Get<CurrencyService>()->data->Money(); }
 };
 
 TEST_F(Tuning, WhatIsBoughtStaysOnTheCarAfterARestart) {
     TwoBodyPartsInTheShop();
-    Play({"click Buy", "expect-state Garage", "expect \"175\"", "expect-car speed < 1"});
+    Play({"click Buy", "expect-state Garage", "expect \"7,600\"", "expect-car speed < 1"});
     ASSERT_TRUE(GarageCar());
     EXPECT_NE(GarageCar()->tuning->visualDetails.visor, -1);
     EXPECT_NE(GarageCar()->tuning->visualDetails.coolerAir, -1);
     const int visor = GarageCar()->tuning->visualDetails.visor;
 
     Restart();
-    Play({"expect-state Garage", "expect Bellwether", "expect \"175\"", "expect-car speed < 1"});
+    Play({"expect-state Garage", "expect Bellwether", "expect \"7,600\"", "expect-car speed < 1"});
     ASSERT_TRUE(GarageCar());
     EXPECT_EQ(GarageCar()->tuning->visualDetails.visor, visor);
     EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
@@ -63,7 +63,7 @@ TEST_F(Tuning, ARevertedLineIsNeitherChargedNorStoredAndBuyWaitsForTheNewPrices)
     visor->RemoveTuning();
     // The cart priced before the revert is no longer for sale.
     Shop()->Buy();
-    Play({"wait 0.2", "expect-no Visor", "expect Cooler", "click Buy", "expect-state Garage", "expect \"185\"",
+    Play({"wait 0.2", "expect-no Visor", "expect Cooler", "click Buy", "expect-state Garage", "expect \"7,750\"",
           "expect-car speed < 1"});
     ASSERT_TRUE(GarageCar());
     EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
@@ -76,14 +76,14 @@ TEST_F(Tuning, ADoubleClickOnBuyBuysOnce) {
     Play({"wait 1"});
     Shop()->Buy();
     Shop()->Buy();
-    Play({"expect-state Garage", "expect \"175\""});
+    Play({"expect-state Garage", "expect \"7,600\""});
     EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
 }
 
-TEST_F(Tuning, TooLittleGoldOpensTheNotEnoughDialogAndSendsNothing) {
+TEST_F(Tuning, TooLittleMoneyOpensTheNotEnoughDialogAndSendsNothing) {
     TwoBodyPartsInTheShop();
     Play({"wait 1"});
-    Services::Get<CurrencyService>()->data->AddGold(-Gold() + 5);
+    Services::Get<CurrencyService>()->data->AddMoney(-Money() + 5);
     Play({"click Buy", "wait 1"});
     EXPECT_TRUE(UI().GetOpenedDialog<NotEnoughDialog>());
     EXPECT_TRUE(Requests("vehicles/tuning/buy").empty());

@@ -21,6 +21,10 @@ float WheelCollider::Rpm() const {
     return wheel->spin * 60 / (2 * pi);
 }
 
+void WheelCollider::RollWithBody() {
+    wheel->RollWithBody();
+}
+
 float WheelCollider::SprungMass() const {
     return wheel->sprungMass;
 }

@@ -39,6 +39,9 @@ public:
     const std::optional<WheelHit>& GroundHit() const;
     /// Positive when rolling forward.
     float Rpm() const;
+    /// Spins as it would roll over still ground at the body's present velocity. For a body that has been stopped or
+    /// sent off from outside, whose wheels would otherwise spin on as they were and drive it, or hold it back.
+    void RollWithBody();
     /// The part of the body's mass that rests on this wheel, in kg.
     float SprungMass() const;
     /// Of the wheel's centre, with travel, steering and spin. It is interpolated along with the body.

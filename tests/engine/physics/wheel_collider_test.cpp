@@ -174,6 +174,31 @@ TEST_F(WheelColliderTest, DrivesSpinsSteersLocksAndReversesWithinItsGrip) {
     EXPECT_GT(wheel.GroundHit()->forwardSlip, 1.2f);
 }
 
+TEST_F(WheelColliderTest, RolledWithAVelocitySetFromOutsideNeitherPushesNorBrakesTheCar) {
+    const PlainCar car;
+    const WheelCollider& wheel = *car.wheels[2];
+    car.SetAll(&WheelSettings::motorTorque, 400);
+    RunFrames(120);
+    car.SetAll(&WheelSettings::motorTorque, 0);
+    ASSERT_GT(wheel.Rpm(), 50);
+
+    car.body->SetVelocity({});
+    for (const Ref<WheelCollider>& each : car.wheels)
+        each->RollWithBody();
+    EXPECT_NEAR(wheel.Rpm(), 0, 0.01f);
+    const Vec3 stopped = car.body->Position();
+    RunFrames(60);
+    EXPECT_LT(glm::distance(car.body->Position(), stopped), 0.01f) << "the wheels drove it on";
+
+    car.body->SetVelocity(car.node->Forward() * 10.0f);
+    for (const Ref<WheelCollider>& each : car.wheels)
+        each->RollWithBody();
+    const float rolling = 10 / (2 * pi * wheel.radius) * 60;
+    EXPECT_NEAR(wheel.Rpm(), rolling, 0.5f);
+    RunFrames();
+    EXPECT_NEAR(glm::length(car.body->Velocity()), 10, 0.05f) << "the wheels held it back";
+}
+
 TEST_F(WheelColliderTest, SpinsFreelyInTheAirAndIgnoresWhatIsNotFinite) {
     const PlainCar car({0, 3, 0});
     car.body->SetKinematic(true);

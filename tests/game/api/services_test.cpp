@@ -234,7 +234,7 @@ TEST_F(CoreServices, EachStretchOfFocusIsCountedOnce) {
 
 TEST(TuningProducts, CarryTheServersPrices) {
     const TuningProductPrice rims = TuningShopProducts::Load().GetTuningProduct(TuningDetailStates::RIMS);
-    EXPECT_GT(rims.goldCost, 0);
+    EXPECT_GT(rims.moneyCost, 0);
     EXPECT_EQ(rims.ToTuningCartProduct().productID, "RIMS");
     // Unpriced, a line says nothing of any currency.
     EXPECT_EQ(ToJson(rims.ToTuningCartProduct()).At("price"), Json(Json::Members{}));

@@ -189,6 +189,8 @@ bool InputAction::UpdatePressed() {
     if (std::exchange(pressed, now) == now)
         return false;
     (now ? pressedInFrame : releasedInFrame) = Time::FrameCount();
+    if (now)
+        pressedAt = Time::UnscaledNow();
     return true;
 }
 

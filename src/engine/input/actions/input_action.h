@@ -30,6 +30,8 @@ public:
     bool IsPressed() const { return pressed; }
     bool WasPressedThisFrame() const;
     bool WasReleasedThisFrame() const;
+    /// Real time of its latest press, for telling a press made for one screen from one made for the next.
+    double PressedAt() const { return pressedAt; }
 
     const std::vector<InputBinding>& Bindings() const { return bindings; }
     std::optional<int> FindBinding(std::string_view bindingId) const;
@@ -84,6 +86,7 @@ private:
     bool inProgress = false;
     bool pressed = false;
     long pressedInFrame = -1;
+    double pressedAt = -infinity;
     long releasedInFrame = -1;
 };
 

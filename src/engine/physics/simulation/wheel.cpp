@@ -117,6 +117,17 @@ void Wheel::ForgetGround() {
     normal.impulse = forward.impulse = sideways.impulse = 0;
 }
 
+void Wheel::RollWithBody() {
+    if (!body)
+        return;
+    const Pose top = body->pose * mount;
+    const Vec3 axle = top.rotation * (AngleAxis(settings.steerAngle, axis::up) * axis::right);
+    const Vec3 heading = Normalized(glm::cross(axle, top.rotation * axis::up));
+    const Vec3 velocity =
+        body->Velocity() + glm::cross(body->AngularVelocity(), top.position - body->WorldCenterOfMass());
+    spin = glm::dot(velocity, heading) / settings.radius;
+}
+
 float Wheel::ExtensionAt(float fraction) const {
     if (!extension)
         return owner.suspensionDistance * (1 - Clamp01(owner.suspensionSpring.targetPosition));

@@ -21,6 +21,8 @@ public:
 
     void Join(Body* newBody);
     void ForgetGround();
+    /// Spins as it would roll over still ground at the body's present velocity, for a velocity set from outside.
+    void RollWithBody();
     // At a fraction of the latest step.
     float ExtensionAt(float fraction) const;
     float SpinAngleAt(float fraction) const;

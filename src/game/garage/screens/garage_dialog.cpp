@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/states/game_states.h"
+#include "game/events/achievements/achievements_service.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/garage/screens/button_select_studio.h"
 #include "game/garage/screens/car_info_panel_view.h"
@@ -46,6 +47,11 @@ void GarageDialog::OnOpen(bool skipSpawn) {
     achievementViewer->ShowAchievements();
     UpdateDecorateButton();
     CelebrateLevelUp();
+}
+
+void GarageDialog::Update() {
+    if (IsOpened() && Services::Get<AchievementsService>()->achievementsUnlockedHolder->HasUnlockedAchievement())
+        achievementViewer->ShowAchievements();
 }
 
 void GarageDialog::UpdateDecorateButton() {

@@ -67,6 +67,8 @@ public:
 
 protected:
     void OnShow() override { ReloadCustomizedGarage(); }
+    /// The garage's check of the achievements ends after the hub has opened: what it unlocks shows when it does.
+    void Update() override;
 
 private:
     /// Once the wallet has been read again: the level may have risen in the city.

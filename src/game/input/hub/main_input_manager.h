@@ -178,6 +178,9 @@ private:
     void Follow(InputAction& action, Vec2& value);
     void Follow(InputAction& action, bool& held);
     void OnRelease(InputAction& action, std::function<void()> command);
+    /// These heed only a key that was pressed for the screens in front (`NewestCoveringScreen`).
+    void OnScreenPress(InputAction& action, std::function<void()> command, bool confirms);
+    void OnScreenRelease(InputAction& action, std::function<void()> command);
 
     void ListenToDriving();
     void EnableLightInput() const { EnableLight(); }

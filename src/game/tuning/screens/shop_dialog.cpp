@@ -45,9 +45,14 @@ void ShopItemView::Init(const std::string& productName, const Wallet& productPri
     img->sprite = theme::SpriteOf(icon);
     img->color = iconColor;
     buttonRevert->SetActive(!lockRevertChanged);
-    const bool free = productPrice.Gold() <= 0;
-    goldIcon->SetActive(!free);
-    CosText->SetText(free ? "Free" : Formatters::FormatGold(productPrice.Gold()));
+    // A line may cost gold, money or both; only one that costs neither is free.
+    const bool gold = productPrice.Gold() > 0;
+    const bool money = productPrice.Money() > 0;
+    goldIcon->SetActive(gold);
+    CosText->GetNode().SetActive(gold || !money);
+    CosText->SetText(gold ? Formatters::FormatGold(productPrice.Gold()) : "Free");
+    moneyPrice->SetActive(money);
+    moneyText->SetText(Formatters::FormatMoney(productPrice.Money()));
 }
 
 void ShopItemView::RemoveTuning() {

@@ -46,9 +46,11 @@ public:
     void RemoveTuning();
 
     Ref<UiText> NameText;
-    Ref<UiText> CosText;
+    Ref<UiText> CosText; ///< the gold, with `goldIcon`; "Free" when the line costs nothing
     Ref<UiImage> img;
     Ref<Node> goldIcon;
+    Ref<Node> moneyPrice; ///< shown when the line costs money
+    Ref<UiText> moneyText;
     Ref<Node> buttonRevert;
 
 private:

@@ -13,6 +13,7 @@ void ShopItemView::Layout(ShopItemView& row) {
         Label().Literal().OneLine().Grow().Into(row.NameText),
         Row({Symbol(theme::goldIcon).Accent()}).Into(row.goldIcon),
         Label().OneLine().Into(row.CosText),
+        Row({Symbol(theme::moneyIcon).Ink(color::success), Label().OneLine().Into(row.moneyText)}).Into(row.moneyPrice),
         Row({IconButton(Icon::Undo, "Revert").Quiet().OnClick(&ShopItemView::RemoveTuning)}).Into(row.buttonRevert),
     }).Padding(space::normal, space::tight).Background(color::card));
 }

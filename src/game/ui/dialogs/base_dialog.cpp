@@ -14,6 +14,9 @@ namespace {
 
 constexpr float lingerAfterFade = 0.1f; // seconds
 
+CoveringScreen newestScreen;
+long newestScreenFrame = 0;
+
 /// A game stopped by a slow-motion control still crawls, but a fade in its time would never end.
 bool IsGameStill() {
     constexpr float stillScale = 0.01f;
@@ -21,6 +24,11 @@ bool IsGameStill() {
 }
 
 } // namespace
+
+CoveringScreen NewestCoveringScreen() {
+    // Frames count from 0 again in a new run of the game, whose clocks start again too.
+    return Time::FrameCount() >= newestScreenFrame ? newestScreen : CoveringScreen();
+}
 
 BaseDialog::BaseDialog() : animationDuration(theme::fadeDuration) {}
 
@@ -39,6 +47,11 @@ void BaseDialog::Open(Action whenClosed) {
         DeactivateDialogOnStart();
     fade.Stop();
     fade = FadeIn();
+    // A display over the driving takes none of the keys of what stands behind it.
+    if (!GetNode().GetComponentsInChildren<FocusScope>().empty()) {
+        newestScreen = {Time::UnscaledNow(), Time::UnscaledNow() + animationDuration};
+        newestScreenFrame = Time::FrameCount();
+    }
     SetFocusBack();
 }
 

@@ -77,4 +77,12 @@ private:
     bool closing = false;
 };
 
+/// The newest screen that stands over the others and takes their keys, in real time. A key pressed before it opened
+/// was meant for what stood there before; one that confirms, pressed before it has faded in, was pressed unseen.
+struct CoveringScreen {
+    double openedAt = -infinity;
+    double shownAt = -infinity;
+};
+CoveringScreen NewestCoveringScreen();
+
 } // namespace game

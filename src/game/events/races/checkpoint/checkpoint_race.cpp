@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/base/text/enum_name.h"
+#include "engine/physics/wheel_collider.h"
 #include "game/events/flow/contest_kind.h"
 #include "game/events/races/checkpoint/checkpoint_race_city_event.h"
 #include "game/events/races/checkpoint/racing_instance.h"
@@ -12,6 +13,7 @@
 #include "game/input/states/input_state_mashine.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/input/base_vehicle_input.h"
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
 #include "game/world/cameras/camera_behaviours.h"
 #include "game/world/cameras/freeride_camera_manager.h"
@@ -190,6 +192,13 @@ Task<EventStateContext> GameEventStateCheckpointRace::EnterState(EventStateConte
 
     const auto [start, heading] = race.StartPose();
     car.TeleportAt(start, heading);
+    // Wheels still spinning from the drive before would roll the car off through the countdown.
+    for (const Ref<WheelCollider>& wheel : car.GetNode().GetComponentsInChildren<WheelCollider>())
+        wheel->RollWithBody();
+    // An engine left idle in free ride switches itself off, and cranking it again at the first press of the pedal
+    // would cost that race its start. Started now, it runs by the end of the countdown whatever the car did before.
+    if (car.input)
+        car.input->ActiveCarEngine(true);
     run->RegisterNewGame();
     UI().CloseAllDialogs();
     freeride.destination = cityEvent->finish;
