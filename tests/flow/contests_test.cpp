@@ -1,6 +1,8 @@
 #include "engine/async/time.h"
 #include "engine/audio/audio.h"
 #include "engine/base/text/enum_name.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/registry/registries.h"
@@ -90,6 +92,21 @@ TEST_F(Contests, AWonHoppingContestPaysWhatItsResultsShowAlsoWhenRestartedAndAft
     Restart();
     Play({"expect-state Garage"});
     EXPECT_EQ(Wallet() - before, shown);
+}
+
+TEST_F(Contests, EachHoppingPanelStandsOnTheSideOfItsOwnCar) {
+    Enter("Dockside Hop-Off");
+    Play({"expect-focus \"Play\"", "wait 0.5", "key Return", "expect \"Start the round\"", "key Return", "wait 5"});
+    const auto contest = std::dynamic_pointer_cast<GameEventHoppingContext>(Machine().Context());
+    const Ref<GameplayHoppingDialog> dialog = UI().GetOpenedDialog<GameplayHoppingDialog>();
+    ASSERT_TRUE(contest && contest->OpponentVehicle && dialog);
+    const Camera& camera = *Camera::Main();
+    const auto across = [&](const CarSettings& car) { return camera.WorldToScreenPoint(car.GetNode().Position()).x; };
+    const float cars = across(Car()) - across(*contest->OpponentVehicle);
+    const float panels = dialog->playerPanel->ScreenRect().Center().x - dialog->opponentPanel->ScreenRect().Center().x;
+    ASSERT_GT(std::abs(cars), 50) << "the stage shows its cars side by side";
+    EXPECT_GT(cars * panels, 0) << "the player's car is " << (cars > 0 ? "right" : "left")
+                                << " of the opponent's, and its panel is not";
 }
 
 TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
