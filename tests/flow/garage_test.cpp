@@ -1,5 +1,7 @@
 #include "engine/assets/templates.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/flow_test.h"
 #include "game/api/vehicles/icons_service.h"
 #include "game/api/wallet/currency_service.h"
@@ -8,6 +10,7 @@
 #include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
+#include "game/garage/screens/car_info_panel_view.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_edit_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
@@ -63,6 +66,23 @@ TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
     Await(purchase);
     EXPECT_THAT(answers, testing::ElementsAre("bought, 18000 spent"));
     EXPECT_EQ(Requests("vehicles/buy").size(), 1u);
+}
+
+TEST_F(Garage, TheCarsNumberStaysOnOneLineAndTheTopBarClearsTheButtonsBelowIt) {
+    Play({"include sign-in", "include first-car", "wait 0.5"});
+    const Ref<GarageDialog> garage = UI().GetOpenedDialog<GarageDialog>();
+    ASSERT_TRUE(garage);
+    const UiText& number = *garage->carInfoPanelView->garageIdText;
+    ASSERT_THAT(number.GetText(), testing::StartsWith(Holder().CurrentSelectedVehicle.ToString()));
+    const UiText& details = *garage->carDetails; // a caption of one line beneath it
+    EXPECT_LT(UiRect::Of(number).ScreenRect().Height(), 1.5f * UiRect::Of(details).ScreenRect().Height())
+        << "the number wraps";
+
+    Ref<UiRect> bar = UiRect::Of(*garage->carInfoPanelView);
+    while (bar->Parent() && bar->AnchorMin() != Vec2(0.5f, 1))
+        bar = bar->Parent();
+    const Rect over = bar->ScreenRect().Intersection(UiRect::Of(*garage->decorateButton).ScreenRect());
+    EXPECT_TRUE(over.IsEmpty()) << "the top bar covers Decorate";
 }
 
 TEST_F(Garage, AChoiceThatIsGoneGivesTheNewestCarAndTwoSpawnsLeaveOne) {
