@@ -168,6 +168,17 @@ TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
     }
 }
 
+TEST_F(Contests, TheRacesOpeningSweepNeverLooksAtTheCarFromAhead) {
+    Enter("Harbour Road Run");
+    float mostAhead = -1000;
+    for (int sample = 0; sample < 12; ++sample) {
+        Play({"wait 0.25"});
+        const Vec3 fromCar = Camera::Main()->GetNode().Position() - Car().GetNode().Position();
+        mostAhead = std::max(mostAhead, glm::dot(fromCar, Car().GetNode().Forward()));
+    }
+    EXPECT_LT(mostAhead, 0) << "the camera stood " << mostAhead << " m ahead of the car during the countdown";
+}
+
 TEST_F(Contests, ARaceThatRanOutOfTimeEndsOnceEvenWhenTheCarThenCrossesTheFinish) {
     Enter("Harbour Road Run");
     Play({"wait 3.5"});
