@@ -1,4 +1,5 @@
 #include "engine/assets/templates.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
@@ -19,6 +20,7 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
+#include "game/tuning/tuning_context.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
@@ -83,6 +85,19 @@ TEST_F(Garage, TheCarsNumberStaysOnOneLineAndTheTopBarClearsTheButtonsBelowIt) {
         bar = bar->Parent();
     const Rect over = bar->ScreenRect().Intersection(UiRect::Of(*garage->decorateButton).ScreenRect());
     EXPECT_TRUE(over.IsEmpty()) << "the top bar covers Decorate";
+}
+
+TEST_F(Garage, ClosingAScreenThatClosesInOnAPartGivesBackTheViewOfTheWholeCar) {
+    Play({"include sign-in", "include first-car", "click Tuning", "expect-state Tuning", "wait 1"});
+    const auto away = [] {
+        const CarSettings& car = *Context().TryGet<TuningContext>()->CurrentVehicle;
+        return glm::length(Camera::Main()->GetNode().Position() - car.GetNode().Position());
+    };
+    const float before = away();
+    Play({"click \"Custom rims\"", "click \"New rim\"", "expect \"Rim editor\"", "wait 1"});
+    ASSERT_LT(away(), before / 2) << "the rim editor frames the wheel";
+    Play({"key Escape", "expect \"My rims\"", "key Escape", "expect \"Back to garage\"", "wait 1.5"});
+    EXPECT_NEAR(away(), before, before * 0.1f) << "the camera stayed close after the rim editor closed";
 }
 
 TEST_F(Garage, AChoiceThatIsGoneGivesTheNewestCarAndTwoSpawnsLeaveOne) {
