@@ -471,6 +471,20 @@ TEST_F(GarageEditor, WhatIsBoughtTwiceOverIsPaidOnceAndStandsThereAfterARestart)
     EXPECT_THAT(Decor().Elements()[0]->GetNode().Position(), testing_support::IsNear(placed));
 }
 
+TEST_F(GarageEditor, AnElementAddedWithNothingSelectedStandsOnTheFloorClearOfTheCar) {
+    Play({"include sign-in", "include first-car", "click Decorate", "click \"Add from the catalogue\"",
+          "click \"Oil drum\"", "expect \"1 of 200\"", "wait 0.5"});
+    const Ref<GarageEditDialog> editor = UI().GetOpenedDialog<GarageEditDialog>();
+    ASSERT_TRUE(editor && editor->Visit()->VehicleInGarage && editor->Visit()->SelectedSpawnedElement);
+    const CarSettings& car = *editor->Visit()->VehicleInGarage;
+    const Vec3 element = editor->Visit()->SelectedSpawnedElement->GetNode().Position();
+    const Bounds body = car.vehicleBound;
+    const bool inside =
+        element.x > body.min.x && element.x < body.max.x && element.z > body.min.z && element.z < body.max.z;
+    EXPECT_FALSE(inside) << "the new element stands inside the car";
+    EXPECT_NEAR(element.y, Decor().GetNode().Position().y, 0.01f) << "and on the floor";
+}
+
 TEST_F(GarageEditor, LeavingWithoutBuyingKeepsNothingUnpaidAndAFreeSaveKeepsTheMoves) {
     Play({"include sign-in", "include first-car"});
     Buy({"Garage/crate"});
