@@ -1,6 +1,8 @@
 #include "engine/async/time.h"
 #include "engine/audio/audio.h"
 #include "engine/base/text/enum_name.h"
+#include "engine/render/camera.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/registry/registries.h"
@@ -92,6 +94,21 @@ TEST_F(Contests, AWonHoppingContestPaysWhatItsResultsShowAlsoWhenRestartedAndAft
     EXPECT_EQ(Wallet() - before, shown);
 }
 
+TEST_F(Contests, EachHoppingPanelStandsOnTheSideOfItsOwnCar) {
+    Enter("Dockside Hop-Off");
+    Play({"expect-focus \"Play\"", "wait 0.5", "key Return", "expect \"Start the round\"", "key Return", "wait 5"});
+    const auto contest = std::dynamic_pointer_cast<GameEventHoppingContext>(Machine().Context());
+    const Ref<GameplayHoppingDialog> dialog = UI().GetOpenedDialog<GameplayHoppingDialog>();
+    ASSERT_TRUE(contest && contest->OpponentVehicle && dialog);
+    const Camera& camera = *Camera::Main();
+    const auto across = [&](const CarSettings& car) { return camera.WorldToScreenPoint(car.GetNode().Position()).x; };
+    const float cars = across(Car()) - across(*contest->OpponentVehicle);
+    const float panels = dialog->playerPanel->ScreenRect().Center().x - dialog->opponentPanel->ScreenRect().Center().x;
+    ASSERT_GT(std::abs(cars), 50) << "the stage shows its cars side by side";
+    EXPECT_GT(cars * panels, 0) << "the player's car is " << (cars > 0 ? "right" : "left")
+                                << " of the opponent's, and its panel is not";
+}
+
 TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
     const auto hopping = [this](std::function<void()> toPhase) {
         Enter("Dockside Hop-Off");
@@ -149,6 +166,17 @@ TEST_F(Contests, LeavingAContestInAnyPhaseLeavesFreeRideWhole) {
         if (hadOpponent)
             EXPECT_FALSE(opponent) << phase;
     }
+}
+
+TEST_F(Contests, TheRacesOpeningSweepNeverLooksAtTheCarFromAhead) {
+    Enter("Harbour Road Run");
+    float mostAhead = -1000;
+    for (int sample = 0; sample < 12; ++sample) {
+        Play({"wait 0.25"});
+        const Vec3 fromCar = Camera::Main()->GetNode().Position() - Car().GetNode().Position();
+        mostAhead = std::max(mostAhead, glm::dot(fromCar, Car().GetNode().Forward()));
+    }
+    EXPECT_LT(mostAhead, 0) << "the camera stood " << mostAhead << " m ahead of the car during the countdown";
 }
 
 TEST_F(Contests, ARaceThatRanOutOfTimeEndsOnceEvenWhenTheCarThenCrossesTheFinish) {

@@ -209,6 +209,38 @@ TEST_F(Dances, TheRepeaterEndsOnTheFirstWrongMoveAndIgnoresPressesAfterIt) {
     ExpectFreeRideAlone();
 }
 
+TEST_F(Dances, TheRepeatersBotPicturesShowOnlyTheMoveBeingShown) {
+    CityEvent& stage = PlaceEvent(REPEAT_DANCE);
+    Visit()->city->StartEvent(stage);
+    Play({"expect \"The bot shows\""});
+    const Ref<GameplayRepeaterDialog> dialog = UI().GetOpenedDialog<GameplayRepeaterDialog>();
+    ASSERT_TRUE(dialog);
+    const auto scaleOf = [&](DanceMoves move) {
+        return std::ranges::find(dialog->hopButtons, move, &GameplayRepeaterDialog::HopButton::Move)
+            ->buttonUIGroup->LocalScale()
+            .x;
+    };
+    const auto expectAllAlike = [&](std::string_view when) {
+        for (const GameplayRepeaterDialog::HopButton& picture : dialog->hopButtons)
+            EXPECT_FLOAT_EQ(picture.buttonUIGroup->LocalScale().x, scaleOf(DanceMoves::HOP_FRONT))
+                << when << ": the picture of move " << static_cast<int>(picture.Move) << " stands out";
+    };
+    expectAllAlike("before the bot shows");
+
+    const DanceMoves shown = dialog->Game().botsMoves.at(0);
+    player.WaitOut([&]() -> std::optional<std::string> {
+        for (const GameplayRepeaterDialog::HopButton& picture : dialog->hopButtons)
+            if (picture.Move != shown && picture.buttonUIGroup->LocalScale().x + 0.1f > scaleOf(shown))
+                return "the move shown never grew past the others";
+        return std::nullopt;
+    });
+
+    player.WaitOut([&] {
+        return dialog->playerButtons->alpha == 1 ? std::nullopt : std::optional<std::string>("no turn for the player");
+    });
+    expectAllAlike("on the player's turn");
+}
+
 TEST_F(Dances, ThePizzaDeliveryOpensItsSessionAndItsScreenAndIsLeftOnlyBeforeItStarts) {
     GameEventStateMachine& machine = Visit()->city->EventStateMachine();
     Await(machine.ChangeState<GameEventPizzaDelivery>());

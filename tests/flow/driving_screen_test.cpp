@@ -1,9 +1,13 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
 #include "game/world/freeride/gameplay_context.h"
+#include "game/world/freeride/screens/events_scroll_view_widget.h"
+#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 namespace {
@@ -21,6 +25,19 @@ TEST_F(DrivingScreen, TheCarMenuSwitchesTheCarsEspAndComesBackClosed) {
     EXPECT_TRUE(car.ESP());
 
     Play({"key Escape", "click Resume", "expect \"KM/H\"", "expect-failure \"disabled\" click #ESP"});
+}
+
+TEST_F(DrivingScreen, ThePauseMenuShowsMostOfItsEventsAtOnce) {
+    Play({"include sign-in", "include first-car", "include city", "key Escape", "expect \"Events\"", "wait 0.3"});
+    const Ref<FreeridePauseDialog> pause = UI().GetOpenedDialog<FreeridePauseDialog>();
+    ASSERT_TRUE(pause);
+    const auto events = pause->eventsWidget->GetNode().GetComponentsInChildren<Button>();
+    ASSERT_GE(events.size(), 6u);
+    const auto whole = std::ranges::count_if(events, [](const Ref<Button>& event) {
+        const UiRect& rect = UiRect::Of(*event);
+        return rect.VisibleScreenRect() == rect.ScreenRect();
+    });
+    EXPECT_GE(whole, 4) << "of " << events.size() << " events, the menu shows " << whole << " whole";
 }
 
 TEST_F(DrivingScreen, TheWayOnTheMapAsksNothingOfACityThatHasGone) {

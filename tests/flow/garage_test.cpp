@@ -1,5 +1,8 @@
 #include "engine/assets/templates.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/ui_rect.h"
 #include "flow/flow_test.h"
 #include "game/api/vehicles/icons_service.h"
 #include "game/api/wallet/currency_service.h"
@@ -8,6 +11,7 @@
 #include "game/events/achievements/screens/overlay_message_widget.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
+#include "game/garage/screens/car_info_panel_view.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/garage/screens/garage_edit_dialog.h"
 #include "game/garage/screens/garage_pop_ups.h"
@@ -16,6 +20,7 @@
 #include "game/market/dealer/screens/autodealer_dialog.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
 #include "game/tuning/screens/vehicle_equipment_settings_widget.h"
+#include "game/tuning/tuning_context.h"
 #include "game/ui/helpers/ui_helpers.h"
 #include "game/ui/kit/item_template.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
@@ -63,6 +68,36 @@ TEST_F(Garage, TheDealerSellsTheLatestChoiceAndOnlyOnce) {
     Await(purchase);
     EXPECT_THAT(answers, testing::ElementsAre("bought, 18000 spent"));
     EXPECT_EQ(Requests("vehicles/buy").size(), 1u);
+}
+
+TEST_F(Garage, TheCarsNumberStaysOnOneLineAndTheTopBarClearsTheButtonsBelowIt) {
+    Play({"include sign-in", "include first-car", "wait 0.5"});
+    const Ref<GarageDialog> garage = UI().GetOpenedDialog<GarageDialog>();
+    ASSERT_TRUE(garage);
+    const UiText& number = *garage->carInfoPanelView->garageIdText;
+    ASSERT_THAT(number.GetText(), testing::StartsWith(Holder().CurrentSelectedVehicle.ToString()));
+    const UiText& details = *garage->carDetails; // a caption of one line beneath it
+    EXPECT_LT(UiRect::Of(number).ScreenRect().Height(), 1.5f * UiRect::Of(details).ScreenRect().Height())
+        << "the number wraps";
+
+    Ref<UiRect> bar = UiRect::Of(*garage->carInfoPanelView);
+    while (bar->Parent() && bar->AnchorMin() != Vec2(0.5f, 1))
+        bar = bar->Parent();
+    const Rect over = bar->ScreenRect().Intersection(UiRect::Of(*garage->decorateButton).ScreenRect());
+    EXPECT_TRUE(over.IsEmpty()) << "the top bar covers Decorate";
+}
+
+TEST_F(Garage, ClosingAScreenThatClosesInOnAPartGivesBackTheViewOfTheWholeCar) {
+    Play({"include sign-in", "include first-car", "click Tuning", "expect-state Tuning", "wait 1"});
+    const auto away = [] {
+        const CarSettings& car = *Context().TryGet<TuningContext>()->CurrentVehicle;
+        return glm::length(Camera::Main()->GetNode().Position() - car.GetNode().Position());
+    };
+    const float before = away();
+    Play({"click \"Custom rims\"", "click \"New rim\"", "expect \"Rim editor\"", "wait 1"});
+    ASSERT_LT(away(), before / 2) << "the rim editor frames the wheel";
+    Play({"key Escape", "expect \"My rims\"", "key Escape", "expect \"Back to garage\"", "wait 1.5"});
+    EXPECT_NEAR(away(), before, before * 0.1f) << "the camera stayed close after the rim editor closed";
 }
 
 TEST_F(Garage, AChoiceThatIsGoneGivesTheNewestCarAndTwoSpawnsLeaveOne) {
@@ -434,6 +469,20 @@ TEST_F(GarageEditor, WhatIsBoughtTwiceOverIsPaidOnceAndStandsThereAfterARestart)
     Play({"expect-state Garage", "expect Bellwether", "wait 1"});
     ASSERT_THAT(Standing(), testing::ElementsAre("Garage/crate"));
     EXPECT_THAT(Decor().Elements()[0]->GetNode().Position(), testing_support::IsNear(placed));
+}
+
+TEST_F(GarageEditor, AnElementAddedWithNothingSelectedStandsOnTheFloorClearOfTheCar) {
+    Play({"include sign-in", "include first-car", "click Decorate", "click \"Add from the catalogue\"",
+          "click \"Oil drum\"", "expect \"1 of 200\"", "wait 0.5"});
+    const Ref<GarageEditDialog> editor = UI().GetOpenedDialog<GarageEditDialog>();
+    ASSERT_TRUE(editor && editor->Visit()->VehicleInGarage && editor->Visit()->SelectedSpawnedElement);
+    const CarSettings& car = *editor->Visit()->VehicleInGarage;
+    const Vec3 element = editor->Visit()->SelectedSpawnedElement->GetNode().Position();
+    const Bounds body = car.vehicleBound;
+    const bool inside =
+        element.x > body.min.x && element.x < body.max.x && element.z > body.min.z && element.z < body.max.z;
+    EXPECT_FALSE(inside) << "the new element stands inside the car";
+    EXPECT_NEAR(element.y, Decor().GetNode().Position().y, 0.01f) << "and on the floor";
 }
 
 TEST_F(GarageEditor, LeavingWithoutBuyingKeepsNothingUnpaidAndAFreeSaveKeepsTheMoves) {

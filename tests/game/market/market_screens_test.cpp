@@ -145,6 +145,30 @@ TEST_F(MarketScreens, ACardOrBidThatComesAfterAnotherLotShowsIsDropped) {
     EXPECT_THAT(reports, testing::ElementsAre());
 }
 
+TEST_F(MarketScreens, TheListNamesEachLotsSellerAndShowsNoRawIds) {
+    const UID bo = Become("bo");
+    Open(BuyTwoCars());
+    const UID ana = Become("ana");
+    Open(BuyTwoCars());
+    Become("cy");
+    UI().Open<AuctionDialog>(context);
+    Settle();
+
+    const auto rows = UI().GetOpenedDialog<AuctionDialog>()
+                          ->lotListViewWidget->contentListParent->GetComponentsInChildren<UITradeLotItem>();
+    ASSERT_EQ(rows.size(), 2u);
+    std::vector<std::string> sellers;
+    for (const Ref<UITradeLotItem>& row : rows) {
+        EXPECT_TRUE(row->sellerPanel->IsActiveInHierarchy());
+        sellers.push_back(row->sellerNameText->GetText());
+        for (const Ref<UiText>& text : row->GetNode().GetComponentsInChildren<UiText>())
+            for (const std::string_view id : {"UID#", "TID#", "VIN#"})
+                EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr(id))) << "a row shows a raw id";
+    }
+    EXPECT_THAT(sellers, testing::UnorderedElementsAre(Nick(bo), Nick(ana)));
+    EXPECT_THAT(reports, testing::ElementsAre());
+}
+
 TEST_F(MarketScreens, AClaimIsAnsweredBeforeTheLotIsLoadedAgainAndOnlyATakenCarSaysSo) {
     Become("ana");
     const TradeLot lot = Open(BuyTwoCars());

@@ -41,8 +41,20 @@ Task<> GarageEditCustomizeContext::SelectAddNewElement(BuildingElementAsset asse
     }
     if (SelectedSpawnedElement)
         meta->GetNode().SetPosition(SelectedSpawnedElement->GetNode().Position());
+    else if (VehicleInGarage)
+        meta->GetNode().SetPosition(BesideTheCar(meta->GetNode().Position()));
     AddToCart(asset.id);
     SetSelectedElement(*meta);
+}
+
+Vec3 GarageEditCustomizeContext::BesideTheCar(Vec3 origin) const {
+    // The holder's origin is where the car stands, and an element there is lost inside it: on the floor to the car's
+    // right, clear of its body, it is seen at once and can be moved from there.
+    const Node& car = VehicleInGarage->GetNode();
+    const Vec3 right = glm::normalize(Vec3(car.Right().x, 0, car.Right().z));
+    const Vec3 half = VehicleInGarage->vehicleBound.Extents(); // a car is longer than it is wide
+    const Vec3 beside = car.Position() + right * (std::min(half.x, half.z) + elementClearance);
+    return {beside.x, origin.y, beside.z};
 }
 
 void GarageEditCustomizeContext::SetSelectedElement(BuildingElementMeta& element) {

@@ -20,6 +20,8 @@ public:
     /// How far one step of the keys or the pad moves or turns the element.
     static constexpr float nudgeMetres = 0.25f;
     static constexpr float nudgeDegrees = 15;
+    /// Between the car's side and a new element that nothing selected placed.
+    static constexpr float elementClearance = 1.5f;
 
     explicit GarageEditCustomizeContext(std::shared_ptr<MyGarageContext> myGarageContext);
 
@@ -27,8 +29,8 @@ public:
     Task<> InitToEdit();
     bool IsInitialized() const { return isInitialized; }
 
-    /// Places it where the selection stands, or else at the holder's origin, and selects it. A model that cannot be
-    /// loaded adds no line.
+    /// Places it where the selection stands, or else on the floor beside the car, and selects it. A model that cannot
+    /// be loaded adds no line.
     Task<> SelectAddNewElement(BuildingElementAsset asset);
     void SetSelectedElement(BuildingElementMeta& element);
     void SetCameraTarget(const BuildingElementMeta& element) const;
@@ -73,6 +75,7 @@ public:
 
 private:
     static void Log(std::string_view message);
+    Vec3 BesideTheCar(Vec3 origin) const;
 
     bool isInitialized = false;
     bool isBuying = false;

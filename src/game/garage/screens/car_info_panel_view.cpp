@@ -10,7 +10,7 @@ namespace game {
 void CarInfoPanelView::Layout(CarInfoPanelView& panel) {
     using namespace kit;
     Build(panel, Column({Heading().Literal().OneLine().Into(panel.carShopIdText),
-                         Caption().Literal().Into(panel.garageIdText)})
+                         Caption().Literal().Muted().OneLine().Into(panel.garageIdText)})
                      .Gap(space::none)
                      .Hidden()
                      .Into(panel.uiGroup));

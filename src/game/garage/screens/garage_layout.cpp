@@ -33,7 +33,7 @@ void LayoutHub(GarageDialog& dialog) {
             Column({
                 Widget(&CarInfoPanelView::Layout).Into(dialog.carInfoPanelView),
                 Caption().OneLine().Into(dialog.carDetails),
-            }).Gap(space::none).Width(size::sidebar), // the VIN wraps within it, clear of the money on the right
+            }).Gap(space::none).Width(size::sidebar), // clear of the money on the right, with the VIN on one line
             Widget(&VehicleLikesWidget::Layout).Into(dialog.vehicleLikesWidget),
             Row({IconButton(Icon::Edit, "Rename").Quiet().OnClick(&GarageDialog::OpenRenameVehicleDialog)})
                 .Into(dialog.selectedCarPanel),

@@ -39,14 +39,19 @@ void GarageCameraManager::SetCameraTuningPreset() const {
     garageCameraOrbit->movingType = garageDefaultPreset.cameraMovingType;
 }
 
-void GarageCameraManager::SetTuningTarget(Node& tuningPart) const {
+void GarageCameraManager::SetTuningTarget(Node& tuningPart) {
+    if (!distanceBeforeTarget)
+        distanceBeforeTarget = garageCameraOrbit->currentDistance;
     SetCameraTuningPreset();
     garageCameraOrbit->SetTarget(tuningPart, CameraMovingType::ORBIT);
 }
 
-void GarageCameraManager::RemoveTuningTarget() const {
+void GarageCameraManager::RemoveTuningTarget() {
     SetCameraGaragePreset();
     garageCameraOrbit->RemoveCurrentTarget();
+    // Zoomed in on a wheel or a door, the orbit would stay at its nearest once the part is let go.
+    if (const std::optional<float> distance = std::exchange(distanceBeforeTarget, std::nullopt))
+        garageCameraOrbit->currentDistance = *distance;
 }
 
 void GarageCameraManager::SetSide(DecalSide side) {

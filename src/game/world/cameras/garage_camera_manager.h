@@ -24,8 +24,9 @@ public:
 
     void SetCameraGaragePreset() const { garageCameraOrbit->SetPressetData(garageDefaultPreset); }
     void SetCameraTuningPreset() const;
-    void SetTuningTarget(Node& tuningPart) const;
-    void RemoveTuningTarget() const;
+    /// Closes in on a part. Removing it gives back the view of the whole car that the player had before.
+    void SetTuningTarget(Node& tuningPart);
+    void RemoveTuningTarget();
 
     /// Holds the view of that side. A side with no direction frees the orbit instead.
     void SetSide(DecalSide side);
@@ -70,6 +71,7 @@ private:
     Ref<GarageCameraOrbit> garageCameraOrbit;
     Ref<Camera> mainCam;
     Tween glide;
+    std::optional<float> distanceBeforeTarget; ///< of the orbit, while it circles a part
 };
 
 } // namespace game

@@ -3,10 +3,12 @@
 #include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
+#include "engine/render/camera.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
@@ -19,6 +21,7 @@
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
 #include "game/ui/widgets/player_panels.h"
+#include "game/vehicle/car/car_settings.h"
 #include "game/world/bots/bot.h"
 #include "game/world/freeride/gameplay_context.h"
 #include "game/world/freeride/screens/gameplay_control_dialog.h"
@@ -125,6 +128,31 @@ void GameplayHoppingDialog::OnDialogClose() {
     // A contest that is left, restarted or decided measures nothing more, and its countdown starts no round.
     countdown.Cancel();
     StopRoutines();
+}
+
+void GameplayHoppingDialog::StandPanelsByTheirCars() {
+    // Where the stage's camera puts each car differs from place to place, and a panel on the wrong side reads as
+    // the other car's.
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<CarSettings> player = ctx->Freeride().currentVehicle;
+    const Ref<CarSettings> opponent = ctx->OpponentVehicle;
+    if (!camera || !player || !opponent)
+        return;
+    const bool playerOnRight = camera->WorldToScreenPoint(player->GetNode().Position()).x >
+                               camera->WorldToScreenPoint(opponent->GetNode().Position()).x;
+    if (playerOnRight == (playerPanel->AnchorMin().x > opponentPanel->AnchorMin().x))
+        return;
+    // The two sides are mirror images, so trading their places puts each panel where the other stood.
+    UiRect& first = *playerPanel;
+    UiRect& second = *opponentPanel;
+    const Vec2 anchorMin = first.AnchorMin(), anchorMax = first.AnchorMax(), pivot = first.Pivot(),
+               position = first.AnchoredPosition();
+    first.SetAnchors(second.AnchorMin(), second.AnchorMax());
+    first.SetPivot(second.Pivot());
+    first.SetAnchoredPosition(second.AnchoredPosition());
+    second.SetAnchors(anchorMin, anchorMax);
+    second.SetPivot(pivot);
+    second.SetAnchoredPosition(position);
 }
 
 void GameplayHoppingDialog::OnStartButtonPressed() {

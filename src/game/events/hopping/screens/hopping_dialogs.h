@@ -68,6 +68,8 @@ public:
     void OpenUniversalResultsDialog();
 
     // The live view
+    Ref<UiRect> playerPanel; ///< stands on the side of the screen where the player's car stands
+    Ref<UiRect> opponentPanel;
     Ref<UiText> playerNameText;
     Ref<UiText> opponentNameText;
     Ref<UiText> playerHeightText;
@@ -96,7 +98,9 @@ private:
     void OnEnableDialog() override;
     void OnDisableDialog() override;
     void OnDialogClose() override;
+    void Update() override { StandPanelsByTheirCars(); }
 
+    void StandPanelsByTheirCars();
     Task<> StartNextRound();
     Task<> RoundStartCountdownView();
     Task<> StopRound();

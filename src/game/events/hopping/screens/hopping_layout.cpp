@@ -33,8 +33,7 @@ void LayoutBet(Bet& dialog) {
     });
 }
 
-Element Side(Contest& dialog, Ref<UiText>& name, Ref<UiImage>& bar, Ref<UiText>& height, Ref<UiText>& jumps) {
-    (void)dialog;
+Element Side(Ref<UiRect>& panel, Ref<UiText>& name, Ref<UiImage>& bar, Ref<UiText>& height, Ref<UiText>& jumps) {
     return Column({
         Label().Shadowed().OneLine().Into(name),
         Row({
@@ -43,7 +42,7 @@ Element Side(Contest& dialog, Ref<UiText>& name, Ref<UiImage>& bar, Ref<UiText>&
         }),
         ProgressBar().Into(bar),
         Caption("JUMPS: 0").Shadowed().Into(jumps),
-    }).Gap(space::tight).Padding(space::normal).Background(color::panel).Width(size::card);
+    }).Gap(space::tight).Padding(space::normal).Background(color::panel).Width(size::card).Into(panel);
 }
 
 void LayoutContest(Contest& dialog) {
@@ -53,9 +52,9 @@ void LayoutContest(Contest& dialog) {
             Column({Figure("0:10").Shadowed().Centered().Into(dialog.timeToEndGameText)})
                 .Into(dialog.layoutGameplay),
         }).AlignItems(Align::Center).At(Anchor::Top),
-        Side(dialog, dialog.playerNameText, dialog.playerHeightSlider, dialog.playerHeightText,
+        Side(dialog.playerPanel, dialog.playerNameText, dialog.playerHeightSlider, dialog.playerHeightText,
              dialog.playerJumpsCountText).At(Anchor::Left),
-        Side(dialog, dialog.opponentNameText, dialog.opponentHeightSlider, dialog.opponentHeightText,
+        Side(dialog.opponentPanel, dialog.opponentNameText, dialog.opponentHeightSlider, dialog.opponentHeightText,
              dialog.opponentJumpsCountText).At(Anchor::Right),
         IconButton(Icon::Pause, "Pause").Styled(Emphasis::Overlay).Unfocusable().OnClick(&Contest::Pause)
             .At(Anchor::TopRight),

@@ -144,13 +144,14 @@ GameEventStateCheckpointRace::GameEventStateCheckpointRace(GameplayContext& cont
 
 Ref<CameraBehaviour> GameEventStateCheckpointRace::SweepOverStart(RacingInstance& race, CarSettings& car,
                                                                   FreerideCameraManager& camera) const {
-    // From high over the road ahead, round the car's side, down to where the chase camera takes over.
+    // From high beside the car, round behind it, down to where the chase camera takes over: never ahead of it, so
+    // that the player sees the car as it will drive and the road it will take, and never its nose first.
     const auto [start, heading] = race.StartPose();
     const Vec3 ahead = heading * axis::forward;
     const Vec3 side = heading * axis::right;
-    const std::array knots{start + ahead * 34.0f + axis::up * 14.0f,
-                           start + ahead * 12.0f + side * 14.0f + axis::up * 7.0f,
-                           start + side * 9.0f + axis::up * 4.0f, start - ahead * 8.0f + axis::up * 3.0f};
+    const std::array knots{
+        start - ahead * 2.0f + side * 14.0f + axis::up * 8.0f, start - ahead * 9.0f + side * 9.0f + axis::up * 5.0f,
+        start - ahead * 11.0f + side * 3.0f + axis::up * 3.5f, start - ahead * 8.0f + axis::up * 3.0f};
     auto& sweep = race.GetNode().AddComponent<RaceDynamicSplineCameraBehavior>();
     sweep.splineContainer = Spline(knots);
     sweep.trackingObj = car.GetNode();

@@ -56,6 +56,7 @@ void GameplayRepeaterDialog::UpdateView() {
 
 void GameplayRepeaterDialog::StartNewWave() {
     ctx->Game.StartNewWave(Random::Shared());
+    RestBotPictures();
     HidePlayerButtonsPanel();
     StartRoutine(BotShowing(showing.Begin()));
     UpdateView();
@@ -195,8 +196,15 @@ void GameplayRepeaterDialog::BotButtonsShowAndPushAnimation(DanceMoves move) {
         return;
     Node& node = *picture->buttonUIGroup;
     KillTweens(node);
-    node.SetLocalScale(Vec3(0.7f));
-    TweenScale(node, Vec3(1.25f), 0.25f).SetLoops(2, LoopType::Yoyo);
+    node.SetLocalScale(Vec3(botPictureRest));
+    TweenScale(node, Vec3(1), 0.5f).SetLoops(2, LoopType::Yoyo);
+}
+
+void GameplayRepeaterDialog::RestBotPictures() {
+    for (const HopButton& picture : hopButtons) {
+        KillTweens(*picture.buttonUIGroup);
+        picture.buttonUIGroup->SetLocalScale(Vec3(botPictureRest));
+    }
 }
 
 std::string GameplayRepeaterDialog::GetTimeToEndMoveText() const {

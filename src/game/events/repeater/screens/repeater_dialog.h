@@ -24,6 +24,8 @@ public:
     };
 
     static constexpr float moveTime = 10; ///< seconds for each move
+    /// The scale at which every picture of the bot's moves waits, so that only the one pulsing stands out.
+    static constexpr float botPictureRest = 0.8f;
 
     void OnOpen();
     void BackButtonActions() override { Pause(); }
@@ -68,6 +70,7 @@ private:
     void OnDestroy() override { showing.Cancel(); }
 
     void StartNewWave();
+    void RestBotPictures();
     Task<> BotShowing(CancellationToken token);
     Task<> RoundStartCountdownView(CancellationToken token);
     void StartMoveTimer();

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/api/profiles/social_service.h"
 #include "game/api/status/rich_presence_service.h"
 #include "game/api/vehicles/icons_service.h"
 #include "game/core/contexts/game_context.h"
@@ -74,6 +75,7 @@ void UITradeLotItem::Init(const TradeLot& trade, UITimeoutViewHelper& timeoutHel
     vehicleNameText->SetText(trade.vehicleName);
     priceText->SetText(Formatters::FormatGold(rules.GetMinOfferPrice()));
     uidText->SetText(Formatters::FormatUID(trade.uid));
+    ShowSeller("");
     vehicleTypeText->SetText(EnumName(trade.type));
     const int bids = hasOffers ? static_cast<int>(trade.offers->size()) : 0;
     offersCountText->SetText(bids == 0 ? "No bids" : bids == 1 ? "1 bid" : fmt::format("{} bids", bids));
@@ -90,6 +92,11 @@ void UITradeLotItem::Init(const TradeLot& trade, UITimeoutViewHelper& timeoutHel
     timePanel->SetActive(running);
     if (running)
         timeoutHelper.AddViewTarget(trade.endTime, timeoutText);
+}
+
+void UITradeLotItem::ShowSeller(const std::string& nick) const {
+    sellerNameText->SetText(nick);
+    sellerPanel->SetActive(!nick.empty());
 }
 
 Task<> UITradeLotItem::ShowIcon(VIN vin, DateTime cacheAfter, int fill) {
@@ -159,11 +166,35 @@ void UITradeLotListView::Init(const TradeLotList& lotsList, const LotRowActions&
     if (!itemsPool)
         itemsPool.emplace(lotItemTemplate, contentListParent);
     notingFoundMsg->SetActive(lotsList.list.empty());
+    std::vector<UID> sellers;
+    std::vector<Ref<UITradeLotItem>> rows;
     itemsPool->InitItems(static_cast<int>(lotsList.list.size()), [&](int i, UITradeLotItem& row) {
         const TradeLot& lot = lotsList.list[i];
         row.Init(lot, timeoutViewHelper, actions, isInWishListed(lot.tradeID));
+        sellers.push_back(lot.uid);
+        rows.emplace_back(row);
     });
     timeoutViewHelper.Refresh();
+    ShowSellers(std::move(sellers), std::move(rows), ++fills);
+}
+
+Task<> UITradeLotListView::ShowSellers(std::vector<UID> sellers, std::vector<Ref<UITradeLotItem>> rows, int fill) {
+    std::vector<UID> asked = sellers;
+    std::ranges::sort(asked);
+    asked.erase(std::ranges::unique(asked).begin(), asked.end());
+    if (asked.empty())
+        co_return;
+    const ProfileList profiles = co_await Services::Get<SocialService>()->GetProfiles(asked);
+    // A later fill may have handed the rows to other lots meanwhile.
+    if (fill != fills || !profiles)
+        co_return;
+    std::map<UID, std::string> nicks;
+    for (const std::shared_ptr<SocialProfile>& profile : *profiles)
+        if (profile && !profile->isDeleted)
+            nicks.emplace(profile->uid, profile->nick);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (const auto nick = nicks.find(sellers[i]); nick != nicks.end() && rows[i])
+            rows[i]->ShowSeller(nick->second);
 }
 
 // The browser

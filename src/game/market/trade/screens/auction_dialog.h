@@ -64,6 +64,8 @@ public:
     void DelFavorite();
 
     const std::string& TradeID() const { return tradeID; }
+    /// The seller as players know them; nothing while that is not known.
+    void ShowSeller(const std::string& nick) const;
 
     Ref<UiImage> vehicleIcon;
     Ref<Node> vehicleIconPlaceholderLayout;
@@ -73,6 +75,8 @@ public:
     Ref<UiText> offersCountText;
     Ref<UiText> vehicleTypeText;
     Ref<UiText> uidText;
+    Ref<Node> sellerPanel;
+    Ref<UiText> sellerNameText;
     Ref<UiText> tradeIDText;
     Ref<UiText> timeoutText;
     Ref<UiText> currentBidMinBidText;
@@ -114,9 +118,12 @@ public:
 
 private:
     void Update() override { timeoutViewHelper.Refresh(); }
+    /// The sellers' names for the rows of one fill, in one request.
+    Task<> ShowSellers(std::vector<UID> sellers, std::vector<Ref<UITradeLotItem>> rows, int fill);
 
     UITimeoutViewHelper timeoutViewHelper;
     std::optional<UIItemsPool<UITradeLotItem>> itemsPool;
+    int fills = 0;
 };
 
 /// The players' car market: lists of lots by search, the player's own lots and bids, favourites, followed sellers

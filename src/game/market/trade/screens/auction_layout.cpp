@@ -16,7 +16,7 @@ void UITradeFilterWidget::Layout(UITradeFilterWidget& widget) {
     using namespace kit;
     using Filter = UITradeFilterWidget;
     Build(widget, Row({
-        TextField("Seller UID#", Icon::Person).Limit(64).Grow().Into(widget.uidInput).OnChange(&Filter::OnUIDInput),
+        TextField("Seller's player ID", Icon::Person).Limit(64).Grow().Into(widget.uidInput).OnChange(&Filter::OnUIDInput),
         TextField("Min gold", theme::goldIcon).Digits().Limit(9).Width(size::tile).Into(widget.minPriceInput)
             .OnChange(&Filter::OnMinPriceInput),
         TextField("Max gold", theme::goldIcon).Digits().Limit(9).Width(size::tile).Into(widget.maxPriceInput)
@@ -37,12 +37,19 @@ void UITradeLotItem::Layout(UITradeLotItem& item) {
                 Symbol(Icon::DirectionsCar, size::largeIcon).Muted().Into(item.vehicleIconPlaceholderLayout),
                 Picture().Into(item.vehicleIcon),
             }).Size(iconWidth, iconHeight),
+            // Players know a seller and a car by their names, so the ids are kept out of sight.
             Column({
                 Label().Literal().OneLine().Into(item.vehicleNameText),
-                Row({Badge("", color::muted).Named("Type").Into(item.vehicleTypeText),
-                     Caption().Muted().OneLine().Into(item.uidText)}),
-                Caption().Muted().OneLine().Into(item.tradeIDText),
-                Caption().Muted().OneLine().Into(item.vinText),
+                Row({
+                    Badge("", color::muted).Named("Type").Into(item.vehicleTypeText),
+                    Row({Symbol(Icon::Person).Muted(), Caption().Literal().Muted().OneLine().Into(item.sellerNameText)})
+                        .Gap(space::tight).Into(item.sellerPanel),
+                }).Gap(space::tight),
+                Column({
+                    Caption().Into(item.uidText),
+                    Caption().Into(item.tradeIDText),
+                    Caption().Into(item.vinText),
+                }).Inactive(),
             }).Gap(space::none).Grow(),
             Column({
                 Caption().Muted().OneLine().Into(item.currentBidMinBidText),

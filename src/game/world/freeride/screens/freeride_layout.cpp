@@ -108,18 +108,19 @@ void LayoutDriving(Driving& dialog) {
 void LayoutPause(Pause& dialog) {
     Page(dialog, "Paused", {
         Row({
-            Column({
+            // One scroll for the whole menu: a box of its own for the events showed two of them at a time.
+            Column({Scroll(Column({
                 Button("Resume", Icon::PlayArrow).Primary().Focused().OnClick(&Pause::Resume),
                 MenuButton("Settings", Icon::Settings).OnClick(&Pause::OpenInputSettings),
                 MenuButton("Cinematic camera", Icon::Videocam).OnClick(&Pause::OpenCinematicCamera),
                 MenuButton("Garage", Icon::Garage).OnClick(&Pause::OpenAreYouSureDialogBeforeGoToGarage),
-                Scroll(Widget(&EventsScrollViewWidget::Layout).Into(dialog.eventsWidget)),
+                Widget(&EventsScrollViewWidget::Layout).Into(dialog.eventsWidget),
                 Section("Sky", {
                     Button("Day", Icon::WbSunny).OnClick(&Pause::ChangeSky, SkyType::BLUE_SKY),
                     Button("Sunrise", Icon::WbTwilight).OnClick(&Pause::ChangeSky, SkyType::ORANGE_SKY),
                     Button("Night", Icon::DarkMode).OnClick(&Pause::ChangeSky, SkyType::NIGHT),
                 }),
-            }).Width(size::sidebar),
+            })).Grow()}).Width(size::sidebar),
             Column({
                 Widget(&FullscreenMapWidget::Layout).Named("Map").Grow().Into(dialog.map),
                 Caption("Drag to move, turn the wheel to zoom, and double-click for the way there. With the map "
