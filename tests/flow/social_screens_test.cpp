@@ -6,6 +6,7 @@
 #include "game/api/wallet/currency_service.h"
 #include "game/events/stats/screens/statistics_widget.h"
 #include "game/events/stats/stats_service.h"
+#include "game/multiplayer/backend/backend_connection_service.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/owner_social_profile_service.h"
@@ -140,6 +141,15 @@ TEST_F(SocialScreenFlow, ANicknameIsThreeToTheLimitOfLettersDigitsDotsAndUndersc
              Case{std::string(25, 'x'), "Reached symbols limit, need less then 24 symbols"},
          })
         EXPECT_EQ(ChangeNicknamePopUpDialog::ValidateNickname(name, 24), error) << name;
+}
+
+TEST_F(SocialScreenFlow, ARenameGoesOnToTheBackendSessionThatChatLinesAreSentUnder) {
+    const std::optional<BackendSession>& session = Services::Get<BackendConnectionService>()->Session();
+    ASSERT_TRUE(session);
+    Play({"click #Profile", "click \"Change nickname\"", "click \"New nickname\"", "type \"Ren.Amed\"",
+          "click \"Check\"", "expect \"Nickname is Available, you can use it.\"", "click \"Change\"",
+          "expect-no \"SYMBOLS:\""});
+    EXPECT_EQ(session->username, "Ren.Amed");
 }
 
 TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {

@@ -222,6 +222,34 @@ TEST_F(Backend, AnInvitationBringsAPlayerIntoTheParty) {
     EXPECT_EQ(a.Await(Kind::PartyPresence).At("leaves").AsArray().at(0).At("userId"), bob.id);
 }
 
+TEST_F(Backend, ANewNicknameShowsAtOnceOnTheOpenSocket) {
+    BackendPlayer a(ann), b(bob);
+    a.Join("main");
+    b.Join("main");
+    const std::string id = a.Do(Kind::PartyCreate, Object{{"open", true}, {"maxSize", 8}}).At("partyId").AsText();
+    b.Do(Kind::PartyJoin, Object{{"partyId", id}});
+    b.Await(Kind::Party);
+    ASSERT_EQ(ann.Post("profile/nickname/change", "Ann.Renamed"), Json("Ann.Renamed"));
+
+    // A line is sent and stored under the new name, and the history reads it back so.
+    a.Write("main", "after the rename");
+    EXPECT_EQ(b.Await(Kind::ChatMessage).At("username"), "Ann.Renamed");
+    const Json history = b.Do(Kind::ChatHistory, Object{{"channelId", "main"}, {"limit", 1}});
+    EXPECT_EQ(history.At("messages").AsArray().at(0).At("username"), "Ann.Renamed");
+    EXPECT_EQ(a.Do(Kind::Account, Object{}).At("username"), "Ann.Renamed");
+
+    // What the party and the channel tell of her, too.
+    const Json channel = b.Join("main");
+    const Json& presences = channel.At("presences");
+    EXPECT_THAT(Each(presences, "username").AsArray(), testing::Contains(Json("Ann.Renamed")));
+    b.Do(Kind::PartyLeave, Object{{"partyId", id}});
+    b.Do(Kind::PartyJoin, Object{{"partyId", id}});
+    EXPECT_EQ(b.Await(Kind::Party).At("leader").At("username"), "Ann.Renamed");
+    a.Do(Kind::Rpc,
+         Object{{"id", "invite-to-party"}, {"payload", Json(Object{{"uid", bob.id}, {"partyId", id}}).Dump()}});
+    EXPECT_THAT(b.Await(Kind::Notification).At("content").AsText(), testing::HasSubstr("Ann.Renamed invite"));
+}
+
 TEST_F(Backend, APartyOutlivesItsLeaderAndForgetsWhoWentAway) {
     BackendPlayer a(ann);
     auto b = std::make_unique<BackendPlayer>(bob);

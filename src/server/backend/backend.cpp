@@ -4,6 +4,7 @@
 #include "server/accounts/accounts.h"
 #include "server/accounts/tokens.h"
 #include "server/backend/hub.h"
+#include "server/profiles/nicknames.h"
 #include "server/store/store.h"
 
 namespace server {
@@ -22,7 +23,7 @@ Answer Pong(BackendCall&, const Json&) {
 }
 
 Answer GetAccount(BackendCall& call, const Json&) {
-    return AnswerWith(Kind::Account, wire::BackendUser{call.call.player, call.peer.username});
+    return AnswerWith(Kind::Account, wire::BackendUser{call.call.player, NicknameOf(call.call, call.call.player)});
 }
 
 Handler FindHandler(Kind kind) {
@@ -116,21 +117,28 @@ void Outbox::Send() {
     frames.clear();
 }
 
+namespace backend {
+
+UserPresence PresenceOf(Call& call, const Hub& hub, const std::string& player) {
+    return {player, hub.peers.contains(player) ? NicknameOf(call, player) : "", ""};
+}
+
+} // namespace backend
+
 UserPresence BackendCall::Presence(const std::string& player) const {
-    const auto found = hub.peers.find(player);
-    return {player, found == hub.peers.end() ? "" : found->second.username, ""};
+    return PresenceOf(call, hub, player);
 }
 
 namespace {
 
 /// Takes a player out of everything that lasts only while they are connected.
-void Disconnect(Hub& hub, Outbox& out, const std::string& player) {
+void Disconnect(Call& call, Hub& hub, Outbox& out, const std::string& player) {
     const auto found = hub.peers.find(player);
     if (found == hub.peers.end())
         return;
     for (const std::string channel : std::set(found->second.channels))
-        LeaveChannel(hub, out, player, channel);
-    LeaveAnyParty(hub, out, player);
+        LeaveChannel(call, hub, out, player, channel);
+    LeaveAnyParty(call, hub, out, player);
     hub.peers.erase(player);
 }
 
@@ -160,21 +168,22 @@ std::variant<HttpReply, SocketHandlers> Backend::Open(HttpRequest& head, std::sh
         }
         if (const auto before = work.hub.peers.find(connection->player); before != work.hub.peers.end()) {
             std::shared_ptr<WebSocket> old = before->second.socket;
-            Disconnect(work.hub, work.out, connection->player);
+            Disconnect(call, work.hub, work.out, connection->player);
             work.out.To(old, Kind::Error, engine::ToJson(SocketError{Code::SessionEnded, "signed in elsewhere"}));
             work.out.Close(old);
         }
-        work.hub.peers[connection->player] = {
-            socket, work.db.One<std::string>("SELECT nick FROM players WHERE id = ?", connection->player)};
+        work.hub.peers[connection->player] = {socket};
     });
     return SocketHandlers{
         .onText = [this, connection](std::string text) { Receive(connection, std::move(text)); },
         .onClose =
             [this, connection] {
-                Submit(connection, std::nullopt, [connection](BackendWork& work) {
+                Submit(connection, std::nullopt, [this, connection](BackendWork& work) {
                     const auto found = work.hub.peers.find(connection->player);
-                    if (found != work.hub.peers.end() && found->second.socket == connection->socket.lock())
-                        Disconnect(work.hub, work.out, connection->player);
+                    if (found == work.hub.peers.end() || found->second.socket != connection->socket.lock())
+                        return;
+                    Call call{work.db, catalogue, tokens, limits, engine::DateTime::UtcNow()};
+                    Disconnect(call, work.hub, work.out, connection->player);
                 });
             },
     };

@@ -87,7 +87,7 @@ std::set<std::string> ReadersOf(BackendCall& call, const std::string& channel) {
         std::erase_if(readers, [&](const std::string& player) {
             if (IsClubMember(call.call.db, player, channel))
                 return false;
-            LeaveChannel(call.hub, call.out, player, channel);
+            LeaveChannel(call.call, call.hub, call.out, player, channel);
             return true;
         });
     return readers;
@@ -110,14 +110,14 @@ void CheckJoined(BackendCall& call, const std::string& channel) {
 
 } // namespace
 
-void LeaveChannel(Hub& hub, Outbox& out, const std::string& player, const std::string& channel) {
+void LeaveChannel(Call& call, Hub& hub, Outbox& out, const std::string& player, const std::string& channel) {
     Peer& peer = hub.peers.at(player);
     if (!peer.channels.erase(channel))
         return;
     std::set<std::string>& members = hub.channels[channel];
     members.erase(player);
     if (!peer.hidden.erase(channel)) {
-        const wire::ChannelPresenceEvent event{channel, {}, {{player, peer.username, ""}}};
+        const wire::ChannelPresenceEvent event{channel, {}, {PresenceOf(call, hub, player)}};
         for (const std::string& other : members)
             out.To(hub, other, Kind::ChannelPresence, engine::ToJson(event));
     }
@@ -150,7 +150,7 @@ Answer JoinChat(BackendCall& call, const Json& body) {
 }
 
 Answer LeaveChat(BackendCall& call, const Json& body) {
-    LeaveChannel(call.hub, call.out, call.call.player, ReadBody<wire::ChatLeave>(body).channelId);
+    LeaveChannel(call.call, call.hub, call.out, call.call.player, ReadBody<wire::ChatLeave>(body).channelId);
     return {};
 }
 
@@ -168,7 +168,7 @@ Answer WriteChat(BackendCall& call, const Json& body) {
         .code = db.One<int64_t>("SELECT COALESCE(MAX(code), 0) + 1 FROM chat_lines WHERE channel = ?", channel),
         .id = engine::NewGuid(),
         .sender = call.call.player,
-        .username = call.peer.username,
+        .username = call.Presence(call.call.player).username,
         .content = request.content,
         .madeAt = call.call.now,
     };

@@ -29,9 +29,9 @@ inline void Check(bool condition, SocketError::Code code, std::string_view messa
         throw Refused{code, std::string(message)};
 }
 
+/// A connected player. Their name is not kept here: it is read where it is shown, so a rename shows at once.
 struct Peer {
     std::shared_ptr<WebSocket> socket;
-    std::string username;
     std::set<std::string> channels; ///< joined
     std::set<std::string> hidden;   ///< of those, the ones where the others were not told
 };
@@ -51,6 +51,9 @@ struct Hub {
     std::map<std::string, PartyState> parties;
     std::map<std::string, std::string> partyOf; ///< of each player in one
 };
+
+/// A connected player under the name they have now; one who is gone, by id alone.
+UserPresence PresenceOf(Call& call, const Hub& hub, const std::string& player);
 
 /// Frames to send once the transaction that made them is on disk.
 class Outbox {
@@ -109,7 +112,7 @@ Answer LeaveChat(BackendCall& call, const Json& body);
 Answer WriteChat(BackendCall& call, const Json& body);
 Answer ListChatHistory(BackendCall& call, const Json& body);
 /// Takes the player out of a channel and tells the others, unless the player was hidden there.
-void LeaveChannel(Hub& hub, Outbox& out, const std::string& player, const std::string& channel);
+void LeaveChannel(Call& call, Hub& hub, Outbox& out, const std::string& player, const std::string& channel);
 
 Answer CreateParty(BackendCall& call, const Json& body);
 Answer JoinParty(BackendCall& call, const Json& body);
@@ -118,7 +121,7 @@ Answer RemoveFromParty(BackendCall& call, const Json& body);
 Answer PromoteInParty(BackendCall& call, const Json& body);
 Answer CallProcedure(BackendCall& call, const Json& body);
 /// Takes the player out of their party, if any, and tells the others; the last one out closes it.
-void LeaveAnyParty(Hub& hub, Outbox& out, const std::string& player);
+void LeaveAnyParty(Call& call, Hub& hub, Outbox& out, const std::string& player);
 
 Answer WriteLeaderboard(BackendCall& call, const Json& body);
 Answer ListLeaderboard(BackendCall& call, const Json& body);

@@ -15,11 +15,8 @@ bool IsMember(const PartyState& party, const std::string& player) {
     return std::ranges::find(party.members, player) != party.members.end();
 }
 
-wire::Party Describe(const Hub& hub, const PartyState& party, const std::string& viewer) {
-    const auto presence = [&](const std::string& player) -> UserPresence {
-        const auto found = hub.peers.find(player);
-        return {player, found == hub.peers.end() ? "" : found->second.username, ""};
-    };
+wire::Party Describe(Call& call, const Hub& hub, const PartyState& party, const std::string& viewer) {
+    const auto presence = [&](const std::string& player) { return PresenceOf(call, hub, player); };
     wire::Party described{party.id, party.open, party.maxSize, presence(viewer), presence(party.leader), {}};
     std::ranges::transform(party.members, std::back_inserter(described.presences), presence);
     return described;
@@ -45,17 +42,16 @@ PartyState& LedParty(BackendCall& call, const std::string& partyId) {
     return party;
 }
 
-void Enter(Hub& hub, Outbox& out, PartyState& party, const std::string& player) {
+void Enter(Call& call, Hub& hub, Outbox& out, PartyState& party, const std::string& player) {
     party.members.push_back(player);
     party.invited.erase(player);
     hub.partyOf[player] = party.id;
-    const UserPresence presence{player, hub.peers.at(player).username, ""};
     TellMembers(hub, out, party, Kind::PartyPresence,
-                engine::ToJson(wire::PartyPresenceEvent{party.id, {presence}, {}}), player);
+                engine::ToJson(wire::PartyPresenceEvent{party.id, {PresenceOf(call, hub, player)}, {}}), player);
 }
 
 /// Takes a member out; the first of those left leads when the leader goes.
-void Remove(Hub& hub, Outbox& out, const std::string& partyId, const std::string& player) {
+void Remove(Call& call, Hub& hub, Outbox& out, const std::string& partyId, const std::string& player) {
     PartyState& party = hub.parties.at(partyId);
     std::erase(party.members, player);
     hub.partyOf.erase(player);
@@ -63,22 +59,20 @@ void Remove(Hub& hub, Outbox& out, const std::string& partyId, const std::string
         hub.parties.erase(partyId);
         return;
     }
-    const auto peer = hub.peers.find(player);
-    const UserPresence presence{player, peer == hub.peers.end() ? "" : peer->second.username, ""};
     TellMembers(hub, out, party, Kind::PartyPresence,
-                engine::ToJson(wire::PartyPresenceEvent{partyId, {}, {presence}}));
+                engine::ToJson(wire::PartyPresenceEvent{partyId, {}, {PresenceOf(call, hub, player)}}));
     if (party.leader == player) {
         party.leader = party.members.front();
-        const UserPresence leader{party.leader, hub.peers.at(party.leader).username, ""};
-        TellMembers(hub, out, party, Kind::PartyLeader, engine::ToJson(wire::PartyLeaderEvent{partyId, leader}));
+        TellMembers(hub, out, party, Kind::PartyLeader,
+                    engine::ToJson(wire::PartyLeaderEvent{partyId, PresenceOf(call, hub, party.leader)}));
     }
 }
 
 } // namespace
 
-void LeaveAnyParty(Hub& hub, Outbox& out, const std::string& player) {
+void LeaveAnyParty(Call& call, Hub& hub, Outbox& out, const std::string& player) {
     if (const auto found = hub.partyOf.find(player); found != hub.partyOf.end())
-        Remove(hub, out, std::string(found->second), player);
+        Remove(call, hub, out, std::string(found->second), player);
 }
 
 Answer CreateParty(BackendCall& call, const Json& body) {
@@ -86,11 +80,11 @@ Answer CreateParty(BackendCall& call, const Json& body) {
     Check(request.maxSize >= 1 && request.maxSize <= BackendLimits::mostPartySize, Code::BadInput,
           "a party has 1 to 8 places");
     const std::string& player = call.call.player;
-    LeaveAnyParty(call.hub, call.out, player);
+    LeaveAnyParty(call.call, call.hub, call.out, player);
     const std::string id = engine::NewGuid();
     PartyState& party = call.hub.parties[id] = {id, request.open, request.maxSize, player, {}, {}};
-    Enter(call.hub, call.out, party, player);
-    return AnswerWith(Kind::Party, Describe(call.hub, party, player));
+    Enter(call.call, call.hub, call.out, party, player);
+    return AnswerWith(Kind::Party, Describe(call.call, call.hub, party, player));
 }
 
 Answer JoinParty(BackendCall& call, const Json& body) {
@@ -103,16 +97,16 @@ Answer JoinParty(BackendCall& call, const Json& body) {
         return {};
     Check(party.open || party.invited.contains(player), Code::NotAllowed, "the party is closed");
     Check(static_cast<int>(party.members.size()) < party.maxSize, Code::NotAllowed, "the party is full");
-    LeaveAnyParty(call.hub, call.out, player);
-    Enter(call.hub, call.out, party, player);
-    call.out.To(call.hub, player, Kind::Party, engine::ToJson(Describe(call.hub, party, player)));
+    LeaveAnyParty(call.call, call.hub, call.out, player);
+    Enter(call.call, call.hub, call.out, party, player);
+    call.out.To(call.hub, player, Kind::Party, engine::ToJson(Describe(call.call, call.hub, party, player)));
     return {};
 }
 
 Answer LeaveParty(BackendCall& call, const Json& body) {
     const std::string partyId = ReadBody<wire::PartyRef>(body).partyId;
     CallersParty(call, partyId);
-    Remove(call.hub, call.out, partyId, call.call.player);
+    Remove(call.call, call.hub, call.out, partyId, call.call.player);
     return {};
 }
 
@@ -122,7 +116,7 @@ Answer RemoveFromParty(BackendCall& call, const Json& body) {
     const std::string removed = request.presence.userId.ToString();
     Check(removed != call.call.player, Code::BadInput, "to leave, leave");
     Check(IsMember(party, removed), Code::NotFound, "not in the party");
-    Remove(call.hub, call.out, request.partyId, removed);
+    Remove(call.call, call.hub, call.out, request.partyId, removed);
     call.out.To(call.hub, removed, Kind::PartyClose, engine::ToJson(wire::PartyRef{request.partyId}));
     return {};
 }
@@ -161,7 +155,8 @@ Answer CallProcedure(BackendCall& call, const Json& body) {
     const wire::Notification notification{
         .id = engine::NewGuid(),
         .subject = "Party request received",
-        .content = engine::ToJsonText(wire::PartyInfo{party.id, player, call.peer.username + " invite to join party."}),
+        .content = engine::ToJsonText(
+            wire::PartyInfo{party.id, player, call.Presence(player).username + " invite to join party."}),
         .code = wire::inviteToPartyCode,
         .senderId = player,
         .createTime = call.call.now,

@@ -58,6 +58,12 @@ public:
     /// Closes the socket for good, and forgets the player's backend tokens: on leaving the game and on signing out.
     Task<> Disconnect();
 
+    /// After a rename: the session goes on under the new name, which the player's chat lines then carry.
+    void Rename(std::string nickname) {
+        if (session)
+            session->username = std::move(nickname);
+    }
+
     /// The session is not near its end, and the socket is open.
     bool CheckConnectionStatus() const;
 

@@ -93,8 +93,10 @@ Task<bool> PartyService::LeaveParty() {
         co_return false;
     }
     LogInfo("Left party with ID: {}", partyId);
-    if (currentParty && currentParty->Id() == partyId)
+    if (currentParty && currentParty->Id() == partyId) {
         currentParty.reset();
+        SetDirty(); // the rows of the players online still say who is in it
+    }
     co_return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/market/trade/screens/trade_view_widget.h"
 
+#include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/base/log.h"
 #include "engine/input/clipboard.h"
@@ -171,8 +172,12 @@ void UITradeViewWidget::ViewTradeData(const TradeLot& trade) {
     statusColorOfTrade->color = ColorOf(status);
     statusText->SetText(shows.active ? "Open" : Formatters::FormatTradeStatus(rules.CompleteReason()));
 
+    // A lot bought at once ends before its time: its countdown is over too, rather than ending soon beside SOLD.
     timeoutViewHelper.Clear();
-    timeoutViewHelper.AddViewTarget(currentTrade.endTime, endTimeText);
+    if (shows.active)
+        timeoutViewHelper.AddViewTarget(currentTrade.endTime, endTimeText);
+    else
+        endTimeText->SetText(UITimeoutViewHelper::TimeLeftText(TimeSpan::zero()));
     timeoutViewHelper.Refresh();
 
     soldPriceText->GetNode().SetActive(shows.soldPrice);
@@ -229,6 +234,26 @@ void UITradeViewWidget::Update() {
     if (drawnActive && !IsNullOrEmpty(currentTrade) &&
         LotRules{currentTrade, currentUID, DateTime::UtcNow()}.IsTimeOver())
         ViewTradeData(currentTrade);
+    // Others bid on the seller's lot and buy it while it is watched; nobody else's lot is loaded again by itself,
+    // which would take away a bid being put together.
+    if (drawnActive && !lookingAgain && currentTrade.uid == currentUID && !viewVehicleWidget->GetNode().IsActive() &&
+        Time::UnscaledNow() - lastLookAt >= sellerRefreshSeconds)
+        LookAgain();
+}
+
+Task<> UITradeViewWidget::LookAgain() {
+    lookingAgain = true;
+    lastLookAt = Time::UnscaledNow();
+    const int load = ++loads;
+    const LotWithIcon loaded = co_await Services::Get<TradeService>()->LoadTrade(currentTrade.tradeID);
+    lookingAgain = false;
+    lastLookAt = Time::UnscaledNow();
+    if (load != loads || IsNullOrEmpty(loaded.lot) || loaded.lot.tradeID != currentTrade.tradeID)
+        co_return;
+    lastUpdateTime = DateTime::UtcNow();
+    ViewTradeData(loaded.lot);
+    if (!drawnActive)
+        RefreshWallet();
 }
 
 Color UITradeViewWidget::ColorOf(TradeStatus status) const {

@@ -137,6 +137,8 @@ public:
     };
     std::vector<ColorOfStatus> ColorOfStatuses;
     TimeSpan manuallyRefreshTime = std::chrono::seconds(2);
+    /// How often the seller's own open lot is loaded again, to show the bids and the sale that others make.
+    static constexpr double sellerRefreshSeconds = 2;
 
 private:
     void OnEnable() override;
@@ -147,6 +149,8 @@ private:
     void Begin(std::shared_ptr<GameContext> gameContext, LotClaim onTakeVehicle, LotClaim onTakeGold,
                LotClaim onReturnOfferCallback);
     Task<> Load(std::string tradeID);
+    /// The seller's own open lot, again; the wallet too once it has ended, since a sale pays the seller.
+    Task<> LookAgain();
     void ViewTradeData(const TradeLot& trade);
     Task<> ShowSeller(UID seller, int fill);
     Task<> ShowBuyer(UID buyer, int fill);
@@ -170,8 +174,10 @@ private:
     bool isBidAsyncRunning = false;
     bool isManuallyRefreshTimeout = false;
     bool drawnActive = false;
-    int fills = 0; ///< each drawing of a lot
-    int loads = 0; ///< each load of a lot by id
+    bool lookingAgain = false;
+    double lastLookAt = 0; ///< unscaled seconds
+    int fills = 0;         ///< each drawing of a lot
+    int loads = 0;         ///< each load of a lot by id
     LotClaim OnClainVehicle;
     LotClaim OnClaimGold;
     LotClaim OnReturnBid;

@@ -295,9 +295,15 @@ Task<> EnterPasswordDialog::CheckPass() {
         co_return;
     }
     // The loading screen may have taken this one's place: it comes back to be tried again.
-    if (!UI().GetOpenedDialog<EnterPasswordDialog>())
-        UI().Open<EnterPasswordDialog>(asked, room);
-    UIBaseElement::ShowMessage(wrongPasswordText);
+    Ref<EnterPasswordDialog> again = UI().GetOpenedDialog<EnterPasswordDialog>();
+    if (!again)
+        again = UI().Open<EnterPasswordDialog>(asked, room);
+    UIBaseElement::ShowMessage(wrongPasswordText, Bind(&*again, &EnterPasswordDialog::TryAgain));
+}
+
+void EnterPasswordDialog::TryAgain() {
+    inputPass->SetText("");
+    inputPass->Select();
 }
 
 } // namespace game

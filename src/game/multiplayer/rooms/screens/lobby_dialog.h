@@ -149,6 +149,8 @@ public:
 
     void OnOpen(Ref<LobbyDialog> lobby, std::string roomName);
     Task<> CheckPass();
+    /// Once the player has read why: the wrong text is gone, and what is typed next goes into the field.
+    void TryAgain();
     void Cancel() { Close(); }
 
     Ref<TextField> inputPass;

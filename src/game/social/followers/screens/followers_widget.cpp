@@ -109,6 +109,8 @@ void UIFollowUnfollowButton::OnClick() {
 Task<> UIFollowUnfollowButton::Send(bool follow) {
     const UID uid = currentViewUID;
     const bool done = co_await (follow ? Follow(uid) : Unfollow(uid));
+    if (done && uid == currentViewUID && onSent)
+        onSent();
     // A refusal shows: the buttons follow the record, which the service has set back.
     if (!done && uid == currentViewUID) {
         isFollowedFromMe = Followers()->Data()->IsFollowedFromMe(uid);
@@ -156,6 +158,10 @@ Task<> UIFollowersWidget::InitOther(UID uid, Callback<std::shared_ptr<SocialProf
     myFollowersData = Followers()->Data();
     SwitchTab(FollowersViewTab::NONE);
     ShowLoadingPanel(true);
+    co_await Load(std::move(uid));
+}
+
+Task<> UIFollowersWidget::Load(UID uid) {
     const int load = ++loads;
     auto record = co_await Services::GetI<IFollowersOtherService>()->LoadAsync(uid);
     if (load != loads)
@@ -164,8 +170,10 @@ Task<> UIFollowersWidget::InitOther(UID uid, Callback<std::shared_ptr<SocialProf
         ShowLoadingPanel(false);
         co_return;
     }
-    if (followUnfollowButton)
+    if (followUnfollowButton) {
         followUnfollowButton->Init(uid);
+        followUnfollowButton->onSent = Action(Bind(this, [this, uid] { Load(uid); })).Weak();
+    }
     co_await ShowRecord(std::move(record));
 }
 

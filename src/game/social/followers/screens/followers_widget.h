@@ -63,6 +63,8 @@ public:
 
     Ref<Node> FollowButton;
     Ref<Node> UnfollowButton;
+    /// Once the server has taken a follow or an unfollow, which changes the shown player's followers.
+    Action onSent;
 
 private:
     void OnEnable() override { HideButtons(); }
@@ -140,6 +142,8 @@ public:
     std::shared_ptr<FollowersData> currentToViewFollowersData;
 
 private:
+    /// Loads the player's lists and shows them, and the counters, as they are now.
+    Task<> Load(UID uid);
     Task<> ShowRecord(std::shared_ptr<FollowersData> record);
     void FillRows();
 

@@ -1,5 +1,6 @@
 #include "game/social/notifications/screens/notifications_center.h"
 
+#include "engine/async/time.h"
 #include "engine/async/waits.h"
 #include "engine/base/json/content.h"
 #include "engine/base/text/enum_name.h"
@@ -103,6 +104,21 @@ void UINotificationsCenterWidget::OnEnable() {
     notifyService = Services::Get<NotificationsService>();
     lastReadedNotifyMessageID = notifyService->LastReadNotifyID();
     LoadNotifications();
+}
+
+void UINotificationsCenterWidget::Update() {
+    if (uiGroup->alpha == 0 && !refreshingBadge && Time::UnscaledNow() - badgeAskedAt >= badgeRefreshSeconds)
+        RefreshBadge();
+}
+
+Task<> UINotificationsCenterWidget::RefreshBadge() {
+    refreshingBadge = true;
+    badgeAskedAt = Time::UnscaledNow();
+    const NotificationList list = co_await notifyService->GetAll();
+    refreshingBadge = false;
+    badgeAskedAt = Time::UnscaledNow();
+    if (notifyService->HasReceived() && uiGroup->alpha == 0)
+        notificationIconWidget->Init(std::max(0, list.lastMsgID - lastReadedNotifyMessageID));
 }
 
 void UINotificationsCenterWidget::Show() {

@@ -127,10 +127,18 @@ public:
     int lastReadedNotifyMessageID = 0;
     std::vector<NotificationGroup> selectedGroups;
     bool showUnreadOnly = false;
+    /// How often the badge asks again while the panel is closed, so that news shows on the screen it is on.
+    static constexpr double badgeRefreshSeconds = 2;
 
 private:
     void OnEnable() override;
+    void Update() override;
+    /// The badge alone: nothing is drawn, and nothing counts as read.
+    Task<> RefreshBadge();
     Task<> MarkReadLater(int lastMsgID);
+
+    bool refreshingBadge = false;
+    double badgeAskedAt = 0; ///< unscaled seconds
 
     std::shared_ptr<NotificationsService> notifyService;
 };

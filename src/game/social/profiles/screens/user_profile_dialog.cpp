@@ -10,6 +10,7 @@
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
+#include "game/multiplayer/backend/backend_connection_service.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/screens/change_avatar_dialog.h"
@@ -177,7 +178,10 @@ Task<> ChangeNicknamePopUpDialog::CheckNicknameAvailability() {
 }
 
 void ChangeNicknamePopUpDialog::SubmitNickname() {
-    ctx->ChangeNicknameAsync(nicknameField->GetText(), Bind(this, [this](bool) { Close(); }));
+    ctx->ChangeNicknameAsync(nicknameField->GetText(), Bind(this, [this, nickname = nicknameField->GetText()](bool) {
+                                 Services::Get<BackendConnectionService>()->Rename(nickname);
+                                 Close();
+                             }));
 }
 
 } // namespace game
