@@ -1,4 +1,4 @@
-#include "game/ui/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

@@ -3,8 +3,8 @@
 #include "engine/base/event.h"
 #include "engine/render/material.h"
 #include "game/input/bravik_input_actions.h"
-#include "game/ui/gizmo/gizmo_view.h"
 #include "game/ui/undo/undo_redo_system.h"
+#include "game/world/gizmo/gizmo_view.h"
 
 namespace engine {
 class Camera;

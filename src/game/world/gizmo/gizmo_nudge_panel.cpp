@@ -1,7 +1,7 @@
-#include "game/ui/gizmo/gizmo_nudge_panel.h"
+#include "game/world/gizmo/gizmo_nudge_panel.h"
 
-#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/ui/gizmo/gizmo_target_transform.h"
+#include "game/world/gizmo/gizmo_target_transform.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/gizmo/gizmo_target_transform.h"
+#include "game/world/gizmo/gizmo_target_transform.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/ui/gizmo/gizmo_view.h"
+#include "game/world/gizmo/gizmo_view.h"
 
 #include "engine/render/drawables/overlay_lines.h"
 

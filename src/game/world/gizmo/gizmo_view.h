@@ -2,7 +2,7 @@
 
 #include "engine/math/color.h"
 #include "engine/math/geometry.h"
-#include "game/ui/gizmo/gizmo_target_transform.h"
+#include "game/world/gizmo/gizmo_target_transform.h"
 
 namespace engine {
 class OverlayLines;

@@ -1,8 +1,8 @@
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 
 #include "engine/ui/controls/toggle.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 
 namespace game {
 

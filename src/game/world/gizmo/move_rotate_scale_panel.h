@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "game/ui/gizmo/gizmo_target_transform.h"
+#include "game/world/gizmo/gizmo_target_transform.h"
 
 namespace engine {
 class Toggle;
