@@ -4,8 +4,8 @@
 #include "game/input/controls_fixture.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/theme/theme.h"
+#include "game/vehicle/car/minimap_tracking.h"
 #include "game/world/freeride/minimap_service.h"
-#include "game/world/freeride/minimap_tracking.h"
 #include "game/world/freeride/screens/minimap_markers.h"
 #include "support/log_watch.h"
 

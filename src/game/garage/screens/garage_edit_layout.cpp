@@ -1,7 +1,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "game/garage/screens/garage_edit_dialog.h"
 #include "game/ui/widgets/player_panels.h"
-#include "game/tuning/screens/widgets/tuning_widgets.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/world/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"

@@ -1,4 +1,4 @@
-#include "game/world/freeride/minimap_tracking.h"
+#include "game/vehicle/car/minimap_tracking.h"
 
 namespace game {
 namespace {

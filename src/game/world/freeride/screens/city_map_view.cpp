@@ -4,10 +4,10 @@
 #include "game/core/registry/registries.h"
 #include "game/ui/kit/kit.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/car/minimap_tracking.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
 #include "game/world/freeride/minimap_service.h"
-#include "game/world/freeride/minimap_tracking.h"
 #include "game/world/freeride/screens/minimap_markers.h"
 
 namespace game {

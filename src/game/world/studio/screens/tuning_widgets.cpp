@@ -1,4 +1,4 @@
-#include "game/tuning/screens/widgets/tuning_widgets.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"

@@ -1,4 +1,4 @@
-#include "game/tuning/screens/widgets/tuning_widgets.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 #include "game/ui/controls/color_picker_widget.h"
 #include "game/ui/kit/kit.h"
 
