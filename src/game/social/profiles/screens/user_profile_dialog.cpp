@@ -9,7 +9,6 @@
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_context.h"
-#include "game/garage/screens/garage_dialog.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/screens/change_avatar_dialog.h"
@@ -119,8 +118,7 @@ void UserProfileDialog::BackButtonActions() {
     if (followersWidget->IsWindowOpen())
         return followersWidget->HideFollowersWindow();
     Close();
-    if (const auto garage = ctx->TryGet<MyGarageContext>())
-        UI().Open<GarageDialog>(garage, true);
+    UI().OpenByName("GarageDialog", ctx, true);
 }
 
 // The nickname

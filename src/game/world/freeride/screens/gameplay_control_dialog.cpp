@@ -12,7 +12,6 @@
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
-#include "game/settings/screens/settings_dialogs.h"
 #include "game/ui/formatting/unit_converter.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/loading/loading_dialog.h"
@@ -121,7 +120,7 @@ Task<> FreeridePauseDialog::ChangeSky(SkyType type) {
 
 void FreeridePauseDialog::OpenInputSettings() {
     UI().SetActiveDialog(this);
-    UI().OpenSingle<SettingsDialog>(ctx->gameContext.Lock());
+    UI().OpenSingleByName("SettingsDialog", ctx->gameContext.Lock());
 }
 
 void FreeridePauseDialog::OpenCinematicCamera() {
