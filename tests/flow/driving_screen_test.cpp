@@ -1,9 +1,9 @@
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {

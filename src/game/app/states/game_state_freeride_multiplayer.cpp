@@ -6,6 +6,10 @@
 #include "game/app/states/game_state_garage.h"
 #include "game/core/signals.h"
 #include "game/events/city/city_game_events_holder.h"
+#include "game/events/freeride/freeride_context.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/minimap_service.h"
+#include "game/events/scene/scene_builder.h"
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/multiplayer/rooms/lobby_context.h"
 #include "game/multiplayer/rooms/network_room_views.h"
@@ -14,10 +18,6 @@
 #include "game/ui/loading/loading_dialog.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/city/teleports.h"
-#include "game/world/freeride/freeride_context.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/minimap_service.h"
-#include "game/world/scene/scene_builder.h"
 #include "game/world/sky/sky_changer.h"
 
 namespace game {

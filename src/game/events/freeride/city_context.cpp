@@ -1,4 +1,4 @@
-#include "game/world/freeride/city_context.h"
+#include "game/events/freeride/city_context.h"
 
 #include "game/events/city/city_event.h"
 

@@ -1,4 +1,4 @@
-#include "game/world/freeride/gameplay_context.h"
+#include "game/events/freeride/gameplay_context.h"
 
 #include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/multiplayer/rooms/lobby_context.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/contexts/player_context.h"
-#include "game/world/freeride/city_context.h"
-#include "game/world/freeride/freeride_context.h"
+#include "game/events/freeride/city_context.h"
+#include "game/events/freeride/freeride_context.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/world/freeride/minimap_icons_db.h"
+#include "game/events/freeride/minimap_icons_db.h"
 
 #include "engine/base/json/content.h"
 

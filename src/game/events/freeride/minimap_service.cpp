@@ -1,4 +1,4 @@
-#include "game/world/freeride/minimap_service.h"
+#include "game/events/freeride/minimap_service.h"
 
 #include "engine/base/log.h"
 #include "engine/scene/node.h"

@@ -2,8 +2,8 @@
 
 #include "engine/math/math.h"
 #include "game/api/services.h"
+#include "game/events/freeride/minimap_icons_db.h"
 #include "game/prelude.h"
-#include "game/world/freeride/minimap_icons_db.h"
 
 namespace engine {
 class Node;

@@ -1,13 +1,13 @@
-#include "game/world/scene/scene_builder.h"
+#include "game/events/scene/scene_builder.h"
 
 #include "engine/base/text/type_name.h"
 #include "engine/scene/scene_tree.h"
 #include "game/events/city/city_game_events_holder.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/multiplayer/rooms/game_manager_network.h"
 #include "game/multiplayer/rooms/network_room_views.h"
 #include "game/world/cameras/freeride_camera_manager.h"
 #include "game/world/city/teleports.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

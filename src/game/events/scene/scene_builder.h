@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/scene/scene_component_holder.h"
+#include "game/events/scene/scene_component_holder.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/world/scene/scene_component.h"
+#include "game/events/scene/scene_component.h"
 
 #include "engine/base/text/type_name.h"
-#include "game/world/freeride/gameplay_context.h"
+#include "game/events/freeride/gameplay_context.h"
 
 namespace game {
 

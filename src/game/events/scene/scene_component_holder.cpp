@@ -1,4 +1,4 @@
-#include "game/world/scene/scene_component_holder.h"
+#include "game/events/scene/scene_component_holder.h"
 
 #include "engine/base/log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/text/type_name.h"
-#include "game/world/scene/scene_component.h"
+#include "game/events/scene/scene_component.h"
 
 #include <map>
 #include <typeindex>

@@ -1,12 +1,12 @@
-#include "game/world/freeride/screens/car_menu_game_panel.h"
+#include "game/events/freeride/screens/car_menu_game_panel.h"
 
 #include "engine/async/tween/tween.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/world/freeride/screens/cinematic_camera_dialog.h"
+#include "game/events/freeride/screens/cinematic_camera_dialog.h"
 
 #include "engine/base/log.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
 #include "game/core/signals.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/input/on_screen/sticks/touch_joystick_photo_cam.h"
 #include "game/world/cameras/quarlen_free_camera.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ui/controls/slider.h"
+#include "game/events/freeride/freeride_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/world/cameras/cinematic_camera_params.h"
-#include "game/world/freeride/freeride_context.h"
 
 namespace engine {
 class UiGroup;

@@ -3,7 +3,7 @@
 #include "game/input/screens/elements/hint_elements.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/freeride/screens/cinematic_camera_dialog.h"
+#include "game/events/freeride/screens/cinematic_camera_dialog.h"
 
 namespace game::kit {
 namespace {

@@ -1,14 +1,14 @@
-#include "game/world/freeride/screens/city_map_view.h"
+#include "game/events/freeride/screens/city_map_view.h"
 
 #include "engine/async/time.h"
 #include "game/core/registry/registries.h"
+#include "game/events/freeride/minimap_service.h"
+#include "game/events/freeride/screens/minimap_markers.h"
 #include "game/ui/kit/kit.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/car/minimap_tracking.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
-#include "game/world/freeride/minimap_service.h"
-#include "game/world/freeride/screens/minimap_markers.h"
 
 namespace game {
 namespace {

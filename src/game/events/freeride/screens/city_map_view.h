@@ -2,9 +2,9 @@
 
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "game/events/freeride/freeride_context.h"
 #include "game/ui/kit/element.h"
 #include "game/ui/lists/ui_items_pool.h"
-#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/world/freeride/screens/events_scroll_view_widget.h"
+#include "game/events/freeride/screens/events_scroll_view_widget.h"
 
 #include "game/events/city/city_event_trigger.h"
 #include "game/ui/kit/kit.h"

@@ -13,12 +13,12 @@
 #include "game/vehicle/screens/vehicle_controll_buttons_widget.h"
 #include "game/world/audio/screens/mini_player.h"
 #include "game/world/cameras/camera_touch_pad.h"
-#include "game/world/freeride/screens/car_menu_game_panel.h"
-#include "game/world/freeride/screens/fullscreen_map_widget.h"
-#include "game/world/freeride/screens/minimap_small.h"
-#include "game/world/freeride/screens/events_scroll_view_widget.h"
+#include "game/events/freeride/screens/car_menu_game_panel.h"
+#include "game/events/freeride/screens/fullscreen_map_widget.h"
+#include "game/events/freeride/screens/minimap_small.h"
+#include "game/events/freeride/screens/events_scroll_view_widget.h"
 #include "game/multiplayer/rooms/screens/network_gameplay_widget.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 
 namespace game::kit {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/world/freeride/screens/fullscreen_map_widget.h"
+#include "game/events/freeride/screens/fullscreen_map_widget.h"
 
 #include "engine/async/time.h"
 #include "engine/base/log.h"
@@ -8,11 +8,11 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/events/focus.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/events/freeride/minimap_service.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/ui/kit/kit.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/city/city_layout.h"
-#include "game/world/freeride/minimap_service.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/world/freeride/screens/city_map_view.h"
+#include "game/events/freeride/screens/city_map_view.h"
 
 namespace game {
 

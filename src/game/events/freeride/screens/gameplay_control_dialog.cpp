@@ -1,4 +1,4 @@
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 
 #include "engine/async/time.h"
 #include "engine/base/log.h"
@@ -7,6 +7,12 @@
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/city/screens/city_game_event_info_widget.h"
 #include "game/events/dance/screens/dance_music_dialog.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/car_menu_game_panel.h"
+#include "game/events/freeride/screens/cinematic_camera_dialog.h"
+#include "game/events/freeride/screens/events_scroll_view_widget.h"
+#include "game/events/freeride/screens/fullscreen_map_widget.h"
+#include "game/events/freeride/screens/minimap_small.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/input/on_screen/buttons/ui_input_indicator_button_colored.h"
@@ -18,12 +24,6 @@
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/vehicle/screens/vehicle_controll_buttons_widget.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/car_menu_game_panel.h"
-#include "game/world/freeride/screens/cinematic_camera_dialog.h"
-#include "game/world/freeride/screens/events_scroll_view_widget.h"
-#include "game/world/freeride/screens/fullscreen_map_widget.h"
-#include "game/world/freeride/screens/minimap_small.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/events/achievements/screens/achievement_viewer.h"
+#include "game/events/freeride/freeride_context.h"
 #include "game/ui/dialogs/dialog_bases.h"
 #include "game/vehicle/screens/suspension_controlls_widget.h"
-#include "game/world/freeride/freeride_context.h"
 #include "game/world/sky/sky_changer.h"
 
 namespace game {

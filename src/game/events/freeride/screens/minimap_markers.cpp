@@ -1,9 +1,9 @@
-#include "game/world/freeride/screens/minimap_markers.h"
+#include "game/events/freeride/screens/minimap_markers.h"
 
 #include "engine/base/log.h"
 #include "engine/ui/ui_rect.h"
+#include "game/events/freeride/screens/city_map_view.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/freeride/screens/city_map_view.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
-#include "game/world/freeride/screens/minimap_small.h"
+#include "game/events/freeride/screens/minimap_small.h"
 
 #include "engine/async/time.h"
 #include "engine/input/input.h"
+#include "game/events/freeride/minimap_service.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/cameras/freeride_camera_manager.h"
-#include "game/world/freeride/minimap_service.h"
 
 namespace game {
 

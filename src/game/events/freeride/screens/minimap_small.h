@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/world/freeride/screens/city_map_view.h"
+#include "game/events/freeride/screens/city_map_view.h"
 
 namespace game {
 

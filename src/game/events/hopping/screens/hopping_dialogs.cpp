@@ -11,6 +11,8 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/events/bots/bots_controller.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/events/screens/event_hud_widgets.h"
 #include "game/events/screens/event_pause_dialog.h"
 #include "game/events/screens/event_result_widgets.h"
@@ -20,8 +22,6 @@
 #include "game/ui/pop_ups/not_enough_dialog.h"
 #include "game/ui/widgets/player_panels.h"
 #include "game/world/bots/bot.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 namespace {
