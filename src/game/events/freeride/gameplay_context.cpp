@@ -1,7 +1,7 @@
 #include "game/events/freeride/gameplay_context.h"
 
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/multiplayer/rooms/lobby_context.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/garage/garage_place_spawn_locker.h"
+#include "game/vehicle/place/garage_place_spawn_locker.h"
 
 namespace game {
 

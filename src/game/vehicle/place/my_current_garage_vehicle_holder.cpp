@@ -1,4 +1,4 @@
-#include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 #include "engine/base/log.h"
 #include "game/core/contexts/game_context.h"

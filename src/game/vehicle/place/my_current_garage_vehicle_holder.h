@@ -2,8 +2,8 @@
 
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/core/storage/setting.h"
-#include "game/garage/garage_place_spawn_locker.h"
 #include "game/vehicle/factory/vehicle_factory_interface.h"
+#include "game/vehicle/place/garage_place_spawn_locker.h"
 
 namespace game {
 

@@ -7,7 +7,6 @@
 #include "game/events/achievements/achievements_service.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/events/stats/stats_service.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_context.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
@@ -19,6 +18,7 @@
 #include "game/ui/pop_ups/message_dialogs.h"
 #include "game/ui/widgets/player_panels.h"
 #include "game/ui/widgets/small_widgets.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 
