@@ -84,6 +84,8 @@ TEST_F(Dialogs, ByNameADialogTakesItsContextFromTheOneGivenOrItsParentsAndOpensW
     EXPECT_EQ(closings, 0) << "opening again keeps only the new close action";
     EXPECT_FALSE(UI().GetOpenedDialog("Notebook"));
 
+    EXPECT_TRUE(UI().CanOpenByName("Notebook", sheet));
+    EXPECT_FALSE(UI().CanOpenByName("Notebook", std::make_shared<Sheet>()));
     EXPECT_FALSE(UI().OpenByName("Notebook", std::make_shared<Sheet>(), 6));
     EXPECT_FALSE(UI().GetOpenedDialog<Notebook>());
     EXPECT_THAT([&] { UI().OpenByName("Notebook", sheet); },

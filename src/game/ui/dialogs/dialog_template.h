@@ -24,6 +24,14 @@ concept NamedContextKind = !requires {
     typename T::SecondContextType;
 } && (!requires { typename T::ContextType; } || std::derived_from<typename T::ContextType, IDataContext>);
 
+template <NamedContextKind T>
+bool FindsNamedContext(const std::shared_ptr<IDataContext>& context) {
+    if constexpr (requires { typename T::ContextType; })
+        return NamedContext<T>(context) != nullptr;
+    else
+        return true;
+}
+
 template <NamedContextKind T, class... Args>
 Ref<BaseDialog> OpenNamed(IDialogManager& ui, bool single, Action onClose, const std::shared_ptr<IDataContext>& context,
                           const void* arguments) {
@@ -54,7 +62,10 @@ class DialogTemplate {
 public:
     explicit DialogTemplate(void (*layout)(T&)) : registration(Address(), LaidOut(layout)) {
         ResourceLocator::Register<T>(Address());
-        DialogsByName::Register(TypeName<T>(), typeid(T));
+        if constexpr (detail::NamedContextKind<T>)
+            DialogsByName::Register(TypeName<T>(), typeid(T), &detail::FindsNamedContext<T>);
+        else
+            DialogsByName::Register(TypeName<T>(), typeid(T), DialogsByName::ContextFinder{});
         if constexpr (detail::NamedContextKind<T> && requires(T& dialog) { dialog.OnOpen(); })
             DialogsByName::Register(TypeName<T>(), typeid(std::tuple<>), &detail::OpenNamed<T>);
     }

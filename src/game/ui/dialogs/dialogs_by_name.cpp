@@ -11,6 +11,7 @@ namespace {
 
 struct Entry {
     const std::type_info* dialog = nullptr;
+    DialogsByName::ContextFinder finder = nullptr;
     std::map<std::type_index, DialogsByName::Opener> openers; ///< by the tuple of the arguments
 };
 
@@ -28,8 +29,10 @@ const Entry& EntryOf(std::string_view type) {
 
 } // namespace
 
-void DialogsByName::Register(std::string type, const std::type_info& dialog) {
-    Entries()[std::move(type)].dialog = &dialog;
+void DialogsByName::Register(std::string type, const std::type_info& dialog, ContextFinder finder) {
+    Entry& entry = Entries()[std::move(type)];
+    entry.dialog = &dialog;
+    entry.finder = finder;
 }
 
 void DialogsByName::Register(std::string type, const std::type_info& arguments, Opener opener) {
@@ -38,6 +41,11 @@ void DialogsByName::Register(std::string type, const std::type_info& arguments, 
 
 const std::type_info& DialogsByName::TypeOf(std::string_view type) {
     return *EntryOf(type).dialog;
+}
+
+bool DialogsByName::FindsContext(std::string_view type, const std::shared_ptr<IDataContext>& context) {
+    const Entry& entry = EntryOf(type);
+    return entry.finder && entry.finder(context);
 }
 
 DialogsByName::Opener DialogsByName::Find(std::string_view type, const std::type_info& arguments) {

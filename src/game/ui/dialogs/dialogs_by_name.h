@@ -24,11 +24,16 @@ public:
     using Opener = Ref<BaseDialog> (*)(IDialogManager& ui, bool single, Action onClose,
                                        const std::shared_ptr<IDataContext>& context, const void* arguments);
 
-    static void Register(std::string type, const std::type_info& dialog);
+    /// Whether the context that the dialog would be opened with is found from the one given.
+    using ContextFinder = bool (*)(const std::shared_ptr<IDataContext>& context);
+
+    static void Register(std::string type, const std::type_info& dialog, ContextFinder finder);
     static void Register(std::string type, const std::type_info& arguments, Opener opener);
 
     /// An error when no dialog goes by that name.
     static const std::type_info& TypeOf(std::string_view type);
+    /// False also for a dialog that never opens by its name.
+    static bool FindsContext(std::string_view type, const std::shared_ptr<IDataContext>& context);
     /// An error when the dialog does not open with arguments of these types.
     static Opener Find(std::string_view type, const std::type_info& arguments);
 };

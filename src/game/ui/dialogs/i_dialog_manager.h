@@ -72,6 +72,11 @@ public:
         return OpenNamed(type, true, {}, context, std::forward<Args>(args)...);
     }
 
+    /// Whether `OpenByName` would find the dialog's context from `context`.
+    static bool CanOpenByName(std::string_view type, const std::shared_ptr<IDataContext>& context) {
+        return DialogsByName::FindsContext(type, context);
+    }
+
     template <std::derived_from<BaseDialog> T>
     Ref<T> GetOpenedDialog() const {
         return FindOpened(typeid(T)).template As<T>();
