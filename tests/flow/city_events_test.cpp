@@ -6,9 +6,9 @@
 #include "game/events/bots/bots_controller.h"
 #include "game/events/city/city_game_events_holder.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
-#include "game/world/freeride/gameplay_context.h"
 
 #include <thread>
 

@@ -6,6 +6,7 @@
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/core/registry/registries.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/hopping/hopping_context.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/events/races/checkpoint/checkpoint_race.h"
@@ -14,7 +15,6 @@
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/ui/controls/text_field.h"
 #include "flow/flow_test.h"
 #include "game/api/vehicles/rims_service.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/tuning/screens/rims_dialog.h"
 #include "game/ui/dialogs/i_dialog_manager.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 #include <thread>
 

@@ -8,12 +8,12 @@
 #include "game/events/dance/screens/dance_move_buttons.h"
 #include "game/events/dance/screens/show_dance_dialog.h"
 #include "game/events/freeride/game_event_state_freeride.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/pizza/screens/pizza_delivery_dialog.h"
 #include "game/events/repeater/screens/repeater_dialog.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/world/audio/music_manager_interface.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {

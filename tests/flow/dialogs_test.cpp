@@ -27,6 +27,9 @@ struct Notebook : BaseDialogWithGameContext {
 const DialogTemplate<Notebook> registration([](Notebook& dialog) {
     kit::Page(dialog, "Notebook", {kit::Element("Watcher").With<ContextWatcher>().Into(dialog.watcher).Inactive()});
 });
+const OpenedByName<Notebook, int> byName;
+
+struct Sheet : BaseDataContext {};
 
 class Dialogs : public FlowTest {
 protected:
@@ -61,6 +64,36 @@ TEST_F(Dialogs, OpeningAgainReusesTheDialogWithNewArgumentsAndANewCloseAction) {
     EXPECT_EQ(closed, "second");
     EXPECT_THAT([&] { UI().Open<Notebook>(nullptr, 3); },
                 testing::ThrowsMessage<Error>(testing::StartsWith("Game Context is not passed as parameter to")));
+}
+
+TEST_F(Dialogs, ByNameADialogTakesItsContextFromTheOneGivenOrItsParentsAndOpensWithoutOneNever) {
+    const auto sheet = Context().CreateChildContext(std::make_shared<Sheet>());
+    int closings = 0;
+    const Ref<BaseDialog> opened = UI().OpenByName("Notebook", WhenClosed([&] { ++closings; }), sheet, 4);
+    const auto notebook = UI().GetOpenedDialog<Notebook>();
+    ASSERT_TRUE(notebook);
+    EXPECT_EQ(opened, Ref<BaseDialog>(notebook));
+    EXPECT_EQ(UI().GetOpenedDialog("Notebook"), opened);
+    EXPECT_THAT(notebook->openings, testing::ElementsAre(4));
+    EXPECT_EQ(notebook->watcher->context.Find(), &Context());
+
+    UI().OpenByName("Notebook", Share(&Context()), 5);
+    EXPECT_THAT(notebook->openings, testing::ElementsAre(4, 5));
+    UI().Close("Notebook");
+    player.RunSeconds(1);
+    EXPECT_EQ(closings, 0) << "opening again keeps only the new close action";
+    EXPECT_FALSE(UI().GetOpenedDialog("Notebook"));
+
+    EXPECT_TRUE(UI().CanOpenByName("Notebook", sheet));
+    EXPECT_FALSE(UI().CanOpenByName("Notebook", std::make_shared<Sheet>()));
+    EXPECT_FALSE(UI().OpenByName("Notebook", std::make_shared<Sheet>(), 6));
+    EXPECT_FALSE(UI().GetOpenedDialog<Notebook>());
+    EXPECT_THAT([&] { UI().OpenByName("Notebook", sheet); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("does not open by its name")));
+    EXPECT_THAT([&] { UI().OpenByName("Notebook", sheet, std::string("4")); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("does not open by its name")));
+    EXPECT_THAT([&] { UI().OpenByName("Sketchbook", sheet, 4); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("no dialog is registered as Sketchbook")));
 }
 
 TEST_F(Dialogs, ASingleDialogHidesTheActiveOneEvenMidFadeAndInAPausedGame) {

@@ -2,12 +2,12 @@
 #include "engine/ui/ui_rect.h"
 #include "flow/flow_test.h"
 #include "game/core/registry/registries.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/events_scroll_view_widget.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/events_scroll_view_widget.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 namespace {

@@ -3,11 +3,11 @@
 #include "game/core/layers.h"
 #include "game/core/profiles/avatar_provider.h"
 #include "game/events/achievements/achievement_activator.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/audio/audio_effects_spawner.h"
 #include "game/world/audio/audio_manager.h"
 #include "game/world/audio/sfx_scriptable.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 #include "game/app/states/game_state_autodealer.h"
 #include "game/app/states/game_state_garage.h"
 #include "game/garage/car_manager.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/vehicle/car/vehicle_magnetic_position_holder.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 #include "game/world/cameras/garage_camera_controller.h"
 
 namespace game {

@@ -9,6 +9,7 @@
 #include "game/app/states/game_state_freeride.h"
 #include "game/core/registry/db.h"
 #include "game/events/achievements/screens/overlay_message_widget.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/stats/stats_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/car_info_panel_view.h"
@@ -25,7 +26,6 @@
 #include "game/ui/kit/item_template.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/vehicle/car/icons_camera.h"
-#include "game/world/freeride/gameplay_context.h"
 #include "server/catalogue/catalogue.h"
 #include "support/matchers.h"
 

@@ -3,13 +3,13 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/tuning/screens/shop_dialog.h"
 #include "game/tuning/screens/tuning_dialog.h"
 #include "game/tuning/tuning_context.h"
 #include "game/ui/dialogs/i_dialog_manager.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 #include "game/vehicle/stored_cars.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/garage/car_manager.h"
 
 #include "game/core/registry/registries.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/contexts/game_context.h"
-#include "game/garage/garage_place_spawn_locker.h"
 #include "game/vehicle/factory/vehicle_factory_interface.h"
+#include "game/vehicle/place/garage_place_spawn_locker.h"
 
 namespace game {
 

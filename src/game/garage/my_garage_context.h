@@ -3,8 +3,8 @@
 #include "game/api/profiles/social_service.h"
 #include "game/core/contexts/game_context.h"
 #include "game/garage/decor/customized_garage_controller.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_studios_controller.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 

@@ -8,10 +8,10 @@
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_garage_studios_controller.h"
 #include "game/market/dealer/autodealer_background_vehicles_spawner.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/world/cameras/garage_camera_controller.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/street_furniture.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 
 namespace game {
 namespace {

@@ -4,12 +4,12 @@
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/scene/scene_tree.h"
 #include "game/ui/dialogs/dialog_template.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/cameras/camera_touch_pad.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/render/drawables/mesh_renderer.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/input/controls_fixture.h"
-#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/kit/kit.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 
 namespace game::kit {
 namespace {

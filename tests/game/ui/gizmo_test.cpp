@@ -1,8 +1,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawables/overlay_lines.h"
 #include "game/input/controls_fixture.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/world/cameras/orbit_camera.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 #include "support/matchers.h"
 #include "support/shapes.h"
 

@@ -1,12 +1,12 @@
 #include "engine/ui/ui_rect.h"
 #include "game/api/api_client.h"
 #include "game/api/services.h"
+#include "game/events/freeride/minimap_service.h"
+#include "game/events/freeride/screens/minimap_markers.h"
 #include "game/input/controls_fixture.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/theme/theme.h"
-#include "game/world/freeride/minimap_service.h"
-#include "game/world/freeride/minimap_tracking.h"
-#include "game/world/freeride/screens/minimap_markers.h"
+#include "game/vehicle/car/minimap_tracking.h"
 #include "support/log_watch.h"
 
 namespace game {

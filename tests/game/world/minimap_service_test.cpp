@@ -1,7 +1,7 @@
 #include "engine/platform/application.h"
 #include "engine/scene/node.h"
 #include "game/core/storage/settings_assistant.h"
-#include "game/world/freeride/minimap_service.h"
+#include "game/events/freeride/minimap_service.h"
 
 #include <gtest/gtest.h>
 

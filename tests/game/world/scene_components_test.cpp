@@ -1,6 +1,6 @@
 #include "game/core/contexts/game_context.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/scene/scene_builder.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/scene/scene_builder.h"
 #include "support/scene_test.h"
 
 namespace game {

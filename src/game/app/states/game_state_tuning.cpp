@@ -4,12 +4,12 @@
 #include "engine/scene/scene_tree.h"
 #include "game/core/registry/registries.h"
 #include "game/core/states/game_states.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_studios_controller.h"
 #include "game/tuning/screens/tuning_dialog.h"
 #include "game/tuning/tuning_context.h"
 #include "game/ui/dialogs/ui_base_element.h"
 #include "game/ui/loading/loading_dialog.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 #include "game/world/cameras/garage_camera_manager.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/decals/editing/decal_group_tuning_controller.h"
 
-#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/world/cameras/garage_camera_manager.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 
 namespace game {
 namespace {

@@ -10,10 +10,10 @@
 #include "game/decals/screens/decal_pictures.h"
 #include "game/decals/screens/nudge_widget.h"
 #include "game/ui/controls/color_picker_widget.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/world/cameras/garage_camera_manager.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 
 namespace game {
 

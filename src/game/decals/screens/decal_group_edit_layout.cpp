@@ -6,7 +6,7 @@
 #include "game/input/screens/elements/hint_elements.h"
 #include "game/ui/controls/color_picker_widget.h"
 #include "game/ui/dialogs/dialog_template.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/small_widgets.h"
 

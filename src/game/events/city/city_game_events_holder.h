@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/events/city/city_event_trigger.h"
-#include "game/world/scene/scene_component.h"
+#include "game/events/scene/scene_component.h"
 
 namespace game {
 

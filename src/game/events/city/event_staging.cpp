@@ -1,10 +1,10 @@
 #include "game/events/city/event_staging.h"
 
 #include "game/events/city/city_event.h"
+#include "game/events/freeride/freeride_context.h"
 #include "game/vehicle/controller/my_vehicle_controller.h"
 #include "game/vehicle/input/base_vehicle_input.h"
 #include "game/world/cameras/camera_behaviours.h"
-#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 

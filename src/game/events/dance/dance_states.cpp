@@ -6,8 +6,8 @@
 #include "game/events/dance/screens/classic_dance_dialog.h"
 #include "game/events/dance/screens/show_dance_dialog.h"
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/world/audio/music_manager_interface.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

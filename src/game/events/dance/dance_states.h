@@ -2,7 +2,7 @@
 
 #include "game/events/city/event_staging.h"
 #include "game/events/dance/dance_contexts.h"
-#include "game/world/freeride/gameplay_context.h"
+#include "game/events/freeride/gameplay_context.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/base/log.h"
 #include "game/api/wallet/currency_service.h"
 #include "game/events/city/city_event.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/input/states/input_state_mashine.h"
 #include "game/vehicle/car/car_settings.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/events/freeride/game_event_state_freeride.h"
 
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/world/cameras/freeride_camera_manager.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 

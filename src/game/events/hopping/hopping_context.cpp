@@ -6,6 +6,7 @@
 #include "game/core/signals.h"
 #include "game/events/bots/bots_controller.h"
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/hopping/hopping_city_event.h"
 #include "game/events/hopping/screens/hopping_dialogs.h"
 #include "game/events/screens/event_pause_dialog.h"
@@ -15,7 +16,6 @@
 #include "game/vehicle/suspension/vehicle_suspension.h"
 #include "game/world/bots/bot.h"
 #include "game/world/cameras/camera_behaviours.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 namespace {

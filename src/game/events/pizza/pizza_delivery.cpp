@@ -2,9 +2,9 @@
 
 #include "engine/base/log.h"
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/pizza/screens/pizza_delivery_dialog.h"
 #include "game/vehicle/car/car_settings.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "game/events/builder/core_game_event.h"
 #include "game/events/flow/game_event_context.h"
-#include "game/world/freeride/gameplay_context.h"
+#include "game/events/freeride/gameplay_context.h"
 
 namespace game {
 

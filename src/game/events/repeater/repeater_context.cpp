@@ -1,9 +1,9 @@
 #include "game/events/repeater/repeater_context.h"
 
 #include "game/events/city/city_event.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/multiplayer/leaderboards/leaderboard_service.h"
 #include "game/vehicle/car/car_settings.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 GameEventRepeaterContext::GameEventRepeaterContext(GameplayContext& context)

@@ -5,10 +5,10 @@
 #include "game/events/bots/bots_controller.h"
 #include "game/events/city/city_event.h"
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/repeater/screens/repeater_dialog.h"
 #include "game/vehicle/input/base_vehicle_input.h"
 #include "game/world/audio/music_manager_interface.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/events/city/event_staging.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/repeater/repeater_context.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

@@ -6,10 +6,10 @@
 #include "game/api/status/rich_presence_service.h"
 #include "game/core/registry/db.h"
 #include "game/garage/my_garage_context.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
 #include "game/ui/undo/pose_actions.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/cameras/garage_camera_controller.h"
+#include "game/world/gizmo/accessories_gizmos.h"
 #include "wire/storage/decorated_garage.h"
 
 namespace game {

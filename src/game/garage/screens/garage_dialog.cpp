@@ -14,7 +14,6 @@
 #include "game/garage/screens/photo_dialog.h"
 #include "game/garage/screens/rename_vehicle_dialog.h"
 #include "game/market/sale/screens/in_trade_view_widget.h"
-#include "game/market/trade/screens/auction_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/screens/party_dialog.h"
 #include "game/settings/screens/settings_dialogs.h"
@@ -163,11 +162,11 @@ void GarageDialog::OpenCarShop() {
 }
 
 void GarageDialog::OpenMarket() {
-    OpenDialog<AuctionDialog>(ctx->gameContext.Lock());
+    OpenDialogByName("AuctionDialog", ctx->gameContext.Lock());
 }
 
 void GarageDialog::OpenMarketAt(const wire::TradeLot& lot) {
-    OpenDialog<AuctionDialog>(ctx->gameContext.Lock(), lot);
+    OpenDialogByName("AuctionDialog", ctx->gameContext.Lock(), lot);
 }
 
 void GarageDialog::OpenTuningDialog() {

@@ -79,6 +79,12 @@ private:
         Close();
         UI().Open<T>(WhenClosed(Bind(this, &GarageDialog::Reopen)), std::forward<Args>(args)...);
     }
+    /// The same for a screen of a feature that stands above the garage.
+    template <class... Args>
+    void OpenDialogByName(std::string_view type, Args&&... args) {
+        Close();
+        UI().OpenByName(type, WhenClosed(Bind(this, &GarageDialog::Reopen)), std::forward<Args>(args)...);
+    }
     /// Gives way to a screen that goes on elsewhere, or brings the hub back itself.
     template <class T, class... Args>
     void OpenDialogWithoutBackAction(Args&&... args) {

@@ -12,15 +12,15 @@
 #include "game/api/wallet/currency_service.h"
 #include "game/garage/my_garage_context.h"
 #include "game/garage/screens/garage_dialog.h"
-#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/formatting/formatters.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/helpers/node_helpers.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/pop_ups/message_dialogs.h"
 #include "game/ui/pop_ups/not_enough_dialog.h"
 #include "game/ui/widgets/small_widgets.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 #include "wire/storage/decorated_garage.h"
 
 namespace game {

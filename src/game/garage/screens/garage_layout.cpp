@@ -114,6 +114,7 @@ void LayoutGameModes(SelectGameModeDialog& dialog) {
 }
 
 const DialogTemplate<GarageDialog> hub(&LayoutHub);
+const OpenedByName<GarageDialog, bool> hubKeepingTheCar;
 const DialogTemplate<WelcomeDialog> welcome(&LayoutWelcome);
 const DialogTemplate<MyCarsDialog> myCars(&LayoutMyCars);
 const DialogTemplate<SellCarFirstDialog> sell(&LayoutSell);

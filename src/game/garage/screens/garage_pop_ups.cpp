@@ -3,7 +3,6 @@
 #include "engine/base/text/text.h"
 #include "game/core/states/game_states.h"
 #include "game/garage/screens/garage_dialog.h"
-#include "game/market/sale/screens/auction_create_dialog.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/loading/loading_dialog.h"
@@ -44,7 +43,7 @@ Task<> SellCarFirstDialog::SellOnTrading() {
         co_return ShowErrorMessage("You can't sell your last vehicle!");
     }
     UI().CloseAllDialogs();
-    UI().Open<AuctionCreateDialog>(ctx);
+    UI().OpenByName("AuctionCreateDialog", ctx);
 }
 
 void SellCarFirstDialog::OpenGarageDialog(bool forceVehicleRespawn) {

@@ -23,6 +23,7 @@ void Layout(GarageVisitDialog& dialog) {
 }
 
 const DialogTemplate<GarageVisitDialog> registration(&Layout);
+const OpenedByName<GarageVisitDialog, UID, std::string> byHost;
 
 } // namespace
 } // namespace game::kit

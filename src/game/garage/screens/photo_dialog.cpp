@@ -2,10 +2,10 @@
 
 #include "engine/async/time.h"
 #include "engine/base/log.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/input/on_screen/buttons/ui_input_button_touch_handler.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 

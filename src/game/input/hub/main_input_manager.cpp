@@ -22,6 +22,7 @@ void MainInputManager::Awake() {
         return;
     }
     ins = this;
+    MenuAxes::current = this;
     GetNode().KeepAcrossScenes();
     steerType = static_cast<SteeringType>(SettingsAssistant::SteerType.Get());
     accelerometerSensetivity = SettingsAssistant::AccelerometerSensetivity.Get();

@@ -7,6 +7,7 @@
 #include "game/core/records/vehicles/dance_moves.h"
 #include "game/input/hub/input_kinds.h"
 #include "game/prelude.h"
+#include "game/ui/controls/menu_axes.h"
 
 namespace engine {
 class InputAction;
@@ -20,7 +21,7 @@ class BravikInputActions;
 /// The input hub: turns devices and on-screen controls into plain values and events, and is the only way in which
 /// gameplay hears of them. One lives for the whole run (`InputStateMashine::Start`) and is reached through `ins`.
 /// Commands such as gears, lights and pause act on the release of their button.
-class MainInputManager : public Component {
+class MainInputManager : public Component, public MenuAxes {
 public:
     static inline Ref<MainInputManager> ins;
 
@@ -146,8 +147,8 @@ public:
 
     // Menus and events
 
-    float GetUIHorizontalAxis() const;
-    float GetUIVerticalAxis() const;
+    float GetUIHorizontalAxis() const override;
+    float GetUIVerticalAxis() const override;
     double GetUIHorizontalValue() const { return GetUIHorizontalAxis(); }
     double GetUIVerticalValue() const { return GetUIVerticalAxis(); }
     bool AnyNavigationAxisPushed() const;

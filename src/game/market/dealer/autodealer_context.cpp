@@ -9,10 +9,10 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/core/states/game_states.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/market/dealer/flag_icons_db.h"
 #include "game/ui/formatting/percents.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "game/core/contexts/game_context.h"
 #include "game/core/states/game_states.h"
 #include "game/input/states/input_state_mashine.h"
+#include "game/ui/dialogs/i_dialog_manager.h"
 #include "game/ui/dialogs/ui_base_element.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 
@@ -93,7 +93,7 @@ void GameManagerNetwork::ShowRoomMessage(std::string text, Action onClose) {
     UIBaseElement::ShowMessage(std::move(text), [input, onClose = std::move(onClose)] {
         if (onClose)
             onClose();
-        else if (input && UI().GetOpenedDialog<GameplayControlDialog>())
+        else if (input && UI().GetOpenedDialog("GameplayControlDialog"))
             input->Change<InputStateGameplay>();
     });
 }

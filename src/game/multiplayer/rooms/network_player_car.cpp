@@ -13,13 +13,13 @@
 #include "game/vehicle/bed/bed_frame.h"
 #include "game/vehicle/bed/bed_spinner.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/car/minimap_tracking.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/vehicle/factory/vehicle_factory_interface.h"
 #include "game/vehicle/input/base_vehicle_input.h"
 #include "game/vehicle/input/local_multiplayer_input.h"
 #include "game/vehicle/suspension/base_suspension_controller.h"
 #include "game/vehicle/suspension/vehicle_suspension.h"
-#include "game/world/freeride/minimap_tracking.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 
 #include "game/tuning/paint/paint_tuner_controller.h"
 #include "game/tuning/screens/base_tuning_dialog.h"
-#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/kit/item_template.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/gizmo_nudge_panel.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/small_widgets.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/gizmo_nudge_panel.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 
 namespace game {
 

@@ -10,13 +10,13 @@
 #include "game/tuning/rims/rims_db.h"
 #include "game/tuning/screens/rims_dialog.h"
 #include "game/tuning/tuners/vehicle_tuner.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/undo/pose_actions.h"
 #include "game/ui/undo/undo_redo_system.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/cameras/garage_camera_manager.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 #include "wire/rims/search_rims.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/tuning/screens/rims_edit_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/world/cameras/camera_touch_pad.h"

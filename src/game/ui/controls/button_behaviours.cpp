@@ -1,7 +1,7 @@
 #include "game/ui/controls/button_behaviours.h"
 
 #include "engine/async/time.h"
-#include "game/input/hub/main_input_manager.h"
+#include "game/ui/controls/menu_axes.h"
 #include "game/ui/helpers/ui_helpers.h"
 
 namespace game {
@@ -21,13 +21,13 @@ bool IsReversed(const Slider& slider) {
 } // namespace
 
 float SliderSmooth::HeldAxis() const {
-    const Ref<MainInputManager> hub = MainInputManager::ins;
+    const Ref<MenuAxes> hub = MenuAxes::current;
     return IsVertical(*GetNode().GetComponent<Slider>()) ? hub->GetUIVerticalAxis() : hub->GetUIHorizontalAxis();
 }
 
 void SliderSmooth::Update() {
     const Slider& slider = *GetNode().GetComponent<Slider>();
-    if (!MainInputManager::ins || slider.HasWholeNumbers())
+    if (!MenuAxes::current || slider.HasWholeNumbers())
         return;
     if (!ownKeyStep)
         ownKeyStep = std::exchange(GetNode().GetComponent<Slider>()->keyStep, 0);

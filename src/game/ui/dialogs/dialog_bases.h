@@ -55,6 +55,9 @@ class BaseDialogWithContext;
 
 template <class Context>
 class BaseDialogWithContext<Context, void> : public BaseDialog {
+public:
+    using ContextType = Context;
+
 protected:
     std::shared_ptr<Context> ctx;
 
@@ -72,6 +75,9 @@ private:
 /// The same with two contexts.
 template <class Context, class Second>
 class BaseDialogWithContext : public BaseDialog {
+public:
+    using SecondContextType = Second; ///< such a dialog does not open by its name
+
 protected:
     std::shared_ptr<Context> ctx;
     std::shared_ptr<Second> secondCtx;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/ui/dialogs/base_dialog.h"
+#include "game/ui/dialogs/dialogs_by_name.h"
+
+#include <tuple>
 
 namespace game {
 
@@ -49,14 +52,46 @@ public:
         return OpenAs<T>(Stacking::Instead, {}, std::forward<Args>(args)...);
     }
 
+    /// Opens a dialog of a feature above the caller's by the name of its type, as its file registered it (see
+    /// `DialogsByName`). Its context is `context` when that is of the dialog's kind, or else the one of that kind
+    /// that `context` or a parent of it holds; when there is none, nothing opens and the result is unset. The other
+    /// arguments are those of one of the dialog's `OnOpen`s.
+    ///
+    ///     UI().OpenByName("GarageDialog", ctx, true);
+    template <class... Args>
+    Ref<BaseDialog> OpenByName(std::string_view type, WhenClosed onClose, std::shared_ptr<IDataContext> context,
+                               Args&&... args) {
+        return OpenNamed(type, false, std::move(onClose.action), context, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    Ref<BaseDialog> OpenByName(std::string_view type, std::shared_ptr<IDataContext> context, Args&&... args) {
+        return OpenNamed(type, false, {}, context, std::forward<Args>(args)...);
+    }
+    template <class... Args>
+    Ref<BaseDialog> OpenSingleByName(std::string_view type, std::shared_ptr<IDataContext> context, Args&&... args) {
+        return OpenNamed(type, true, {}, context, std::forward<Args>(args)...);
+    }
+
+    /// Whether `OpenByName` would find the dialog's context from `context`.
+    static bool CanOpenByName(std::string_view type, const std::shared_ptr<IDataContext>& context) {
+        return DialogsByName::FindsContext(type, context);
+    }
+
     template <std::derived_from<BaseDialog> T>
     Ref<T> GetOpenedDialog() const {
         return FindOpened(typeid(T)).template As<T>();
     }
 
+    /// The same by the name of its type.
+    Ref<BaseDialog> GetOpenedDialog(std::string_view type) const { return FindOpened(DialogsByName::TypeOf(type)); }
+
     template <std::derived_from<BaseDialog> T>
     void Close() {
         if (const Ref<BaseDialog> dialog = FindOpened(typeid(T)))
+            dialog->Close();
+    }
+    void Close(std::string_view type) {
+        if (const Ref<BaseDialog> dialog = GetOpenedDialog(type))
             dialog->Close();
     }
     virtual void CloseAllDialogs() = 0;
@@ -101,6 +136,13 @@ private:
         const auto dialog = Share(&static_cast<T&>(OpenDialog({typeid(T), stacking, onClose, ContextAmong(args...)})));
         T::Deliver(*dialog, std::forward<Args>(args)...);
         return dialog;
+    }
+
+    template <class... Args>
+    Ref<BaseDialog> OpenNamed(std::string_view type, bool single, Action onClose,
+                              const std::shared_ptr<IDataContext>& context, Args&&... args) {
+        const std::tuple<std::decay_t<Args>...> arguments(std::forward<Args>(args)...);
+        return DialogsByName::Find(type, typeid(arguments))(*this, single, std::move(onClose), context, &arguments);
     }
 
     static std::shared_ptr<IDataContext> ContextAmong(const auto&...) { return nullptr; }

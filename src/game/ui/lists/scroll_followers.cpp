@@ -5,14 +5,14 @@
 #include "engine/ui/events/focus.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_rect.h"
-#include "game/input/hub/main_input_manager.h"
+#include "game/ui/controls/menu_axes.h"
 #include "game/ui/helpers/ui_helpers.h"
 
 namespace game {
 namespace {
 
 bool IsNavigating() {
-    const Ref<MainInputManager> hub = MainInputManager::ins;
+    const Ref<MenuAxes> hub = MenuAxes::current;
     return hub && (hub->GetUIHorizontalAxis() != 0 || hub->GetUIVerticalAxis() != 0);
 }
 

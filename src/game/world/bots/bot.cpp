@@ -2,10 +2,10 @@
 
 #include "game/core/signals.h"
 #include "game/vehicle/car/car_settings.h"
+#include "game/vehicle/car/minimap_tracking.h"
 #include "game/vehicle/factory/vehicle_factory_interface.h"
 #include "game/vehicle/input/base_vehicle_input.h"
 #include "game/vehicle/lights/vehicle_lights.h"
-#include "game/world/freeride/minimap_tracking.h"
 
 namespace game {
 

@@ -1,11 +1,21 @@
 #include "game/world/graphics/reflection_settings.h"
 
+#include "engine/assets/templates.h"
 #include "game/core/layers.h"
 #include "game/core/signals.h"
 #include "game/core/storage/settings_assistant.h"
+#include "game/vehicle/factory/car_resources.h"
 
 namespace game {
 namespace {
+
+constexpr float reflectionProbeSize = 7; ///< metres; just the car
+
+// The probe that rides on the player's car, which the car's resources take by its address.
+const Template registration(RealtimeReflectionsProvider::address, [](Node& node) {
+    node.AddComponent<ReflectionProbe>().size = Vec3(reflectionProbeSize);
+    node.AddComponent<DynamicReflectionsSettings>();
+});
 
 std::optional<ReflectionsQualityPreset> StoredQuality() {
     const int stored = SettingsAssistant::QualityRealtimeReflections.Get();

@@ -10,10 +10,10 @@
 #include "game/decals/accessories/screens/add_accessory_dialog.h"
 #include "game/tuning/screens/material_slots_select_widget.h"
 #include "game/ui/formatting/formatters.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/world/cameras/garage_camera_manager.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 
 namespace game {
 namespace {

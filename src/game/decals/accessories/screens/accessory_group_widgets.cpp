@@ -8,11 +8,11 @@
 #include "game/api/storage/storage_object.h"
 #include "game/decals/community/community_groups_preview_controller.h"
 #include "game/ui/formatting/formatters.h"
-#include "game/ui/gizmo/accessories_gizmos.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/pop_ups/are_you_sure_dialog.h"
 #include "game/ui/widgets/small_widgets.h"
+#include "game/world/gizmo/accessories_gizmos.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 
 namespace game {
 namespace {

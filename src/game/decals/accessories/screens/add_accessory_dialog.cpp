@@ -7,10 +7,10 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/db.h"
 #include "game/decals/accessories/accessories_db.h"
-#include "game/tuning/screens/widgets/tuning_widgets.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/theme/presets.h"
+#include "game/world/studio/screens/tuning_widgets.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include "game/tuning/screens/material_slots_select_widget.h"
 #include "game/tuning/screens/tuning_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
-#include "game/ui/gizmo/move_rotate_scale_panel.h"
+#include "game/world/gizmo/move_rotate_scale_panel.h"
 #include "game/ui/kit/kit.h"
 #include "game/ui/widgets/small_widgets.h"
 #include "game/world/cameras/camera_touch_pad.h"

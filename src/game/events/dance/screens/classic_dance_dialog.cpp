@@ -11,11 +11,11 @@
 #include "game/events/dance/screens/dance_move_buttons.h"
 #include "game/events/dance/screens/widget_dance_view.h"
 #include "game/events/flow/game_events_controller.h"
+#include "game/events/freeride/freeride_context.h"
 #include "game/events/screens/event_pause_dialog.h"
 #include "game/events/screens/event_results.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/input/base_vehicle_input.h"
-#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "game/core/registry/registries.h"
 #include "game/events/city/city_event.h"
 #include "game/events/dance/screens/dance_music_source_dialogs.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/screens/music_player_dialog.h"
 #include "game/world/audio/screens/play_time_widgets.h"
-#include "game/world/freeride/gameplay_context.h"
 
 namespace game {
 

@@ -6,13 +6,13 @@
 #include "game/core/storage/settings_assistant.h"
 #include "game/events/city/city_event.h"
 #include "game/events/dance/screens/dance_music_dialog.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/formatting/formatters.h"
 #include "game/ui/kit/kit.h"
 #include "game/world/audio/screens/music_player_dialog.h"
 #include "game/world/audio/screens/play_time_widgets.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 

@@ -13,6 +13,8 @@
 #include "game/core/registry/registries.h"
 #include "game/core/signals.h"
 #include "game/events/bots/bots_controller.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/gameplay_control_dialog.h"
 #include "game/events/screens/event_hud_widgets.h"
 #include "game/events/screens/event_pause_dialog.h"
 #include "game/events/screens/event_result_widgets.h"
@@ -23,8 +25,6 @@
 #include "game/ui/widgets/player_panels.h"
 #include "game/vehicle/car/car_settings.h"
 #include "game/world/bots/bot.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/gameplay_control_dialog.h"
 
 namespace game {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/base/text/enum_name.h"
 #include "engine/physics/wheel_collider.h"
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/races/checkpoint/checkpoint_race_city_event.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/screens/race_dialogs.h"
@@ -17,7 +18,6 @@
 #include "game/vehicle/reset/vehicle_teleport_strategy.h"
 #include "game/world/cameras/camera_behaviours.h"
 #include "game/world/cameras/freeride_camera_manager.h"
-#include "game/world/freeride/gameplay_context.h"
 #include "game/world/props/checkpoint_target_world_ui.h"
 
 namespace game {

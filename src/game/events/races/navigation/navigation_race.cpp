@@ -8,6 +8,7 @@
 #include "game/core/registry/db.h"
 #include "game/core/registry/registries.h"
 #include "game/events/flow/contest_kind.h"
+#include "game/events/freeride/gameplay_context.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/navigation/navigation_race_city_event.h"
 #include "game/events/races/screens/race_dialogs.h"
@@ -17,7 +18,6 @@
 #include "game/world/audio/sfx_scriptable.h"
 #include "game/world/city/city_layout.h"
 #include "game/world/city/road_graph.h"
-#include "game/world/freeride/gameplay_context.h"
 #include "game/world/props/checkpoint_target_world_ui.h"
 
 namespace game {

@@ -4,6 +4,8 @@
 #include "engine/async/waits.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "game/events/freeride/gameplay_context.h"
+#include "game/events/freeride/screens/minimap_small.h"
 #include "game/events/races/checkpoint/checkpoint_race.h"
 #include "game/events/races/checkpoint/racing_instance.h"
 #include "game/events/races/navigation/navigation_race.h"
@@ -18,8 +20,6 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/controller/vehicle_controller_interface.h"
 #include "game/world/cameras/freeride_camera_manager.h"
-#include "game/world/freeride/gameplay_context.h"
-#include "game/world/freeride/screens/minimap_small.h"
 #include "game/world/props/checkpoint_target_world_ui.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/input/screens/elements/driving_controls.h"
 #include "game/ui/dialogs/dialog_template.h"
 #include "game/ui/kit/kit.h"
-#include "game/world/freeride/screens/minimap_small.h"
+#include "game/events/freeride/screens/minimap_small.h"
 
 namespace game::kit {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_group.h"
 #include "game/events/dance/screens/dance_move_buttons.h"
+#include "game/events/freeride/freeride_context.h"
 #include "game/events/screens/event_pause_dialog.h"
 #include "game/events/screens/event_results.h"
 #include "game/input/hub/main_input_manager.h"
 #include "game/vehicle/input/base_vehicle_input.h"
-#include "game/world/freeride/freeride_context.h"
 
 namespace game {
 

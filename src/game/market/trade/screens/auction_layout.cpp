@@ -111,6 +111,7 @@ void Layout(AuctionDialog& dialog) {
 }
 
 const DialogTemplate<AuctionDialog> registration(&Layout);
+const OpenedByName<AuctionDialog, TradeLot> atALot;
 
 } // namespace
 } // namespace kit

@@ -2,8 +2,6 @@
 
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/profiles/social_service.h"
-#include "game/garage/screens/garage_dialog.h"
-#include "game/garage/screens/garage_visit_dialog.h"
 #include "game/multiplayer/chat/screens/chat_dialog.h"
 
 namespace game {
@@ -75,21 +73,21 @@ Task<> PartyDialog::LoadOnlinePlayers() {
         const std::string nick = player->nick;
         const std::vector<UserPresence>& inParty = party->Members();
         const bool isMember = std::ranges::find(inParty, uid, &UserPresence::userId) != inParty.end();
-        rowTemplate.Create(*online).Init(
-            player->nick, isMember ? "In your party" : "Online",
-            isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
-            Bind(this, [this, uid] { OpenPrivateChat(uid); }),
-            ctx->TryGet<MyGarageContext>() ? Bind(this, [this, uid, nick] { VisitGarage(uid, nick); }) : Action());
+        rowTemplate.Create(*online).Init(player->nick, isMember ? "In your party" : "Online",
+                                         isMember ? Action() : Bind(this, [this, uid] { Invite(uid); }),
+                                         Bind(this, [this, uid] { OpenPrivateChat(uid); }),
+                                         UI().CanOpenByName("GarageVisitDialog", ctx)
+                                             ? Bind(this, [this, uid, nick] { VisitGarage(uid, nick); })
+                                             : Action());
     }
 }
 
 void PartyDialog::VisitGarage(UID player, std::string nick) {
-    const auto garage = ctx->TryGet<MyGarageContext>();
-    if (!garage)
+    if (!UI().CanOpenByName("GarageVisitDialog", ctx))
         return;
     Close();
-    UI().Close<GarageDialog>();
-    UI().Open<GarageVisitDialog>(garage, std::move(player), std::move(nick));
+    UI().Close("GarageDialog");
+    UI().OpenByName("GarageVisitDialog", ctx, std::move(player), std::move(nick));
 }
 
 Task<> PartyDialog::Invite(UID player) {

@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/registries.h"
-#include "game/garage/screens/garage_dialog.h"
 #include "game/multiplayer/party/party_service.h"
 #include "game/social/clubs/screens/clubs_dialog.h"
 #include "game/social/clubs/screens/my_club_dialog.h"
@@ -199,8 +198,7 @@ void UISocialDialog::BackToSocialDialog() {
 
 void UISocialDialog::BackButtonActions() {
     Close();
-    if (const auto garage = ctx->TryGet<MyGarageContext>())
-        UI().Open<GarageDialog>(garage);
+    UI().OpenByName("GarageDialog", ctx);
 }
 
 // The player search

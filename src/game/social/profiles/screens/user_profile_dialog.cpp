@@ -7,9 +7,7 @@
 #include "game/events/achievements/achievements_service.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/events/stats/stats_service.h"
-#include "game/garage/my_current_garage_vehicle_holder.h"
 #include "game/garage/my_garage_context.h"
-#include "game/garage/screens/garage_dialog.h"
 #include "game/multiplayer/backend/backend_connection_service.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
@@ -21,6 +19,7 @@
 #include "game/ui/pop_ups/message_dialogs.h"
 #include "game/ui/widgets/player_panels.h"
 #include "game/ui/widgets/small_widgets.h"
+#include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 
 namespace game {
 
@@ -120,8 +119,7 @@ void UserProfileDialog::BackButtonActions() {
     if (followersWidget->IsWindowOpen())
         return followersWidget->HideFollowersWindow();
     Close();
-    if (const auto garage = ctx->TryGet<MyGarageContext>())
-        UI().Open<GarageDialog>(garage, true);
+    UI().OpenByName("GarageDialog", ctx, true);
 }
 
 // The nickname
