@@ -74,6 +74,7 @@ public:
     Ref<Node> shopCartContentCanvasGroup;
     Ref<Node> loadingShopCartCanvasGroup;
     Ref<engine::Button> buyButton;
+    Ref<UiRect> panel;
 
 private:
     void ShowTotalCost(const Wallet& totalPrice);
