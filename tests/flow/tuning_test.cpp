@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "flow/flow_test.h"
 #include "game/api/wallet/currency_service.h"
@@ -11,6 +12,8 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 #include "game/vehicle/stored_cars.h"
+
+#include <thread>
 
 namespace game {
 namespace {
@@ -25,6 +28,12 @@ protected:
     }
     static std::shared_ptr<VehicleData> GarageCar() { return Context().garageVehicleHolder->data; }
     static Ref<ShopDialog> Shop() { return UI().GetOpenedDialog<ShopDialog>(); }
+    static Ref<ShopItemView> ShopLine(std::string_view name) {
+        for (const Ref<ShopItemView>& row : Shop()->GetNode().GetComponentsInChildren<ShopItemView>())
+            if (row->NameText->GetText() == name)
+                return row;
+        return {};
+    }
     static int Money() { return Services::Get<CurrencyService>()->data->Money(); }
 };
 
@@ -53,12 +62,7 @@ TEST_F(Tuning, WhatIsBoughtStaysOnTheCarAfterARestart) {
 TEST_F(Tuning, ARevertedLineIsNeitherChargedNorStoredAndBuyWaitsForTheNewPrices) {
     TwoBodyPartsInTheShop();
     Play({"wait 1"});
-    const Ref<ShopItemView> visor = [] {
-        for (const Ref<ShopItemView>& row : Shop()->GetNode().GetComponentsInChildren<ShopItemView>())
-            if (row->NameText->GetText() == "Visor")
-                return row;
-        return Ref<ShopItemView>();
-    }();
+    const Ref<ShopItemView> visor = ShopLine("Visor");
     ASSERT_TRUE(visor);
     visor->RemoveTuning();
     // The cart priced before the revert is no longer for sale.
@@ -69,6 +73,28 @@ TEST_F(Tuning, ARevertedLineIsNeitherChargedNorStoredAndBuyWaitsForTheNewPrices)
     EXPECT_EQ(Requests("vehicles/tuning/buy").size(), 1u);
     EXPECT_EQ(GarageCar()->tuning->visualDetails.visor, -1);
     EXPECT_NE(GarageCar()->tuning->visualDetails.coolerAir, -1);
+}
+
+TEST_F(Tuning, APutBackMovesNeitherThePanelNorItsButtonsWhileTheNewPricesAreAskedFor) {
+    TwoBodyPartsInTheShop();
+    Play({"wait 1"});
+    const Rect panel = Shop()->panel->ScreenRect();
+    const Rect buy = Shop()->buyButton->GetRect().ScreenRect();
+    Spoil([](const std::string& request) -> std::optional<std::string> {
+        if (request.find("shop/cart/calculate") != request.npos)
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return std::nullopt;
+    });
+    ShopLine("Visor")->RemoveTuning();
+    for (int frame = 0; frame < 5; ++frame)
+        Application::Get().RunFrame(Time::step);
+    ASSERT_FALSE(ShopLine("Cooler")) << "the lines wait for their prices";
+    EXPECT_EQ(Shop()->panel->ScreenRect(), panel);
+    EXPECT_EQ(Shop()->buyButton->GetRect().ScreenRect(), buy);
+
+    Play({"wait 1", "expect Cooler", "expect-no Visor"});
+    EXPECT_EQ(Shop()->panel->ScreenRect().max.y, panel.max.y) << "the top stays where it was";
+    EXPECT_LT(Shop()->panel->ScreenRect().Size().y, panel.Size().y);
 }
 
 TEST_F(Tuning, ADoubleClickOnBuyBuysOnce) {

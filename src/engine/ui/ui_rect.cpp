@@ -178,8 +178,10 @@ void UiRect::Place() {
     if (resized || placedFor != LocalRect().min) {
         placedFor = LocalRect().min;
         needsLayout = true;
-        for (const Ref<UiRect>& child : Children())
+        for (const Ref<UiRect>& child : Children()) {
+            child->needsLayout |= child->hints.staysInside; // its room has changed
             child->Place();
+        }
     }
 }
 
@@ -188,11 +190,25 @@ void UiRect::ShapeChanged() {
     MarkLayoutDirty();
 }
 
+float UiRect::RoomInParent(int axis) const {
+    if (!hints.staysInside || !Parent())
+        return infinity;
+    const float length = ParentSize()[axis];
+    const float before = length * anchorMin[axis] + AnchoredPosition()[axis];
+    float room = infinity;
+    if (pivot[axis] > 0)
+        room = std::min(room, before / pivot[axis]);
+    if (pivot[axis] < 1)
+        room = std::min(room, (length - before) / (1 - pivot[axis]));
+    return std::max(room, 0.0f);
+}
+
 void UiRect::Fit() {
     if (hints.fitWidth && anchorMin.x == anchorMax.x)
-        sizeDelta.x = PreferredWidth();
+        sizeDelta.x = std::min(PreferredWidth(), RoomInParent(0));
     if (hints.fitHeight && anchorMin.y == anchorMax.y)
-        sizeDelta.y = PreferredHeight(ParentSize().x * (anchorMax.x - anchorMin.x) + sizeDelta.x);
+        sizeDelta.y =
+            std::min(PreferredHeight(ParentSize().x * (anchorMax.x - anchorMin.x) + sizeDelta.x), RoomInParent(1));
     Place();
 }
 

@@ -88,6 +88,8 @@ private:
     void AdoptNodePosition();
     void Place();
     void ShapeChanged();
+    /// Along that axis, the longest it can be and stay within its parent, if its hints ask that.
+    float RoomInParent(int axis) const;
     void Fit();
     void LayOut();
 

@@ -81,6 +81,28 @@ TEST_F(Screens, AColumnFitsItsWrappedTextAndFollowsChanges) {
     EXPECT_LT(text.FittedSize(), 20);
 }
 
+TEST_F(Screens, WhatFitsItsContentButStaysInsideTakesTheRoomFromWhereItStandsAndFollowsIt) {
+    UiRect& room = AddRect(root);
+    room.SetSizeDelta({400, 300});
+    auto& column = AddRect(room.GetNode()).GetNode().AddComponent<LinearLayout>();
+    UiRect& panel = column.GetRect();
+    panel.SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel.SetPivot({0.5f, 1});
+    panel.SetAnchoredPosition({0, -50});
+    LayoutHints& hints = panel.EditHints();
+    hints.ignoreLayout = hints.fitWidth = hints.fitHeight = hints.staysInside = true;
+    AddRect(column.GetNode()).EditHints() = {.width = 500, .height = 1000};
+
+    RunFrames();
+    EXPECT_EQ(panel.Size(), Vec2(400, 250));
+    room.SetSizeDelta({400, 200});
+    RunFrames();
+    EXPECT_EQ(panel.Size(), Vec2(400, 150));
+    panel.EditHints().staysInside = false;
+    RunFrames();
+    EXPECT_EQ(panel.Size(), Vec2(500, 1000));
+}
+
 TEST_F(Screens, TheGamesTypeIsKerned) {
     const std::shared_ptr<Font> font = Assets::Require<Font>("Fonts/Text");
     EXPECT_THAT(font->Kerning('A', 'V', 100), AllOf(Lt(-2), Gt(-20)));

@@ -55,6 +55,23 @@ void LayoutFinish(Finish& finish) {
     Hud(finish, {Stack().Fill().Into(finish.gauge)}, {Stack().Fill().Into(finish.frames)});
 }
 
+/// A page with a long list in a panel at its side, whose only control is its last line, and a button under it.
+struct SidePanel : Component {
+    Ref<ScrollView> list;
+    Ref<engine::Button> putBack, buy;
+};
+
+void LayoutSidePanel(SidePanel& page) {
+    Elements lines(40, Text("A line"));
+    lines.push_back(Button("Put back").Into(page.putBack));
+    ScenePage(page, "Cart",
+              {
+                  Panel({List(lines).Into(page.list), Button("Buy").Into(page.buy)})
+                      .Width(size::panel)
+                      .At(Anchor::TopRight, {space::screenEdge, 0}),
+              });
+}
+
 class Kit : public SceneTest {
 protected:
     Assets assets{BakedFolder()};
@@ -228,6 +245,34 @@ TEST_F(Kit, WhatAHudCoversReachesTheScreensEdgesPastTheMarginsOfWhatItAnchors) {
     EXPECT_GT(gauge.min.x, screen.min.x);
     EXPECT_GT(gauge.min.y, screen.min.y);
     EXPECT_LT(gauge.max.x, screen.max.x);
+}
+
+class Side : public Kit {
+protected:
+    SidePanel& page = *Node::Create("Side panel", {}, LaidOut(&LayoutSidePanel)).GetComponent<SidePanel>();
+
+    Side() {
+        page.GetNode().SetParent(screens, Keep::LocalPose);
+        RunFrames();
+    }
+};
+
+TEST_F(Side, APanelAtTheSideOfAPageScrollsItsListAndKeepsItsButtonOnTheScreen) {
+    const Rect screen = UiRect::Of(screens).ScreenRect();
+    const Rect buy = page.buy->GetRect().ScreenRect();
+    EXPECT_EQ(screen.Intersection(buy), buy);
+    EXPECT_GT(page.list->GetRect().Size().y, size::tile);
+    EXPECT_GT(page.list->Range().y, 0);
+}
+
+TEST_F(Side, AListThatShowsNoneOfItsControlsIsEnteredAtTheNearestAndScrollsToIt) {
+    ASSERT_TRUE(page.putBack->GetRect().VisibleScreenRect().IsEmpty());
+    EXPECT_EQ(Focus::Get().Nearest(*page.buy, Direction::Up), page.putBack);
+    page.buy->OnMove(Direction::Up);
+    RunFrames();
+    EXPECT_TRUE(page.putBack->IsSelected());
+    EXPECT_EQ(page.putBack->GetRect().VisibleScreenRect(), page.putBack->GetRect().ScreenRect());
+    EXPECT_EQ(Focus::Get().Nearest(*page.putBack, Direction::Down), page.buy);
 }
 
 } // namespace

@@ -120,6 +120,7 @@ void Dropdown::PlaceList() {
     LayoutHints& hints = list->EditHints();
     hints.ignoreLayout = true;
     hints.fitHeight = true;
+    hints.staysInside = false; // it drops out of the control
     list->SetAnchors({0, upwards}, {1, upwards});
     list->SetPivot({0.5f, !upwards});
     list->SetSizeDelta({});

@@ -40,6 +40,12 @@ Ref<ScrollView> ListOf(const Selectable& control) {
     return above ? above->GetComponentInParent<ScrollView>() : nullptr;
 }
 
+/// Where a control of a list would stand once the list had scrolled just far enough to show it, and how far that is.
+std::pair<Rect, float> Revealed(const Rect& control, const Rect& view) {
+    const Vec2 beyond = glm::max(control.max - view.max, 0.0f) + glm::min(control.min - view.min, 0.0f);
+    return {{control.min - beyond, control.max - beyond}, glm::length(beyond)};
+}
+
 int LevelsUpToSharedParent(Ref<Node> node, const Node& other) {
     int levels = 0;
     for (; node && !other.IsWithin(*node); node = node->Parent())
@@ -90,14 +96,24 @@ std::vector<Ref<Selectable>> Focus::Reachable() const {
 }
 
 Ref<Selectable> Focus::Nearest(const Selectable& from, Direction direction) const {
-    // A column or a list is walked to its end before the selection leaves it. A list is entered where it can be seen.
+    // A column or a list is walked to its end before the selection leaves it. A list is entered where it can be seen,
+    // or, when none of its controls can, at the one that the least scrolling would show.
     const Ref<ScrollView> list = ListOf(from);
+    const std::vector<Ref<Selectable>> controls = Reachable();
+    std::vector<Ref<ScrollView>> inSight;
+    for (const Ref<Selectable>& control : controls)
+        if (const Ref<ScrollView> its = ListOf(*control); its && !control->GetRect().VisibleScreenRect().IsEmpty())
+            inSight.push_back(its);
 
     Ref<Selectable> best;
     std::pair lowest{infinity, infinity};
-    for (const Ref<Selectable>& control : Reachable()) {
-        const bool sameList = ListOf(*control) == list;
-        const Rect target = sameList ? control->GetRect().ScreenRect() : control->GetRect().VisibleScreenRect();
+    for (const Ref<Selectable>& control : controls) {
+        const Ref<ScrollView> its = ListOf(*control);
+        const bool sameList = its == list;
+        Rect target = sameList ? control->GetRect().ScreenRect() : control->GetRect().VisibleScreenRect();
+        float scrolling = 0;
+        if (its && !sameList && target.IsEmpty() && std::ranges::find(inSight, its) == inSight.end())
+            std::tie(target, scrolling) = Revealed(control->GetRect().ScreenRect(), its->GetRect().VisibleScreenRect());
         const auto cost = StepCost(from.GetRect().ScreenRect(), target, direction);
         if (&*control == &from || target.IsEmpty() || !cost)
             continue;
@@ -106,8 +122,8 @@ Ref<Selectable> Focus::Nearest(const Selectable& from, Direction direction) cons
         const bool inLine = target.min.y < start.max.y && target.max.y > start.min.y;
         const float remoteness = VectorOf(direction).y != 0 ? LevelsUpToSharedParent(from.GetNode(), control->GetNode())
                                                             : 2.0f * (list && list->horizontal && !sameList) + !inLine;
-        if (std::pair(remoteness, *cost) < lowest) {
-            lowest = {remoteness, *cost};
+        if (std::pair(remoteness, *cost + scrolling) < lowest) {
+            lowest = {remoteness, *cost + scrolling};
             best = control;
         }
     }

@@ -40,6 +40,8 @@ struct LayoutHints {
     // For one that no layout places: take the preferred size, on each axis that the anchors do not stretch.
     bool fitWidth = false;
     bool fitHeight = false;
+    /// What it fits to is cut down to the room its parent has from where it stands, so that it never reaches out.
+    bool staysInside = false;
 };
 
 } // namespace engine

@@ -70,6 +70,9 @@ void ShopDialog::OnOpen() {
 
 Task<> ShopDialog::SpawnShopContent() {
     const auto controller = shop;
+    // After a put-back the panel keeps its height until the new prices are in, so that the buttons do not move
+    // from under the pointer meanwhile.
+    panel->EditHints().minSize.y = shopCartContentCanvasGroup->IsActive() ? panel->Size().y : 0;
     content->DestroyChildren();
     ShowShopCartHideLoading(false);
     ShowTotalCost({});
@@ -90,6 +93,7 @@ Task<> ShopDialog::SpawnShopContent() {
     LogInfo("Total Tuning Cost: Gold {0}, Money {1}", controller->CalculateGoldCost(),
             controller->CalculateMoneyCost());
     ShowTotalCost(priced->totalPrice.value_or(Wallet()));
+    panel->EditHints().minSize.y = 0;
     ShowShopCartHideLoading(true);
     // The button was out of use while the prices were asked for, and the focus went elsewhere meanwhile.
     buyButton->Select();

@@ -76,6 +76,7 @@ public:
     Ref<Node> shopCartContentCanvasGroup;
     Ref<Node> loadingShopCartCanvasGroup;
     Ref<engine::Button> buyButton;
+    Ref<UiRect> panel;
 
 private:
     void ShowTotalCost(const Wallet& totalPrice);

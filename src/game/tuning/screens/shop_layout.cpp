@@ -25,21 +25,21 @@ void Layout(ShopDialog& dialog) {
     dialog.shopItemViewTemplate = &ShopItemView::Layout;
     ScenePage(dialog, "Shop", {
         Panel({
-            Row({Spinner(), Text("Asking for prices...")}).Into(dialog.loadingShopCartCanvasGroup),
+            Row({Spinner(), Text("Asking for prices...")}).Grow().Into(dialog.loadingShopCartCanvasGroup),
             Column({
-                Column().Gap(space::tight).ContentInto(dialog.content),
+                List().Gap(space::tight).ContentInto(dialog.content),
                 Divider(),
                 Row({
                     Heading("Total").Grow(),
                     Stat(theme::goldIcon).Into(dialog.totalCostText),
                     Stat(theme::moneyIcon).Into(dialog.totalCostMoneyText),
                 }),
-            }).Into(dialog.shopCartContentCanvasGroup),
+            }).Grow().Into(dialog.shopCartContentCanvasGroup),
             Actions({
                 Button("Leave it", Icon::Close).OnClick(&ShopDialog::GoToGarage),
                 Button("Buy", Icon::ShoppingCart).Primary().Focused().Into(dialog.buyButton).OnClick(&ShopDialog::Buy),
             }),
-        }).Width(size::panel).At(Anchor::Right, {space::screenEdge, 0}),
+        }).Width(size::panel).At(Anchor::TopRight, {space::screenEdge, 0}).Into(dialog.panel),
     }, {
         Widget(&CurrencyPanel::Layout),
     });

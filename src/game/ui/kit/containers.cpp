@@ -69,7 +69,8 @@ Element Panel(Elements children) {
         .Edit<UiImage>([](UiImage& face) {
             face.outline = {color::hairline, hairlineWidth};
             face.catchesPointer = true;
-        });
+        })
+        .Edit<UiRect>([](UiRect& rect) { rect.EditHints().staysInside = true; });
 }
 
 Element Card(Elements children) {

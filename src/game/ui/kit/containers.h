@@ -21,7 +21,8 @@ Element Actions(Elements buttons);
 Element Spacer();
 Element Divider();
 
-/// A column on dark glass, which the pointer does not pass through.
+/// A column on dark glass, which the pointer does not pass through. Where it stands by `At`, it is cut down to the
+/// room there, so that a list in it scrolls and the rest of it stays on the screen.
 Element Panel(Elements children = {});
 /// A column on a lighter patch, within a page or a panel.
 Element Card(Elements children = {});
