@@ -1,6 +1,7 @@
 #include "game/tuning/screens/cut_mesh_dialog.h"
 
 #include "engine/base/log.h"
+#include "engine/render/drawables/mesh_renderer.h"
 #include "engine/render/drawables/overlay_lines.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
@@ -11,6 +12,30 @@ namespace game {
 namespace {
 
 const Color outlineColor{1, 0.78f, 0.3f, 1};
+const Color faceColor{1, 0.78f, 0.3f, 0.35f};
+
+/// A unit cube with a face of its own on each side, so that each side shades flat.
+MeshData Cube() {
+    MeshData cube;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const float side : {-0.5f, 0.5f}) {
+            Vec3 normal(0);
+            normal[axis] = side * 2;
+            Vec3 u(0), v(0);
+            u[(axis + 1) % 3] = 0.5f;
+            v[(axis + 2) % 3] = 0.5f;
+            if (side < 0)
+                std::swap(u, v);
+            const auto first = static_cast<uint32_t>(cube.positions.size());
+            for (const Vec3 corner : {-u - v, u - v, u + v, -u + v}) {
+                cube.positions.push_back(normal / 2.0f + corner);
+                cube.normals.push_back(normal);
+            }
+            cube.AddQuad(first, first + 1, first + 2, first + 3);
+        }
+    }
+    return cube;
+}
 
 } // namespace
 
@@ -117,6 +142,10 @@ void CutMeshDialog::CreateBoxPrimitive(const CutOperation& cut) {
     box.SetLocalEulerAngles(cut.rotation);
     box.SetLocalScale(cut.scale);
     box.AddComponent<CutBoxOutline>();
+    // The edges show through the car, which alone makes a box buried in it look as if it lay on the door. The faces
+    // are hidden by the car where it covers them, so what shows of them is what stands out of the car.
+    static const Material faces{.look = Look::Unlit, .color = faceColor, .blend = Blend::Alpha, .doubleSided = true};
+    box.AddComponent<MeshRenderer>(std::make_shared<Mesh>(Cube()), faces.Copy()).castsShadow = false;
     selectedPrimitive = box;
 }
 
