@@ -3,9 +3,9 @@
 #include "flow/flow_test.h"
 #include "game/app/states/game_state_autodealer.h"
 #include "game/app/states/game_state_garage.h"
-#include "game/garage/car_manager.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/vehicle/car/vehicle_magnetic_position_holder.h"
+#include "game/vehicle/place/car_manager.h"
 #include "game/vehicle/place/my_current_garage_vehicle_holder.h"
 #include "game/world/cameras/garage_camera_controller.h"
 

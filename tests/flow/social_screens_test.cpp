@@ -7,6 +7,7 @@
 #include "game/events/stats/screens/statistics_widget.h"
 #include "game/events/stats/stats_service.h"
 #include "game/multiplayer/backend/backend_connection_service.h"
+#include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"
 #include "game/social/profiles/owner_social_profile_service.h"
@@ -172,6 +173,20 @@ TEST_F(SocialScreenFlow, ARefusedFollowFromTheToggleShowsAsRefused) {
     EXPECT_TRUE(toggle->FollowButton->IsActive());
     EXPECT_FALSE(Services::GetI<IFollowersService>()->Data()->IsFollowedFromMe(other));
     ForgiveErrors();
+}
+
+TEST_F(SocialScreenFlow, AChatLineOpensTheProfileOfAnotherWriterButNotOnesOwn) {
+    const UID other = Context().CurrentPlayerProfile()->uid;
+    StartAfresh();
+    Play({"include sign-in", "include first-car"});
+    ChatLineView& line = Node::Create("Line").AddComponent<ChatLineView>();
+    line.senderId = Context().CurrentPlayerProfile()->uid;
+    line.OpenSender();
+    EXPECT_FALSE(UI().GetOpenedDialog<SocialProfileDialog>()) << "one's own line";
+    line.senderId = other;
+    line.OpenSender();
+    Play({"wait 2"});
+    EXPECT_TRUE(UI().GetOpenedDialog<SocialProfileDialog>()) << "another player's line";
 }
 
 TEST_F(SocialScreenFlow, TheStatisticsShowThePlayersCarsAndContestsCountersInTabsOfTheirOwn) {

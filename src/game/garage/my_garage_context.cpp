@@ -4,8 +4,8 @@
 #include "game/api/prices/price_service.h"
 #include "game/core/signals.h"
 #include "game/core/states/game_states.h"
-#include "game/garage/car_manager.h"
 #include "game/ui/formatting/formatters.h"
+#include "game/vehicle/place/car_manager.h"
 
 namespace game {
 

@@ -1,23 +1,21 @@
+#include "game/garage/showroom_scenes.h"
+
 #include "engine/assets/templates.h"
 #include "engine/audio/audio.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/lighting/environment.h"
 #include "engine/render/model.h"
 #include "game/core/layers.h"
-#include "game/garage/car_manager.h"
 #include "game/garage/decor/customized_garage_controller.h"
 #include "game/garage/my_garage_studios_controller.h"
-#include "game/market/dealer/autodealer_background_vehicles_spawner.h"
+#include "game/vehicle/place/car_manager.h"
 #include "game/world/cameras/garage_camera_controller.h"
-#include "game/world/city/city_layout.h"
 #include "game/world/city/street_furniture.h"
 #include "game/world/gizmo/accessories_gizmos.h"
 
 namespace game {
-namespace {
 
-/// Level ground at the origin, and a camera that circles a car standing there. Gives the camera's node.
-Node& AddStage(Node& root) {
+Node& AddShowroomStage(Node& root) {
     root.AddChild("Ground").AddComponent<BoxCollider>(Vec3(60, 1, 60), Vec3(0, -0.5f, 0));
 
     Node& eye = root.AddChild("Camera");
@@ -35,6 +33,8 @@ Node& AddStage(Node& root) {
     return eye;
 }
 
+namespace {
+
 /// A studio lit as cars are photographed: long soft boxes above and on either side, walls of one tone.
 SceneEnvironmentData Studio(SceneEnvironment environment, std::string model, Color walls, Color button) {
     Sky sky = Atmosphere::Studio().sky;
@@ -50,7 +50,7 @@ SceneEnvironmentData Studio(SceneEnvironment environment, std::string model, Col
 }
 
 void BuildGarage(Node& root) {
-    Node& eye = AddStage(root);
+    Node& eye = AddShowroomStage(root);
     eye.AddComponent<GarageCameraManager>();
     eye.AddComponent<GarageCameraController>();
     // The placing tool of every editor that works on the car in the studio
@@ -74,29 +74,7 @@ void BuildGarage(Node& root) {
     decor.AddComponent<CustomizedGarageController>().myGarageController = mine;
 }
 
-/// The dealer has set up on one of the city's open lots.
-void BuildAutodealerStreet(Node& root) {
-    AddStage(root);
-    root.AddComponent<Environment>();
-    InstantiateModel("Studios/DealerLot", root);
-    if (const Ref<Node> city = InstantiateModel("City/Model", root)) {
-        city->SetPosition(-CityLayout::Get().contestSites.front() + axis::down * 0.03f);
-        for (const Ref<Node>& node : city->Subtree())
-            node->SetActive(node->name != "LampLight");
-    }
-
-    // Behind the car on show, angled towards it, where the camera finds them.
-    Node& stock = root.AddChild("Stock");
-    for (const float bearing : {-150.0f, -110.0f, -70.0f, 30.0f, 75.0f, 120.0f}) {
-        Node& spot = stock.AddChild("Spot");
-        spot.SetLocalPosition(AngleAxis(bearing, axis::up) * axis::forward * 16.0f);
-        spot.SetLocalEulerAngles({0, bearing + 115, 0});
-    }
-    stock.AddComponent<AutodealerBackgroundVehiclesSpawner>();
-}
-
 const Template garage("Scenes/Garage", Node::Builder(&BuildGarage));
-const Template dealer("Scenes/AutodealerStreet", Node::Builder(&BuildAutodealerStreet));
 
 } // namespace
 

@@ -9,10 +9,10 @@
 #include "game/api/status/rich_presence_service.h"
 #include "game/api/vehicles/icons_service.h"
 #include "game/core/contexts/game_context.h"
-#include "game/garage/car_manager.h"
 #include "game/garage/screens/garage_dialog.h"
 #include "game/market/records/filter_inputs.h"
 #include "game/ui/formatting/formatters.h"
+#include "game/vehicle/place/car_manager.h"
 
 namespace game {
 

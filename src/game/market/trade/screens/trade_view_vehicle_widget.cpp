@@ -6,9 +6,9 @@
 #include "game/api/profiles/social_service.h"
 #include "game/api/vehicles/vehicle_service.h"
 #include "game/core/contexts/game_context.h"
-#include "game/garage/car_manager.h"
 #include "game/social/profiles/screens/social_profile_dialog.h"
 #include "game/ui/theme/theme.h"
+#include "game/vehicle/place/car_manager.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/social/profiles/screens/social_dialog.h"
 
 namespace game {
 namespace {
@@ -26,7 +25,12 @@ void ChatLineView::Init(const ChatShortMsg& line) {
 }
 
 void ChatLineView::OpenSender() const {
-    OpenSocialProfile(senderId);
+    SenderOpener()(senderId);
+}
+
+Callback<UID>& ChatLineView::SenderOpener() {
+    static Callback<UID> opener;
+    return opener;
 }
 
 void UIChatChannelButton::Init(Callback<const std::string&> selected, Callback<const std::string&> closed,

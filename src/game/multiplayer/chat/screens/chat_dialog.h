@@ -15,8 +15,11 @@ class ChatLineView final : public Component {
 public:
     static void Layout(ChatLineView& row);
     void Init(const ChatShortMsg& line);
-    /// Opens the profile of whoever wrote it.
+    /// Opens the profile of whoever wrote it, by `SenderOpener`.
     void OpenSender() const;
+    /// How a player's profile opens from a line. The profile screens stand above the chat and set it; until they do,
+    /// a click on a line does nothing.
+    static Callback<UID>& SenderOpener();
 
     UID senderId;
     Ref<UiText> text; ///< the time, the sender and the message, on one line

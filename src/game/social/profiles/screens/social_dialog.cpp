@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/core/registry/registries.h"
+#include "game/multiplayer/chat/screens/chat_dialog.h"
 #include "game/multiplayer/party/party_service.h"
 #include "game/social/clubs/screens/clubs_dialog.h"
 #include "game/social/clubs/screens/my_club_dialog.h"
@@ -65,6 +66,16 @@ void OpenSocialProfile(UID player) {
     if (player.IsNotEmpty() && player != CurrentPlayerProvider::uid)
         OpenSocialProfile(Container::Get<GameContext>()->CreateSocialContext(), std::move(player));
 }
+
+namespace {
+
+/// A click on a line of the chat opens its writer's profile.
+const bool chatLinesOpenProfiles = [] {
+    ChatLineView::SenderOpener() = [](UID player) { OpenSocialProfile(std::move(player)); };
+    return true;
+}();
+
+} // namespace
 
 // The online list
 

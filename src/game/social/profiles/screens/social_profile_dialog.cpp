@@ -5,7 +5,6 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/api/vehicles/icons_service.h"
 #include "game/events/stats/stats_service.h"
-#include "game/garage/car_manager.h"
 #include "game/market/sale/screens/in_trade_view_widget.h"
 #include "game/social/clubs/club_service.h"
 #include "game/social/likes/screens/vehicle_likes_widget.h"
@@ -17,6 +16,7 @@
 #include "game/vehicle/car/car_settings.h"
 #include "game/vehicle/car/icons_camera.h"
 #include "game/vehicle/car/vehicle_icons_creator.h"
+#include "game/vehicle/place/car_manager.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,6 @@
 #include "game/events/achievements/achievements_service.h"
 #include "game/events/achievements/screens/achievement_viewer.h"
 #include "game/events/stats/stats_service.h"
-#include "game/garage/my_garage_context.h"
 #include "game/multiplayer/backend/backend_connection_service.h"
 #include "game/multiplayer/leaderboards/screens/time_leaderboard_widget.h"
 #include "game/social/followers/screens/followers_widget.h"

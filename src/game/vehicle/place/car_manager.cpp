@@ -1,4 +1,4 @@
-#include "game/garage/car_manager.h"
+#include "game/vehicle/place/car_manager.h"
 
 #include "game/core/registry/registries.h"
 #include "game/vehicle/place/my_current_garage_vehicle_holder.h"
