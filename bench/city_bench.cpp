@@ -37,7 +37,7 @@ void SwitchOnAtNight(driver::Driver& player, bool neon) {
     Play(player, {"key L"});
     if (neon)
         Play(player, {"click #CarMenu", "click \"#NEON_LIGHTS\""});
-    Play(player, {"key Escape", "click \"Night\"", "click \"Resume\""});
+    Play(player, {"key Escape", "click \"Night\"", "expect-no \"Paused\""}); // a new sky resumes the ride itself
 }
 
 enum class Ride { Day, Night, GlowingAtNight };
